@@ -1,0 +1,23 @@
+#include "Clock.h"
+
+#include <QElapsedTimer>
+
+QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+
+qint64 SystemClock::elapsedMs() const
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+
+ManualClock::ManualClock(QDateTime start) : current(std::move(start)) {}
+
+void ManualClock::advance(qint64 ms)
+{
+    current = current.addMSecs(ms);
+    elapsed += ms;
+}

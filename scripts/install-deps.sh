@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the program and the tests need, and fetches the WorkSans font.
+# Safe to run again: packages already present are kept, the font is fetched once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+    build-essential cmake ninja-build pkg-config ccache git
+    qt6-base-dev qt6-svg-dev qt6-connectivity-dev qt6-image-formats-plugins
+    qcoro-qt6-dev qtkeychain-qt6-dev
+    juce-modules-source libasound2-dev libflac-dev libfreetype-dev
+    libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libmp3lame-dev libwebp-dev librlottie-dev libmpv-dev libicu-dev
+    xvfb xauth fonts-noto-cjk
+    nodejs npm
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+if [ "${#missing[@]}" -gt 0 ]; then
+    echo "install-deps: installing ${missing[*]}"
+    $SUDO apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The WorkSans family (SIL Open Font Licence) comes from its npm package; nothing of it is committed.
+fonts=third_party/fonts
+if [ ! -f "$fonts/WorkSans-Regular.ttf" ]; then
+    tmp=$(mktemp -d)
+    (cd "$tmp" && npm pack --silent @expo-google-fonts/work-sans@0.4.2 >/dev/null && tar xzf ./*.tgz)
+    mkdir -p "$fonts"
+    for weight in 300Light:Light 400Regular:Regular 500Medium:Medium 600SemiBold:SemiBold 700Bold:Bold 800ExtraBold:ExtraBold 900Black:Black; do
+        src=${weight%%:*}; dst=${weight##*:}
+        cp "$tmp/package/$src/WorkSans_$src.ttf" "$fonts/WorkSans-$dst.ttf"
+    done
+    cp "$tmp/package/LICENSE" "$fonts/OFL.txt" 2>/dev/null || true
+    rm -rf "$tmp"
+fi
+echo "install-deps: done"

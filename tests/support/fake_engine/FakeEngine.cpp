@@ -1,0 +1,5 @@
+#include "FakeEngine.h"
+
+namespace fake_engine {
+void reset() {}
+}
