@@ -13,8 +13,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libmp3lame-dev libwebp-dev librlottie-dev libmpv-dev libicu-dev
     xvfb xauth fonts-noto-cjk
-    nodejs npm
 )
+# npm fetches the font; the machine's own Node.js is used where it has one.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
