@@ -1,8 +1,11 @@
 #pragma once
 
+#include "BinaryDownloader.h"
+
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 namespace tambrix {
 class MethodChannel;
@@ -26,6 +29,9 @@ signals:
     void bluetoothMidiWindowRequested();
 
 private:
+    void download(const tambrix::MethodCall& call, std::function<void(std::optional<QByteArray>)> reply);
+
     tambrix::MethodChannel& channel;
+    BinaryDownloader downloader;
     bool fingerDrumming = false;
 };

@@ -1,10 +1,14 @@
 #include "MainWindow.h"
 
+#include "AppDelegate.h"
+#include "BluetoothMidiWindow.h"
 #include "HostChannelHandler.h"
+#include "KeyboardLayout.h"
 #include "HostPreferences.h"
 #include "InProcessMessenger.h"
 #include "MethodChannel.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -36,6 +40,64 @@ MainWindow::MainWindow(tambrix::InProcessMessenger& messenger, HostPreferences& 
     methodChannel = std::make_unique<tambrix::MethodChannel>(messenger.hostSide(), "com.tambrix");
     sharedChannel = methodChannel.get();
     handler = std::make_unique<HostChannelHandler>(*methodChannel);
+    connect(handler.get(), &HostChannelHandler::playStateChanged, this, [this](const QString& method) {
+        if (appDelegate != nullptr)
+            appDelegate->applyPlayState(method);
+    });
+    connect(handler.get(), &HostChannelHandler::bluetoothMidiWindowRequested, this, [this] {
+        auto* bluetoothWindow = new BluetoothMidiWindow(this);
+        bluetoothWindow->setAttribute(Qt::WA_DeleteOnClose);
+        bluetoothWindow->show();
+    });
+    keyRow = QString::fromUtf8(KeyboardLayout::usKeyRow);
+}
+
+void MainWindow::setAppDelegate(AppDelegate* delegate) { appDelegate = delegate; }
+
+void MainWindow::updateKeyboard(int keyboardId) { keyRow = KeyboardLayout::keyRowForId(keyboardId); }
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+    {
+        if (appDelegate != nullptr && appDelegate->isRunOnScreen() && channel() != nullptr)
+        {
+            channel()->invokeMethod("menuInvoked", tambrix::EncodableMap { { "args", "stop" } });
+            event->accept();
+            return;
+        }
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+
+    const QString characters = fingerDrummingCharacters(*event);
+    if (characters.isEmpty() || !handler->fingerDrummingEnabled() || channel() == nullptr)
+    {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    channel()->invokeMethod("keyboardMac", tambrix::EncodableMap { { "value", characters.toStdString() } });
+    event->accept();
+}
+
+QString MainWindow::fingerDrummingCharacters(const QKeyEvent& event) const
+{
+    // The physical key decides where the platform tells it, so every layout plays the same pads; the key's
+    // character is the one the current layout's row holds at that place.
+    const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier)
+        if (const auto position = KeyboardLayout::positionForKeyCode(event.nativeScanCode()))
+            if (*position < keyRow.size())
+                return keyRow.mid(*position, 1);
+
+    // Otherwise the typed characters, compared whole with the row's.
+    const QString text = event.text();
+    if (text.isEmpty())
+        return {};
+    for (const QChar character : text)
+        if (keyRow.contains(character))
+            return text;
+    return {};
 }
 
 MainWindow::~MainWindow()

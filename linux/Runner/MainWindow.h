@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AppDelegate;
 class HostPreferences;
 class HostChannelHandler;
 namespace tambrix {
@@ -30,12 +31,25 @@ public:
     QWidget* applicationView() const { return view; }
     HostChannelHandler& channelHandler() const { return *handler; }
 
+    // The delegate whose menu follows the play state and whose play/pause item tells whether a run is on.
+    void setAppDelegate(AppDelegate* delegate);
+
+    // The finger-drumming key row of the layout with this id.
+    void updateKeyboard(int keyboardId);
+    const QString& keyboardLayout() const { return keyRow; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The text to send for a finger-drumming key, empty for any other key.
+    QString fingerDrummingCharacters(const QKeyEvent& event) const;
+
     HostPreferences& preferences;
     QWidget* view = nullptr;
     std::unique_ptr<tambrix::MethodChannel> methodChannel;
     std::unique_ptr<HostChannelHandler> handler;
+    AppDelegate* appDelegate = nullptr;
+    QString keyRow;
 };

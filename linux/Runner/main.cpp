@@ -1,4 +1,6 @@
+#include "AppDelegate.h"
 #include "AppEmbedding.h"
+#include "KeyboardLayout.h"
 #include "HostPreferences.h"
 #include "InProcessMessenger.h"
 #include "MainWindow.h"
@@ -17,14 +19,20 @@ int main(int argc, char** argv)
     tambrix::InProcessMessenger messenger;
     HostPreferences preferences;
 
+    X11KeyboardLayoutSource layouts;
+
     auto window = std::make_unique<MainWindow>(messenger, preferences);
+    AppDelegate delegate(*window, layouts);
+    window->setAppDelegate(&delegate);
     AppEmbedding embedding(messenger);
-    embedding.start(window->applicationView());
+    if (embedding.start(window->applicationView()))
+        qInfo("tambrix: application library started");
     window->show();
 
     // Orderly end: the window and the application's view go first, then JUCE's message loop.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [&] { juceLoop.shutdown(); });
     const int result = QApplication::exec();
+    window->setAppDelegate(nullptr);
     window.reset();
     juceLoop.shutdown();
     return result;
