@@ -5,6 +5,8 @@
 #include "Synth/RenderedAudioSink.h"
 #include "SynthTestFixture.h"
 
+#include <cstdlib>
+
 namespace {
 
 // Counts the blocks the recorder would get and whether any of them carried sound.
@@ -25,7 +27,9 @@ struct SoundDetector : RenderedAudioSink
 
 TEST_F(SynthTest, SilentOutputRendersTheSynthesiserInRealTime)
 {
-    ASSERT_TRUE(AudioOutputSetup::silentOutputForced()) << "the tests run with TAMBRIX_AUDIO=silent";
+    // the machine may have a sound card; this test is about the silent output
+    setenv("TAMBRIX_AUDIO", "silent", 1);
+    ASSERT_TRUE(AudioOutputSetup::silentOutputForced());
     SoundDetector detector;
     synth.setRecorder(&detector);
     addSound(38, 1, 127, 0.5f);
