@@ -1,0 +1,25 @@
+#pragma once
+// Keys whose texts are fixed in all five languages (product names, drum parts, song sections).
+#include "AppLocalizations.h"
+
+#include <array>
+
+struct FiveLanguageTextRow
+{
+    const char* key;
+    QString (AppLocalizations::*member)() const;
+    std::array<const char*, 5> texts; // en, de, es, ja, pt
+};
+
+inline const FiveLanguageTextRow fiveLanguageTextRows[] = {
+    {"kick", &AppLocalizations::kick, {"Kick", "Kick", "Bombo", "キック", "Bumbo"}},
+    {"snare", &AppLocalizations::snare, {"Snare", "Snare", "Redoblante", "スネア", "Caixa"}},
+    {"crash", &AppLocalizations::crash, {"Crash", "Crash", "Crash", "クラッシュ", "Prato de ataque"}},
+    {"ride", &AppLocalizations::ride, {"Ride", "Ride", "Ride", "ライド", "Prato de condução"}},
+    {"highTom", &AppLocalizations::highTom, {"High Tom", "Hoher Tom", "Tom alto", "ハイタム", "Tom agudo"}},
+    {"lowTom", &AppLocalizations::lowTom, {"Low Tom", "Tiefer Tom", "Tom bajo", "ロータム", "Tom grave"}},
+    {"floorTom", &AppLocalizations::floorTom, {"Floor Tom", "Floortom", "Tom de piso", "フロアタム", "Surdo"}},
+    {"openHiHat", &AppLocalizations::openHiHat, {"Open Hi-Hat", "Offene Hi-Hat", "Hi-Hat abierto", "オープンハイハット", "Chimbal aberto"}},
+    {"closedHiHat", &AppLocalizations::closedHiHat, {"Closed Hi-Hat", "Geschlossene Hi-Hat", "Hi-Hat cerrado", "クローズドハイハット", "Chimbalfechado"}},
+    {"hiHatPedal", &AppLocalizations::hiHatPedal, {"Hi-Hat Pedal", "Hi-Hat-Pedal", "Pedal de Hi-Hat", "ハイハットペダル", "Pedal do Chimbal"}}
+};
