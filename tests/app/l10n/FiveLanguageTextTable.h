@@ -21,5 +21,15 @@ inline const FiveLanguageTextRow fiveLanguageTextRows[] = {
     {"floorTom", &AppLocalizations::floorTom, {"Floor Tom", "Floortom", "Tom de piso", "フロアタム", "Surdo"}},
     {"openHiHat", &AppLocalizations::openHiHat, {"Open Hi-Hat", "Offene Hi-Hat", "Hi-Hat abierto", "オープンハイハット", "Chimbal aberto"}},
     {"closedHiHat", &AppLocalizations::closedHiHat, {"Closed Hi-Hat", "Geschlossene Hi-Hat", "Hi-Hat cerrado", "クローズドハイハット", "Chimbalfechado"}},
-    {"hiHatPedal", &AppLocalizations::hiHatPedal, {"Hi-Hat Pedal", "Hi-Hat-Pedal", "Pedal de Hi-Hat", "ハイハットペダル", "Pedal do Chimbal"}}
+    {"hiHatPedal", &AppLocalizations::hiHatPedal, {"Hi-Hat Pedal", "Hi-Hat-Pedal", "Pedal de Hi-Hat", "ハイハットペダル", "Pedal do Chimbal"}},
+    {"sectionIntro", &AppLocalizations::sectionIntro, {"Intro", "Intro", "Introducción", "イントロ", "Introdução"}},
+    {"sectionVerse", &AppLocalizations::sectionVerse, {"Verse", "Strophe", "Verso", "ヴァース", "Verso"}},
+    {"sectionPreChorus", &AppLocalizations::sectionPreChorus, {"Pre-chorus", "Pre-Chorus", "Pre-coro", "プリコーラス", "Pré-refrão"}},
+    {"sectionChorus", &AppLocalizations::sectionChorus, {"Chorus", "Refrain", "Coro", "サビ", "Refrão"}},
+    {"sectionPostChorus", &AppLocalizations::sectionPostChorus, {"Post-chorus", "Post-Chorus", "Post-coro", "ポストコーラス", "Pós-refrão"}},
+    {"sectionBridge", &AppLocalizations::sectionBridge, {"Bridge", "Bridge", "Puente", "ブリッジ", "Ponte"}},
+    {"sectionInstrumental", &AppLocalizations::sectionInstrumental, {"Instrumental", "Instrumental", "Instrumental", "インスツルメンタル", "Instrumental"}},
+    {"sectionOutro", &AppLocalizations::sectionOutro, {"Outro", "Outro", "Outro", "アウトロ", "Encerramento"}},
+    {"sectionTransition", &AppLocalizations::sectionTransition, {"Transition", "Übergang", "Transición", "トランジション", "Transição"}},
+    {"tempo", &AppLocalizations::tempo, {"Tempo", "Tempo", "Tempo", "テンポ", "Andamento"}}
 };
