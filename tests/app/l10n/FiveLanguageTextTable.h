@@ -31,5 +31,12 @@ inline const FiveLanguageTextRow fiveLanguageTextRows[] = {
     {"sectionInstrumental", &AppLocalizations::sectionInstrumental, {"Instrumental", "Instrumental", "Instrumental", "インスツルメンタル", "Instrumental"}},
     {"sectionOutro", &AppLocalizations::sectionOutro, {"Outro", "Outro", "Outro", "アウトロ", "Encerramento"}},
     {"sectionTransition", &AppLocalizations::sectionTransition, {"Transition", "Übergang", "Transición", "トランジション", "Transição"}},
-    {"tempo", &AppLocalizations::tempo, {"Tempo", "Tempo", "Tempo", "テンポ", "Andamento"}}
+    {"tempo", &AppLocalizations::tempo, {"Tempo", "Tempo", "Tempo", "テンポ", "Andamento"}},
+    {"connectionKorvanta", &AppLocalizations::connectionKorvanta, {"Korvanta Connected", "Korvanta verbunden", "Korvanta conectado", "Korvantaが接続されました", "Korvanta conectado"}},
+    {"singleKorvantaConnectedDescription", &AppLocalizations::singleKorvantaConnectedDescription, {"1 sensor connected.", "1 Sensor verbunden.", "1 sensor conectado.", "1個のセンサーが接続されました。", "1 sensor conectado."}},
+    {"recordedShareTitle", &AppLocalizations::recordedShareTitle, {"I just recorded this video using Tambrix", "Ich habe gerade dieses Video mit Tambrix aufgenommen", "Acabo de grabar este video usando Tambrix", "Tambrixでこのビデオを録画しました", "Acabei de gravar esse vídeo usando Tambrix"}},
+    {"hiHat", &AppLocalizations::hiHat, {"Hi-Hat", "Hi-Hat", "Hi-Hat", "ハイハット", "Chimbal"}},
+    {"kickDrum", &AppLocalizations::kickDrum, {"Kick Drum", "Kick Drum", "Bombo", "キックドラム", "Bumbo"}},
+    {"snareDrum", &AppLocalizations::snareDrum, {"Snare Drum", "Snare Drum", "Redoblante", "スネアドラム", "Caixa"}},
+    {"china", &AppLocalizations::china, {"China", "China", "China", "チャイナ", "China"}}
 };
