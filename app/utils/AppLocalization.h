@@ -1,0 +1,23 @@
+#pragma once
+
+#include "AppLocalizations.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The catalogue for code that has no widget of its own (names of enumeration members, song-section names,
+// playing-time texts of server records, the country list): the catalogue above the application's root
+// navigator.
+class AppLocalization
+{
+public:
+    // Called once by the start-up code with the root navigator, as soon as it exists.
+    static void setApplicationRoot(QWidget* root);
+
+    // Throws std::logic_error before the root exists or when no catalogue lies above it: a programming
+    // error, since every caller runs after the root's first build.
+    static const AppLocalizations& instance();
+
+private:
+    static QPointer<QWidget>& root();
+};
