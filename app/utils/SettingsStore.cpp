@@ -88,4 +88,5 @@ void SettingsStore::setDouble(const QString& key, double value)
 
 bool SettingsStore::contains(const QString& key) const { return settings->contains(key); }
 void SettingsStore::remove(const QString& key) { settings->remove(key); }
+void SettingsStore::clear() { settings->clear(); }
 void SettingsStore::sync() { settings->sync(); }

@@ -30,6 +30,8 @@ public:
 
     bool contains(const QString& key) const;
     void remove(const QString& key);
+    // Removes every key.
+    void clear();
     void sync();
 
 private:

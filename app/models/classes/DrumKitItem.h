@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// One item of the kit screen: one sound of one pad of the selected kit, where and how it is drawn.
+struct DrumKitItem
+{
+    int id = 0; // the pad's id; a pad with several sounds gives several items with the same id
+    QString name;
+    QString type;
+    double screenX = 0;
+    double screenY = 0;
+    int midiNote = 0;
+    QString imageFile;
+    int zIndex = 0;
+
+    bool operator==(const DrumKitItem&) const = default;
+};

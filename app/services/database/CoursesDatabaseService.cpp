@@ -1,0 +1,215 @@
+#include "CoursesDatabaseService.h"
+
+#include "DatabaseHandler.h"
+#include "DatabaseRow.h"
+#include "models/database/ChapterPart.h"
+#include "models/database/ChapterPartTag.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Savepoint.h>
+#include <SQLiteCpp/Statement.h>
+
+namespace {
+
+int flag(bool value) { return value ? 1 : 0; }
+
+std::optional<int> optionalFlag(const std::optional<bool>& value)
+{
+    return value ? std::optional<int>(flag(*value)) : std::nullopt;
+}
+
+SQLite::Database& db() { return DatabaseHandler::database(); }
+
+} // namespace
+
+Course CoursesDatabaseService::transformCourse(const CourseContent& course)
+{
+    Course row;
+    row.id = course.id;
+    row.level = course.level;
+    row.title = course.title;
+    row.description = course.description;
+    row.summary = course.summary.value_or(QString());
+    row.chapterCount = course.chapterCount;
+    row.earnedTensionRods = course.earnedTensionRods;
+    row.earnedDrumHeads = course.earnedDrumHeads;
+    row.earnedDrumKeys = course.earnedDrumKeys;
+    row.isFree = flag(course.free.value_or(false));
+    row.isTutorial = flag(course.tutorial.value_or(false));
+    row.news = course.news;
+    return row;
+}
+
+Chapter CoursesDatabaseService::transformChapter(const ChapterContent& chapter, int courseId)
+{
+    Chapter row;
+    row.id = chapter.id;
+    row.level = chapter.level;
+    row.title = chapter.title;
+    row.description = chapter.description;
+    row.bpms = chapter.bpms;
+    row.bpm = chapter.bpm;
+    row.timeSignatures = chapter.timeSignatures.join(", ");
+    row.songTitle = chapter.songTitle;
+    row.artist = chapter.artist;
+    row.courseId = courseId;
+    row.hasVocals = flag(chapter.hasVocals);
+    row.hasInstrumentals = flag(chapter.hasInstrumentals);
+    row.hasAlbumArt = flag(chapter.hasAlbumArt);
+    row.earnedBasicTensionRods = chapter.earnedBasicTensionRods;
+    row.earnedModerateTensionRods = chapter.earnedModerateTensionRods;
+    row.earnedDrumHead = flag(chapter.drumHead);
+    row.recentlyUnlockedModerate = 0;
+    row.recentlyUnlockedChallenging = 0;
+    row.basicStudentUnlocked = optionalFlag(chapter.basicStudentUnlocked);
+    row.moderateStudentUnlocked = optionalFlag(chapter.moderateStudentUnlocked);
+    row.challengingStudentUnlocked = optionalFlag(chapter.challengingStudentUnlocked);
+    return row;
+}
+
+std::vector<Course> CoursesDatabaseService::insertCourses(const std::vector<CourseContent>& courses)
+{
+    std::vector<Course> stored;
+    SQLite::Savepoint savepoint(db(), "insert_courses");
+    for (const CourseContent& course : courses)
+    {
+        stored.push_back(transformCourse(course));
+        DatabaseRow::insert(db(), Course::table, stored.back().toJson(), true);
+    }
+    savepoint.release();
+    return stored;
+}
+
+Course CoursesDatabaseService::insertCourse(const CourseContent& course)
+{
+    const Course row = transformCourse(course);
+    DatabaseRow::insert(db(), Course::table, row.toJson(), true);
+    for (const ChapterContent& chapter : course.chapters)
+        DatabaseRow::insert(db(), Chapter::table, transformChapter(chapter, course.id).toJson(), true);
+    return row;
+}
+
+Chapter CoursesDatabaseService::insertChapter(int courseId, const ChapterContent& chapter)
+{
+    const Chapter row = transformChapter(chapter, courseId);
+    DatabaseRow::insert(db(), Chapter::table, row.toJson(), true);
+    const std::vector<ChapterPartContent> parts = chapter.parts.value_or(std::vector<ChapterPartContent>());
+    for (const ChapterPartContent& part : parts)
+    {
+        const Difficulty difficulty { part.id, flag(part.unlocked), part.difficulty, chapter.id };
+        DatabaseRow::insert(db(), Difficulty::table, difficulty.toJson(), true);
+    }
+    insertChapterParts(chapter.id, parts);
+    return row;
+}
+
+void CoursesDatabaseService::insertChapterParts(int chapterId, const std::vector<ChapterPartContent>& parts)
+{
+    for (const ChapterPartContent& part : parts)
+    {
+        const ChapterPart partRow { part.id, chapterId, part.difficulty, flag(part.unlocked) };
+        DatabaseRow::insert(db(), ChapterPart::table, partRow.toJson(), true);
+        for (const LoopContent& loop : part.loops)
+        {
+            const ChapterPartTag loopRow { loop.id, part.id, loop.note, flag(loop.completed), loop.velocity };
+            // Replacing the loop row drops its old mappings, so the mappings always equal the last list.
+            const long long loopId = DatabaseRow::insert(db(), ChapterPartTag::table, loopRow.toJson(), true);
+            SQLite::Savepoint batch(db(), "insert_tag_mappings");
+            SQLite::Statement mapping(db(), "INSERT INTO chapter_part_tag_mappings (part_tag_id, tag_id) VALUES (?, ?)");
+            for (int tagId : loop.skillTagIds)
+            {
+                mapping.bind(1, static_cast<int64_t>(loopId));
+                mapping.bind(2, tagId);
+                mapping.exec();
+                mapping.reset();
+            }
+            batch.release();
+        }
+    }
+}
+
+std::vector<Course> CoursesDatabaseService::getCourses()
+{
+    SQLite::Statement query(db(), "SELECT * FROM courses ORDER BY id");
+    return DatabaseRow::readRecords<Course>(query);
+}
+
+std::vector<Chapter> CoursesDatabaseService::getChapters(int courseId)
+{
+    SQLite::Statement query(db(), "SELECT * FROM chapters WHERE course_id = ? ORDER BY level");
+    query.bind(1, courseId);
+    return DatabaseRow::readRecords<Chapter>(query);
+}
+
+std::optional<Difficulty> CoursesDatabaseService::getChapterDifficulty(int chapterId, ChapterLevel level)
+{
+    SQLite::Statement query(db(), "SELECT * FROM difficulties WHERE chapter_id = ? AND difficulty = ? LIMIT 1");
+    query.bind(1, chapterId);
+    query.bind(2, chapterLevelText(level).toStdString());
+    auto found = DatabaseRow::readRecords<Difficulty>(query);
+    return found.empty() ? std::nullopt : std::optional<Difficulty>(found.front());
+}
+
+std::vector<nlohmann::ordered_json> CoursesDatabaseService::getChapterPartByDifficulty(int chapterId,
+                                                                                     const QString& difficulty)
+{
+    SQLite::Statement query(db(), "SELECT * FROM chapter_parts WHERE chapter_id = ? AND difficulty = ?");
+    query.bind(1, chapterId);
+    query.bind(2, difficulty.toStdString());
+    return DatabaseRow::readRows(query);
+}
+
+std::vector<nlohmann::ordered_json> CoursesDatabaseService::getTagsForPart(int chapterPartId)
+{
+    SQLite::Statement query(db(), R"(
+        SELECT tags.note, tags.velocity, tags.is_completed, tags.part_id, tags.id, mappings.tag_id
+        FROM chapter_part_tags AS tags
+        LEFT JOIN chapter_part_tag_mappings AS mappings ON mappings.part_tag_id = tags.id
+        WHERE tags.part_id = ?
+        ORDER BY tags.id, mappings.id)");
+    query.bind(1, chapterPartId);
+    return DatabaseRow::readRows(query);
+}
+
+void CoursesDatabaseService::clearTagProcess(const std::vector<int>& chapterPartIds)
+{
+    if (chapterPartIds.empty())
+        return;
+    SQLite::Statement update(db(), "UPDATE chapter_part_tags SET is_completed = 0 WHERE part_id IN ("
+                                       + DatabaseRow::placeholders(chapterPartIds.size()) + ")");
+    int index = 1;
+    for (int id : chapterPartIds)
+        update.bind(index++, id);
+    update.exec();
+}
+
+void CoursesDatabaseService::updateChapterPart(int loopId)
+{
+    SQLite::Statement update(db(), "UPDATE chapter_part_tags SET is_completed = 1 WHERE id = ?");
+    update.bind(1, loopId);
+    update.exec();
+}
+
+void CoursesDatabaseService::updateChapter(const Chapter& chapter)
+{
+    DatabaseRow::updateById(db(), Chapter::table, chapter.toJson(), chapter.id);
+}
+
+std::vector<Tooltip> CoursesDatabaseService::insertTooltips(const std::vector<TooltipContent>& tooltips)
+{
+    std::vector<Tooltip> stored;
+    SQLite::Savepoint savepoint(db(), "insert_tooltips");
+    for (const TooltipContent& tooltip : tooltips)
+    {
+        stored.push_back({ tooltip.id, tooltip.text, tooltip.sampleFile });
+        DatabaseRow::insert(db(), Tooltip::table, stored.back().toJson(), true);
+    }
+    savepoint.release();
+    return stored;
+}
+
+std::vector<Tooltip> CoursesDatabaseService::getTooltips()
+{
+    SQLite::Statement query(db(), "SELECT * FROM tooltips ORDER BY id");
+    return DatabaseRow::readRecords<Tooltip>(query);
+}

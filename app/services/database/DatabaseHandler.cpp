@@ -1,0 +1,158 @@
+#include "DatabaseHandler.h"
+
+#include "DatabaseMigration.h"
+#include "DatabaseSeeder.h"
+#include "utils/SettingsStore.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Savepoint.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* fileName = "korvanta_database.db";
+
+std::unique_ptr<SQLite::Database> openFile(const QString& path)
+{
+    auto database = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // Foreign keys are a per-connection setting, and a no-op inside a transaction: set it first.
+    database->exec("PRAGMA foreign_keys = ON");
+    return database;
+}
+
+int storedVersion(SQLite::Database& database) { return database.execAndGet("PRAGMA user_version").getInt(); }
+
+// Keeps the old file beside the new one instead of deleting it, so nothing is lost for good.
+void moveAside(const QString& path, const QString& reason)
+{
+    const QString target = path + "." + reason + "-" + QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmsszzz");
+    qWarning().noquote() << "database:" << path << "is" << reason << "- moved to" << target << "and built afresh";
+    QFile::remove(target);
+    if (!QFile::rename(path, target))
+        QFile::remove(path);
+    for (const char* suffix : { "-journal", "-wal", "-shm" })
+        QFile::remove(path + suffix);
+}
+
+// Opens the file and reads its version; a file that is not an SQLite database is moved aside first.
+std::unique_ptr<SQLite::Database> openReadable(const QString& path, int& version)
+{
+    try
+    {
+        auto database = openFile(path);
+        version = storedVersion(*database);
+        return database;
+    }
+    catch (const SQLite::Exception& error)
+    {
+        if (error.getErrorCode() != SQLITE_NOTADB && error.getErrorCode() != SQLITE_CORRUPT)
+            throw;
+    }
+    moveAside(path, "unreadable");
+    auto database = openFile(path);
+    version = storedVersion(*database);
+    return database;
+}
+
+void migrate(SQLite::Database& database, int fromVersion, SettingsStore& settings)
+{
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::EXCLUSIVE);
+    DatabaseMigration::onUpgrade(database, fromVersion, settings);
+    database.exec("PRAGMA user_version = " + std::to_string(DatabaseMigration::currentVersion));
+    transaction.commit();
+}
+
+bool kitTableExists(SQLite::Database& database)
+{
+    SQLite::Statement query(database, "SELECT name FROM sqlite_master WHERE type='table' AND name='drum_kits'");
+    return query.executeStep();
+}
+
+bool kitTableEmpty(SQLite::Database& database)
+{
+    return database.execAndGet("SELECT COUNT(*) FROM drum_kits").getInt() == 0;
+}
+
+} // namespace
+
+QString DatabaseHandler::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/" + fileName;
+}
+
+std::unique_ptr<SQLite::Database>& DatabaseHandler::handle()
+{
+    static std::unique_ptr<SQLite::Database> database;
+    return database;
+}
+
+void DatabaseHandler::setupDatabase(const Options& options)
+{
+    SettingsStore& settings = options.settings ? *options.settings : SettingsStore::instance();
+    QDir().mkpath(QFileInfo(options.path).absolutePath());
+
+    int version = 0;
+    auto database = openReadable(options.path, version);
+    if (version > DatabaseMigration::currentVersion)
+    {
+        // Written by a newer version of the program: its schema cannot be read back safely.
+        database.reset();
+        moveAside(options.path, QString("version-%1").arg(version));
+        database = openFile(options.path);
+        version = storedVersion(*database);
+    }
+    if (version < DatabaseMigration::currentVersion)
+        migrate(*database, version, settings); // a failing step throws here, and the handle closes with it
+
+    handle() = std::move(database);
+    SQLite::Database& open = *handle();
+
+    if (!kitTableExists(open))
+    {
+        const QString message = "CheckTable is empty";
+        if (options.reportNonFatal)
+            options.reportNonFatal(message);
+        else
+            qWarning().noquote() << "database:" << message;
+        DatabaseMigration::onUpgrade(open, 0, settings, /*repairing=*/true);
+    }
+    if (kitTableEmpty(open))
+    {
+        deleteTables(open);
+        DatabaseSeeder::seedDatabase(open);
+        settings.clear(); // the application starts as after a first installation
+    }
+}
+
+SQLite::Database& DatabaseHandler::database()
+{
+    if (!handle())
+        throw std::logic_error("the local database is not open yet");
+    return *handle();
+}
+
+bool DatabaseHandler::isOpen() { return handle() != nullptr; }
+
+void DatabaseHandler::close() { handle().reset(); }
+
+void DatabaseHandler::deleteTables(SQLite::Database& database)
+{
+    // Children before parents where the keys have no action; pads and pad sounds go with their kits.
+    SQLite::Savepoint savepoint(database, "delete_tables");
+    for (const char* table : { "users", "drum_kits", "samples", "parts", "sounds", "libraries", "difficulties",
+                               "chapter_part_tag_mappings", "chapter_part_tags", "chapter_parts", "chapters", "courses" })
+        database.exec(std::string("DELETE FROM ") + table);
+    savepoint.release();
+}
