@@ -17,10 +17,18 @@ public:
 
     void waitFor(WakeSignal& signal, int ms) override
     {
-        std::unique_lock lock(mutexOf(signal));
-        auto& raised = raisedFlagOf(signal);
-        conditionOf(signal).wait_for(lock, std::chrono::milliseconds(ms), [&] { return raised; });
-        raised = false;
+        std::unique_lock lock(signal.mutex);
+        signal.condition.wait_for(lock, std::chrono::milliseconds(ms), [&] { return signal.raised; });
+        signal.raised = false;
+    }
+
+    void raise(WakeSignal& signal) override
+    {
+        {
+            std::lock_guard lock(signal.mutex);
+            signal.raised = true;
+        }
+        signal.condition.notify_all();
     }
 };
 

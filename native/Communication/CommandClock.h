@@ -7,26 +7,15 @@
 
 namespace tambrix {
 
-// The time base of the command threads: "now" and the timed waits go through it, so that tests step a fake
-// clock instead of sleeping.
+// The time base of the command threads: "now", the timed waits and their early wake-ups all go through it,
+// so that tests step a fake clock instead of sleeping.
 class CommandClock
 {
 public:
-    // What a waiting thread is woken by before its time is up.
-    class WakeSignal
+    // What one waiting thread is woken by before its time is up. Owned by the waiting side; the system
+    // clock keeps its state in it.
+    struct WakeSignal
     {
-    public:
-        void raise()
-        {
-            {
-                std::lock_guard lock(mutex);
-                raised = true;
-            }
-            condition.notify_all();
-        }
-
-    private:
-        friend class CommandClock;
         std::mutex mutex;
         std::condition_variable condition;
         bool raised = false;
@@ -37,15 +26,11 @@ public:
     virtual int64_t nowMs() = 0;
     // Returns after `ms` milliseconds of this clock or as soon as `signal` is raised; clears the signal.
     virtual void waitFor(WakeSignal& signal, int ms) = 0;
+    // Wakes the thread waiting on `signal`, or the next one that waits on it. Any thread.
+    virtual void raise(WakeSignal& signal) = 0;
 
     // The steady clock of the machine.
     static std::shared_ptr<CommandClock> system();
-
-protected:
-    // For clocks of other kinds: the signal's parts.
-    static std::mutex& mutexOf(WakeSignal& signal) { return signal.mutex; }
-    static std::condition_variable& conditionOf(WakeSignal& signal) { return signal.condition; }
-    static bool& raisedFlagOf(WakeSignal& signal) { return signal.raised; }
 };
 
 } // namespace tambrix

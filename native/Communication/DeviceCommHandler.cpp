@@ -59,14 +59,14 @@ void DeviceCommHandler::sendConfigRequest(std::unique_ptr<ConfigRequest> request
             startThread();
         }
     }
-    wakeSignal.raise();
+    clock->raise(wakeSignal);
 }
 
 void DeviceCommHandler::signalGotResponse()
 {
     const juce::ScopedLock lock(answerLock);
     awaiting.store(false);
-    wakeSignal.raise();
+    clock->raise(wakeSignal);
 }
 
 void DeviceCommHandler::stopOrDelete()
@@ -82,7 +82,7 @@ void DeviceCommHandler::stopOrDelete()
         tidy();
         return;
     }
-    wakeSignal.raise();
+    clock->raise(wakeSignal);
 }
 
 std::unique_ptr<ConfigRequest> DeviceCommHandler::takeNext()
