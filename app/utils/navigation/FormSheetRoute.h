@@ -1,0 +1,34 @@
+#pragma once
+
+#include "HeroDialogRoute.h"
+
+class Navigator;
+
+// A sheet that rises from the bottom over a darkened page, holding a navigator of its own: every page pushed
+// from inside the sheet stays in the sheet. Its first page is a HeroDialogRoute from the builder.
+class FormSheetRoute : public Route
+{
+    Q_OBJECT
+public:
+    static constexpr int riseMs = 350;
+    static constexpr int topGap = 32;
+    static constexpr int cornerRadius = 12;
+
+    explicit FormSheetRoute(HeroDialogRoute::Builder builder) : builder(std::move(builder)) {}
+
+    Transition transition() const override { return Transition::slideUp; }
+    int transitionMs() const override { return riseMs; }
+    QEasingCurve curve() const override { return QEasingCurve::OutCubic; }
+    QColor barrierColor() const override { return QColor(0, 0, 0, 0x99); }
+    QRect pageGeometry(const QRect& stage, const QWidget& page) const override;
+
+    // The sheet's own navigator.
+    Navigator* sheetNavigator() const { return inner; }
+
+protected:
+    QWidget* buildPage(QWidget* stage) override;
+
+private:
+    HeroDialogRoute::Builder builder;
+    Navigator* inner = nullptr;
+};

@@ -1,0 +1,206 @@
+#include "Navigator.h"
+
+#include "Route.h"
+#include "widgets/animation/Tween.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+// The stage of one route: covers the navigator, paints the route's barrier and keeps clicks on the barrier
+// from reaching the pages below.
+class RouteStage : public QWidget
+{
+public:
+    RouteStage(Route* route, QWidget* parent) : QWidget(parent), route(route)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (route.isNull())
+            return;
+        QPainter painter(this);
+        route->paintStage(painter, rect());
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (!route.isNull() && route->barrierDismissible() && route->navigator() != nullptr)
+            route->navigator()->pop();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (!route.isNull())
+            route->applyAnimation();
+    }
+
+private:
+    QPointer<Route> route;
+};
+
+Navigator::Navigator(QWidget* parent) : QWidget(parent) {}
+
+Navigator::~Navigator()
+{
+    for (Route* route : leaving)
+        delete route;
+    for (Route* route : routes)
+        delete route;
+}
+
+Navigator* Navigator::of(const QWidget* widget)
+{
+    for (auto* w = const_cast<QWidget*>(widget); w != nullptr; w = w->parentWidget())
+        if (auto* navigator = qobject_cast<Navigator*>(w))
+            return navigator;
+    return nullptr;
+}
+
+Navigator* Navigator::rootOf(const QWidget* widget)
+{
+    Navigator* found = nullptr;
+    for (auto* w = const_cast<QWidget*>(widget); w != nullptr; w = w->parentWidget())
+        if (auto* navigator = qobject_cast<Navigator*>(w))
+            found = navigator;
+    return found;
+}
+
+void Navigator::install(Route* route)
+{
+    route->setParent(this);
+    auto* stage = new RouteStage(route, this);
+    stage->setGeometry(rect());
+    route->install(this, stage);
+    stage->show();
+    stage->raise();
+    raiseOverlay();
+}
+
+void Navigator::push(Route* route)
+{
+    const bool first = routes.empty();
+    routes.push_back(route);
+    install(route);
+    if (first)
+        route->animation()->setValue(1.0);
+    else
+    {
+        connect(route->animation(), &Tween::finished, this, [this, route] { finishArrival(route); },
+                Qt::SingleShotConnection);
+        route->animation()->forward();
+    }
+    updateVisibility();
+    emit stackChanged();
+}
+
+void Navigator::pushReplacement(Route* route)
+{
+    if (routes.empty())
+    {
+        push(route);
+        return;
+    }
+    Route* replaced = routes.back();
+    routes.back() = route;
+    leaving.push_back(replaced);
+    install(route);
+    connect(route->animation(), &Tween::finished, this, [this, route, replaced] {
+        remove(replaced);
+        finishArrival(route);
+    }, Qt::SingleShotConnection);
+    route->animation()->forward();
+    emit stackChanged();
+}
+
+bool Navigator::pop()
+{
+    if (!canPop())
+        return false;
+    Route* route = routes.back();
+    routes.pop_back();
+    leaving.push_back(route);
+    updateVisibility();
+    if (auto* stage = route->stage())
+        stage->raise();
+    raiseOverlay();
+    connect(route->animation(), &Tween::finished, this, [this, route] { remove(route); },
+            Qt::SingleShotConnection);
+    route->animation()->reverse();
+    emit stackChanged();
+    return true;
+}
+
+bool Navigator::maybePop()
+{
+    if (pop())
+        return true;
+    if (!enclosing.isNull() && enclosing->navigator() != nullptr && enclosing->navigator()->current() == enclosing)
+        return enclosing->navigator()->pop();
+    return false;
+}
+
+void Navigator::finishArrival(Route*) { updateVisibility(); }
+
+void Navigator::remove(Route* route)
+{
+    leaving.erase(std::remove(leaving.begin(), leaving.end(), route), leaving.end());
+    if (auto* stage = route->stage())
+        stage->deleteLater();
+    route->markClosed();
+    route->deleteLater();
+    updateVisibility();
+}
+
+void Navigator::updateVisibility()
+{
+    // Routes hidden below an opaque route that has fully arrived need no painting.
+    bool covered = false;
+    for (auto it = routes.rbegin(); it != routes.rend(); ++it)
+    {
+        Route* route = *it;
+        if (auto* stage = route->stage())
+            stage->setVisible(!covered);
+        if (route->opaque() && !route->animation()->isRunning() && route->animation()->value() >= 1.0)
+            covered = true;
+    }
+}
+
+void Navigator::insertOverlayEntry(QWidget* entry)
+{
+    entry->setParent(this);
+    overlay.emplace_back(entry);
+    entry->show();
+    entry->raise();
+}
+
+std::vector<QWidget*> Navigator::overlayEntries() const
+{
+    std::vector<QWidget*> entries;
+    for (const auto& entry : overlay)
+        if (!entry.isNull())
+            entries.push_back(entry.data());
+    return entries;
+}
+
+void Navigator::raiseOverlay()
+{
+    overlay.erase(std::remove_if(overlay.begin(), overlay.end(), [](const auto& e) { return e.isNull(); }),
+                  overlay.end());
+    for (const auto& entry : overlay)
+        entry->raise();
+}
+
+void Navigator::resizeEvent(QResizeEvent*)
+{
+    for (Route* route : routes)
+        if (auto* stage = route->stage())
+            stage->setGeometry(rect());
+    for (Route* route : leaving)
+        if (auto* stage = route->stage())
+            stage->setGeometry(rect());
+}

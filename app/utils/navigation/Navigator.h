@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Route.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+// A stack of pages in one area of the window. Routes are pushed, replaced and popped; each one animates its
+// page in and out. Overlay entries (toasts, banners) are children kept above every page. Code finds the
+// navigator that holds a widget with Navigator::of.
+class Navigator : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    // The nearest navigator that holds the widget (the widget itself when it is one), or none.
+    static Navigator* of(const QWidget* widget);
+    // The outermost navigator above the widget: the one that covers the whole window.
+    static Navigator* rootOf(const QWidget* widget);
+
+    // The navigator takes the route. The first route shows at once; later ones run their transition.
+    void push(Route* route);
+    // Pushes the route in place of the current one, which leaves once the new one has arrived.
+    void pushReplacement(Route* route);
+    // Closes the current route; refused (false) when it is the only one.
+    bool pop();
+    // What a page's own close does: pop when possible, else close the sheet this navigator lives in.
+    bool maybePop();
+    bool canPop() const { return routes.size() > 1; }
+
+    int depth() const { return static_cast<int>(routes.size()); }
+    Route* current() const { return routes.empty() ? nullptr : routes.back(); }
+    const std::vector<Route*>& stack() const { return routes; }
+
+    // Overlay: entries float above every page, in the order they were added.
+    void insertOverlayEntry(QWidget* entry);
+    std::vector<QWidget*> overlayEntries() const;
+
+    // A navigator inside a sheet: popping its only page closes the sheet's route on the outer navigator.
+    void setEnclosingRoute(Route* route) { enclosing = route; }
+
+signals:
+    void stackChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void install(Route* route);
+    void finishArrival(Route* route);
+    void remove(Route* route);
+    void updateVisibility();
+    void raiseOverlay();
+
+    std::vector<Route*> routes;
+    std::vector<Route*> leaving; // popped or replaced routes still animating out
+    std::vector<QPointer<QWidget>> overlay;
+    QPointer<Route> enclosing;
+};

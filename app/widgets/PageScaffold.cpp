@@ -1,0 +1,209 @@
+#include "PageScaffold.h"
+
+#include "TopBarCloseIcon.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/styles/Theme.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor itemColour = Theme::grey;                 // the iOS-style controls' primary colour
+const QColor disabledColour(0x78, 0x78, 0x80, 0x48);   // the faint grey fill of a disabled item
+
+class TopBarTextButton : public QAbstractButton
+{
+public:
+    TopBarTextButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
+    {
+        setText(text);
+        setFont(Theme::text(Theme::TextRole::titleSmall).lighter().font());
+        setCursor(Qt::PointingHandCursor);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return { metrics.horizontalAdvance(text()) + 16, PageScaffold::topBarHeight };
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        QColor colour = isEnabled() ? itemColour : disabledColour;
+        if (isDown())
+            colour.setAlphaF(0.4);
+        painter.setPen(colour);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+class TopBarIconButton : public QAbstractButton
+{
+public:
+    enum class Glyph
+    {
+        close,
+        back,
+    };
+    TopBarIconButton(Glyph glyph, QWidget* parent) : QAbstractButton(parent), glyph(glyph)
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+    QSize sizeHint() const override { return { qRound(PageScaffold::iconSize) + 8, PageScaffold::topBarHeight }; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor colour = isEnabled() ? itemColour : disabledColour;
+        if (isDown())
+            colour.setAlphaF(0.4);
+        const qreal s = PageScaffold::iconSize;
+        const QRectF box(rect().center().x() - s / 2 + 0.5, rect().center().y() - s / 2 + 0.5, s, s);
+        if (glyph == Glyph::close)
+        {
+            TopBarCloseIcon::paint(painter, box, colour);
+            return;
+        }
+        QPen pen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        const QPointF c = box.center();
+        painter.drawPolyline(QPolygonF({ c + QPointF(4, -9), c + QPointF(-5, 0), c + QPointF(4, 9) }));
+    }
+
+private:
+    Glyph glyph;
+};
+
+} // namespace
+
+PageScaffold::PageScaffold(Options options, QWidget* parent)
+    : QWidget(parent), background(options.backgroundColor), tag(options.heroTag), child(options.child)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    if (options.showTopBar)
+    {
+        bar = new QWidget(this);
+        bar->setFixedHeight(topBarHeight);
+        auto* row = new QHBoxLayout(bar);
+        row->setContentsMargins(8, 0, 8, 0);
+
+        Action leadingAction = options.onLeadingPressed ? options.onLeadingPressed : [this] { closePage(); };
+        leading = topBarItem(this, options.leadingStyle, options.leadingText, leadingAction);
+        if (leading == nullptr && options.automaticallyImplyLeading)
+        {
+            // A back button of the bar's own, shown only while there is a page to go back to.
+            leading = new TopBarIconButton(TopBarIconButton::Glyph::back, bar);
+            QObject::connect(leading, &QAbstractButton::clicked, this, [this] { closePage(); });
+            leading->setVisible(false);
+            leading->setObjectName(QStringLiteral("impliedBack"));
+        }
+
+        if (options.trailing != nullptr)
+            trailingButton = nullptr;
+        else
+            trailingButton = topBarItem(this, options.trailingStyle, options.trailingText, options.onTrailingPressed);
+
+        title = new QLabel(bar);
+        title->setAlignment(Qt::AlignCenter);
+        title->setFont(Theme::text(Theme::TextRole::headlineSmall).font());
+        QPalette palette = title->palette();
+        palette.setColor(QPalette::WindowText, Theme::text(Theme::TextRole::headlineSmall).color);
+        title->setPalette(palette);
+        title->setTextFormat(Qt::PlainText);
+        title->setMinimumWidth(0);
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        fullTitle = options.title.value_or(QString());
+
+        // Leading and trailing slots of equal width keep the title centred on the bar.
+        auto* leadingSlot = new QWidget(bar);
+        auto* leadingRow = new QHBoxLayout(leadingSlot);
+        leadingRow->setContentsMargins(0, 0, 0, 0);
+        if (leading != nullptr)
+        {
+            leading->setParent(leadingSlot);
+            leadingRow->addWidget(leading);
+        }
+        leadingRow->addStretch();
+        auto* trailingSlot = new QWidget(bar);
+        auto* trailingRow = new QHBoxLayout(trailingSlot);
+        trailingRow->setContentsMargins(0, 0, 0, 0);
+        trailingRow->addStretch();
+        QWidget* trailingWidget = options.trailing != nullptr ? options.trailing : trailingButton;
+        if (trailingWidget != nullptr)
+        {
+            trailingWidget->setParent(trailingSlot);
+            trailingRow->addWidget(trailingWidget);
+        }
+        row->addWidget(leadingSlot, 1);
+        row->addWidget(title, 2);
+        row->addWidget(trailingSlot, 1);
+        layout->addWidget(bar);
+    }
+    if (!child.isNull())
+    {
+        child->setParent(this);
+        layout->addWidget(child, 1);
+    }
+    else
+        layout->addStretch(1);
+    setAutoFillBackground(false);
+}
+
+QAbstractButton* PageScaffold::topBarItem(QWidget* context, std::optional<TopBarStyle> style,
+                                          std::optional<QString> text, Action action)
+{
+    QAbstractButton* button = nullptr;
+    if (style.has_value())
+        button = new TopBarIconButton(TopBarIconButton::Glyph::close, context);
+    else if (text.has_value())
+        button = new TopBarTextButton(*text, context);
+    else
+        return nullptr;
+    button->setEnabled(static_cast<bool>(action));
+    if (action)
+        QObject::connect(button, &QAbstractButton::clicked, button, [action] { action(); });
+    return button;
+}
+
+void PageScaffold::closePage()
+{
+    // Closing the only page of a navigator is refused by it; then nothing happens.
+    if (auto* navigator = Navigator::of(this))
+        navigator->maybePop();
+}
+
+void PageScaffold::elideTitle()
+{
+    if (title == nullptr)
+        return;
+    title->setText(title->fontMetrics().elidedText(fullTitle, Qt::ElideRight, std::max(0, title->width())));
+    title->setToolTip(title->text() != fullTitle ? fullTitle : QString());
+}
+
+void PageScaffold::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), background);
+}
+
+void PageScaffold::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    elideTitle();
+    if (leading != nullptr && leading->objectName() == QLatin1String("impliedBack"))
+    {
+        Navigator* navigator = Navigator::of(this);
+        leading->setVisible(navigator != nullptr && navigator->canPop());
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "models/enums/utils/TopBarStyle.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QAbstractButton;
+
+// The common page frame: an optional top bar (leading item, title, trailing item) above the page body.
+class PageScaffold : public QWidget
+{
+    Q_OBJECT
+public:
+    using Action = std::function<void()>;
+
+    struct Options
+    {
+        bool showTopBar = true;
+        std::optional<QString> title {};
+        QVariant heroTag {};
+        bool automaticallyImplyLeading = true;
+        std::optional<TopBarStyle> leadingStyle {};
+        std::optional<QString> leadingText {};
+        Action onLeadingPressed {};
+        QWidget* trailing = nullptr; // takes the place of trailingStyle and trailingText
+        std::optional<TopBarStyle> trailingStyle {};
+        std::optional<QString> trailingText {};
+        Action onTrailingPressed {};
+        QColor backgroundColor = QColor(0xFFEFEFEF);
+        bool resizeToAvoidBottomInset = true;
+        QWidget* child = nullptr;
+    };
+
+    static constexpr int topBarHeight = 44;
+    static constexpr qreal iconSize = 29.5;
+
+    explicit PageScaffold(Options options, QWidget* parent = nullptr);
+
+    // One top-bar item, or none: an icon button for a style, a text button for a text. Without an action the
+    // item is drawn disabled in the faint grey.
+    static QAbstractButton* topBarItem(QWidget* context, std::optional<TopBarStyle> style,
+                                       std::optional<QString> text, Action action);
+
+    QWidget* topBar() const { return bar; }
+    QWidget* body() const { return child; }
+    QAbstractButton* leadingItem() const { return leading; }
+    QAbstractButton* trailingItem() const { return trailingButton; }
+    QLabel* titleLabel() const { return title; }
+    const QVariant& heroTag() const { return tag; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void closePage();
+    void elideTitle();
+
+    QColor background;
+    QVariant tag;
+    QString fullTitle;
+    QWidget* bar = nullptr;
+    QLabel* title = nullptr;
+    QAbstractButton* leading = nullptr;
+    QAbstractButton* trailingButton = nullptr;
+    QPointer<QWidget> child;
+};

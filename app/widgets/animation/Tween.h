@@ -1,0 +1,53 @@
+#pragma once
+
+#include "utils/Scheduler.h"
+
+#include <QEasingCurve>
+#include <QObject>
+
+// An animation controller: a value that runs between two numbers over a duration, one step per display
+// frame. Its frames come from the shared Scheduler, so tests step animations with a manual scheduler
+// instead of waiting for them.
+class Tween : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int frameMs = 16;
+
+    explicit Tween(int durationMs, QObject* parent = nullptr);
+    ~Tween() override;
+
+    double value() const { return current; }
+    // The value through a curve, as the animations built on this controller read it.
+    double curved(const QEasingCurve& curve) const { return curve.valueForProgress(current); }
+    bool isRunning() const { return tick != 0; }
+    int duration() const { return durationMs; }
+
+    // Runs the value to 1 (forward) or 0 (reverse) over the part of the duration still left.
+    void forward();
+    void reverse();
+    // Runs the value from where it is to the target over the given time, shaped by the curve.
+    void animateTo(double target, int overMs, const QEasingCurve& curve = QEasingCurve::Linear);
+    // Jumps to a value at once, stopping any run.
+    void setValue(double value);
+    void stop();
+
+signals:
+    void valueChanged(double value);
+    // A run reached its target (not emitted for stop or setValue).
+    void finished();
+
+private:
+    void step();
+    void scheduleStep();
+
+    int durationMs;
+    double current = 0;
+    double from = 0;
+    double target = 0;
+    int runMs = 0;
+    int elapsedMs = 0;
+    QEasingCurve runCurve;
+    Scheduler::Id tick = 0;
+    Scheduler* tickScheduler = nullptr; // the scheduler that holds the pending frame
+};

@@ -1,0 +1,359 @@
+#include "utils/Scheduler.h"
+#include "utils/navigation/FadePageRoute.h"
+#include "utils/navigation/FadeRoute.h"
+#include "utils/navigation/FormSheetRoute.h"
+#include "utils/navigation/HeroDialogRoute.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/PageRoute.h"
+#include "utils/navigation/PopupRoute.h"
+#include "utils/navigation/TambrixNavigator.h"
+#include "widgets/PageScaffold.h"
+#include "widgets/animation/Tween.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NavigationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Scheduler::setShared(&scheduler);
+        window.resize(1200, 800);
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        root = new Navigator(&window);
+        row->addWidget(root);
+        // The root's only page holds the 375-point tab column with its own navigator, as the main layout does.
+        auto* layoutPage = new QWidget;
+        auto* columns = new QHBoxLayout(layoutPage);
+        columns->setContentsMargins(0, 0, 0, 0);
+        column = new Navigator(layoutPage);
+        column->setFixedWidth(375);
+        columns->addWidget(column);
+        freePlay = new QLabel("free play", layoutPage);
+        columns->addWidget(freePlay, 1);
+        root->push(new PageRoute(layoutPage));
+        column->push(new PageRoute(new QLabel("tabs")));
+        window.show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete root;
+        QApplication::processEvents();
+        Scheduler::setShared(nullptr);
+    }
+
+    void advance(int ms) { scheduler.advance(std::chrono::milliseconds(ms)); QApplication::processEvents(); }
+
+    ManualScheduler scheduler;
+    QWidget window;
+    Navigator* root = nullptr;
+    Navigator* column = nullptr;
+    QWidget* freePlay = nullptr;
+};
+
+struct OptionCase
+{
+    const char* name;
+    PushOptions options;
+    Route::Transition transition;
+    int durationMs;
+};
+
+TEST_F(NavigationTest, EachPushOptionChoosesItsTransition)
+{
+    const OptionCase cases[] = {
+        { "slide", {}, Route::Transition::slide, PageRoute::slideMs },
+        { "modal slides up", { .showModal = true }, Route::Transition::slideUp, PageRoute::slideMs },
+        { "cross-dissolve fades", { .crossDissolve = true }, Route::Transition::fade, 300 },
+        { "cross-dissolve wins over modal", { .crossDissolve = true, .showModal = true }, Route::Transition::fade, 300 },
+        { "no animation appears after 1 ms", { .animated = false }, Route::Transition::appear, 1 },
+        { "no animation ignores modal", { .animated = false, .showModal = true }, Route::Transition::appear, 1 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Route> route(TambrixNavigator::makeRoute(new QWidget, c.options));
+        EXPECT_EQ(route->transition(), c.transition);
+        EXPECT_EQ(route->transitionMs(), c.durationMs);
+    }
+}
+
+TEST_F(NavigationTest, SlideMovesThePageInFromTheRight)
+{
+    auto* page = new QLabel("page");
+    TambrixNavigator::push(freePlay, page);
+    EXPECT_EQ(root->depth(), 2);
+    EXPECT_GE(page->x(), root->width() - 1);
+    advance(PageRoute::slideMs / 2);
+    EXPECT_GT(page->x(), 0);
+    EXPECT_LT(page->x(), root->width());
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(page->geometry(), root->rect());
+}
+
+TEST_F(NavigationTest, ModalSlidesUpFromTheBottom)
+{
+    auto* page = new QLabel("modal");
+    TambrixNavigator::push(freePlay, page, { .showModal = true });
+    advance(PageRoute::slideMs / 2);
+    EXPECT_EQ(page->x(), 0);
+    EXPECT_GT(page->y(), 0);
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(page->y(), 0);
+}
+
+TEST_F(NavigationTest, CrossDissolveFadesLinearlyOver300ms)
+{
+    auto* page = new QLabel("fade");
+    TambrixNavigator::push(freePlay, page, { .crossDissolve = true, .showModal = true });
+    EXPECT_EQ(page->geometry(), root->rect()); // no slide
+    advance(150);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(page->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NEAR(effect->opacity(), 0.5, 0.06);
+    advance(150);
+    EXPECT_EQ(page->graphicsEffect(), nullptr); // fully shown, no layer left
+}
+
+TEST_F(NavigationTest, UnanimatedPushShowsThePageUnchangedAfterOneMillisecond)
+{
+    auto* page = new QLabel("instant");
+    TambrixNavigator::push(freePlay, page, { .animated = false });
+    EXPECT_FALSE(page->isVisible());
+    advance(1);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->graphicsEffect(), nullptr);
+    EXPECT_EQ(page->geometry(), root->rect());
+}
+
+TEST_F(NavigationTest, PushFromTheColumnStaysInTheColumn)
+{
+    auto* page = new QLabel("column page");
+    TambrixNavigator::push(column->current()->page(), page);
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(Navigator::of(page), column);
+    EXPECT_EQ(page->width(), 375);
+    EXPECT_EQ(root->depth(), 1);
+    EXPECT_TRUE(freePlay->isVisible());
+}
+
+TEST_F(NavigationTest, ReplaceInTheColumnLeavesEarlierPages)
+{
+    Route* tabs = column->current();
+    auto* second = new QLabel("second");
+    TambrixNavigator::push(tabs->page(), second);
+    advance(PageRoute::slideMs);
+    auto* third = new QLabel("third");
+    TambrixNavigator::push(second, third, { .replace = true });
+    advance(PageRoute::slideMs);
+    QApplication::processEvents();
+    ASSERT_EQ(column->depth(), 2);
+    EXPECT_EQ(column->stack()[0], tabs);
+    EXPECT_EQ(column->current()->page(), third);
+    EXPECT_EQ(root->depth(), 1);
+}
+
+TEST_F(NavigationTest, PushCompletesWhenThePageCloses)
+{
+    bool done = false;
+    auto* page = new QLabel("closable");
+    [&]() -> QCoro::Task<> {
+        co_await TambrixNavigator::push(freePlay, page);
+        done = true;
+    }();
+    advance(PageRoute::slideMs);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(root->pop());
+    advance(PageRoute::slideMs);
+    QApplication::processEvents();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(root->depth(), 1);
+}
+
+TEST_F(NavigationTest, OnlyPageCannotBePopped)
+{
+    EXPECT_FALSE(column->pop());
+    EXPECT_EQ(column->depth(), 1);
+}
+
+TEST_F(NavigationTest, FormSheetHasItsOwnNavigatorAndReplacesNothing)
+{
+    auto* page = new QLabel("sheet page");
+    TambrixNavigator::push(freePlay, page, { .replace = true, .showFormSheetModal = true });
+    advance(FormSheetRoute::riseMs);
+    ASSERT_EQ(root->depth(), 2); // pushed, nothing replaced
+    auto* sheet = qobject_cast<FormSheetRoute*>(root->current());
+    ASSERT_NE(sheet, nullptr);
+    Navigator* inner = sheet->sheetNavigator();
+    EXPECT_EQ(Navigator::of(page), inner);
+    EXPECT_NE(qobject_cast<HeroDialogRoute*>(inner->current()), nullptr);
+
+    auto* next = new QLabel("next in sheet");
+    TambrixNavigator::push(page, next);
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(inner->depth(), 2);
+    EXPECT_EQ(root->depth(), 2);
+
+    // Closing the sheet's first page closes the sheet.
+    EXPECT_TRUE(inner->maybePop());
+    advance(PageRoute::slideMs);
+    EXPECT_TRUE(inner->maybePop());
+    advance(FormSheetRoute::riseMs);
+    QApplication::processEvents();
+    EXPECT_EQ(root->depth(), 1);
+}
+
+TEST_F(NavigationTest, PopupIsCappedAndAClickOutsideLeavesItOpen)
+{
+    struct Tall : QWidget { QSize sizeHint() const override { return { 600, 1000 }; } };
+    auto* page = new Tall;
+    window.resize(1200, 900);
+    QApplication::processEvents();
+    bool closed = false;
+    [&]() -> QCoro::Task<> {
+        co_await TambrixNavigator::showPopup(column, page);
+        closed = true;
+    }();
+    advance(PopupRoute::fadeMs);
+    auto* popup = qobject_cast<PopupRoute*>(root->current());
+    ASSERT_NE(popup, nullptr); // on the root navigator, even from the column
+    const QRect box = popup->page()->geometry();
+    EXPECT_EQ(box.width(), 450);
+    EXPECT_EQ(box.height(), 700);
+
+    QTest::mouseClick(popup->stage(), Qt::LeftButton, {}, QPoint(5, 5));
+    advance(PopupRoute::fadeMs);
+    EXPECT_EQ(root->current(), popup);
+    EXPECT_FALSE(closed);
+
+    Navigator::of(page)->pop();
+    advance(PopupRoute::fadeMs);
+    QApplication::processEvents();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(NavigationTest, PopupKeepsSixteenPointsFromASmallWindow)
+{
+    struct Big : QWidget { QSize sizeHint() const override { return { 900, 900 }; } };
+    window.resize(400, 500);
+    QApplication::processEvents();
+    TambrixNavigator::showPopup(freePlay, new Big);
+    advance(PopupRoute::fadeMs);
+    const QRect box = root->current()->page()->geometry();
+    EXPECT_EQ(box.width(), 400 - 32);
+    EXPECT_EQ(box.height(), 500 - 32);
+}
+
+TEST_F(NavigationTest, FadePageRouteFadesOverBlack)
+{
+    auto* route = new FadePageRoute(new QLabel("picture"));
+    root->push(route);
+    EXPECT_EQ(route->barrierColor(), QColor(Qt::black));
+    advance(FadePageRoute::fadeMs / 2);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(route->page()->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NEAR(effect->opacity(), 0.5, 0.08); // linear
+}
+
+TEST_F(NavigationTest, HeroDialogRouteBuildsItsPageWithAContextAndEasesOut)
+{
+    QWidget* seenContext = nullptr;
+    auto* route = new HeroDialogRoute([&](QWidget* context) {
+        seenContext = context;
+        return new QLabel("reward");
+    });
+    root->push(route);
+    EXPECT_EQ(Navigator::of(seenContext), root);
+    advance(HeroDialogRoute::fadeMs / 2);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(route->page()->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_GT(effect->opacity(), 0.6); // ease-out is ahead of linear at half time
+}
+
+TEST_F(NavigationTest, ScaffoldLeadingTextClosesItsPage)
+{
+    auto* scaffold = new PageScaffold({ .title = QString("Battery"), .leadingText = QString("Cancel") });
+    TambrixNavigator::push(freePlay, scaffold);
+    advance(PageRoute::slideMs);
+    ASSERT_NE(scaffold->leadingItem(), nullptr);
+    EXPECT_TRUE(scaffold->leadingItem()->isEnabled());
+    scaffold->leadingItem()->click();
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(root->depth(), 1);
+}
+
+TEST_F(NavigationTest, ScaffoldLeadingOnOnlyPageDoesNothing)
+{
+    auto* scaffold = new PageScaffold({ .leadingText = QString("Close") });
+    auto* nav = new Navigator;
+    nav->resize(375, 600);
+    nav->push(new PageRoute(scaffold));
+    scaffold->leadingItem()->click();
+    EXPECT_EQ(nav->depth(), 1);
+    delete nav;
+}
+
+TEST_F(NavigationTest, ScaffoldLeadingActionRunsInsteadOfClosing)
+{
+    int pressed = 0;
+    auto* scaffold = new PageScaffold({ .leadingStyle = TopBarStyle::cancel, .onLeadingPressed = [&] { ++pressed; } });
+    TambrixNavigator::push(freePlay, scaffold);
+    advance(PageRoute::slideMs);
+    scaffold->leadingItem()->click();
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(root->depth(), 2);
+}
+
+TEST_F(NavigationTest, TopBarItemKinds)
+{
+    QWidget context;
+    EXPECT_EQ(PageScaffold::topBarItem(&context, std::nullopt, std::nullopt, [] {}), nullptr);
+    QAbstractButton* text = PageScaffold::topBarItem(&context, std::nullopt, QString("Done"), [] {});
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Done");
+    QAbstractButton* disabled = PageScaffold::topBarItem(&context, TopBarStyle::close, std::nullopt, {});
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_FALSE(disabled->isEnabled()); // no action
+
+    // Both styles draw the same icon.
+    QAbstractButton* cancel = PageScaffold::topBarItem(&context, TopBarStyle::cancel, std::nullopt, [] {});
+    QAbstractButton* close = PageScaffold::topBarItem(&context, TopBarStyle::close, std::nullopt, [] {});
+    cancel->resize(40, 44);
+    close->resize(40, 44);
+    EXPECT_EQ(cancel->grab().toImage(), close->grab().toImage());
+}
+
+TEST_F(NavigationTest, ScaffoldWithoutTopBarStartsAtTheTop)
+{
+    auto* body = new QLabel("body");
+    PageScaffold scaffold({ .showTopBar = false, .child = body });
+    scaffold.resize(375, 600);
+    scaffold.show();
+    QApplication::processEvents();
+    EXPECT_EQ(scaffold.topBar(), nullptr);
+    EXPECT_EQ(body->y(), 0);
+}
+
+TEST_F(NavigationTest, ScaffoldTitleIsElided)
+{
+    PageScaffold scaffold({ .title = QString(200, QChar('W')) });
+    scaffold.resize(375, 600);
+    scaffold.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(scaffold.titleLabel()->text().endsWith(QChar(0x2026)));
+}
+
+} // namespace
