@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EngineMessageTarget.h"
+#include "EngineParts.h"
+#include "UserActionHandler.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// The process-wide state behind the exported engine functions: the application's receive port, the one
+// facade and the set-up flag. The facade is built once on the main thread and lives until the process ends.
+class EngineBridge
+{
+public:
+    using PartsFactory = std::function<std::unique_ptr<EngineParts>()>;
+
+    static EngineBridge& instance();
+
+    // 0 when the native-messaging table was taken, -1 for a table of another major version (or none).
+    intptr_t initializeApi(const void* apiData);
+    // Stores the port and schedules the engine build on the main thread; returns at once.
+    void setMessagePort(int64_t port);
+
+    // True once the facade is stored; an export that sees true also sees the facade.
+    bool isSetUp() const { return setUp.load(std::memory_order_acquire); }
+
+    // Posts work for the facade to the message thread (the main thread), in calling order. False (and
+    // the work is dropped) while the engine is not built.
+    bool post(std::function<void(UserActionHandler&)> work);
+
+    const EngineMessageTarget& messageTarget() const { return target; }
+
+    // The parts the engine is built from; tests put recording parts in place before the set-up.
+    void setPartsFactory(PartsFactory factory);
+
+private:
+    EngineBridge() = default;
+    void buildEngine();
+
+    EngineMessageTarget target;
+    PartsFactory partsFactory;
+    std::unique_ptr<EngineParts> parts;
+    std::atomic<UserActionHandler*> userActionHandler { nullptr };
+    std::atomic<bool> setUp { false };
+    std::atomic<bool> buildScheduled { false };
+};

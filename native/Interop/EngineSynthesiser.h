@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SynthesiserListener.h"
+
+#include <juce_audio_devices/juce_audio_devices.h>
+
+#include <vector>
+
+// The sampler synthesiser as the facade drives it. The defaults do nothing and render nothing, so the
+// engine runs before the real synthesiser plugs in.
+class EngineSynthesiser
+{
+public:
+    // One electronic-kit pad assignment: a kit part of a named device played as a MIDI note.
+    struct KitPartAssignment
+    {
+        juce::String deviceName;
+        int assignmentPartId = -1;
+        int midiNote = -1;
+
+        bool operator==(const KitPartAssignment&) const = default;
+    };
+
+    virtual ~EngineSynthesiser() = default;
+
+    // Ignored when null or already present.
+    virtual void addListener(SynthesiserListener*) {}
+    // Creates the 128 voices and registers with the device handler.
+    virtual void initialize() {}
+    // What the audio device renders; null while there is nothing to render.
+    virtual juce::AudioIODeviceCallback* audioCallback() { return nullptr; }
+
+    virtual void noteOn(int /*channel*/, int /*note*/, float /*velocity*/) {}
+    // While not 0, every incoming note plays and is reported as this note.
+    virtual void setAssignmentStartedNote(int) {}
+    // Clears the sound list under the synthesiser's lock.
+    virtual void clearSounds() {}
+    // Replaces the assignment list under the synthesiser's lock, so a note never sees half a list.
+    virtual void setKitPartAssignments(std::vector<KitPartAssignment>) {}
+
+    virtual void setMetronomeGainMaster(float) {}
+    virtual void setGainMaster(float) {}
+    virtual void setGuideGainMaster(float) {}
+};
