@@ -1,0 +1,10 @@
+#pragma once
+
+// A user's place in the classroom.
+enum class ClassroomStatus
+{
+    none,
+    teacher,
+    student,
+    invited,
+};

@@ -1,0 +1,50 @@
+#include "ApiErrors.h"
+
+#include "UserSession.h"
+
+ErrorResponse ApiErrors::toErrorResponse(const HttpError& error)
+{
+    if (!error.hasResponse())
+        return ErrorResponse::networkIssue();
+    return ErrorResponse::fromJson(error.response()->json());
+}
+
+void ApiErrors::handleError(const HttpError& error)
+{
+    throw toErrorResponse(error);
+}
+
+void ApiErrors::handleError(const HttpError& error, FailedRequestType type, UserSession* session)
+{
+    if (!error.hasResponse() && session != nullptr)
+        session->queueFailedRequest(error.request(), type);
+    throw toErrorResponse(error);
+}
+
+QCoro::Task<HttpResponse> ApiErrors::send(HttpClient& client, HttpRequest request)
+{
+    std::optional<HttpError> failure;
+    try
+    {
+        co_return co_await client.send(std::move(request));
+    }
+    catch (const HttpError& error)
+    {
+        failure = error;
+    }
+    handleError(*failure);
+}
+
+QCoro::Task<HttpResponse> ApiErrors::send(HttpClient& client, HttpRequest request, FailedRequestType type, UserSession* session)
+{
+    std::optional<HttpError> failure;
+    try
+    {
+        co_return co_await client.send(std::move(request));
+    }
+    catch (const HttpError& error)
+    {
+        failure = error;
+    }
+    handleError(*failure, type, session);
+}

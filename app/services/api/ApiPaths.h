@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Builds server paths. Every text put into a path (ids, search texts) becomes exactly one segment.
+class ApiPaths
+{
+public:
+    // Percent-encodes everything but unreserved characters, and dots too, so "/" stays inside the segment
+    // and "." or ".." can never be read as a step in the path.
+    static QString segment(const QString& text);
+    static QString segment(qint64 number) { return QString::number(number); }
+    // "{base URL}/courses/{courseId}/chapters/{chapterId}/album-art" on the server selected now.
+    static QUrl albumArt(qint64 courseId, qint64 chapterId);
+};

@@ -1,0 +1,127 @@
+#include "HttpClient.h"
+
+#include <QCoroNetworkReply>
+#include <QHttpMultiPart>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+const QByteArray authenticationHeader = QByteArrayLiteral("Authentication");
+
+// Qt's network-layer and proxy errors (below 200) mean no answer came; the others are answers.
+bool noResponseArrived(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && int(error) < 200;
+}
+
+} // namespace
+
+HttpClient::HttpClient(QUrl baseUrl, std::map<QByteArray, QByteArray> defaultHeaders)
+    : base(std::move(baseUrl)), headers(std::move(defaultHeaders)), network(std::make_unique<QNetworkAccessManager>())
+{
+    network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
+{
+    interceptors.push_back(std::move(interceptor));
+}
+
+QUrl HttpClient::urlFor(const QString& path) const
+{
+    QString root = base.toString(QUrl::FullyEncoded);
+    while (root.endsWith('/'))
+        root.chop(1);
+    return QUrl::fromEncoded((root + path).toUtf8(), QUrl::StrictMode);
+}
+
+QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
+{
+    for (const auto& interceptor : interceptors)
+        co_await interceptor->onRequest(request);
+
+    std::optional<HttpError> failure;
+    try
+    {
+        HttpResponse response = co_await perform(request);
+        for (const auto& interceptor : interceptors)
+            interceptor->onResponse(request, response);
+        co_return response;
+    }
+    catch (const HttpError& error)
+    {
+        failure = error;
+    }
+
+    for (const auto& interceptor : interceptors)
+    {
+        std::optional<HttpResponse> resolved = co_await interceptor->onError(*failure);
+        if (resolved)
+            co_return *resolved;
+    }
+    throw *failure;
+}
+
+QCoro::Task<HttpResponse> HttpClient::perform(const HttpRequest& request)
+{
+    QNetworkRequest networkRequest(urlFor(request.path));
+    std::map<QByteArray, QByteArray> allHeaders = headers;
+    for (const auto& [name, value] : request.headers)
+        allHeaders[name] = value;
+    for (const auto& [name, value] : allHeaders)
+        networkRequest.setRawHeader(name, value);
+    // The token must never follow a redirect to another host.
+    if (allHeaders.count(authenticationHeader) != 0)
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+
+    QNetworkReply* rawReply = nullptr;
+    if (request.multipartFile)
+    {
+        // Built anew for every send, so a replay after a token refresh carries the whole form again.
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+            QByteArray("form-data; name=\"") + request.multipartFile->fieldName + "\"");
+        part.setHeader(QNetworkRequest::ContentTypeHeader, request.multipartFile->contentType);
+        part.setBody(request.multipartFile->data);
+        form->append(part);
+        rawReply = network->sendCustomRequest(networkRequest, request.method, form);
+        form->setParent(rawReply);
+    }
+    else if (request.jsonBody)
+    {
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        const std::string text = request.jsonBody->dump();
+        rawReply = network->sendCustomRequest(networkRequest, request.method, QByteArray::fromStdString(text));
+    }
+    else
+    {
+        rawReply = network->sendCustomRequest(networkRequest, request.method);
+    }
+
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(rawReply, [](QNetworkReply* r) { r->deleteLater(); });
+
+    // Only the connection is timed (30 s until the request is out); the answer may take as long as it takes.
+    // A transport timer of the reply itself, not application timing, so it does not go through Scheduler.
+    auto* connectTimer = new QTimer(rawReply);
+    connectTimer->setSingleShot(true);
+    QObject::connect(connectTimer, &QTimer::timeout, rawReply, [rawReply] { rawReply->abort(); });
+    QObject::connect(rawReply, &QNetworkReply::requestSent, connectTimer, &QTimer::stop);
+    connectTimer->start(std::chrono::milliseconds(connectTimeout));
+
+    if (!reply->isFinished())
+        co_await reply.get();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (noResponseArrived(reply->error()) || !status.isValid())
+        throw HttpError(request, std::nullopt);
+
+    HttpResponse response { status.toInt(), reply->readAll() };
+    if (response.status < 200 || response.status > 299)
+        throw HttpError(request, response);
+    co_return response;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "models/enums/FailedRequestType.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+struct HttpRequest;
+struct RegisterResponse;
+
+// What the API services need of the rest of the application: the user store, the shared models, the engine
+// and analytics. The operations that the account Parts give "the models" take one of these instead; the
+// application's shared-state layer implements it, tests pass a recording one.
+class UserSession
+{
+public:
+    virtual ~UserSession() = default;
+
+    // The one sign-out path: empty and reseed the local content, clear the settings and the stored tokens,
+    // clear the user and follow models, reload the kit into the engine.
+    virtual QCoro::Task<> clearUserState() = 0;
+    // Stores the server's user record and reloads the user model; returns the stored user's JSON map.
+    virtual QCoro::Task<nlohmann::ordered_json> handleUserResponse(const nlohmann::ordered_json& body) = 0;
+    // Records a new registration; returns its "verified".
+    virtual QCoro::Task<bool> insertRegisteredUser(const RegisterResponse& answer, const QString& name, const QString& email) = 0;
+    // Reloads the user model from the database, not awaited.
+    virtual void reloadUserModel() = 0;
+    virtual QCoro::Task<> sendCurrentNotificationToken() = 0;
+    // Empties the content tables and writes the built-in rows again.
+    virtual QCoro::Task<> resetLocalContent() = 0;
+    // Fetches the course list and the tooltips at the same time.
+    virtual QCoro::Task<> fetchCoursesAndTooltips() = 0;
+    // Sends the selected library's sounds and the selected kit to the engine.
+    virtual QCoro::Task<> loadSelectedKitIntoEngine() = 0;
+    virtual void loggedIn() = 0;
+    virtual void startFreePlayTracking() = 0;
+    // Hands a request that found no network to the offline queue; returns at once.
+    virtual void queueFailedRequest(const HttpRequest& request, FailedRequestType type) = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "services/api/AsyncSerialQueue.h"
+#include "services/api/HttpInterceptor.h"
+
+class ApiClient;
+
+// Renews an expired access token: a 403 "token-expired" answer of the authenticated client refreshes the
+// token through "/security/get-access-token" and sends the request again, and the caller receives that
+// answer as its own. Errors are handled one at a time, so requests that fail together cause one refresh.
+// A replayed request never waits on this queue: its failure goes straight to its caller.
+class RefreshTokenInterceptor : public HttpInterceptor
+{
+public:
+    static inline const QString refreshPath = QStringLiteral("/security/get-access-token");
+
+    explicit RefreshTokenInterceptor(ApiClient& client) : client(client) {}
+    QCoro::Task<std::optional<HttpResponse>> onError(const HttpError& error) override;
+
+private:
+    static bool isTokenExpired(const HttpError& error);
+    // The new access token, or none when the refresh failed in any way.
+    QCoro::Task<std::optional<QString>> refresh(const QString& refreshToken);
+
+    ApiClient& client;
+    AsyncSerialQueue queue;
+};

@@ -1,0 +1,167 @@
+#include "SecurityApiService.h"
+
+#include "UserApiService.h"
+#include "models/responses/RegisterResponse.h"
+#include "models/responses/VerifyAccountResponse.h"
+#include "services/api/ApiClient.h"
+#include "services/api/ApiErrors.h"
+#include "services/api/UserSession.h"
+
+QString SecurityApiService::stepOnePath(VerifyAccountType type)
+{
+    switch (type)
+    {
+    case VerifyAccountType::verifyEmail: return "/security/verify-email-step1";
+    case VerifyAccountType::forgotPassword: return "/security/reset-password-step1";
+    case VerifyAccountType::deleteAccount: return "/security/delete-account-step1";
+    case VerifyAccountType::changeEmail: return "/security/change-email-step1";
+    case VerifyAccountType::changePassword: return "/security/change-password-step1";
+    }
+    return {};
+}
+
+QString SecurityApiService::stepTwoPath(VerifyAccountType type)
+{
+    switch (type)
+    {
+    case VerifyAccountType::verifyEmail: return "/security/verify-email-step2";
+    case VerifyAccountType::forgotPassword: return "/security/reset-password-step3";
+    case VerifyAccountType::deleteAccount: return "/security/delete-account-step2";
+    case VerifyAccountType::changeEmail: return "/security/change-email-step2";
+    case VerifyAccountType::changePassword: return "/security/change-password-step2";
+    }
+    return {};
+}
+
+bool SecurityApiService::stepOneIsPublic(VerifyAccountType type)
+{
+    return type == VerifyAccountType::verifyEmail || type == VerifyAccountType::forgotPassword;
+}
+
+QCoro::Task<std::optional<QString>> SecurityApiService::registerUser(UserSession& session, RegisterRequest request)
+{
+    auto& api = ApiClient::instance();
+    const HttpResponse response = co_await ApiErrors::send(api.publicClient(), HttpRequest::post("/security/register", request.toJson()));
+    const RegisterResponse answer = RegisterResponse::fromJson(response.json());
+    const bool verified = co_await session.insertRegisteredUser(answer, request.name, request.email);
+    session.reloadUserModel();
+    co_await session.sendCurrentNotificationToken();
+    if (verified)
+        co_return std::nullopt;
+    co_return co_await verifyEmailAccount(VerifyAccountRequest { request.email }, VerifyAccountType::verifyEmail);
+}
+
+QCoro::Task<> SecurityApiService::loginUser(UserSession& session, LoginRequest request)
+{
+    auto& api = ApiClient::instance();
+    std::optional<HttpResponse> response;
+    std::optional<HttpError> failure;
+    try
+    {
+        response = co_await api.publicClient().send(HttpRequest::post("/security/signin", request.toJson()));
+    }
+    catch (const HttpError& error)
+    {
+        failure = error;
+    }
+    if (failure)
+    {
+        co_await session.clearUserState();
+        ApiErrors::handleError(*failure);
+    }
+    api.tokens().writeText(QString::fromStdString(response->json().dump()));
+    co_await fetchUserData(session, true);
+}
+
+QCoro::Task<> SecurityApiService::fetchUserData(UserSession& session, bool passwordSignIn)
+{
+    co_await ApiClient::instance().getTokenHeaders();
+    co_await session.resetLocalContent();
+    co_await UserApiService::fetchAllData(session);
+    co_await session.sendCurrentNotificationToken();
+    co_await session.loadSelectedKitIntoEngine();
+    if (passwordSignIn)
+        session.loggedIn();
+    session.startFreePlayTracking();
+}
+
+QCoro::Task<> SecurityApiService::logoutUser(UserSession& session)
+{
+    co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), HttpRequest::post("/security/signout"));
+    co_await session.clearUserState();
+}
+
+QCoro::Task<QString> SecurityApiService::verifyEmailAccount(VerifyAccountRequest request, VerifyAccountType type)
+{
+    auto& api = ApiClient::instance();
+    HttpClient& client = stepOneIsPublic(type) ? api.publicClient() : api.authenticatedClient();
+    const HttpResponse response = co_await ApiErrors::send(client, HttpRequest::post(stepOnePath(type), request.toJson()));
+    co_return VerifyAccountResponse::fromJson(response.json()).vid;
+}
+
+QCoro::Task<> SecurityApiService::verifyCode(
+    UserSession& session, VerifyCodeRequest request, VerifyAccountType type, std::optional<DeleteAccountRequest> deletion)
+{
+    auto& api = ApiClient::instance();
+    const nlohmann::ordered_json body = deletion ? deletion->toJson() : request.toJson();
+    std::optional<HttpResponse> response;
+    std::optional<HttpError> failure;
+    try
+    {
+        response = co_await api.publicClient().send(HttpRequest::post(stepTwoPath(type), body));
+    }
+    catch (const HttpError& error)
+    {
+        failure = error;
+    }
+    if (failure)
+    {
+        // For every purpose: a wrong code in a change of e-mail or password also signs out locally.
+        co_await session.clearUserState();
+        ApiErrors::handleError(*failure);
+    }
+    if (type == VerifyAccountType::verifyEmail)
+    {
+        api.tokens().writeText(QString::fromStdString(response->json().dump()));
+        co_await fetchUserData(session, false);
+    }
+}
+
+QCoro::Task<> SecurityApiService::resendCode(ResendCodeRequest request)
+{
+    co_await ApiErrors::send(ApiClient::instance().publicClient(), HttpRequest::post("/security/resend-verification", request.toJson()));
+}
+
+QCoro::Task<> SecurityApiService::forgotPassword(ForgotPasswordRequest request)
+{
+    co_await ApiErrors::send(ApiClient::instance().publicClient(), HttpRequest::post("/security/reset-password-step2", request.toJson()));
+}
+
+QCoro::Task<QString> SecurityApiService::verifyChangeEmail(ChangeEmailRequest request)
+{
+    const HttpResponse response = co_await ApiErrors::send(
+        ApiClient::instance().authenticatedClient(), HttpRequest::post(stepOnePath(VerifyAccountType::changeEmail), request.toJson()));
+    co_return VerifyAccountResponse::fromJson(response.json()).vid;
+}
+
+QCoro::Task<QString> SecurityApiService::verifyChangePassword(ChangePasswordRequest request)
+{
+    const HttpResponse response = co_await ApiErrors::send(ApiClient::instance().authenticatedClient(),
+        HttpRequest::post(stepOnePath(VerifyAccountType::changePassword), request.toJson()));
+    co_return VerifyAccountResponse::fromJson(response.json()).vid;
+}
+
+QCoro::Task<QString> SecurityApiService::deleteAccount(UserSession& session)
+{
+    const HttpResponse response = co_await ApiErrors::send(
+        ApiClient::instance().authenticatedClient(), HttpRequest::post(stepOnePath(VerifyAccountType::deleteAccount)));
+    // Signed out locally as soon as the code is sent; the code step goes out without a token.
+    co_await session.clearUserState();
+    co_return VerifyAccountResponse::fromJson(response.json()).vid;
+}
+
+QCoro::Task<> SecurityApiService::fetchAllDataSignedOut(UserSession& session)
+{
+    co_await session.resetLocalContent();
+    co_await session.fetchCoursesAndTooltips();
+}

@@ -1,0 +1,68 @@
+#include "SecureStore.h"
+
+#include "KeyringSecretBackend.h"
+
+#include <QCoreApplication>
+#include <QCoroTimer>
+#include <QTimer>
+
+SecureStore::SecureStore(std::unique_ptr<SecretBackend> secretBackend) : backend(std::move(secretBackend)) {}
+
+SecureStore::~SecureStore() = default;
+
+SecureStore& SecureStore::instance()
+{
+    static SecureStore store(std::make_unique<KeyringSecretBackend>(
+        QStringLiteral("Tambrix"), std::make_unique<FileSecretBackend>()));
+    return store;
+}
+
+QCoro::Task<std::optional<QString>> SecureStore::read(const QString& key)
+{
+    if (const auto found = cache.find(key); found != cache.end())
+        co_return found->second;
+    const QString wanted = key;
+    std::optional<QString> value = co_await backend->read(wanted);
+    // A change made while the backend was answering is newer than its answer.
+    if (const auto found = cache.find(wanted); found != cache.end())
+        co_return found->second;
+    cache[wanted] = value;
+    co_return value;
+}
+
+void SecureStore::write(const QString& key, const QString& value)
+{
+    cache[key] = value;
+    pending.emplace_back(key, value);
+    if (!applying)
+        applyPending();
+}
+
+void SecureStore::remove(const QString& key)
+{
+    cache[key] = std::nullopt;
+    pending.emplace_back(key, std::nullopt);
+    if (!applying)
+        applyPending();
+}
+
+QCoro::Task<> SecureStore::applyPending()
+{
+    applying = true;
+    while (!pending.empty())
+    {
+        auto [key, value] = pending.front();
+        pending.erase(pending.begin());
+        if (value)
+            co_await backend->write(key, *value);
+        else
+            co_await backend->remove(key);
+    }
+    applying = false;
+}
+
+QCoro::Task<> SecureStore::flush()
+{
+    while (applying || !pending.empty())
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+}
