@@ -386,7 +386,7 @@ std::string locationSource(const Catalogue& catalogue)
     s << "\n} // namespace\n\n";
     s << "const std::array<LocationTables::CountryEntry, LocationTables::countryCount>& LocationTables::countries()\n{\n"
          "    return countryTable;\n}\n\n";
-    s << "std::span<const LocationTables::RegionEntry> LocationTables::regions(std::string_view countryCode)\n{\n";
+    s << "std::span<const LocationTables::RegionEntry> LocationTables::regions([[maybe_unused]] std::string_view countryCode)\n{\n";
     for (const auto& [country, regions] : catalogue.regions)
         s << "    if (countryCode == " << cppLiteral(country) << ")\n        return regions" << country << ";\n";
     s << "    return {};\n}\n";

@@ -8,6 +8,7 @@
 #include "AppLocalizationsPt.h"
 #include "EnglishTextTable.h"
 #include "FiveLanguageTextTable.h"
+#include "KeyNameTable.h"
 #include "MessageTable.h"
 
 #include <QStringList>
@@ -50,6 +51,15 @@ TEST(CatalogueTexts, everyKeyHasATextInEveryLanguageWithTheEnglishLineBreaks)
             EXPECT_EQ(lineBreaks(text), lineBreaks(englishText));
         }
     }
+}
+
+TEST(CatalogueTexts, holdsEveryKeyOnce)
+{
+    EXPECT_EQ(AppLocalizations::fixedTextCount, 935u);
+    EXPECT_EQ(AppLocalizations::messageCount, 59u);
+    ASSERT_EQ(std::size(fixedTextKeyNames), AppLocalizations::fixedTextCount);
+    for (const char* name : fixedTextKeyNames)
+        EXPECT_TRUE(AppLocalizations::keyNamed(name).has_value()) << name;
 }
 
 TEST(CatalogueTexts, keyNamesRoundTrip)
