@@ -30,3 +30,6 @@ set(TAMBRIX_JUCE_DEFINITIONS
 target_compile_definitions(tambrix_juce PUBLIC ${TAMBRIX_JUCE_DEFINITIONS})
 target_include_directories(tambrix_juce SYSTEM PUBLIC ${JUCE_MODULES_DIR})
 set_target_properties(tambrix_juce PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
+# JUCE's own sources get DEBUG in debug builds; every unit that includes its headers must agree, or the
+# link fails on JUCE's mismatch sentinel.
+target_compile_definitions(tambrix_juce PUBLIC $<$<CONFIG:Debug>:DEBUG=1 _DEBUG=1>)
