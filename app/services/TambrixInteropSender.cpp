@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 using tambrix::EncodableMap;
 using tambrix::EncodableValue;
@@ -58,28 +59,40 @@ template <> struct NativeSignature<InteropSenderItem::selectAudioSetup> { using 
 template <> struct NativeSignature<InteropSenderItem::requestAudioSettings> { using Type = void (*)(); };
 // clang-format on
 
-// A heap copy of the text as zero-terminated UTF-8; the engine frees it.
-Text nativeText(const QString& text)
+// A 32-bit 1 or 0, where the engine takes a truth value as an integer.
+struct Flag
+{
+    bool value;
+};
+
+// Each value of the application in its native form: texts as a heap copy of their zero-terminated UTF-8,
+// bytes as a heap copy (null for none) and its 32-bit length. The engine frees both copies.
+std::tuple<int32_t> nativeArguments(int value) { return { value }; }
+std::tuple<double> nativeArguments(double value) { return { value }; }
+std::tuple<bool> nativeArguments(bool value) { return { value }; }
+std::tuple<int32_t> nativeArguments(Flag flag) { return { flag.value ? 1 : 0 }; }
+
+std::tuple<Text> nativeArguments(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     auto* copy = static_cast<char*>(std::malloc(static_cast<size_t>(utf8.size()) + 1));
     std::memcpy(copy, utf8.constData(), static_cast<size_t>(utf8.size()) + 1);
-    return copy;
+    return { copy };
 }
 
-// A heap copy of the bytes, or null for none; the engine frees it.
-Bytes nativeBytes(const QByteArray& bytes)
+std::tuple<Bytes, int32_t> nativeArguments(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        return nullptr;
+        return { nullptr, 0 };
     auto* copy = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(bytes.size())));
     std::memcpy(copy, bytes.constData(), static_cast<size_t>(bytes.size()));
-    return copy;
+    return { copy, static_cast<int32_t>(bytes.size()) };
 }
 
-int32_t nativeLength(const QByteArray& bytes) { return static_cast<int32_t>(bytes.size()); }
-
-int32_t flag(bool value) { return value ? 1 : 0; }
+template <size_t N> auto nativeArguments(const std::array<int, N>& values)
+{
+    return std::apply([](auto... value) { return std::make_tuple(static_cast<int32_t>(value)...); }, values);
+}
 
 EncodableValue text(const QString& value) { return EncodableValue(value.toStdString()); }
 
@@ -136,12 +149,17 @@ template <InteropSenderItem Item> auto TambrixInteropSender::bound() const
     return it == boundFunctions.end() ? Function { nullptr } : reinterpret_cast<Function>(it->second);
 }
 
-bool TambrixInteropSender::holdUntilSetUp(std::function<void()> repeat)
+template <InteropSenderItem Item, typename... Args> void TambrixInteropSender::callEngine(const Args&... args)
 {
-    if (isInitialized)
-        return false;
-    pendingCalls.push_back(std::move(repeat));
-    return true;
+    if (!isInitialized)
+    {
+        // The held call keeps the application's values: texts are converted and bytes copied only when it
+        // runs, so no native copy is ever left without an owner.
+        pendingCalls.push_back([this, args...] { callEngine<Item>(args...); });
+        return;
+    }
+    if (auto function = bound<Item>())
+        std::apply(function, std::tuple_cat(nativeArguments(args)...));
 }
 
 void TambrixInteropSender::setupCompleted()
@@ -170,285 +188,90 @@ QCoro::Task<> TambrixInteropSender::setupLibrary(SettingsStore& settings, Instru
     loadInstruments(instruments);
 }
 
-void TambrixInteropSender::requestSensors()
-{
-    if (holdUntilSetUp([this] { requestSensors(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::requestSensors>())
-        function();
-}
+using Item = InteropSenderItem;
 
-void TambrixInteropSender::performHandshake()
-{
-    if (holdUntilSetUp([this] { performHandshake(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::performHandshake>())
-        function();
-}
+void TambrixInteropSender::requestSensors() { callEngine<Item::requestSensors>(); }
+void TambrixInteropSender::performHandshake() { callEngine<Item::performHandshake>(); }
 
 void TambrixInteropSender::setSensorPlacement(bool foot, const QString& deviceAddress)
 {
-    if (holdUntilSetUp([=, this] { setSensorPlacement(foot, deviceAddress); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setSensorPlacement>())
-        function(flag(foot), nativeText(deviceAddress));
+    callEngine<Item::setSensorPlacement>(Flag { foot }, deviceAddress);
 }
 
-void TambrixInteropSender::setupDrumKit(const QString& json)
-{
-    if (holdUntilSetUp([=, this] { setupDrumKit(json); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setupDrumKit>())
-        function(nativeText(json));
-}
+void TambrixInteropSender::setupDrumKit(const QString& json) { callEngine<Item::setupDrumKit>(json); }
 
 void TambrixInteropSender::setupDrumKitWithDevice(const QString& json, const QString& deviceAddress)
 {
-    if (holdUntilSetUp([=, this] { setupDrumKitWithDevice(json, deviceAddress); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setupDrumKitWithDevice>())
-        function(nativeText(json), nativeText(deviceAddress));
+    callEngine<Item::setupDrumKitWithDevice>(json, deviceAddress);
 }
 
-void TambrixInteropSender::startBluetoothDiscovery()
-{
-    if (holdUntilSetUp([this] { startBluetoothDiscovery(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::startBluetoothDiscovery>())
-        function();
-}
-
-void TambrixInteropSender::stopBluetoothDiscovery()
-{
-    if (holdUntilSetUp([this] { stopBluetoothDiscovery(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::stopBluetoothDiscovery>())
-        function();
-}
-
-void TambrixInteropSender::prepareRecording()
-{
-    if (holdUntilSetUp([this] { prepareRecording(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::prepareRecording>())
-        function();
-}
-
-void TambrixInteropSender::startRecording()
-{
-    if (holdUntilSetUp([this] { startRecording(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::startRecording>())
-        function();
-}
-
-void TambrixInteropSender::stopRecording()
-{
-    if (holdUntilSetUp([this] { stopRecording(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::stopRecording>())
-        function();
-}
-
-void TambrixInteropSender::playNote(int note)
-{
-    if (holdUntilSetUp([=, this] { playNote(note); }))
-        return;
-    if (auto function = bound<InteropSenderItem::playNote>())
-        function(note);
-}
-
-void TambrixInteropSender::loadInstruments(const QString& json)
-{
-    if (holdUntilSetUp([=, this] { loadInstruments(json); }))
-        return;
-    if (auto function = bound<InteropSenderItem::loadInstruments>())
-        function(nativeText(json));
-}
-
-void TambrixInteropSender::sendDrumKitAssignment(const QString& json)
-{
-    if (holdUntilSetUp([=, this] { sendDrumKitAssignment(json); }))
-        return;
-    if (auto function = bound<InteropSenderItem::sendDrumKitAssignment>())
-        function(nativeText(json));
-}
-
-// A held call keeps its own (shared, unchangeable) copy of the bytes; the native copy is made only when
-// the call goes out, so no copy is ever left without an owner.
-void TambrixInteropSender::sendMidiFile(const QByteArray& file)
-{
-    if (holdUntilSetUp([=, this] { sendMidiFile(file); }))
-        return;
-    if (auto function = bound<InteropSenderItem::sendMidiFile>())
-        function(nativeBytes(file), nativeLength(file));
-}
+void TambrixInteropSender::startBluetoothDiscovery() { callEngine<Item::startBluetoothDiscovery>(); }
+void TambrixInteropSender::stopBluetoothDiscovery() { callEngine<Item::stopBluetoothDiscovery>(); }
+void TambrixInteropSender::prepareRecording() { callEngine<Item::prepareRecording>(); }
+void TambrixInteropSender::startRecording() { callEngine<Item::startRecording>(); }
+void TambrixInteropSender::stopRecording() { callEngine<Item::stopRecording>(); }
+void TambrixInteropSender::playNote(int note) { callEngine<Item::playNote>(note); }
+void TambrixInteropSender::loadInstruments(const QString& json) { callEngine<Item::loadInstruments>(json); }
+void TambrixInteropSender::sendDrumKitAssignment(const QString& json) { callEngine<Item::sendDrumKitAssignment>(json); }
+void TambrixInteropSender::sendMidiFile(const QByteArray& file) { callEngine<Item::sendMidiFile>(file); }
 
 void TambrixInteropSender::sendMusicFiles(const std::optional<QByteArray>& vocal, const QByteArray& instrumental,
                                           bool tutorial)
 {
-    if (holdUntilSetUp([=, this] { sendMusicFiles(vocal, instrumental, tutorial); }))
-        return;
-    if (auto function = bound<InteropSenderItem::sendMusicFiles>())
-    {
-        const QByteArray vocalTrack = vocal.value_or(QByteArray());
-        function(nativeBytes(vocalTrack), nativeLength(vocalTrack), nativeBytes(instrumental),
-                 nativeLength(instrumental), flag(tutorial));
-    }
+    callEngine<Item::sendMusicFiles>(vocal.value_or(QByteArray()), instrumental, Flag { tutorial });
 }
 
-void TambrixInteropSender::playSong()
-{
-    if (holdUntilSetUp([this] { playSong(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::playSong>())
-        function();
-}
-
-void TambrixInteropSender::pauseSong()
-{
-    if (holdUntilSetUp([this] { pauseSong(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::pauseSong>())
-        function();
-}
-
-void TambrixInteropSender::stopSong()
-{
-    if (holdUntilSetUp([this] { stopSong(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::stopSong>())
-        function();
-}
-
-void TambrixInteropSender::setSongPosition(double seconds)
-{
-    if (holdUntilSetUp([=, this] { setSongPosition(seconds); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setSongPosition>())
-        function(seconds);
-}
-
-void TambrixInteropSender::setPlaybackSpeed(double ratio)
-{
-    if (holdUntilSetUp([=, this] { setPlaybackSpeed(ratio); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setPlaybackSpeed>())
-        function(ratio);
-}
+void TambrixInteropSender::playSong() { callEngine<Item::playSong>(); }
+void TambrixInteropSender::pauseSong() { callEngine<Item::pauseSong>(); }
+void TambrixInteropSender::stopSong() { callEngine<Item::stopSong>(); }
+void TambrixInteropSender::setSongPosition(double seconds) { callEngine<Item::setSongPosition>(seconds); }
+void TambrixInteropSender::setPlaybackSpeed(double ratio) { callEngine<Item::setPlaybackSpeed>(ratio); }
 
 void TambrixInteropSender::setSongSection(double start, double duration)
 {
-    if (holdUntilSetUp([=, this] { setSongSection(start, duration); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setSongSection>())
-        function(start, duration);
+    callEngine<Item::setSongSection>(start, duration);
 }
 
 void TambrixInteropSender::setVolume(int channelNumber, double volume)
 {
-    if (holdUntilSetUp([=, this] { setVolume(channelNumber, volume); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setVolume>())
-        function(channelNumber, volume);
+    callEngine<Item::setVolume>(channelNumber, volume);
 }
 
-void TambrixInteropSender::sendAssignmentStarted(int note)
-{
-    if (holdUntilSetUp([=, this] { sendAssignmentStarted(note); }))
-        return;
-    if (auto function = bound<InteropSenderItem::sendAssignmentStarted>())
-        function(note);
-}
-
-void TambrixInteropSender::sendAssignmentStopped()
-{
-    if (holdUntilSetUp([this] { sendAssignmentStopped(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::sendAssignmentStopped>())
-        function();
-}
-
-void TambrixInteropSender::updateDeviceInformation()
-{
-    if (holdUntilSetUp([this] { updateDeviceInformation(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::updateDeviceInformation>())
-        function();
-}
+void TambrixInteropSender::sendAssignmentStarted(int note) { callEngine<Item::sendAssignmentStarted>(note); }
+void TambrixInteropSender::sendAssignmentStopped() { callEngine<Item::sendAssignmentStopped>(); }
+void TambrixInteropSender::updateDeviceInformation() { callEngine<Item::updateDeviceInformation>(); }
 
 void TambrixInteropSender::startFota(const QByteArray& image, int firmwareType, int version)
 {
-    if (holdUntilSetUp([=, this] { startFota(image, firmwareType, version); }))
-        return;
-    if (auto function = bound<InteropSenderItem::startFota>())
-        function(nativeBytes(image), nativeLength(image), firmwareType, version);
+    callEngine<Item::startFota>(image, firmwareType, version);
 }
 
-void TambrixInteropSender::connectToRawBLE()
-{
-    if (holdUntilSetUp([this] { connectToRawBLE(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::connectToRawBLE>())
-        function();
-}
+void TambrixInteropSender::connectToRawBLE() { callEngine<Item::connectToRawBLE>(); }
 
 void TambrixInteropSender::setPedalPlayingStyle(bool heelUp, int a, int b, int c)
 {
-    if (holdUntilSetUp([=, this] { setPedalPlayingStyle(heelUp, a, b, c); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setPedalPlayingStyle>())
-        function(heelUp, a, b, c);
+    callEngine<Item::setPedalPlayingStyle>(heelUp, a, b, c);
 }
 
-void TambrixInteropSender::setHaptics(int strength)
-{
-    if (holdUntilSetUp([=, this] { setHaptics(strength); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setHaptics>())
-        function(strength);
-}
-
-void TambrixInteropSender::setAlgorithm(int algorithm)
-{
-    if (holdUntilSetUp([=, this] { setAlgorithm(algorithm); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setAlgorithm>())
-        function(algorithm);
-}
+void TambrixInteropSender::setHaptics(int strength) { callEngine<Item::setHaptics>(strength); }
+void TambrixInteropSender::setAlgorithm(int algorithm) { callEngine<Item::setAlgorithm>(algorithm); }
 
 void TambrixInteropSender::setPedalDrumkitRole(int role, int pedal)
 {
-    if (holdUntilSetUp([=, this] { setPedalDrumkitRole(role, pedal); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setPedalDrumkitRole>())
-        function(role, pedal);
+    callEngine<Item::setPedalDrumkitRole>(role, pedal);
 }
 
 void TambrixInteropSender::setDrumKitPad(const std::array<int, 13>& zone, bool enabled)
 {
-    if (holdUntilSetUp([=, this] { setDrumKitPad(zone, enabled); }))
-        return;
-    if (auto function = bound<InteropSenderItem::setDrumKitPad>())
-        function(zone[0], zone[1], zone[2], zone[3], zone[4], zone[5], zone[6], zone[7], zone[8], zone[9], zone[10],
-                 zone[11], zone[12], enabled);
+    callEngine<Item::setDrumKitPad>(zone, enabled);
 }
 
 void TambrixInteropSender::selectAudioSetup(int bufferSize, const QString& outputDeviceName)
 {
-    if (holdUntilSetUp([=, this] { selectAudioSetup(bufferSize, outputDeviceName); }))
-        return;
-    if (auto function = bound<InteropSenderItem::selectAudioSetup>())
-        function(bufferSize, nativeText(outputDeviceName));
+    callEngine<Item::selectAudioSetup>(bufferSize, outputDeviceName);
 }
 
-void TambrixInteropSender::requestAudioSettings()
-{
-    if (holdUntilSetUp([this] { requestAudioSettings(); }))
-        return;
-    if (auto function = bound<InteropSenderItem::requestAudioSettings>())
-        function();
-}
+void TambrixInteropSender::requestAudioSettings() { callEngine<Item::requestAudioSettings>(); }
 
 QCoro::Task<MethodReply> TambrixInteropSender::invokeHost(std::string method, EncodableValue arguments)
 {

@@ -108,8 +108,8 @@ public:
 
 private:
     template <InteropSenderItem Item> auto bound() const;
-    // The call rule: true when the call was held for later.
-    bool holdUntilSetUp(std::function<void()> repeat);
+    // The call rule: held until the engine is set up, then the bound function with native arguments.
+    template <InteropSenderItem Item, typename... Args> void callEngine(const Args&... args);
     QCoro::Task<tambrix::MethodReply> invokeHost(std::string method, tambrix::EncodableValue arguments = {});
 
     tambrix::MethodChannel channel;

@@ -10,6 +10,7 @@ namespace {
 
 bool engineReady() { return EngineBridge::instance().isSetUp(); }
 
+// Drops the work while the engine is not built.
 template <typename Work> void post(Work work) { EngineBridge::instance().post(std::move(work)); }
 
 // Bad arguments are refused at the export, before anything reads them.
@@ -56,20 +57,17 @@ void SetEngineMessagePort(int64_t port) { EngineBridge::instance().setMessagePor
 
 void stopRequestingDevices(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.stopRequestingDevices(); });
+    post([](UserActionHandler& engine) { engine.stopRequestingDevices(); });
 }
 
 void requestSensors(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.requestSensors(); });
+    post([](UserActionHandler& engine) { engine.requestSensors(); });
 }
 
 void performHandshake(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.performHandshake(); });
+    post([](UserActionHandler& engine) { engine.performHandshake(); });
 }
 
 void setupDrumKit(const char* json)
@@ -110,44 +108,37 @@ void sendMusicFiles(const uint8_t* vocal, int32_t vocalLength, const uint8_t* in
 
 void playSong(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.playSong(); });
+    post([](UserActionHandler& engine) { engine.playSong(); });
 }
 
 void pauseSong(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.pauseSong(); });
+    post([](UserActionHandler& engine) { engine.pauseSong(); });
 }
 
 void stopSongWithFadeOut(int32_t length)
 {
-    if (engineReady())
-        post([length](UserActionHandler& engine) { engine.stopSongWithFadeOut(length); });
+    post([length](UserActionHandler& engine) { engine.stopSongWithFadeOut(length); });
 }
 
 void startTutorialCrossFade(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.startTutorialCrossFade(); });
+    post([](UserActionHandler& engine) { engine.startTutorialCrossFade(); });
 }
 
 void stopSong(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.stopSong(); });
+    post([](UserActionHandler& engine) { engine.stopSong(); });
 }
 
 void sendAssignmentStarted(int32_t note)
 {
-    if (engineReady())
-        post([note](UserActionHandler& engine) { engine.sendAssignmentStarted(note); });
+    post([note](UserActionHandler& engine) { engine.sendAssignmentStarted(note); });
 }
 
 void sendAssignmentStopped(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.sendAssignmentStopped(); });
+    post([](UserActionHandler& engine) { engine.sendAssignmentStopped(); });
 }
 
 void sendDrumKitAssignment(const char* json)
@@ -159,26 +150,22 @@ void sendDrumKitAssignment(const char* json)
 
 void setSongPosition(double seconds)
 {
-    if (engineReady())
-        post([seconds](UserActionHandler& engine) { engine.setSongPosition(seconds); });
+    post([seconds](UserActionHandler& engine) { engine.setSongPosition(seconds); });
 }
 
 void setSongSection(double start, double duration)
 {
-    if (engineReady())
-        post([start, duration](UserActionHandler& engine) { engine.setSongSection(start, duration); });
+    post([start, duration](UserActionHandler& engine) { engine.setSongSection(start, duration); });
 }
 
 void setVolume(int32_t kind, double gain)
 {
-    if (engineReady())
-        post([kind, gain](UserActionHandler& engine) { engine.setVolume(kind, gain); });
+    post([kind, gain](UserActionHandler& engine) { engine.setVolume(kind, gain); });
 }
 
 void setPlaybackSpeed(double ratio)
 {
-    if (engineReady())
-        post([ratio](UserActionHandler& engine) { engine.setPlaybackSpeed(ratio); });
+    post([ratio](UserActionHandler& engine) { engine.setPlaybackSpeed(ratio); });
 }
 
 void setSensorPlacement(int32_t foot, const char* deviceAddress)
@@ -192,63 +179,53 @@ void setSensorPlacement(int32_t foot, const char* deviceAddress)
 
 void prepareRecording(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.prepareRecording(); });
+    post([](UserActionHandler& engine) { engine.prepareRecording(); });
 }
 
 void startRecording(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.startRecording(); });
+    post([](UserActionHandler& engine) { engine.startRecording(); });
 }
 
 void sendMessage(const uint8_t* bytes, int32_t length)
 {
     // The bytes are never read, so any pointer and length will do.
-    if (engineReady())
-        post([bytes, length](UserActionHandler& engine) { engine.sendMessage(bytes, length); });
+    post([bytes, length](UserActionHandler& engine) { engine.sendMessage(bytes, length); });
 }
 
 void stopRecording(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.stopRecording(); });
+    post([](UserActionHandler& engine) { engine.stopRecording(); });
 }
 
 void playNote(int32_t note)
 {
-    if (engineReady())
-        post([note](UserActionHandler& engine) { engine.playNote(note); });
+    post([note](UserActionHandler& engine) { engine.playNote(note); });
 }
 
 void connectToRawBLE(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.connectToRawBLE(); });
+    post([](UserActionHandler& engine) { engine.connectToRawBLE(); });
 }
 
 void setPedalPlayingStyle(bool heelUp, int32_t a, int32_t b, int32_t c)
 {
-    if (engineReady())
-        post([=](UserActionHandler& engine) { engine.setPedalPlayingStyle(heelUp, a, b, c); });
+    post([=](UserActionHandler& engine) { engine.setPedalPlayingStyle(heelUp, a, b, c); });
 }
 
 void setHaptics(int32_t strength)
 {
-    if (engineReady())
-        post([strength](UserActionHandler& engine) { engine.setHaptics(strength); });
+    post([strength](UserActionHandler& engine) { engine.setHaptics(strength); });
 }
 
 void setPedalDrumkitRole(int32_t role, int32_t pedal)
 {
-    if (engineReady())
-        post([role, pedal](UserActionHandler& engine) { engine.setPedalDrumkitRole(role, pedal); });
+    post([role, pedal](UserActionHandler& engine) { engine.setPedalDrumkitRole(role, pedal); });
 }
 
 void setAlgorithm(int32_t algorithm)
 {
-    if (engineReady())
-        post([algorithm](UserActionHandler& engine) { engine.setAlgorithm(algorithm); });
+    post([algorithm](UserActionHandler& engine) { engine.setAlgorithm(algorithm); });
 }
 
 void setDrumKitPad(int32_t pad, int32_t note1, int32_t note2, int32_t note3, int32_t note4, int32_t leftX,
@@ -281,8 +258,7 @@ void loadInstruments(const char* json)
 
 void updateDeviceInformation(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.updateDeviceInformation(); });
+    post([](UserActionHandler& engine) { engine.updateDeviceInformation(); });
 }
 
 void sendSessionRequest(const uint8_t* session, uint32_t length)
@@ -310,20 +286,17 @@ void selectAudioSetup(int32_t bufferSize, const char* outputDeviceName)
 
 void requestAudioSettings(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.requestAudioSettings(); });
+    post([](UserActionHandler& engine) { engine.requestAudioSettings(); });
 }
 
 void applicationMoveToBackground(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.applicationMoveToBackground(); });
+    post([](UserActionHandler& engine) { engine.applicationMoveToBackground(); });
 }
 
 void applicationMoveToForeground(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.applicationMoveToForeground(); });
+    post([](UserActionHandler& engine) { engine.applicationMoveToForeground(); });
 }
 
 } // extern "C"
