@@ -47,6 +47,12 @@ juce::String takeText(const char* text)
 
 EngineBuffer takeBuffer(const uint8_t* data, int64_t length) { return EngineBuffer(data, static_cast<size_t>(length)); }
 
+// A lost or refused call still owns what it was handed; nothing will ever read it.
+template <typename... Pointers> void release(const Pointers*... pointers)
+{
+    (std::free(const_cast<Pointers*>(pointers)), ...);
+}
+
 } // namespace
 
 extern "C" {
@@ -73,14 +79,14 @@ void performHandshake(void)
 void setupDrumKit(const char* json)
 {
     if (!engineReady() || !acceptText(__func__, json))
-        return;
+        return release(json);
     post([json](UserActionHandler& engine) { engine.setupDrumKit(takeText(json)); });
 }
 
 void setupDrumKitWithDevice(const char* json, const char* deviceAddress)
 {
     if (!engineReady() || !acceptText(__func__, json) || !acceptText(__func__, deviceAddress))
-        return;
+        return release(json, deviceAddress);
     post([json, deviceAddress](UserActionHandler& engine) {
         const auto kit = takeText(json);
         engine.setupDrumKit(kit, takeText(deviceAddress));
@@ -90,7 +96,7 @@ void setupDrumKitWithDevice(const char* json, const char* deviceAddress)
 void sendMidiFile(const uint8_t* file, int32_t length)
 {
     if (!engineReady() || !acceptBuffer(__func__, file, length))
-        return;
+        return release(file);
     post([file, length](UserActionHandler& engine) { engine.loadMidiFile(takeBuffer(file, length)); });
 }
 
@@ -99,7 +105,7 @@ void sendMusicFiles(const uint8_t* vocal, int32_t vocalLength, const uint8_t* in
 {
     if (!engineReady() || !acceptBuffer(__func__, vocal, vocalLength)
         || !acceptBuffer(__func__, instrumental, instrumentalLength))
-        return;
+        return release(vocal, instrumental);
     post([=](UserActionHandler& engine) {
         engine.loadMusicFiles(takeBuffer(vocal, vocalLength), takeBuffer(instrumental, instrumentalLength),
                               tutorial == 1);
@@ -144,7 +150,7 @@ void sendAssignmentStopped(void)
 void sendDrumKitAssignment(const char* json)
 {
     if (!engineReady() || !acceptText(__func__, json))
-        return;
+        return release(json);
     post([json](UserActionHandler& engine) { engine.sendDrumKitAssignment(takeText(json)); });
 }
 
@@ -171,7 +177,7 @@ void setPlaybackSpeed(double ratio)
 void setSensorPlacement(int32_t foot, const char* deviceAddress)
 {
     if (!engineReady() || !acceptText(__func__, deviceAddress))
-        return;
+        return release(deviceAddress);
     post([foot, deviceAddress](UserActionHandler& engine) {
         engine.setSensorPlacement(foot == 1, takeText(deviceAddress));
     });
@@ -252,7 +258,7 @@ void disconnectToWindowsBluetoothSensor(void) {}
 void loadInstruments(const char* json)
 {
     if (!engineReady() || !acceptText(__func__, json))
-        return;
+        return release(json);
     post([json](UserActionHandler& engine) { engine.loadInstruments(takeText(json)); });
 }
 
@@ -264,21 +270,21 @@ void updateDeviceInformation(void)
 void sendSessionRequest(const uint8_t* session, uint32_t length)
 {
     if (!engineReady() || !acceptBuffer(__func__, session, length))
-        return;
+        return release(session);
     post([session, length](UserActionHandler& engine) { engine.sendSessionRequest(takeBuffer(session, length)); });
 }
 
 void startFota(const uint8_t* image, uint32_t length, int32_t type, int32_t version)
 {
     if (!engineReady() || !acceptBuffer(__func__, image, length))
-        return;
+        return release(image);
     post([=](UserActionHandler& engine) { engine.startFota(takeBuffer(image, length), type, version); });
 }
 
 void selectAudioSetup(int32_t bufferSize, const char* outputDeviceName)
 {
     if (!engineReady() || !acceptText(__func__, outputDeviceName))
-        return;
+        return release(outputDeviceName);
     post([bufferSize, outputDeviceName](UserActionHandler& engine) {
         engine.selectAudioSetup(bufferSize, takeText(outputDeviceName));
     });
