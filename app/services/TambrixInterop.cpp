@@ -40,10 +40,16 @@ TambrixInteropSender::SymbolLookup TambrixInterop::processSymbolTable()
 TambrixInterop::TambrixInterop(Environment environment)
     : interopReceiver([this] { interopSender->setupCompleted(); })
 {
+    if (environment.messenger == nullptr && environment.messengerApi != nullptr)
+    {
+        hostMessenger = std::make_unique<tambrix::BinaryMessengerClient>(*environment.messengerApi);
+        environment.messenger = hostMessenger.get();
+    }
     if (environment.messenger == nullptr)
     {
-        ownMessenger = std::make_unique<tambrix::InProcessMessenger>();
-        environment.messenger = &ownMessenger->applicationSide();
+        // No host on the other side: every call finds no handler there.
+        unconnectedMessenger = std::make_unique<tambrix::InProcessMessenger>();
+        environment.messenger = &unconnectedMessenger->applicationSide();
     }
     interopSender = std::make_unique<TambrixInteropSender>(*environment.messenger);
 

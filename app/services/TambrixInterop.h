@@ -4,6 +4,7 @@
 #include "TambrixInteropSender.h"
 
 #include "BinaryMessenger.h"
+#include "BinaryMessengerApi.h"
 #include "NativeMessaging.h"
 #include "ReceivePort.h"
 
@@ -25,8 +26,10 @@ public:
     {
         // The host's native-messaging table, handed on to InitializeEngineApi.
         const TambrixNativeApi* nativeApi = nullptr;
-        // The host window's messenger; without one, channel calls are answered "not implemented".
+        // The host window's messenger, or its C form as the host hands it over; without either, channel
+        // calls are answered "not implemented".
         tambrix::BinaryMessenger* messenger = nullptr;
+        const TambrixBinaryMessengerApi* messengerApi = nullptr;
         // Finds exports by name; empty means the running process's own symbol table.
         TambrixInteropSender::SymbolLookup symbols;
         // Empty means the process's settings store.
@@ -53,7 +56,8 @@ private:
     bool initNativeMessaging(const TambrixInteropSender::SymbolLookup& symbols, const TambrixNativeApi* nativeApi);
     static TambrixInteropSender::SymbolLookup processSymbolTable();
 
-    std::unique_ptr<tambrix::InProcessMessenger> ownMessenger;
+    std::unique_ptr<tambrix::BinaryMessenger> hostMessenger;
+    std::unique_ptr<tambrix::InProcessMessenger> unconnectedMessenger;
     TambrixInteropReceiver interopReceiver;
     std::unique_ptr<TambrixInteropSender> interopSender;
     std::unique_ptr<tambrix::ReceivePort> receivePort;

@@ -174,6 +174,18 @@ TEST_F(TambrixInteropTest, ChannelCallsGoOutAtOnceAndCarryTheHostsReply)
     EXPECT_TRUE(engineCalls().empty());
 }
 
+TEST_F(TambrixInteropTest, TakesTheHostsMessengerInItsCForm)
+{
+    TambrixInterop::Environment environment;
+    environment.nativeApi = tambrix::PortRegistry::api();
+    environment.messengerApi = messenger.applicationApi();
+    environment.settings = &settings;
+    TambrixInterop bridge(environment);
+    EXPECT_EQ(QCoro::waitFor(bridge.sender().startPracticeMode()).kind, MethodReply::Kind::Success);
+    ASSERT_EQ(hostCalls.size(), 1u);
+    EXPECT_EQ(hostCalls[0].method, "startPracticeMode");
+}
+
 TEST_F(TambrixInteropTest, MessagingThatFailsToStartKeepsEveryEngineCallHeld)
 {
     fake_engine::setInitializeResult(-1);
