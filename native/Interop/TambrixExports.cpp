@@ -10,6 +10,7 @@ namespace {
 
 bool engineReady() { return EngineBridge::instance().isSetUp(); }
 
+// Drops the work while the engine is not built.
 template <typename Work> void post(Work work) { EngineBridge::instance().post(std::move(work)); }
 
 // Bad arguments are refused at the export, before anything reads them.
@@ -46,6 +47,12 @@ juce::String takeText(const char* text)
 
 EngineBuffer takeBuffer(const uint8_t* data, int64_t length) { return EngineBuffer(data, static_cast<size_t>(length)); }
 
+// A lost or refused call still owns what it was handed; nothing will ever read it.
+template <typename... Pointers> void release(const Pointers*... pointers)
+{
+    (std::free(const_cast<Pointers*>(pointers)), ...);
+}
+
 } // namespace
 
 extern "C" {
@@ -56,33 +63,30 @@ void SetEngineMessagePort(int64_t port) { EngineBridge::instance().setMessagePor
 
 void stopRequestingDevices(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.stopRequestingDevices(); });
+    post([](UserActionHandler& engine) { engine.stopRequestingDevices(); });
 }
 
 void requestSensors(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.requestSensors(); });
+    post([](UserActionHandler& engine) { engine.requestSensors(); });
 }
 
 void performHandshake(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.performHandshake(); });
+    post([](UserActionHandler& engine) { engine.performHandshake(); });
 }
 
 void setupDrumKit(const char* json)
 {
     if (!engineReady() || !acceptText(__func__, json))
-        return;
+        return release(json);
     post([json](UserActionHandler& engine) { engine.setupDrumKit(takeText(json)); });
 }
 
 void setupDrumKitWithDevice(const char* json, const char* deviceAddress)
 {
     if (!engineReady() || !acceptText(__func__, json) || !acceptText(__func__, deviceAddress))
-        return;
+        return release(json, deviceAddress);
     post([json, deviceAddress](UserActionHandler& engine) {
         const auto kit = takeText(json);
         engine.setupDrumKit(kit, takeText(deviceAddress));
@@ -92,7 +96,7 @@ void setupDrumKitWithDevice(const char* json, const char* deviceAddress)
 void sendMidiFile(const uint8_t* file, int32_t length)
 {
     if (!engineReady() || !acceptBuffer(__func__, file, length))
-        return;
+        return release(file);
     post([file, length](UserActionHandler& engine) { engine.loadMidiFile(takeBuffer(file, length)); });
 }
 
@@ -101,7 +105,7 @@ void sendMusicFiles(const uint8_t* vocal, int32_t vocalLength, const uint8_t* in
 {
     if (!engineReady() || !acceptBuffer(__func__, vocal, vocalLength)
         || !acceptBuffer(__func__, instrumental, instrumentalLength))
-        return;
+        return release(vocal, instrumental);
     post([=](UserActionHandler& engine) {
         engine.loadMusicFiles(takeBuffer(vocal, vocalLength), takeBuffer(instrumental, instrumentalLength),
                               tutorial == 1);
@@ -110,81 +114,70 @@ void sendMusicFiles(const uint8_t* vocal, int32_t vocalLength, const uint8_t* in
 
 void playSong(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.playSong(); });
+    post([](UserActionHandler& engine) { engine.playSong(); });
 }
 
 void pauseSong(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.pauseSong(); });
+    post([](UserActionHandler& engine) { engine.pauseSong(); });
 }
 
 void stopSongWithFadeOut(int32_t length)
 {
-    if (engineReady())
-        post([length](UserActionHandler& engine) { engine.stopSongWithFadeOut(length); });
+    post([length](UserActionHandler& engine) { engine.stopSongWithFadeOut(length); });
 }
 
 void startTutorialCrossFade(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.startTutorialCrossFade(); });
+    post([](UserActionHandler& engine) { engine.startTutorialCrossFade(); });
 }
 
 void stopSong(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.stopSong(); });
+    post([](UserActionHandler& engine) { engine.stopSong(); });
 }
 
 void sendAssignmentStarted(int32_t note)
 {
-    if (engineReady())
-        post([note](UserActionHandler& engine) { engine.sendAssignmentStarted(note); });
+    post([note](UserActionHandler& engine) { engine.sendAssignmentStarted(note); });
 }
 
 void sendAssignmentStopped(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.sendAssignmentStopped(); });
+    post([](UserActionHandler& engine) { engine.sendAssignmentStopped(); });
 }
 
 void sendDrumKitAssignment(const char* json)
 {
     if (!engineReady() || !acceptText(__func__, json))
-        return;
+        return release(json);
     post([json](UserActionHandler& engine) { engine.sendDrumKitAssignment(takeText(json)); });
 }
 
 void setSongPosition(double seconds)
 {
-    if (engineReady())
-        post([seconds](UserActionHandler& engine) { engine.setSongPosition(seconds); });
+    post([seconds](UserActionHandler& engine) { engine.setSongPosition(seconds); });
 }
 
 void setSongSection(double start, double duration)
 {
-    if (engineReady())
-        post([start, duration](UserActionHandler& engine) { engine.setSongSection(start, duration); });
+    post([start, duration](UserActionHandler& engine) { engine.setSongSection(start, duration); });
 }
 
 void setVolume(int32_t kind, double gain)
 {
-    if (engineReady())
-        post([kind, gain](UserActionHandler& engine) { engine.setVolume(kind, gain); });
+    post([kind, gain](UserActionHandler& engine) { engine.setVolume(kind, gain); });
 }
 
 void setPlaybackSpeed(double ratio)
 {
-    if (engineReady())
-        post([ratio](UserActionHandler& engine) { engine.setPlaybackSpeed(ratio); });
+    post([ratio](UserActionHandler& engine) { engine.setPlaybackSpeed(ratio); });
 }
 
 void setSensorPlacement(int32_t foot, const char* deviceAddress)
 {
     if (!engineReady() || !acceptText(__func__, deviceAddress))
-        return;
+        return release(deviceAddress);
     post([foot, deviceAddress](UserActionHandler& engine) {
         engine.setSensorPlacement(foot == 1, takeText(deviceAddress));
     });
@@ -192,63 +185,53 @@ void setSensorPlacement(int32_t foot, const char* deviceAddress)
 
 void prepareRecording(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.prepareRecording(); });
+    post([](UserActionHandler& engine) { engine.prepareRecording(); });
 }
 
 void startRecording(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.startRecording(); });
+    post([](UserActionHandler& engine) { engine.startRecording(); });
 }
 
 void sendMessage(const uint8_t* bytes, int32_t length)
 {
     // The bytes are never read, so any pointer and length will do.
-    if (engineReady())
-        post([bytes, length](UserActionHandler& engine) { engine.sendMessage(bytes, length); });
+    post([bytes, length](UserActionHandler& engine) { engine.sendMessage(bytes, length); });
 }
 
 void stopRecording(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.stopRecording(); });
+    post([](UserActionHandler& engine) { engine.stopRecording(); });
 }
 
 void playNote(int32_t note)
 {
-    if (engineReady())
-        post([note](UserActionHandler& engine) { engine.playNote(note); });
+    post([note](UserActionHandler& engine) { engine.playNote(note); });
 }
 
 void connectToRawBLE(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.connectToRawBLE(); });
+    post([](UserActionHandler& engine) { engine.connectToRawBLE(); });
 }
 
 void setPedalPlayingStyle(bool heelUp, int32_t a, int32_t b, int32_t c)
 {
-    if (engineReady())
-        post([=](UserActionHandler& engine) { engine.setPedalPlayingStyle(heelUp, a, b, c); });
+    post([=](UserActionHandler& engine) { engine.setPedalPlayingStyle(heelUp, a, b, c); });
 }
 
 void setHaptics(int32_t strength)
 {
-    if (engineReady())
-        post([strength](UserActionHandler& engine) { engine.setHaptics(strength); });
+    post([strength](UserActionHandler& engine) { engine.setHaptics(strength); });
 }
 
 void setPedalDrumkitRole(int32_t role, int32_t pedal)
 {
-    if (engineReady())
-        post([role, pedal](UserActionHandler& engine) { engine.setPedalDrumkitRole(role, pedal); });
+    post([role, pedal](UserActionHandler& engine) { engine.setPedalDrumkitRole(role, pedal); });
 }
 
 void setAlgorithm(int32_t algorithm)
 {
-    if (engineReady())
-        post([algorithm](UserActionHandler& engine) { engine.setAlgorithm(algorithm); });
+    post([algorithm](UserActionHandler& engine) { engine.setAlgorithm(algorithm); });
 }
 
 void setDrumKitPad(int32_t pad, int32_t note1, int32_t note2, int32_t note3, int32_t note4, int32_t leftX,
@@ -275,34 +258,33 @@ void disconnectToWindowsBluetoothSensor(void) {}
 void loadInstruments(const char* json)
 {
     if (!engineReady() || !acceptText(__func__, json))
-        return;
+        return release(json);
     post([json](UserActionHandler& engine) { engine.loadInstruments(takeText(json)); });
 }
 
 void updateDeviceInformation(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.updateDeviceInformation(); });
+    post([](UserActionHandler& engine) { engine.updateDeviceInformation(); });
 }
 
 void sendSessionRequest(const uint8_t* session, uint32_t length)
 {
     if (!engineReady() || !acceptBuffer(__func__, session, length))
-        return;
+        return release(session);
     post([session, length](UserActionHandler& engine) { engine.sendSessionRequest(takeBuffer(session, length)); });
 }
 
 void startFota(const uint8_t* image, uint32_t length, int32_t type, int32_t version)
 {
     if (!engineReady() || !acceptBuffer(__func__, image, length))
-        return;
+        return release(image);
     post([=](UserActionHandler& engine) { engine.startFota(takeBuffer(image, length), type, version); });
 }
 
 void selectAudioSetup(int32_t bufferSize, const char* outputDeviceName)
 {
     if (!engineReady() || !acceptText(__func__, outputDeviceName))
-        return;
+        return release(outputDeviceName);
     post([bufferSize, outputDeviceName](UserActionHandler& engine) {
         engine.selectAudioSetup(bufferSize, takeText(outputDeviceName));
     });
@@ -310,20 +292,17 @@ void selectAudioSetup(int32_t bufferSize, const char* outputDeviceName)
 
 void requestAudioSettings(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.requestAudioSettings(); });
+    post([](UserActionHandler& engine) { engine.requestAudioSettings(); });
 }
 
 void applicationMoveToBackground(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.applicationMoveToBackground(); });
+    post([](UserActionHandler& engine) { engine.applicationMoveToBackground(); });
 }
 
 void applicationMoveToForeground(void)
 {
-    if (engineReady())
-        post([](UserActionHandler& engine) { engine.applicationMoveToForeground(); });
+    post([](UserActionHandler& engine) { engine.applicationMoveToForeground(); });
 }
 
 } // extern "C"

@@ -3,7 +3,8 @@
 // returns at once; before the engine is built it does nothing and the call is lost.
 //
 // Every text and buffer passed in must come from malloc: from the call on it belongs to the engine, which
-// frees it after its last reader. A null text, a negative length or a null buffer with a length is refused.
+// frees it after its last reader, or at once when the call is lost or refused. A null text, a negative
+// length or a null buffer with a length is refused and logged. sendMessage never reads or frees its bytes.
 #pragma once
 
 #include <stdbool.h>

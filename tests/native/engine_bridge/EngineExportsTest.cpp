@@ -41,6 +41,7 @@ TEST(EngineExports, CallsBeforeSetUpAreLostAndLaterOnesRunInCallingOrder)
 
     // Nothing exists yet: every call returns at once and is lost for good.
     playNote(38);
+    loadInstruments(heapText("[\"lost\"]"));
     setVolume(3, 0.25);
     requestSensors();
     startBluetoothDiscovery();
@@ -64,6 +65,7 @@ TEST(EngineExports, CallsBeforeSetUpAreLostAndLaterOnesRunInCallingOrder)
     EXPECT_THAT(log.entries(), Not(Contains("synth.noteOn(-10,38,0.7)")));
     EXPECT_THAT(log.entries(), Not(Contains("synth.noteOn(-10,40,0.7)")));
     EXPECT_THAT(log.entries(), Not(Contains("synth.setGainMaster(0.25)")));
+    EXPECT_THAT(log.entries(), Not(Contains("sampleLoader.loadInstruments([\"lost\"])")));
 
     auto sensor = std::make_shared<RecordingDevice>(log, "KV1 a", "a:1");
     sensor->foot = true;
@@ -81,12 +83,11 @@ TEST(EngineExports, CallsBeforeSetUpAreLostAndLaterOnesRunInCallingOrder)
     setupDrumKitWithDevice(heapText("{}"), heapText("a:1"));
     sendMidiFile(heapBytes("MThd"), 4);
 
-    // Refused at the export, never read.
-    const uint8_t stackBytes[4] {};
+    // Refused at the export, never read; what they handed over is released.
     setupDrumKit(nullptr);
     setupDrumKitWithDevice(heapText("{}"), nullptr);
     sendMidiFile(nullptr, 10);
-    sendMidiFile(stackBytes, -1);
+    sendMidiFile(heapBytes("MThd"), -1);
     sendMusicFiles(nullptr, 3, nullptr, 0, 0);
     startFota(nullptr, 5, 1, 1);
     loadInstruments(nullptr);

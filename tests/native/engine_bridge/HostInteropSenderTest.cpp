@@ -217,18 +217,34 @@ TEST_F(HostInteropSenderTest, SendMessageBackReportsTheFirstDeviceAndListensToIt
     EXPECT_EQ(sensor->secondGenerationListeners[0], &sender);
 }
 
-TEST(HostInteropSenderWithoutPort, PostsNothing)
+namespace {
+int postsSeen = 0;
+bool countPost(TambrixPort, const TambrixValue*)
+{
+    ++postsSeen;
+    return true;
+}
+} // namespace
+
+TEST(HostInteropSenderWithoutPort, PostsNothingUntilItHasATableAndAPort)
 {
     EngineCallLog log;
     RecordingDeviceHandler devices { log };
-    RecordingPort port;
-    EngineMessageTarget unset; // never given a port
-    unset.initialise(tambrix::PortRegistry::api());
-    HostInteropSender sender(unset, devices);
+    TambrixNativeApi counting { TAMBRIX_NATIVE_API_MAJOR, TAMBRIX_NATIVE_API_MINOR, &countPost, nullptr, nullptr };
+    EngineMessageTarget target;
+    HostInteropSender sender(target, devices);
+    postsSeen = 0;
+
+    target.setPort(7); // a port but no table yet
     sender.setupComplete();
+    target.setPort(EngineMessageTarget::noPort);
+    ASSERT_TRUE(target.initialise(&counting)); // a table but no port
     sender.handleDevicesEmpty();
-    tambrix::test::runMainLoopFor(30);
-    EXPECT_TRUE(port.messages.empty());
+    EXPECT_EQ(postsSeen, 0);
+
+    target.setPort(7);
+    sender.handleDevicesEmpty();
+    EXPECT_EQ(postsSeen, 1);
 }
 
 TEST(EngineMessageTargetTest, TakesOnlyATableOfItsOwnMajorVersion)

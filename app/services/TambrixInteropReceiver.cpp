@@ -1,0 +1,37 @@
+#include "TambrixInteropReceiver.h"
+
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(interopLog, "tambrix.interop")
+}
+
+TambrixInteropReceiver::TambrixInteropReceiver(std::function<void()> setupComplete)
+    : onSetupComplete(std::move(setupComplete))
+{
+}
+
+void TambrixInteropReceiver::handleNativeMessage(const tambrix::NativeValue& message)
+{
+    const auto* elements = message.getIf<tambrix::NativeValue::Array>();
+    const auto* name = elements != nullptr && !elements->empty() ? elements->front().getIf<std::string>() : nullptr;
+    if (name == nullptr)
+    {
+        qCWarning(interopLog) << "Dropped an engine message without a name";
+        return;
+    }
+    if (*name == "setupComplete")
+    {
+        if (onSetupComplete)
+            onSetupComplete();
+        return;
+    }
+    qCDebug(interopLog) << "Dropped the engine message" << name->c_str();
+}
+
+void TambrixInteropReceiver::handlePlatformCalls(const tambrix::MethodCall& call,
+                                                 std::shared_ptr<tambrix::MethodChannel::Result> result)
+{
+    qCDebug(interopLog) << "No handler yet for the host call" << call.method.c_str();
+    result->notImplemented();
+}
