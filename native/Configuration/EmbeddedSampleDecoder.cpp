@@ -4,18 +4,22 @@
 
 #include <memory>
 
-TambrixSamplerSound::Ptr EmbeddedSampleDecoder::decode(const Entry& entry)
+std::unique_ptr<juce::AudioFormatReader> EmbeddedSampleDecoder::openReader(const juce::String& soundFile)
 {
     int size = 0;
-    const char* bytes = BinaryData::getNamedResource(entry.soundFile.toRawUTF8(), size);
+    const char* bytes = BinaryData::getNamedResource(soundFile.toRawUTF8(), size);
     if (bytes == nullptr || size <= 0)
         return nullptr;
-
     juce::FlacAudioFormat flac;
-    // the stream reads the embedded bytes where they are; the reader owns it (or deletes it at once when
-    // the bytes do not open as FLAC)
-    std::unique_ptr<juce::AudioFormatReader> reader(
+    // the stream reads the embedded bytes in place; the reader owns it (or deletes it at once when the
+    // bytes do not open as FLAC)
+    return std::unique_ptr<juce::AudioFormatReader>(
         flac.createReaderFor(new juce::MemoryInputStream(bytes, static_cast<size_t>(size), false), true));
+}
+
+TambrixSamplerSound::Ptr EmbeddedSampleDecoder::decode(const Entry& entry)
+{
+    const auto reader = openReader(entry.soundFile);
     if (reader == nullptr)
         return nullptr;
 

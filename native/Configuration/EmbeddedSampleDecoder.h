@@ -2,6 +2,8 @@
 
 #include "Synth/TambrixSamplerSound.h"
 
+#include <memory>
+
 // Decodes one embedded FLAC sample, in place from the program's constant data, into a playable sound.
 class EmbeddedSampleDecoder
 {
@@ -19,4 +21,6 @@ public:
 
     // Null when no embedded sample has that name or its bytes are not FLAC.
     static TambrixSamplerSound::Ptr decode(const Entry& entry);
+    // A reader over the embedded bytes where they are; null as above.
+    static std::unique_ptr<juce::AudioFormatReader> openReader(const juce::String& soundFile);
 };

@@ -3,6 +3,9 @@
 #include "Configuration/EmbeddedSampleDecoder.h"
 #include "Synth/TambrixSamplerSound.h"
 
+#include <future>
+#include <vector>
+
 namespace {
 
 constexpr int semiOpenHiHatNote = 146;
@@ -38,7 +41,11 @@ EmbeddedSampleDecoder::Entry readEntry(const juce::var& element)
 
 } // namespace
 
-SampleLoader::SampleLoader() : juce::Thread("sampleLoader") {}
+SampleLoader::SampleLoader()
+    : juce::Thread("sampleLoader"),
+      decoders(juce::jlimit(1, maxDecoderThreads, juce::SystemStats::getNumCpus() - 1))
+{
+}
 
 SampleLoader::~SampleLoader()
 {
@@ -120,29 +127,52 @@ void SampleLoader::loadList(const juce::String& json)
         list = juce::var(juce::Array<juce::var>());
     }
 
+    // The decoders work ahead in parallel; the sounds are still handed over one by one in list order, each
+    // followed by its progress.
     const int count = list.size();
+    std::vector<EmbeddedSampleDecoder::Entry> entries;
+    std::vector<std::promise<TambrixSamplerSound::Ptr>> decoded(static_cast<std::size_t>(count));
+    std::vector<std::future<TambrixSamplerSound::Ptr>> results;
+    for (int index = 0; index < count; ++index) {
+        entries.push_back(readEntry(list[index]));
+        results.push_back(decoded[static_cast<std::size_t>(index)].get_future());
+    }
+    std::atomic<bool> abandoned{false};
+    for (int index = 0; index < count; ++index)
+        decoders.addJob([&, index] {
+            const auto& entry = entries[static_cast<std::size_t>(index)];
+            const bool wanted = !abandoned && isPlayableNote(entry.midiNote);
+            decoded[static_cast<std::size_t>(index)].set_value(wanted ? EmbeddedSampleDecoder::decode(entry) : nullptr);
+        });
+
     for (int index = 0; index < count; ++index) {
         if (threadShouldExit())
-            return;
+            break;
         if (isSuperseded()) {
             // a newer kit is waiting: the rest of this one would only mix into it
             logError("a newer instrument list replaces the one loading, " + juce::String(count - index)
                      + " entries left out");
             break;
         }
-        const auto entry = readEntry(list[index]);
-        if (!isPlayableNote(entry.midiNote)) {
+        const auto& entry = entries[static_cast<std::size_t>(index)];
+        const auto sound = results[static_cast<std::size_t>(index)].get();
+        if (!isPlayableNote(entry.midiNote))
             logError("entry " + juce::String(index) + " has the note " + juce::String(entry.midiNote)
                      + ", which no input plays; left out");
-        } else if (auto sound = EmbeddedSampleDecoder::decode(entry)) {
+        else if (sound != nullptr)
             forEachListener([&](Listener& l) { l.handleSamplerSoundLoaded(sound.get()); });
-        } else {
+        else
             logError("entry " + juce::String(index) + " names no embedded FLAC sample " + quoted(entry.soundFile));
-        }
         const double progress = count == 1 ? 1.0 : static_cast<double>(index) / (count - 1);
         forEachListener([&](Listener& l) { l.handleDrumkitLoaded(progress); });
     }
-    loadClicks();
+    // the jobs refer to this list: let those still waiting skip their work, and wait for all of them
+    abandoned = true;
+    for (auto& result : results)
+        if (result.valid())  // the ones not handed over
+            result.wait();
+    if (!threadShouldExit())
+        loadClicks();
 }
 
 void SampleLoader::loadClicks()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
 
 #include <deque>
 
@@ -15,6 +16,7 @@ class SampleLoader : public juce::ReferenceCountedObject, private juce::Thread
 public:
     static constexpr int beatClickNote = 75;
     static constexpr int accentClickNote = 76;
+    static constexpr int maxDecoderThreads = 6;
 
     class Listener
     {
@@ -49,4 +51,6 @@ private:
     bool threadActive = false;
     juce::CriticalSection loaderLock;
     juce::WaitableEvent idle{true};
+    // decode the entries of a list ahead of the hand-over
+    juce::ThreadPool decoders;
 };

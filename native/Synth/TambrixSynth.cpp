@@ -191,22 +191,22 @@ void TambrixSynth::handleIncomingMidiMessage(const juce::String& deviceName, juc
 {
     midiCollector.addMessageToQueue(message);
 
-    if (message.isNoteOn() && message.getNoteNumber() > 0) {
+    auto eventOf = [&](int kind) {
         AsyncMidiEvent event;
-        event.kind = AsyncMidiEvent::noteOn;
+        event.kind = kind;
         event.deviceName = deviceName;
         event.channel = message.getChannel();
         event.timeStamp = message.getTimeStamp();
+        return event;
+    };
+    if (message.isNoteOn() && message.getNoteNumber() > 0) {
+        AsyncMidiEvent event = eventOf(AsyncMidiEvent::noteOn);
         event.note = message.getNoteNumber();
         event.velocity = static_cast<float>(message.getVelocity());
         pushAsyncMidiEvent(event);
     }
     if (message.isController()) {
-        AsyncMidiEvent event;
-        event.kind = AsyncMidiEvent::controllerChange;
-        event.deviceName = deviceName;
-        event.channel = message.getChannel();
-        event.timeStamp = message.getTimeStamp();
+        AsyncMidiEvent event = eventOf(AsyncMidiEvent::controllerChange);
         event.controller = message.getControllerNumber();
         event.controllerValue = message.getControllerValue();
         pushAsyncMidiEvent(event);

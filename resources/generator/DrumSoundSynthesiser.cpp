@@ -313,7 +313,8 @@ double DrumSoundSynthesiser::peakLevel(const Sample& sample)
 {
     if (sample.kit == SampleCatalogue::Kit::metronome)
         return 0.9;
-    return 0.92 * std::pow(strength(sample, variationOf(sample)), 1.2);
+    // headroom: several hard hits at once still stay below full scale
+    return 0.6 * std::pow(strength(sample, variationOf(sample)), 1.2);
 }
 
 DrumSoundSynthesiser::StereoSound DrumSoundSynthesiser::synthesise(const Sample& sample)

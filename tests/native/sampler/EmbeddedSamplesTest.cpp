@@ -1,6 +1,7 @@
 // The embedded FLAC samples: every resource name the instrument lists use resolves, and the sounds are
 // what their names say.
 #include "BinaryData.h"
+#include "Configuration/EmbeddedSampleDecoder.h"
 #include "catalogue/SampleCatalogue.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -76,14 +77,8 @@ struct Decoded
 
 Decoded decode(const std::string& name)
 {
-    int size = 0;
-    const char* bytes = BinaryData::getNamedResource(name.c_str(), size);
     Decoded result;
-    if (bytes == nullptr)
-        return result;
-    juce::FlacAudioFormat flac;
-    std::unique_ptr<juce::AudioFormatReader> reader(
-        flac.createReaderFor(new juce::MemoryInputStream(bytes, static_cast<size_t>(size), false), true));
+    const auto reader = EmbeddedSampleDecoder::openReader(name);
     if (reader == nullptr)
         return result;
     result.sampleRate = reader->sampleRate;

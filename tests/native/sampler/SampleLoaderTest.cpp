@@ -179,3 +179,15 @@ TEST_F(SampleLoaderTest, LoadsTheBuiltInKitsInFull)
         EXPECT_EQ(listener.progressReports.back(), 1.0);
     }
 }
+
+TEST_F(SampleLoaderTest, NoListIsLeftBehindWhileTheThreadEnds)
+{
+    // lists arriving just as the thread finds its queue empty must start it again
+    for (int i = 0; i < 100; ++i) {
+        loader.loadInstruments("[]");
+        if (i % 3 == 0)
+            juce::Thread::yield();
+    }
+    ASSERT_TRUE(loader.waitUntilIdle(10000));
+    EXPECT_EQ(listener.sounds.size(), 200u);
+}

@@ -53,6 +53,7 @@ TEST_F(SynthTest, SilentOutputRendersTheSynthesiserInRealTime)
     ASSERT_FALSE(listener.logs.empty());
     EXPECT_TRUE(listener.logs.front().startsWith("************** WELCOME TO TAMBRIX 2.0.1 ****************\r\nDevice: "));
     EXPECT_TRUE(listener.logs.front().contains("Available output channels: [Output 1][Output 2]\r\n"));
+    EXPECT_TRUE(listener.logs.front().contains("\r\nAvailable samplerates: [44100][48000]\r\nCurrent samplerate: 44100\r\n"));
     EXPECT_TRUE(listener.logs.front().contains("Available input channels: none\r\n"));
     EXPECT_TRUE(listener.logs.front().endsWith("\r\n" + juce::String::repeatedString("*", 54)));
     EXPECT_EQ(listener.sampleRates, std::vector<double>{device->getCurrentSampleRate()});
