@@ -8,6 +8,9 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
+    // No test opens a sound card or a real window.
+    if (qEnvironmentVariableIsEmpty("TAMBRIX_AUDIO"))
+        qputenv("TAMBRIX_AUDIO", "silent");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
