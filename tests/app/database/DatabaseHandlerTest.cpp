@@ -62,6 +62,7 @@ TEST_F(DatabaseHandlerTest, NewFileHasEveryTableTheBuiltInRowsAndVersion26)
     EXPECT_EQ(settings->getBool("tried_connecting_in_onboarding"), true);
     EXPECT_TRUE(nonFatalReports.isEmpty());
     EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'idx_%'"), 15);
 }
 
 TEST_F(DatabaseHandlerTest, ColumnsHaveTheDeclaredTypesAndAddedColumnsComeLast)
@@ -206,6 +207,7 @@ TEST_F(DatabaseHandlerTest, UpgradeFrom19AddsTheLaterColumnsAndKeepsTheUser)
     EXPECT_EQ(db().execAndGet("SELECT city FROM users").getString(), "Oslo");
     EXPECT_TRUE(db().execAndGet("SELECT new_follower_notification FROM users").isNull());
     EXPECT_EQ(rows("chapter_part_tag_mappings"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'idx_%'"), 15);
 }
 
 TEST_F(DatabaseHandlerTest, FileOfANewerVersionIsMovedAsideAndRebuilt)
