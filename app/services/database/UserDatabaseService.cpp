@@ -59,14 +59,7 @@ User UserDatabaseService::storeUser(const User& fromServer)
     }
     else
     {
-        std::string assignments;
-        for (const auto& [key, value] : row.items())
-            assignments += (assignments.empty() ? "" : ", ") + key + " = ?";
-        SQLite::Statement update(db(), "UPDATE users SET " + assignments);
-        int index = 1;
-        for (const auto& [key, value] : row.items())
-            DatabaseRow::bind(update, index++, value);
-        update.exec();
+        DatabaseRow::update(db(), User::table, row);
         stored.id = db().execAndGet("SELECT id FROM users ORDER BY id LIMIT 1").getInt();
     }
     savepoint.release();
