@@ -1,6 +1,7 @@
 #include "DatabaseFixture.h"
 
 #include "services/database/SyncDatabaseService.h"
+#include "models/classes/CountryTable.h"
 #include "services/database/UserDatabaseService.h"
 
 class UserStoreTest : public DatabaseFixture
@@ -103,4 +104,52 @@ TEST_F(UserStoreTest, RecordRoundTripsThroughItsJson)
     EXPECT_FALSE(json.contains("tried_first_song"));
     EXPECT_THROW(User::fromJson(nlohmann::ordered_json { { "verified", "yes" } }), std::runtime_error);
     EXPECT_THROW(User::fromJson(nlohmann::ordered_json::array()), std::runtime_error);
+}
+
+namespace {
+
+class TwoCountries : public CountryTable
+{
+public:
+    std::optional<QString> countryName(const QString& code) const override
+    {
+        if (code == "US")
+            return QString("United States");
+        if (code == "DE")
+            return QString("Germany");
+        return std::nullopt;
+    }
+    bool hasRegion(const QString& country, const QString& region) const override
+    {
+        return country == "US" && region == "CA";
+    }
+};
+
+} // namespace
+
+TEST(UserLocation, JoinsCityRegionAndCountry)
+{
+    struct Case
+    {
+        std::optional<QString> country, region, city;
+        QString expected;
+    };
+    const std::vector<Case> cases {
+        { "US", "CA", "San Diego", "San Diego, CA, United States" },
+        { "US", "CA", std::nullopt, "CA, United States" },
+        { "US", "XX", "Reno", "Reno, United States" },
+        { "DE", std::nullopt, std::nullopt, "Germany" },
+        { "ZZ", std::nullopt, std::nullopt, "-" },
+        { "ZZ", std::nullopt, "Atlantis", "Atlantis" },
+        { std::nullopt, std::nullopt, std::nullopt, "-" },
+    };
+    const TwoCountries countries;
+    for (const Case& c : cases)
+    {
+        User user;
+        user.countryCode = c.country;
+        user.regionCode = c.region;
+        user.city = c.city;
+        EXPECT_EQ(user.location(countries), c.expected) << c.expected.toStdString();
+    }
 }
