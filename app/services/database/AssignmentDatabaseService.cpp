@@ -52,8 +52,11 @@ std::vector<DeviceName> AssignmentDatabaseService::fetchPresetNames()
                                   "WHERE is_preset = 1");
     std::vector<DeviceName> names;
     while (query.executeStep())
-        names.push_back({ QString::fromStdString(query.getColumn(1).getString()), // null reads as ""
+    {
+        const SQLite::Column manufacturer = query.getColumn(1);
+        names.push_back({ manufacturer.isNull() ? QString() : QString::fromStdString(manufacturer.getString()),
                           QString::fromStdString(query.getColumn(0).getString()), query.getColumn(2).getInt() == 0 });
+    }
     return names;
 }
 
