@@ -23,6 +23,15 @@ inline const Json& field(const Json& map, const char* key)
     return *it;
 }
 
+// True when the key is missing or null; a value that is not a map fails the record.
+inline bool absent(const Json& map, const char* key)
+{
+    if (!map.is_object())
+        throw std::runtime_error("record is not a JSON map");
+    const auto it = map.find(key);
+    return it == map.end() || it->is_null();
+}
+
 [[noreturn]] inline void wrongType(const char* key, const char* expected)
 {
     throw std::runtime_error(std::string("key \"") + key + "\" is not " + expected);
@@ -30,7 +39,7 @@ inline const Json& field(const Json& map, const char* key)
 
 inline std::optional<int> optionalInt(const Json& map, const char* key)
 {
-    if (!map.is_object() || !map.contains(key) || map.at(key).is_null())
+    if (absent(map, key))
         return std::nullopt;
     const Json& value = map.at(key);
     if (value.is_boolean())
@@ -56,7 +65,7 @@ inline int intOrZero(const Json& map, const char* key) { return optionalInt(map,
 
 inline std::optional<double> optionalReal(const Json& map, const char* key)
 {
-    if (!map.is_object() || !map.contains(key) || map.at(key).is_null())
+    if (absent(map, key))
         return std::nullopt;
     const Json& value = map.at(key);
     if (!value.is_number())
@@ -73,7 +82,7 @@ inline double requiredReal(const Json& map, const char* key)
 
 inline std::optional<std::string> optionalText(const Json& map, const char* key)
 {
-    if (!map.is_object() || !map.contains(key) || map.at(key).is_null())
+    if (absent(map, key))
         return std::nullopt;
     const Json& value = map.at(key);
     if (!value.is_string())
@@ -144,7 +153,12 @@ inline QDateTime requiredDate(const Json& map, const char* key)
     return *optionalDate(map, key);
 }
 
-inline Json dateText(const QDateTime& date) { return date.toString(Qt::ISODateWithMs).toStdString(); }
+// UTC times keep the "Z" form they were read with; other times keep their own offset or local form.
+inline Json dateText(const QDateTime& date)
+{
+    const bool utc = date.timeSpec() == Qt::UTC || (date.timeSpec() != Qt::LocalTime && date.offsetFromUtc() == 0);
+    return (utc ? date.toUTC() : date).toString(Qt::ISODateWithMs).toStdString();
+}
 
 inline Json dateOrNull(const std::optional<QDateTime>& date) { return date ? dateText(*date) : Json(nullptr); }
 

@@ -1,6 +1,9 @@
 #include "User.h"
 
 #include "JsonFields.h"
+#include "models/classes/CountryTable.h"
+
+#include <QStringList>
 
 User User::fromJson(const nlohmann::ordered_json& json)
 {
@@ -46,4 +49,19 @@ nlohmann::ordered_json User::toJson() const
     json["follow_request_notification"] = JsonFields::orNull(followRequestNotification);
     json["accepted_follow_request_notification"] = JsonFields::orNull(acceptedFollowRequestNotification);
     return json;
+}
+
+QString User::location(const CountryTable& countries) const
+{
+    const QString cityText = city.value_or(QString());
+    const auto country = countryCode ? countries.countryName(*countryCode) : std::nullopt;
+    if (!country)
+        return cityText.isEmpty() ? QStringLiteral("-") : cityText;
+    QStringList parts;
+    if (!cityText.isEmpty())
+        parts << cityText;
+    if (regionCode && countries.hasRegion(*countryCode, *regionCode))
+        parts << *regionCode;
+    parts << *country;
+    return parts.join(", ");
 }

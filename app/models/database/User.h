@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class CountryTable;
+
 // The signed-in user; every field may be null (a row of `users`); its JSON map has exactly the column names as keys.
 struct User
 {
@@ -33,6 +35,9 @@ struct User
     // Fails with an error naming the key when a key is missing or holds another type.
     static User fromJson(const nlohmann::ordered_json& json);
     nlohmann::ordered_json toJson() const;
+
+    // The user's place as one text: "city, region code, country", shorter when parts are missing, or "-".
+    QString location(const CountryTable& countries) const;
 
     bool operator==(const User&) const = default;
 };

@@ -128,6 +128,7 @@ void DatabaseHandler::setupDatabase(const Options& options)
             qWarning().noquote() << "database:" << message;
         DatabaseMigration::onUpgrade(open, 0, settings, /*repairing=*/true);
     }
+    DatabaseMigration::ensureIndexes(open);
     if (kitTableEmpty(open))
     {
         deleteTables(open);

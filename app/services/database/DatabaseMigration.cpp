@@ -8,6 +8,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,6 +105,23 @@ void step26(SQLite::Database& database)
 }
 
 } // namespace
+
+void DatabaseMigration::ensureIndexes(SQLite::Database& database)
+{
+    static const std::vector<std::pair<std::string, std::string>> indexes {
+        { "parts", "library_id" },        { "parts", "sound_id" },         { "samples", "part_id" },
+        { "pads", "drum_kit_id" },        { "pads", "library_id" },        { "pad_sounds", "pad_id" },
+        { "pad_sounds", "sound_id" },     { "drum_kits", "library_id" },   { "users", "selected_drum_kit_id" },
+        { "chapters", "course_id" },      { "difficulties", "chapter_id" }, { "chapter_parts", "chapter_id" },
+        { "chapter_part_tags", "part_id" }, { "chapter_part_tag_mappings", "part_tag_id" },
+        { "assignments", "device_name, is_preset" },
+    };
+    for (const auto& [table, columns] : indexes)
+    {
+        std::string name = "idx_" + table + "_" + columns.substr(0, columns.find(','));
+        database.exec("CREATE INDEX IF NOT EXISTS " + name + " ON " + table + " (" + columns + ")");
+    }
+}
 
 void DatabaseMigration::reseedKeepingKitChoice(SQLite::Database& database)
 {

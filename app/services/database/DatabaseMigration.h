@@ -19,6 +19,10 @@ public:
     static void onUpgrade(SQLite::Database& database, int oldVersion, SettingsStore& settings, bool repairing = false,
                           int lastVersion = currentVersion);
 
+    // Indexes on every foreign key and on the lookups by device, so cascades and reads never scan a whole
+    // table. They carry no data: every open ensures them, whatever version the file came from.
+    static void ensureIndexes(SQLite::Database& database);
+
     // Step 15: writes the built-in rows again and keeps the user's kit choice by its preset.
     static void reseedKeepingKitChoice(SQLite::Database& database);
 };

@@ -59,18 +59,21 @@ long long insert(SQLite::Database& database, const std::string& table, const Jso
     return database.getLastInsertRowid();
 }
 
-void updateById(SQLite::Database& database, const std::string& table, const Json& row, long long id)
+void update(SQLite::Database& database, const std::string& table, const Json& row, const std::string& condition,
+            const std::vector<Json>& conditionValues)
 {
     std::string assignments;
     for (const auto& [key, value] : row.items())
         if (key != "id")
             assignments += (assignments.empty() ? "" : ", ") + key + " = ?";
-    SQLite::Statement statement(database, "UPDATE " + table + " SET " + assignments + " WHERE id = ?");
+    SQLite::Statement statement(database, "UPDATE " + table + " SET " + assignments
+                                              + (condition.empty() ? "" : " WHERE " + condition));
     int index = 1;
     for (const auto& [key, value] : row.items())
         if (key != "id")
             bind(statement, index++, value);
-    statement.bind(index, static_cast<int64_t>(id));
+    for (const Json& value : conditionValues)
+        bind(statement, index++, value);
     statement.exec();
 }
 

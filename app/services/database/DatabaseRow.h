@@ -27,8 +27,15 @@ std::string placeholders(size_t count);
 // Inserts the map's keys as columns; with replace, a row with the same key is replaced. Returns the row id.
 long long insert(SQLite::Database& database, const std::string& table, const Json& row, bool replace);
 
-// Sets every column of the map (except "id") on the row with the given id.
-void updateById(SQLite::Database& database, const std::string& table, const Json& row, long long id);
+// Sets every column of the map except "id" on the rows that meet the condition (its values bound in order),
+// or on every row when there is no condition.
+void update(SQLite::Database& database, const std::string& table, const Json& row, const std::string& condition = {},
+            const std::vector<Json>& conditionValues = {});
+
+inline void updateById(SQLite::Database& database, const std::string& table, const Json& row, long long id)
+{
+    update(database, table, row, "id = ?", { Json(id) });
+}
 
 // Runs a query whose parameters are already bound and parses each row into a record; a row that does not
 // parse is reported and skipped so that one bad row never hides the others.

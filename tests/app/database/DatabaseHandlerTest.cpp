@@ -62,6 +62,7 @@ TEST_F(DatabaseHandlerTest, NewFileHasEveryTableTheBuiltInRowsAndVersion26)
     EXPECT_EQ(settings->getBool("tried_connecting_in_onboarding"), true);
     EXPECT_TRUE(nonFatalReports.isEmpty());
     EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'idx_%'"), 15);
 }
 
 TEST_F(DatabaseHandlerTest, ColumnsHaveTheDeclaredTypesAndAddedColumnsComeLast)
@@ -110,6 +111,20 @@ TEST_F(DatabaseHandlerTest, ColumnsHaveTheDeclaredTypesAndAddedColumnsComeLast)
             actual.emplace_back(info.getColumn(0).getString(), info.getColumn(1).getString());
         EXPECT_EQ(actual, columns) << table;
     }
+}
+
+TEST_F(DatabaseHandlerTest, BuiltInKitsHaveTheirPadsAndLibrariesTheirSamples)
+{
+    open();
+    const std::map<int, int> padsPerKit { { 1, 13 }, { 2, 6 }, { 3, 15 }, { 4, 20 }, { 5, 13 } };
+    for (const auto& [kit, pads] : padsPerKit)
+        EXPECT_EQ(count("SELECT COUNT(*) FROM pads WHERE drum_kit_id = " + std::to_string(kit)), pads) << kit;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM pad_sounds JOIN pads ON pads.id = pad_id WHERE drum_kit_id = 1"), 17);
+    const std::string samplesOfLibrary = "SELECT COUNT(*) FROM samples JOIN parts ON parts.id = part_id WHERE library_id = ";
+    EXPECT_EQ(count(samplesOfLibrary + "1"), 245);
+    EXPECT_EQ(count(samplesOfLibrary + "2"), 224);
+    EXPECT_EQ(count(samplesOfLibrary + "2 AND sound_file NOT LIKE '%.png'"), 200);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM samples WHERE velocity_min = 1 AND velocity_max = 127"), 26);
 }
 
 TEST_F(DatabaseHandlerTest, ReseedingAfterEitherWipeGivesIdenticalRows)
@@ -206,6 +221,7 @@ TEST_F(DatabaseHandlerTest, UpgradeFrom19AddsTheLaterColumnsAndKeepsTheUser)
     EXPECT_EQ(db().execAndGet("SELECT city FROM users").getString(), "Oslo");
     EXPECT_TRUE(db().execAndGet("SELECT new_follower_notification FROM users").isNull());
     EXPECT_EQ(rows("chapter_part_tag_mappings"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'idx_%'"), 15);
 }
 
 TEST_F(DatabaseHandlerTest, FileOfANewerVersionIsMovedAsideAndRebuilt)

@@ -1,0 +1,71 @@
+#include "SyncDatabaseService.h"
+
+#include "DatabaseHandler.h"
+#include "DatabaseRow.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+SQLite::Database& db() { return DatabaseHandler::database(); }
+
+// SQLite's limit of bound parameters in one statement.
+constexpr size_t maxPlaceholders = 32000;
+
+} // namespace
+
+void SyncDatabaseService::insertError(const QString& path, const QString& method,
+                                      const std::optional<nlohmann::ordered_json>& body, FailedRequestType type)
+{
+    FailedRequest request;
+    request.url = path;
+    request.method = method;
+    request.body = QString::fromStdString(body ? body->dump() : std::string("null"));
+    request.type = static_cast<int>(type);
+    try
+    {
+        nlohmann::ordered_json row = request.toJson();
+        row.erase("id");
+        DatabaseRow::insert(db(), FailedRequest::table, row, false);
+    }
+    catch (const std::exception& error)
+    {
+        qWarning().noquote() << "offline queue: could not queue a" << method << "request:" << error.what();
+    }
+}
+
+std::vector<FailedRequest> SyncDatabaseService::getErrors()
+{
+    SQLite::Statement query(db(), "SELECT * FROM failed_requests ORDER BY id");
+    return DatabaseRow::readRecords<FailedRequest>(query);
+}
+
+bool SyncDatabaseService::isQueued(int id)
+{
+    SQLite::Statement query(db(), "SELECT 1 FROM failed_requests WHERE id = ?");
+    query.bind(1, id);
+    return query.executeStep();
+}
+
+void SyncDatabaseService::clearFailedRequests(const std::vector<FailedRequest>& requests)
+{
+    std::vector<int> ids;
+    for (const FailedRequest& request : requests)
+        if (request.id)
+            ids.push_back(*request.id);
+    for (size_t start = 0; start < ids.size(); start += maxPlaceholders)
+    {
+        const size_t count = std::min(maxPlaceholders, ids.size() - start);
+        SQLite::Statement remove(db(), "DELETE FROM failed_requests WHERE id IN (" + DatabaseRow::placeholders(count) + ")");
+        for (size_t i = 0; i < count; ++i)
+            remove.bind(static_cast<int>(i + 1), ids[start + i]);
+        remove.exec();
+    }
+}
+
+void SyncDatabaseService::clearQueue() { db().exec("DELETE FROM failed_requests"); }
