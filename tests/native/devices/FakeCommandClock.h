@@ -50,12 +50,13 @@ public:
         condition.notify_all();
     }
 
-    // Waits (up to a real-time bound) until the waiting thread is blocked with no wake-up pending, that is
-    // until it has done everything the last step of the test let it do; true when it happened.
-    bool waitUntilBlocked(int timeoutMs = 5000)
+    // Waits (up to a real-time bound) until `threads` waiting threads are blocked with no wake-up pending,
+    // that is until they have done everything the last step of the test let them do; true when it happened.
+    bool waitUntilBlocked(size_t threads = 1, int timeoutMs = 5000)
     {
         std::unique_lock lock(mutex);
-        return condition.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return isSettled(); });
+        return condition.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [&] { return waiters.size() >= threads && (threads == 0 || isSettled()); });
     }
 
 private:
