@@ -12,6 +12,33 @@ constexpr int32_t maxPayload = SYSEX_MAX_PAYLOAD;
 // Command byte of a message that is none of the first-generation answers.
 constexpr uint8_t unknownCommandCode = 255;
 
+bool isFirstGenerationCommand(uint8_t command)
+{
+    switch (command)
+    {
+    case KV_COMM_HELLO:
+    case KV_COMM_STATUS_STATIC:
+    case KV_COMM_STATUS_DYNAMIC:
+    case KV_COMM_CRASH_DUMP:
+    case KV_COMM_PAD_CONFIG_SET:
+    case KV_COMM_PAD_CONFIG_GET:
+    case KV_COMM_PAD_REMOVE:
+    case KV_COMM_PAD_CONFIG_LIST:
+    case KV_COMM_KIT_CONFIG_SET:
+    case KV_COMM_KIT_CONFIG_GET:
+    case KV_COMM_CONFIG_HASH_GET:
+    case KV_COMM_CONFIG_COMMIT:
+    case KV_COMM_CONFIG_LOAD:
+    case KV_COMM_ENTER_DFU:
+    case KV_COMM_RESET:
+    case KV_COMM_DEBUG:
+    case KV_COMM_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 uint8_t zeroWhenAbove7Bits(uint8_t value)
 {
     return value >= 128 ? 0 : value;
@@ -78,6 +105,8 @@ void SysexHandler::handleSysexData(const uint8_t* bytes, uint32_t length)
     }
     if (listener != nullptr)
         listener->onSysexData(context, receivePayload, static_cast<uint32_t>(payloadLength));
+    else if (!isFirstGenerationCommand(receivePayload[0]))
+        logDropped("unknown command", length); // no second-generation handler takes it either
 
     dispatch(receivePayload, payloadLength);
 }
@@ -216,7 +245,8 @@ void SysexHandler::dispatch(const uint8_t* constPayload, int32_t length)
         break;
     }
     default:
-        // Second-generation messages land here too, after the data listener has seen them.
+        // Second-generation messages land here too, after the data listener has seen them; for a sensor
+        // with a request under way the error counts as its answer.
         call([](Listener& l) { l.handleError(unknownCommandCode); });
         break;
     }

@@ -74,7 +74,8 @@ public:
 
     // One incoming SysEx message without its start and end bytes (MIDI input thread). Messages that are not
     // the sensors' (no marker), garbled (a byte with bit 7 set), too long (payload over 512 bytes) or too
-    // short for their command are dropped with a log line.
+    // short for their command are dropped with a log line. A command byte that is no first-generation answer
+    // reaches the listener as the error 255 (and is logged when no second-generation handler listens).
     void handleSysexData(const uint8_t* bytes, uint32_t length);
 
     // Packs and sends one payload of at most 512 bytes. Result: 0 when handed over, a negative `length`
