@@ -114,7 +114,10 @@ private:
     template <typename Record, typename Codec>
     int32_t sendRequest(Record& record, Codec codec);
     int32_t sendLocked(const uint8_t* bytes, int32_t length, bool overDirectLink);
-    void dispatch(const uint8_t* payload, int32_t length);
+    void dispatch(uint8_t* payload, int32_t length);
+    // Decodes one answer with its codec and hands the record to every listener through `call`.
+    template <typename Record, typename Codec, typename Call>
+    void decodeAndCall(Codec codec, uint8_t* payload, int32_t length, Call call);
     void logDropped(const char* reason, uint32_t length);
 
     juce::CriticalSection sendLock; // the sender and the send areas
