@@ -16,5 +16,4 @@ target_link_libraries(${TAMBRIX_ASAN_TARGET} PRIVATE tambrix_juce GTest::gtest_m
 gtest_discover_tests(${TAMBRIX_ASAN_TARGET}
     TEST_PREFIX "asan."
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     DISCOVERY_TIMEOUT 60)
