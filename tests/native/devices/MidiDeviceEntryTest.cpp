@@ -222,6 +222,17 @@ TEST_F(MidiDeviceEntryTest, TheHandshakeChainFillsTheStatusAndReportsReadyOnce)
     EXPECT_EQ(listener.handshakes.load(), 1);
 }
 
+TEST_F(MidiDeviceEntryTest, AHandshakeUnderWayIsNotStartedTwice)
+{
+    ASSERT_TRUE(step([&] {
+        entry->performKorvantaHandshake();
+        entry->performKorvantaHandshake();
+        entry->performKorvantaV2Handshake();
+    }));
+    ASSERT_TRUE(step([&] { host.clock->advance(500); }));
+    EXPECT_EQ(sentCommands(), (Bytes { KV_COMM_HELLO }));
+}
+
 TEST_F(MidiDeviceEntryTest, AForeignHelloAnswerIsAnsweredButLeavesTheDeviceUnknown)
 {
     ASSERT_TRUE(step([&] { entry->performKorvantaHandshake(); }));
