@@ -1,5 +1,7 @@
 #include "DeviceCommHandler.h"
 
+#include <algorithm>
+
 namespace tambrix {
 
 namespace {
@@ -132,12 +134,14 @@ void DeviceCommHandler::sendOne(ConfigRequest& request)
         const int64_t deadline = clock->nowMs() + answerTimeoutMs;
         while (awaiting.load() && !shouldEnd())
         {
-            if (clock->nowMs() >= deadline)
+            const int64_t now = clock->nowMs();
+            if (now >= deadline)
             {
                 timedOut = true;
                 break;
             }
-            clock->waitFor(wakeSignal, answerPollMs);
+            // Never past the deadline, so the time-out is noticed when it is due.
+            clock->waitFor(wakeSignal, static_cast<int>(std::min<int64_t>(answerPollMs, deadline - now)));
         }
         if (timedOut)
             sysexHandler->handleSysexTimeout();

@@ -12,6 +12,33 @@ constexpr int32_t maxPayload = SYSEX_MAX_PAYLOAD;
 // Command byte of a message that is none of the first-generation answers.
 constexpr uint8_t unknownCommandCode = 255;
 
+bool isFirstGenerationCommand(uint8_t command)
+{
+    switch (command)
+    {
+    case KV_COMM_HELLO:
+    case KV_COMM_STATUS_STATIC:
+    case KV_COMM_STATUS_DYNAMIC:
+    case KV_COMM_CRASH_DUMP:
+    case KV_COMM_PAD_CONFIG_SET:
+    case KV_COMM_PAD_CONFIG_GET:
+    case KV_COMM_PAD_REMOVE:
+    case KV_COMM_PAD_CONFIG_LIST:
+    case KV_COMM_KIT_CONFIG_SET:
+    case KV_COMM_KIT_CONFIG_GET:
+    case KV_COMM_CONFIG_HASH_GET:
+    case KV_COMM_CONFIG_COMMIT:
+    case KV_COMM_CONFIG_LOAD:
+    case KV_COMM_ENTER_DFU:
+    case KV_COMM_RESET:
+    case KV_COMM_DEBUG:
+    case KV_COMM_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 uint8_t zeroWhenAbove7Bits(uint8_t value)
 {
     return value >= 128 ? 0 : value;
@@ -78,147 +105,88 @@ void SysexHandler::handleSysexData(const uint8_t* bytes, uint32_t length)
     }
     if (listener != nullptr)
         listener->onSysexData(context, receivePayload, static_cast<uint32_t>(payloadLength));
+    else if (!isFirstGenerationCommand(receivePayload[0]))
+        logDropped("unknown command", length); // no second-generation handler takes it either
 
     dispatch(receivePayload, payloadLength);
 }
 
-void SysexHandler::dispatch(const uint8_t* constPayload, int32_t length)
+template <typename Record, typename Codec, typename Call>
+void SysexHandler::decodeAndCall(Codec codec, uint8_t* payload, int32_t length, Call call)
 {
-    // The codecs take a writable buffer for both directions; decoding only reads it.
-    uint8_t* payload = const_cast<uint8_t*>(constPayload);
-    auto failed = [&](int32_t result) {
-        if (result >= 0)
-            return false;
+    Record record {};
+    if (codec(true, true, &record, payload, length) < 0)
+    {
         logDropped("answer shorter than its fields", static_cast<uint32_t>(length));
-        return true;
-    };
-    auto call = [&](auto&& function) { listeners.callNewestFirst(function); };
+        return;
+    }
+    listeners.callNewestFirst([&](Listener& listener) { call(listener, record); });
+}
 
+void SysexHandler::dispatch(uint8_t* payload, int32_t length)
+{
     switch (payload[0])
     {
     case KV_COMM_HELLO:
-    {
-        kv_comm_hello_t record {};
-        if (!failed(kv_comm_codec_hello(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleHello(record.handshake, record.extra); });
-        break;
-    }
+        return decodeAndCall<kv_comm_hello_t>(kv_comm_codec_hello, payload, length, [](Listener& l, const auto& r) {
+            l.handleHello(r.handshake, r.extra);
+        });
     case KV_COMM_STATUS_STATIC:
-    {
-        kv_comm_status_static_t record {};
-        if (!failed(kv_comm_codec_status_static(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleStatusStatic(record); });
-        break;
-    }
+        return decodeAndCall<kv_comm_status_static_t>(kv_comm_codec_status_static, payload, length,
+                                                      [](Listener& l, const auto& r) { l.handleStatusStatic(r); });
     case KV_COMM_STATUS_DYNAMIC:
-    {
-        kv_comm_status_dynamic_t record {};
-        if (!failed(kv_comm_codec_status_dynamic(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleStatusDynamic(record); });
-        break;
-    }
+        return decodeAndCall<kv_comm_status_dynamic_t>(kv_comm_codec_status_dynamic, payload, length,
+                                                       [](Listener& l, const auto& r) { l.handleStatusDynamic(r); });
     case KV_COMM_CRASH_DUMP:
-    {
-        kv_comm_crash_dump_t record {};
-        if (!failed(kv_comm_codec_crash_dump(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleCrashDumpGet(record.data, record.length); });
-        break;
-    }
+        return decodeAndCall<kv_comm_crash_dump_t>(kv_comm_codec_crash_dump, payload, length,
+                                                   [](Listener& l, const auto& r) {
+                                                       l.handleCrashDumpGet(r.data, r.length);
+                                                   });
     case KV_COMM_PAD_CONFIG_SET:
-    {
-        kv_comm_pad_config_t record {};
-        if (!failed(kv_comm_codec_pad_config_set(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handlePadConfigSet(record.config.pad); });
-        break;
-    }
+        return decodeAndCall<kv_comm_pad_config_t>(kv_comm_codec_pad_config_set, payload, length,
+                                                   [](Listener& l, const auto& r) { l.handlePadConfigSet(r.config.pad); });
     case KV_COMM_PAD_CONFIG_GET:
-    {
-        kv_comm_pad_config_t record {};
-        if (!failed(kv_comm_codec_pad_config_get(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handlePadConfigGet(record); });
-        break;
-    }
+        return decodeAndCall<kv_comm_pad_config_t>(kv_comm_codec_pad_config_get, payload, length,
+                                                   [](Listener& l, const auto& r) { l.handlePadConfigGet(r); });
     case KV_COMM_PAD_REMOVE:
-    {
-        kv_comm_pad_remove_t record {};
-        if (!failed(kv_comm_codec_pad_remove(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handlePadRemove(record.pad); });
-        break;
-    }
+        return decodeAndCall<kv_comm_pad_remove_t>(kv_comm_codec_pad_remove, payload, length,
+                                                   [](Listener& l, const auto& r) { l.handlePadRemove(r.pad); });
     case KV_COMM_PAD_CONFIG_LIST:
-    {
-        kv_comm_pad_config_list_t record {};
-        if (!failed(kv_comm_codec_pad_config_list(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handlePadConfigList(record.value); });
-        break;
-    }
+        return decodeAndCall<kv_comm_pad_config_list_t>(kv_comm_codec_pad_config_list, payload, length,
+                                                        [](Listener& l, const auto& r) { l.handlePadConfigList(r.value); });
     case KV_COMM_KIT_CONFIG_SET:
-    {
-        kv_comm_kit_config_t record {};
-        if (!failed(kv_comm_codec_kit_config_set(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleKitConfigSet(); });
-        break;
-    }
+        return decodeAndCall<kv_comm_kit_config_t>(kv_comm_codec_kit_config_set, payload, length,
+                                                   [](Listener& l, const auto&) { l.handleKitConfigSet(); });
     case KV_COMM_KIT_CONFIG_GET:
-    {
-        kv_comm_kit_config_t record {};
-        if (!failed(kv_comm_codec_kit_config_get(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleKitConfigGet(record); });
-        break;
-    }
+        return decodeAndCall<kv_comm_kit_config_t>(kv_comm_codec_kit_config_get, payload, length,
+                                                   [](Listener& l, const auto& r) { l.handleKitConfigGet(r); });
     case KV_COMM_CONFIG_HASH_GET:
-    {
-        kv_comm_config_hash_t record {};
-        if (!failed(kv_comm_codec_config_hash_get(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleConfigHashGet(record.hash); });
-        break;
-    }
+        return decodeAndCall<kv_comm_config_hash_t>(kv_comm_codec_config_hash_get, payload, length,
+                                                    [](Listener& l, const auto& r) { l.handleConfigHashGet(r.hash); });
     case KV_COMM_CONFIG_COMMIT:
-    {
-        kv_comm_command_t record {};
-        if (!failed(kv_comm_codec_config_commit(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleConfigCommit(); });
-        break;
-    }
+        return decodeAndCall<kv_comm_command_t>(kv_comm_codec_config_commit, payload, length,
+                                                [](Listener& l, const auto&) { l.handleConfigCommit(); });
     case KV_COMM_CONFIG_LOAD:
-    {
-        kv_comm_command_t record {};
-        if (!failed(kv_comm_codec_config_load(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleConfigLoad(); });
-        break;
-    }
+        return decodeAndCall<kv_comm_command_t>(kv_comm_codec_config_load, payload, length,
+                                                [](Listener& l, const auto&) { l.handleConfigLoad(); });
     case KV_COMM_ENTER_DFU:
-    {
-        kv_comm_command_t record {};
-        if (!failed(kv_comm_codec_enter_dfu(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleEnterDFU(); });
-        break;
-    }
+        return decodeAndCall<kv_comm_command_t>(kv_comm_codec_enter_dfu, payload, length,
+                                                [](Listener& l, const auto&) { l.handleEnterDFU(); });
     case KV_COMM_RESET:
-    {
-        kv_comm_command_t record {};
-        if (!failed(kv_comm_codec_reset(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleReset(); });
-        break;
-    }
+        return decodeAndCall<kv_comm_command_t>(kv_comm_codec_reset, payload, length,
+                                                [](Listener& l, const auto&) { l.handleReset(); });
     case KV_COMM_DEBUG:
-    {
-        kv_comm_debug_t record {};
-        if (!failed(kv_comm_codec_debug(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleDebug(record.first, record.second); });
-        break;
-    }
+        return decodeAndCall<kv_comm_debug_t>(kv_comm_codec_debug, payload, length, [](Listener& l, const auto& r) {
+            l.handleDebug(r.first, r.second);
+        });
     case KV_COMM_ERROR:
-    {
-        kv_comm_error_t record {};
-        if (!failed(kv_comm_codec_error(true, true, &record, payload, length)))
-            call([&](Listener& l) { l.handleError(record.code); });
-        break;
-    }
+        return decodeAndCall<kv_comm_error_t>(kv_comm_codec_error, payload, length,
+                                              [](Listener& l, const auto& r) { l.handleError(r.code); });
     default:
-        // Second-generation messages land here too, after the data listener has seen them.
-        call([](Listener& l) { l.handleError(unknownCommandCode); });
-        break;
+        // Second-generation messages land here too, after the data listener has seen them; for a sensor
+        // with a request under way the error counts as its answer.
+        listeners.callNewestFirst([](Listener& l) { l.handleError(unknownCommandCode); });
+        return;
     }
 }
 

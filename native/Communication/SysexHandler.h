@@ -74,7 +74,8 @@ public:
 
     // One incoming SysEx message without its start and end bytes (MIDI input thread). Messages that are not
     // the sensors' (no marker), garbled (a byte with bit 7 set), too long (payload over 512 bytes) or too
-    // short for their command are dropped with a log line.
+    // short for their command are dropped with a log line. A command byte that is no first-generation answer
+    // reaches the listener as the error 255 (and is logged when no second-generation handler listens).
     void handleSysexData(const uint8_t* bytes, uint32_t length);
 
     // Packs and sends one payload of at most 512 bytes. Result: 0 when handed over, a negative `length`
@@ -113,7 +114,10 @@ private:
     template <typename Record, typename Codec>
     int32_t sendRequest(Record& record, Codec codec);
     int32_t sendLocked(const uint8_t* bytes, int32_t length, bool overDirectLink);
-    void dispatch(const uint8_t* payload, int32_t length);
+    void dispatch(uint8_t* payload, int32_t length);
+    // Decodes one answer with its codec and hands the record to every listener through `call`.
+    template <typename Record, typename Codec, typename Call>
+    void decodeAndCall(Codec codec, uint8_t* payload, int32_t length, Call call);
     void logDropped(const char* reason, uint32_t length);
 
     juce::CriticalSection sendLock; // the sender and the send areas

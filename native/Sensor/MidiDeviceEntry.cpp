@@ -110,6 +110,10 @@ juce::String MidiDeviceEntry::formatMacAddress(const uint8_t* bytes)
 
 void MidiDeviceEntry::handleSysexData(const uint8_t* bytes, uint32_t size)
 {
+    // The second-generation handler sees every payload first: once its handshake has begun it is the data
+    // listener of the SysEx handler, which offers it each decoded payload before the first-generation
+    // dispatch below.
+
     if (sysexHandler != nullptr)
         sysexHandler->handleSysexData(bytes, size);
 }

@@ -84,7 +84,10 @@ public:
     // A controller 21 message of this device: a first-generation error code. MIDI input thread.
     void onCCErrorLegacy(int value);
 
-    // One payload through the SysEx handler; over the direct link when `overDirectLink`.
+    // One payload through the SysEx handler; over the direct link when `overDirectLink`. Result: 0 when
+    // handed over (also over a direct link that does not exist), negative when nothing was sent: -1 for a
+    // device that left the list, -2 for a payload over 512 bytes or a message too long for the direct
+    // link's one-byte length (255 bytes).
     int32_t sendRawData(const uint8_t* bytes, int32_t length, bool overDirectLink);
 
     void performKorvantaHandshake();

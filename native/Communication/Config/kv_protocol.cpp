@@ -104,163 +104,144 @@ void codeKitConfig(FieldCoder& coder, kv_kit_config_t& config)
     coder.u32(config.value);
 }
 
+// Codes one record: its command byte, then the fields `codeFields` names for the chosen form.
+template <typename Record, typename Fields>
+int32_t codeRecord(bool decode, Record* record, uint8_t* buffer, int32_t limit, uint8_t command, Fields&& codeFields)
+{
+    FieldCoder coder(decode, record, buffer, limit);
+    if (!coder.ok())
+        return coder.finish();
+    coder.command(record->command, command);
+    codeFields(coder, *record);
+    return coder.finish();
+}
+
 // The commands that carry nothing but their command byte, in either direction.
 int32_t codeCommandOnly(bool decode, kv_comm_command_t* record, uint8_t* buffer, int32_t limit, uint8_t command)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (coder.ok())
-        coder.command(record->command, command);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, command, [](FieldCoder&, kv_comm_command_t&) {});
 }
 
 } // namespace
 
 int32_t kv_comm_codec_hello(bool decode, bool answer, kv_comm_hello_t* record, uint8_t* buffer, int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_HELLO);
-    coder.blob(record->handshake, KV_HANDSHAKE_LENGTH);
-    if (answer)
-        coder.u8(record->extra);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_HELLO, [answer](FieldCoder& coder, kv_comm_hello_t& r) {
+        coder.blob(r.handshake, KV_HANDSHAKE_LENGTH);
+        if (answer)
+            coder.u8(r.extra);
+    });
 }
 
 int32_t kv_comm_codec_status_static(bool decode, bool answer, kv_comm_status_static_t* record, uint8_t* buffer,
                                     int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_STATUS_STATIC);
-    if (answer)
-    {
-        coder.blob(record->mac_address, 6);
-        coder.u8(record->hardware_version);
-        coder.u8(record->firmware_version);
-    }
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_STATUS_STATIC,
+                      [answer](FieldCoder& coder, kv_comm_status_static_t& r) {
+                          if (!answer)
+                              return;
+                          coder.blob(r.mac_address, 6);
+                          coder.u8(r.hardware_version);
+                          coder.u8(r.firmware_version);
+                      });
 }
 
 int32_t kv_comm_codec_status_dynamic(bool decode, bool answer, kv_comm_status_dynamic_t* record, uint8_t* buffer,
                                      int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_STATUS_DYNAMIC);
-    if (answer)
-    {
-        coder.u8(record->status[0]);
-        coder.u8(record->status[1]);
-        coder.u8(record->battery);
-        for (auto& value : record->values)
-            coder.u16(value);
-        coder.s8(record->temperature);
-    }
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_STATUS_DYNAMIC,
+                      [answer](FieldCoder& coder, kv_comm_status_dynamic_t& r) {
+                          if (!answer)
+                              return;
+                          coder.u8(r.status[0]);
+                          coder.u8(r.status[1]);
+                          coder.u8(r.battery);
+                          for (auto& value : r.values)
+                              coder.u16(value);
+                          coder.s8(r.temperature);
+                      });
 }
 
 int32_t kv_comm_codec_crash_dump(bool decode, bool answer, kv_comm_crash_dump_t* record, uint8_t* buffer,
                                  int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_CRASH_DUMP);
-    if (answer)
-    {
-        coder.u16(record->length);
-        coder.view(record->data, record->length);
-    }
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_CRASH_DUMP,
+                      [answer](FieldCoder& coder, kv_comm_crash_dump_t& r) {
+                          if (!answer)
+                              return;
+                          coder.u16(r.length);
+                          coder.view(r.data, r.length);
+                      });
 }
 
 int32_t kv_comm_codec_pad_config_set(bool decode, bool answer, kv_comm_pad_config_t* record, uint8_t* buffer,
                                      int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_PAD_CONFIG_SET);
-    if (answer)
-        coder.u8(record->config.pad);
-    else
-        codePadConfig(coder, record->config);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_PAD_CONFIG_SET,
+                      [answer](FieldCoder& coder, kv_comm_pad_config_t& r) {
+                          if (answer)
+                              coder.u8(r.config.pad);
+                          else
+                              codePadConfig(coder, r.config);
+                      });
 }
 
 int32_t kv_comm_codec_pad_config_get(bool decode, bool answer, kv_comm_pad_config_t* record, uint8_t* buffer,
                                      int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_PAD_CONFIG_GET);
-    if (answer)
-        codePadConfig(coder, record->config);
-    else
-        coder.u8(record->config.pad);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_PAD_CONFIG_GET,
+                      [answer](FieldCoder& coder, kv_comm_pad_config_t& r) {
+                          if (answer)
+                              codePadConfig(coder, r.config);
+                          else
+                              coder.u8(r.config.pad);
+                      });
 }
 
 int32_t kv_comm_codec_pad_remove(bool decode, bool, kv_comm_pad_remove_t* record, uint8_t* buffer, int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_PAD_REMOVE);
-    coder.u8(record->pad);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_PAD_REMOVE,
+                      [](FieldCoder& coder, kv_comm_pad_remove_t& r) { coder.u8(r.pad); });
 }
 
 int32_t kv_comm_codec_pad_config_list(bool decode, bool answer, kv_comm_pad_config_list_t* record, uint8_t* buffer,
                                       int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_PAD_CONFIG_LIST);
-    if (answer)
-        coder.u16(record->value);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_PAD_CONFIG_LIST,
+                      [answer](FieldCoder& coder, kv_comm_pad_config_list_t& r) {
+                          if (answer)
+                              coder.u16(r.value);
+                      });
 }
 
 int32_t kv_comm_codec_kit_config_set(bool decode, bool answer, kv_comm_kit_config_t* record, uint8_t* buffer,
                                      int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_KIT_CONFIG_SET);
-    if (!answer)
-        codeKitConfig(coder, record->config);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_KIT_CONFIG_SET,
+                      [answer](FieldCoder& coder, kv_comm_kit_config_t& r) {
+                          if (!answer)
+                              codeKitConfig(coder, r.config);
+                      });
 }
 
 int32_t kv_comm_codec_kit_config_get(bool decode, bool answer, kv_comm_kit_config_t* record, uint8_t* buffer,
                                      int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_KIT_CONFIG_GET);
-    if (answer)
-        codeKitConfig(coder, record->config);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_KIT_CONFIG_GET,
+                      [answer](FieldCoder& coder, kv_comm_kit_config_t& r) {
+                          if (answer)
+                              codeKitConfig(coder, r.config);
+                      });
 }
 
 int32_t kv_comm_codec_config_hash_get(bool decode, bool answer, kv_comm_config_hash_t* record, uint8_t* buffer,
                                       int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_CONFIG_HASH_GET);
-    if (answer)
-        coder.u32(record->hash);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_CONFIG_HASH_GET,
+                      [answer](FieldCoder& coder, kv_comm_config_hash_t& r) {
+                          if (answer)
+                              coder.u32(r.hash);
+                      });
 }
 
 int32_t kv_comm_codec_config_commit(bool decode, bool, kv_comm_command_t* record, uint8_t* buffer, int32_t limit)
@@ -285,21 +266,14 @@ int32_t kv_comm_codec_reset(bool decode, bool, kv_comm_command_t* record, uint8_
 
 int32_t kv_comm_codec_debug(bool decode, bool, kv_comm_debug_t* record, uint8_t* buffer, int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_DEBUG);
-    coder.u32(record->first);
-    coder.u32(record->second);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_DEBUG, [](FieldCoder& coder, kv_comm_debug_t& r) {
+        coder.u32(r.first);
+        coder.u32(r.second);
+    });
 }
 
 int32_t kv_comm_codec_error(bool decode, bool, kv_comm_error_t* record, uint8_t* buffer, int32_t limit)
 {
-    FieldCoder coder(decode, record, buffer, limit);
-    if (!coder.ok())
-        return coder.finish();
-    coder.command(record->command, KV_COMM_ERROR);
-    coder.u8(record->code);
-    return coder.finish();
+    return codeRecord(decode, record, buffer, limit, KV_COMM_ERROR,
+                      [](FieldCoder& coder, kv_comm_error_t& r) { coder.u8(r.code); });
 }

@@ -23,6 +23,20 @@ bool hasRoom(const serdes_ctx_t* ctx, int32_t size)
     return size <= ctx->limit - ctx->offset;
 }
 
+// SERDES_OK when a block of `length` bytes fits at the current position.
+int32_t checkBlock(const serdes_ctx_t* ctx, int32_t length)
+{
+    if (length < 0 || ctx->position == nullptr)
+        return SERDES_ERR_MISSING;
+    return hasRoom(ctx, length) ? SERDES_OK : SERDES_ERR_NO_ROOM;
+}
+
+void advance(serdes_ctx_t* ctx, int32_t length)
+{
+    ctx->position += length;
+    ctx->offset += length;
+}
+
 // Copies `size` bytes in the context's direction; the number is assembled most significant byte first.
 int32_t codecNumber(serdes_ctx_t* ctx, uint32_t* value, int32_t size)
 {
@@ -42,9 +56,21 @@ int32_t codecNumber(serdes_ctx_t* ctx, uint32_t* value, int32_t size)
             result = (result << 8) | ctx->position[i];
         *value = result;
     }
-    ctx->position += size;
-    ctx->offset += size;
+    advance(ctx, size);
     return SERDES_OK;
+}
+
+// The 8- and 16-bit fields, through the 32-bit path.
+template <typename Narrow>
+int32_t codecNarrow(serdes_ctx_t* ctx, Narrow* value)
+{
+    if (value == nullptr)
+        return SERDES_ERR_MISSING;
+    uint32_t wide = *value;
+    const int32_t result = codecNumber(ctx, &wide, static_cast<int32_t>(sizeof(Narrow)));
+    if (result == SERDES_OK)
+        *value = static_cast<Narrow>(wide);
+    return result;
 }
 
 } // namespace
@@ -61,24 +87,12 @@ void serdes_init_context_write(serdes_ctx_t* ctx, uint8_t* buffer, int32_t limit
 
 int32_t serdes_codec_u8(serdes_ctx_t* ctx, uint8_t* value)
 {
-    if (value == nullptr)
-        return SERDES_ERR_MISSING;
-    uint32_t wide = *value;
-    const int32_t result = codecNumber(ctx, &wide, 1);
-    if (result == SERDES_OK)
-        *value = static_cast<uint8_t>(wide);
-    return result;
+    return codecNarrow(ctx, value);
 }
 
 int32_t serdes_codec_u16(serdes_ctx_t* ctx, uint16_t* value)
 {
-    if (value == nullptr)
-        return SERDES_ERR_MISSING;
-    uint32_t wide = *value;
-    const int32_t result = codecNumber(ctx, &wide, 2);
-    if (result == SERDES_OK)
-        *value = static_cast<uint16_t>(wide);
-    return result;
+    return codecNarrow(ctx, value);
 }
 
 int32_t serdes_codec_u32(serdes_ctx_t* ctx, uint32_t* value)
@@ -92,16 +106,15 @@ int32_t serdes_codec_blob(serdes_ctx_t* ctx, uint8_t* bytes, int32_t length)
         return SERDES_ERR_MISSING;
     if (length == 0)
         return SERDES_OK;
-    if (length < 0 || ctx->position == nullptr || bytes == nullptr)
+    if (bytes == nullptr)
         return SERDES_ERR_MISSING;
-    if (!hasRoom(ctx, length))
-        return SERDES_ERR_NO_ROOM;
+    if (const int32_t check = checkBlock(ctx, length); check != SERDES_OK)
+        return check;
     if (ctx->direction == SERDES_WRITE)
         std::memmove(ctx->position, bytes, static_cast<size_t>(length));
     else
         std::memmove(bytes, ctx->position, static_cast<size_t>(length));
-    ctx->position += length;
-    ctx->offset += length;
+    advance(ctx, length);
     return SERDES_OK;
 }
 
@@ -111,22 +124,12 @@ int32_t serdes_codec_view(serdes_ctx_t* ctx, const uint8_t** view, int32_t lengt
         return SERDES_ERR_MISSING;
     if (length == 0)
         return SERDES_OK;
-    if (length < 0 || ctx->position == nullptr)
-        return SERDES_ERR_MISSING;
-    if (!hasRoom(ctx, length))
-        return SERDES_ERR_NO_ROOM;
     if (ctx->direction == SERDES_WRITE)
-    {
-        if (*view == nullptr)
-            return SERDES_ERR_MISSING;
-        std::memmove(ctx->position, *view, static_cast<size_t>(length));
-    }
-    else
-    {
-        *view = ctx->position;
-    }
-    ctx->position += length;
-    ctx->offset += length;
+        return serdes_codec_blob(ctx, const_cast<uint8_t*>(*view), length); // only read when writing
+    if (const int32_t check = checkBlock(ctx, length); check != SERDES_OK)
+        return check;
+    *view = ctx->position;
+    advance(ctx, length);
     return SERDES_OK;
 }
 

@@ -27,7 +27,6 @@ public:
         if (!raised)
         {
             const int64_t deadline = now + ms;
-            ++generation;
             waiters[&signal] = deadline;
             condition.notify_all();
             condition.wait(lock, [&] { return raised || now >= deadline; });
@@ -51,19 +50,13 @@ public:
         condition.notify_all();
     }
 
-    uint64_t getGeneration()
-    {
-        std::lock_guard lock(mutex);
-        return generation;
-    }
-
-    // Waits (up to a real-time bound) until a wait that began after `afterGeneration` is blocked with no
-    // wake-up pending; true when it happened.
-    bool waitUntilBlocked(uint64_t afterGeneration, int timeoutMs = 5000)
+    // Waits (up to a real-time bound) until `threads` waiting threads are blocked with no wake-up pending,
+    // that is until they have done everything the last step of the test let them do; true when it happened.
+    bool waitUntilBlocked(size_t threads = 1, int timeoutMs = 5000)
     {
         std::unique_lock lock(mutex);
         return condition.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                  [&] { return generation > afterGeneration && isSettled(); });
+                                  [&] { return waiters.size() >= threads && (threads == 0 || isSettled()); });
     }
 
 private:
@@ -83,7 +76,6 @@ private:
     std::mutex mutex;
     std::condition_variable condition;
     int64_t now = 1'000'000;
-    uint64_t generation = 0;
     std::map<WakeSignal*, bool> raisedBySignal;
     std::map<WakeSignal*, int64_t> waiters;
 };

@@ -142,6 +142,17 @@ TEST_F(SysexHandlerTest, EachAnswerReachesItsListenerOperation)
     }
 }
 
+TEST_F(SysexHandlerTest, AnUnknownCommandIsLoggedOnlyWhenNoSecondGenerationHandlerListens)
+{
+    LogCapture log;
+    receive(sensorMessage({ 0x20, 1 }));
+    EXPECT_TRUE(log.contains("unknown command"));
+    const auto linesBefore = log.lines().size();
+    handler->setSysexDataListener(&listener, &listener);
+    receive(sensorMessage({ 0x20, 1 }));
+    EXPECT_EQ(log.lines().size(), linesBefore);
+}
+
 TEST_F(SysexHandlerTest, TheDataListenerSeesEveryPayloadFirst)
 {
     handler->setSysexDataListener(&listener, &listener);
