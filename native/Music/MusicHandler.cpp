@@ -397,3 +397,10 @@ double MusicHandler::getTrackGain(int kind) const
     const auto* track = kind == instrumentalVolume ? instrumentalTrack.get() : kind == vocalVolume ? vocalTrack.get() : nullptr;
     return track != nullptr ? track->getGain() : -1.0;
 }
+
+bool MusicHandler::isPreloading() const
+{
+    const juce::ScopedLock sl(handlerLock);
+    return (instrumentalTrack != nullptr && instrumentalTrack->isPreloading())
+        || (vocalTrack != nullptr && vocalTrack->isPreloading());
+}

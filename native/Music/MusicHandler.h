@@ -77,6 +77,8 @@ public:
     bool hasInstrumentalTrack() const;
     bool hasVocalTrack() const;
     bool hasGuidePlayer() const;
+    // True while a track moves its decoder after a seek.
+    bool isPreloading() const;
     // The gain last set on a track (kind 0 vocal, 1 instrumental); -1 without that track.
     double getTrackGain(int kind) const;
     Metronome& getMetronome() { return metronome; }
