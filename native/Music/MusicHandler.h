@@ -96,6 +96,15 @@ private:
     std::unique_ptr<TambrixAudioPlayer> createTrack(HandedOverBuffer& buffer, const char* name, bool logEmpty);
     void rescheduleMetronomeIfPlaying();
     void setBothGains(double gain);
+    std::vector<Listener*> listenerSnapshot();
+    // Calls f on each present track, the vocal track first (under the handler lock).
+    template <typename F>
+    void forEachTrack(F&& f)
+    {
+        for (auto* track : { vocalTrack.get(), instrumentalTrack.get() })
+            if (track != nullptr)
+                f(*track);
+    }
 
     const MusicClock clock;
     mutable juce::CriticalSection handlerLock; // over the track slots and the guide-note player

@@ -239,6 +239,12 @@ TEST_F(MusicHandlerTest, BadBuffersGiveNoTrackAndNoReport)
         EXPECT_FALSE(handler.hasInstrumentalTrack());
         EXPECT_TRUE(handler.getAudioCallbacks().empty());
     }
+    // A null buffer with a length and a negative length are refused before anything is read.
+    const std::uint8_t byte = 0xFF;
+    handler.loadMusicFiles(HandedOverBuffer(&byte, -5), HandedOverBuffer(nullptr, 1000));
+    ASSERT_TRUE(runMainLoopUntil([&] { return !handler.isLoading(); }));
+    EXPECT_FALSE(handler.hasInstrumentalTrack());
+
     handler.playSong();
     handler.setSongPosition(3.0);
     EXPECT_EQ(listener.reportCount(), 0u);
