@@ -263,6 +263,23 @@ TEST_F(MusicHandlerTest, ATruncatedMp3PlaysWhatItHoldsAndThenSilence)
     EXPECT_EQ(peak(out, 2.0, 3.5), 0.0f);
 }
 
+TEST_F(MusicHandlerTest, CorruptedFramesInAnMp3NeverStopThePlayer)
+{
+    auto bytes = Mp3Encoder::steppedTone(3.0);
+    for (size_t i = 600; i < bytes.size(); i += 97)
+        bytes[i] = static_cast<std::uint8_t>(bytes[i] ^ 0x5A);
+    load({}, bytes);
+    ASSERT_TRUE(handler.hasInstrumentalTrack());
+    play();
+    render(1.0);
+    handler.setSongPosition(2.0);
+    waitForPreload();
+    render(1.5);
+    handler.sendSongPosition();
+    const auto report = listener.last();
+    EXPECT_DOUBLE_EQ(report.position, report.total);
+}
+
 TEST_F(MusicHandlerTest, PlaybackSpeedChangesHowFastThePositionMoves)
 {
     load({}, Mp3Encoder::steppedTone(4.0));
