@@ -51,8 +51,9 @@ public:
 
     void noteOn(int channel, int note, float) override
     {
+        const double position = handler.getMetronome().position(); // before this sink's own lock
         const std::scoped_lock lock(mutex);
-        heard.push_back({ handler.getMetronome().position(), channel, note });
+        heard.push_back({ position, channel, note });
     }
 
     std::vector<Heard> taken(int channel)
