@@ -167,7 +167,9 @@ int Metronome::delayToClickMs(double clickTime, double position, double speed)
     const double ahead = clickTime - position;
     double delay = ahead > 0.0 ? 1000.0 * ahead : 1.0;
     delay /= speed > 0.0 ? speed : 1.0;
-    const int period = static_cast<int>(delay);
+    // Truncated to whole milliseconds; the small allowance keeps 199.99999... (0.2 s ahead as frame counts
+    // give it) at 200.
+    const int period = static_cast<int>(delay + 1e-6);
     return period < 2 ? 1 : period;
 }
 

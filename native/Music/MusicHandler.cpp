@@ -135,11 +135,7 @@ void MusicHandler::sendSongPosition()
             guidePlayer->updateTimestamp(position);
     }
 
-    std::vector<Listener*> snapshot;
-    {
-        const juce::ScopedLock ll(listenerLock);
-        snapshot = listeners;
-    }
+    const auto snapshot = listenerSnapshot();
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
         (*it)->musicTimeUpdated(std::min(position, total), total, sectionStart, sectionDuration);
 
@@ -159,10 +155,7 @@ void MusicHandler::playSong()
         if (instrumentalTrack != nullptr)
             metronome.setSongDuration(instrumentalTrack->getTotalDuration());
         metronome.createMetronomeTimestamps();
-        if (vocalTrack != nullptr)
-            vocalTrack->play();
-        if (instrumentalTrack != nullptr)
-            instrumentalTrack->play();
+        forEachTrack([](TambrixAudioPlayer& track) { track.play(); });
         if (guidePlayer != nullptr)
             guidePlayer->play();
         metronome.startMetronome();
@@ -174,10 +167,7 @@ void MusicHandler::playSong()
 void MusicHandler::pauseSong()
 {
     const juce::ScopedLock sl(handlerLock);
-    if (vocalTrack != nullptr)
-        vocalTrack->pause();
-    if (instrumentalTrack != nullptr)
-        instrumentalTrack->pause();
+    forEachTrack([](TambrixAudioPlayer& track) { track.pause(); });
     metronome.pauseMetronome();
     if (instrumentalTrack != nullptr)
         metronome.setPosition(instrumentalTrack->getCurrentPosition());
@@ -192,13 +182,9 @@ void MusicHandler::stopSong()
     std::unique_ptr<MidiAudioPlayer> oldGuide;
     {
         const juce::ScopedLock sl(handlerLock);
-        if (vocalTrack != nullptr)
-            vocalTrack->stop();
+        forEachTrack([](TambrixAudioPlayer& track) { track.stop(); });
         if (instrumentalTrack != nullptr)
-        {
-            instrumentalTrack->stop();
             instrumentalTrack->removeListener(&metronome);
-        }
         metronome.stopMetronome();
         stopTimer();
         instrumentalOutput.setTrack(nullptr);
@@ -227,10 +213,7 @@ void MusicHandler::setSongPosition(double seconds)
 {
     {
         const juce::ScopedLock sl(handlerLock);
-        if (vocalTrack != nullptr)
-            vocalTrack->setPosition(seconds);
-        if (instrumentalTrack != nullptr)
-            instrumentalTrack->setPosition(seconds);
+        forEachTrack([seconds](TambrixAudioPlayer& track) { track.setPosition(seconds); });
         metronome.setPosition(seconds);
         rescheduleMetronomeIfPlaying();
         if (guidePlayer != nullptr)
@@ -245,13 +228,10 @@ void MusicHandler::setSongSection(double start, double duration)
         const juce::ScopedLock sl(handlerLock);
         if (start != 0.0 || duration != 0.0)
         {
-            for (auto* track : { instrumentalTrack.get(), vocalTrack.get() })
-            {
-                if (track == nullptr)
-                    continue;
-                track->setSectionPosition(start);
-                track->setSectionDuration(duration);
-            }
+            forEachTrack([start, duration](TambrixAudioPlayer& track) {
+                track.setSectionPosition(start);
+                track.setSectionDuration(duration);
+            });
             metronome.setSectionPosition(start);
             metronome.setSectionDuration(duration);
             if (guidePlayer != nullptr)
@@ -259,9 +239,7 @@ void MusicHandler::setSongSection(double start, double duration)
         }
         else
         {
-            for (auto* track : { instrumentalTrack.get(), vocalTrack.get() })
-                if (track != nullptr)
-                    track->removeSection();
+            forEachTrack([](TambrixAudioPlayer& track) { track.removeSection(); });
             metronome.removeSection();
             if (guidePlayer != nullptr)
                 guidePlayer->clearSection();
@@ -274,10 +252,7 @@ void MusicHandler::setSongSection(double start, double duration)
 void MusicHandler::setPlaybackSpeed(double ratio)
 {
     const juce::ScopedLock sl(handlerLock);
-    if (vocalTrack != nullptr)
-        vocalTrack->setUserResamplingRatio(ratio);
-    if (instrumentalTrack != nullptr)
-        instrumentalTrack->setUserResamplingRatio(ratio);
+    forEachTrack([ratio](TambrixAudioPlayer& track) { track.setUserResamplingRatio(ratio); });
     metronome.setUserResamplingRatio(ratio, isTimerRunning());
     if (guidePlayer != nullptr)
         guidePlayer->setSpeed(ratio);
@@ -294,10 +269,7 @@ void MusicHandler::setVolume(int kind, double gain)
 
 void MusicHandler::setBothGains(double gain)
 {
-    if (vocalTrack != nullptr)
-        vocalTrack->setGain(gain);
-    if (instrumentalTrack != nullptr)
-        instrumentalTrack->setGain(gain);
+    forEachTrack([gain](TambrixAudioPlayer& track) { track.setGain(gain); });
 }
 
 void MusicHandler::stopSongWithFadeOut(int length)
@@ -356,19 +328,18 @@ void MusicHandler::handleSampleRateUpdate(double rate)
 {
     const juce::ScopedLock sl(handlerLock);
     outputSampleRate = rate;
-    if (instrumentalTrack != nullptr)
-        instrumentalTrack->setSampleRate(rate);
-    if (vocalTrack != nullptr)
-        vocalTrack->setSampleRate(rate);
+    forEachTrack([rate](TambrixAudioPlayer& track) { track.setSampleRate(rate); });
+}
+
+std::vector<MusicHandler::Listener*> MusicHandler::listenerSnapshot()
+{
+    const juce::ScopedLock ll(listenerLock);
+    return listeners;
 }
 
 void MusicHandler::processMidiMessage(const juce::MidiMessage& message)
 {
-    std::vector<Listener*> snapshot;
-    {
-        const juce::ScopedLock ll(listenerLock);
-        snapshot = listeners;
-    }
+    const auto snapshot = listenerSnapshot();
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
         (*it)->processMidiMessage(message);
 }
@@ -396,4 +367,11 @@ double MusicHandler::getTrackGain(int kind) const
     const juce::ScopedLock sl(handlerLock);
     const auto* track = kind == instrumentalVolume ? instrumentalTrack.get() : kind == vocalVolume ? vocalTrack.get() : nullptr;
     return track != nullptr ? track->getGain() : -1.0;
+}
+
+bool MusicHandler::isPreloading() const
+{
+    const juce::ScopedLock sl(handlerLock);
+    return (instrumentalTrack != nullptr && instrumentalTrack->isPreloading())
+        || (vocalTrack != nullptr && vocalTrack->isPreloading());
 }

@@ -77,6 +77,8 @@ public:
     bool hasInstrumentalTrack() const;
     bool hasVocalTrack() const;
     bool hasGuidePlayer() const;
+    // True while a track moves its decoder after a seek.
+    bool isPreloading() const;
     // The gain last set on a track (kind 0 vocal, 1 instrumental); -1 without that track.
     double getTrackGain(int kind) const;
     Metronome& getMetronome() { return metronome; }
@@ -94,6 +96,15 @@ private:
     std::unique_ptr<TambrixAudioPlayer> createTrack(HandedOverBuffer& buffer, const char* name, bool logEmpty);
     void rescheduleMetronomeIfPlaying();
     void setBothGains(double gain);
+    std::vector<Listener*> listenerSnapshot();
+    // Calls f on each present track, the vocal track first (under the handler lock).
+    template <typename F>
+    void forEachTrack(F&& f)
+    {
+        for (auto* track : { vocalTrack.get(), instrumentalTrack.get() })
+            if (track != nullptr)
+                f(*track);
+    }
 
     const MusicClock clock;
     mutable juce::CriticalSection handlerLock; // over the track slots and the guide-note player

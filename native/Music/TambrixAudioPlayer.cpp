@@ -364,7 +364,10 @@ void TambrixAudioPlayer::readFramesAt(juce::int64 fileFrame, int ringOffset, int
 
 void TambrixAudioPlayer::startPreload()
 {
-    if (readPosition.load() > preloadFrames && !isThreadRunning())
+    if (readPosition.load() <= preloadFrames)
+        return;
+    preloadWanted = true; // a preload under way looks again before it ends
+    if (!isThreadRunning())
         startThread();
 }
 
@@ -372,12 +375,15 @@ void TambrixAudioPlayer::run()
 {
     // Moves the decoder to the new position off the audio thread: after reading the frames that end at
     // the read position, the audio thread reads on sequentially.
-    const juce::ScopedLock sl(trackLock);
-    const juce::int64 position = readPosition.load();
-    if (position <= preloadFrames || reader == nullptr)
-        return;
-    float* channels[ringChannels] = { preloadScratch.getWritePointer(0), preloadScratch.getWritePointer(1) };
-    reader->read(channels, ringChannels, position - preloadFrames, preloadFrames);
+    while (preloadWanted.exchange(false) && !threadShouldExit())
+    {
+        const juce::ScopedLock sl(trackLock);
+        const juce::int64 position = readPosition.load();
+        if (position <= preloadFrames || reader == nullptr)
+            continue;
+        float* channels[ringChannels] = { preloadScratch.getWritePointer(0), preloadScratch.getWritePointer(1) };
+        reader->read(channels, ringChannels, position - preloadFrames, preloadFrames);
+    }
 }
 
 TambrixAudioPlayer::FilterCoefficients TambrixAudioPlayer::createLowPass(double ratio)

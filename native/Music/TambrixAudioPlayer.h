@@ -57,6 +57,8 @@ public:
     bool isPlaying() const { return playing.load(); }
     double getGain() const { return gain.load(); }
     double getEffectiveRatio() const;
+    // True while the preload thread moves the decoder after a seek (blocks meeting it stay silent).
+    bool isPreloading() const { return isThreadRunning(); }
 
     void addListener(AudioPlayerListener* listener);
     void removeListener(AudioPlayerListener* listener);
@@ -114,4 +116,5 @@ private:
     std::atomic<double> sectionDuration { 0.0 };
     std::atomic<bool> looping { false };
     std::atomic<bool> playing { false };
+    std::atomic<bool> preloadWanted { false };
 };

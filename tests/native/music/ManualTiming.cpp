@@ -4,8 +4,8 @@ namespace tambrix::test {
 
 TickTimer::Factory ManualTiming::factory(std::vector<ManualTickTimer*>& into)
 {
-    return [&into](TickTimer::Callback callback) -> std::unique_ptr<TickTimer> {
-        auto timer = std::make_unique<ManualTickTimer>(std::move(callback));
+    return [this, &into](TickTimer::Callback callback) -> std::unique_ptr<TickTimer> {
+        auto timer = std::make_unique<ManualTickTimer>(std::move(callback), &now);
         into.push_back(timer.get());
         return timer;
     };

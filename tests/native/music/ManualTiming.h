@@ -12,8 +12,13 @@ namespace tambrix::test {
 class ManualTickTimer final : public TickTimer
 {
 public:
-    explicit ManualTickTimer(Callback callback) : onTick(std::move(callback)) {}
-    void start(int periodMs) override { currentPeriod = periodMs < 1 ? 1 : periodMs; ++startCount; }
+    ManualTickTimer(Callback callback, const double* clockMs) : onTick(std::move(callback)), clock(clockMs) {}
+    void start(int periodMs) override
+    {
+        currentPeriod = periodMs < 1 ? 1 : periodMs;
+        startedAtMs = clock != nullptr ? *clock : 0.0;
+        ++startCount;
+    }
     void stop() override { currentPeriod = 0; }
     bool isRunning() const override { return currentPeriod != 0; }
     int period() const override { return currentPeriod; }
@@ -28,10 +33,27 @@ public:
         return true;
     }
 
+    // Ticks when the period has passed on the manual clock; a periodic timer then waits a period more.
+    bool fireIfDue()
+    {
+        if (!isDue())
+            return false;
+        const int starts = startCount;
+        onTick();
+        if (currentPeriod != 0 && startCount == starts)
+            startedAtMs += currentPeriod;
+        return true;
+    }
+
+    // True when the period has passed on the manual clock since the last start.
+    bool isDue() const { return currentPeriod != 0 && clock != nullptr && *clock >= startedAtMs + currentPeriod; }
+
     int startCount = 0;
+    double startedAtMs = 0.0;
 
 private:
     Callback onTick;
+    const double* clock;
     int currentPeriod = 0;
 };
 
