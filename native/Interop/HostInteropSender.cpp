@@ -151,7 +151,7 @@ void HostInteropSender::startSendingTempos() { post({ "startSendingTempos" }); }
 
 void HostInteropSender::addedTempo(const SongTempoEvent& event)
 {
-    post({ "addedTempo", event.time, event.beatsPerMinute });
+    post({ "addedTempo", event.time, event.tempo });
 }
 
 void HostInteropSender::temposSent() { post({ "temposSent" }); }

@@ -1,10 +1,12 @@
 #include "JuceAudioOutput.h"
 
+#include "Audio/AudioOutputSetup.h"
+
 void JuceAudioOutput::initialise()
 {
-    // No inputs, two outputs, no saved state, the default device when the requested one fails. Without an
-    // output device the engine still runs; the error text tells nothing the application could act on.
-    manager.initialise(0, 2, nullptr, true, {}, nullptr);
+    // No inputs, two outputs, the default device; without one (or under TAMBRIX_AUDIO=silent) the silent
+    // output renders in its place. The error text tells nothing the application could act on.
+    AudioOutputSetup::initialise(manager);
 }
 
 void JuceAudioOutput::addAudioCallback(juce::AudioIODeviceCallback* callback)

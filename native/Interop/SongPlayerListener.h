@@ -1,13 +1,6 @@
 #pragma once
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "Music/MusicHandler.h"
 
 // What the song player reports to the facade: the song's position and the guide notes it plays.
-class SongPlayerListener
-{
-public:
-    virtual ~SongPlayerListener() = default;
-
-    virtual void musicTimeUpdated(double position, double total, double sectionStart, double sectionDuration) = 0;
-    virtual void processMidiMessage(const juce::MidiMessage& message) = 0;
-};
+using SongPlayerListener = MusicHandler::Listener;

@@ -1,15 +1,8 @@
 #pragma once
 
-// The tempo map and metre of a song as the MIDI-file loader reads them from the file.
-struct SongTempoEvent
-{
-    double time = 0.0;           // seconds
-    double beatsPerMinute = 0.0; // 60 / seconds per quarter note
-};
+#include "Music/MidiHandler.h"
 
-struct SongTimeSignatureEvent
-{
-    double time = 0.0; // seconds
-    int numerator = 4;
-    int denominator = 4;
-};
+// The tempo map and metre of a song as the MIDI-file loader reads them from the file: the loader's own
+// records, so they pass from the loader through the facade to the song player and the sender unchanged.
+using SongTempoEvent = MidiHandler::TempoEvent;                 // seconds; beats per minute
+using SongTimeSignatureEvent = MidiHandler::TimeSignatureEvent; // seconds; numerator, denominator

@@ -1,38 +1,60 @@
 #include "StandardEngineParts.h"
 
+#include "DrumKitConfiguratorEngineAdapter.h"
 #include "JuceAudioOutput.h"
+#include "MidiHandlerEngineAdapter.h"
+#include "MusicHandlerEngineAdapter.h"
+#include "RecorderEngineAdapter.h"
+#include "SampleLoaderEngineAdapter.h"
+#include "TambrixSynthEngineAdapter.h"
 
-EngineDeviceHandler& StandardEngineParts::deviceHandler()
+namespace {
+
+// The parts reach each other through the facade's interfaces; the ones made here are known to be ours.
+TambrixSynthEngineAdapter& madeHere(EngineSynthesiser& synthesiser)
 {
-    static EngineDeviceHandler noDevices;
-    return noDevices;
+    auto* ours = dynamic_cast<TambrixSynthEngineAdapter*>(&synthesiser);
+    jassert(ours != nullptr);
+    return *ours;
 }
 
-std::unique_ptr<EngineRecorder> StandardEngineParts::createRecorder() { return std::make_unique<EngineRecorder>(); }
+} // namespace
 
-std::unique_ptr<EngineSynthesiser> StandardEngineParts::createSynthesiser(EngineRecorder&)
+StandardEngineParts::StandardEngineParts() : StandardEngineParts(tambrix::MidiDeviceHandler::getInstance()) {}
+
+StandardEngineParts::StandardEngineParts(tambrix::MidiDeviceHandler& handler) : devices(handler) {}
+
+EngineDeviceHandler& StandardEngineParts::deviceHandler() { return devices; }
+
+std::unique_ptr<EngineRecorder> StandardEngineParts::createRecorder()
 {
-    return std::make_unique<EngineSynthesiser>();
+    return std::make_unique<RecorderEngineAdapter>();
+}
+
+std::unique_ptr<EngineSynthesiser> StandardEngineParts::createSynthesiser(EngineRecorder& recorder)
+{
+    // A recorder that takes no rendered blocks leaves the synthesiser without one.
+    return std::make_unique<TambrixSynthEngineAdapter>(devices.handler(), dynamic_cast<RenderedAudioSink*>(&recorder));
 }
 
 std::unique_ptr<EngineDrumKitConfigurator> StandardEngineParts::createDrumKitConfigurator()
 {
-    return std::make_unique<EngineDrumKitConfigurator>();
+    return std::make_unique<DrumKitConfiguratorEngineAdapter>(devices.handler());
 }
 
-std::unique_ptr<EngineSampleLoader> StandardEngineParts::createSampleLoader(EngineSynthesiser&)
+std::unique_ptr<EngineSampleLoader> StandardEngineParts::createSampleLoader(EngineSynthesiser& synthesiser)
 {
-    return std::make_unique<EngineSampleLoader>();
+    return std::make_unique<SampleLoaderEngineAdapter>(madeHere(synthesiser).synth());
 }
 
-std::unique_ptr<EngineSongPlayer> StandardEngineParts::createSongPlayer(EngineSynthesiser&)
+std::unique_ptr<EngineSongPlayer> StandardEngineParts::createSongPlayer(EngineSynthesiser& synthesiser)
 {
-    return std::make_unique<EngineSongPlayer>();
+    return std::make_unique<MusicHandlerEngineAdapter>(madeHere(synthesiser));
 }
 
 std::unique_ptr<EngineMidiFileLoader> StandardEngineParts::createMidiFileLoader()
 {
-    return std::make_unique<EngineMidiFileLoader>();
+    return std::make_unique<MidiHandlerEngineAdapter>();
 }
 
 std::unique_ptr<EngineAudioOutput> StandardEngineParts::createAudioOutput()

@@ -28,6 +28,14 @@ public:
     virtual void setDrumKitPadV2(int32_t padIndex, int32_t note0, int32_t note1, int32_t note2, int32_t note3,
                                  int32_t leftX, int32_t leftY, int32_t leftZ, int32_t rightX, int32_t rightY,
                                  int32_t rightZ, int32_t radius, int32_t flags, bool enabled) = 0;
+    // The drum-kit configurator's full pad setting, with its own yaw and pitch (reserved is 0). A handler
+    // without the full record form leaves the pad as it is.
+    virtual void setDrumKitPad(int32_t /*padIndex*/, int32_t /*note0*/, int32_t /*note1*/, int32_t /*note2*/,
+                               int32_t /*note3*/, int32_t /*leftX*/, int32_t /*leftY*/, int32_t /*leftZ*/,
+                               int32_t /*rightX*/, int32_t /*rightY*/, int32_t /*rightZ*/, int32_t /*yaw*/,
+                               int32_t /*pitch*/, int32_t /*radius*/, int32_t /*reserved*/, bool /*enabled*/)
+    {
+    }
 };
 
 } // namespace tambrix

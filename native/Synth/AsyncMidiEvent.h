@@ -2,7 +2,10 @@
 
 #include <juce_core/juce_core.h>
 
+namespace tambrix {
 class MidiDeviceEntry;
+}
+using tambrix::MidiDeviceEntry;
 
 // One input event on its way from the MIDI input thread to the message thread.
 struct AsyncMidiEvent

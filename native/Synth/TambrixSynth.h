@@ -11,7 +11,6 @@
 #include <atomic>
 #include <deque>
 
-class MidiDeviceEntry;
 class RenderedAudioSink;
 class SynthDeviceDirectory;
 class TambrixSamplerSound;

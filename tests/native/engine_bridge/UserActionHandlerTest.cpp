@@ -69,17 +69,19 @@ TEST(UserActionHandlerConstruction, BuildsItsPartsInTheFixedOrder)
     EXPECT_TRUE(port.messages.empty());
 }
 
-TEST(UserActionHandlerConstruction, RunsWithTheStandardPartsAndNoAudioDevice)
+TEST(UserActionHandlerConstruction, RunsWithTheStandardPartsOnTheSilentOutput)
 {
     RecordingPort port;
     StandardEngineParts parts;
     UserActionHandler handler(parts, port.target);
-    handler.requestAudioSettings(); // no open device: nothing to report
+    handler.requestAudioSettings(); // the silent output stands in for the missing sound card
     handler.playNote(38);
     handler.stopRequestingDevices();
-    ASSERT_TRUE(port.waitFor(1));
+    ASSERT_TRUE(port.waitFor(3));
     tambrix::test::runMainLoopFor(20);
-    EXPECT_EQ(port.names(), std::vector<std::string> { "handleDevicesEmpty" });
+    EXPECT_EQ(port.names(),
+              (std::vector<std::string> { "sendAudioOutputDevices", "sendBufferSizes", "handleDevicesEmpty" }));
+    EXPECT_TRUE(juce::String(port.messages[0][1].as<std::string>()).startsWith("Silent output,"));
 }
 
 TEST_F(UserActionHandlerTest, VolumeKindsReachTheirGains)

@@ -1,0 +1,8 @@
+#include "MidiHandlerEngineAdapter.h"
+
+#include "HandedOverEngineBuffer.h"
+
+void MidiHandlerEngineAdapter::loadMidiFile(EngineBuffer file)
+{
+    loader.loadMidiFile(handOverEngineBuffer(std::move(file)));
+}
