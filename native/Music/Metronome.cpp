@@ -96,6 +96,8 @@ void Metronome::stopMetronome()
     const juce::ScopedLock sl(lock);
     clickList.clear();
     currentSpeed = 1.0;
+    // The next song's first click may fall on the same block position as this song's did.
+    lastPlayedPosition = -1.0;
     timer->stop();
 }
 

@@ -321,6 +321,8 @@ void TambrixSynth::audioDeviceIOCallbackWithContext(const float* const*, int, fl
     // refers to the device's channels: no allocation on the audio thread
     juce::AudioBuffer<float> output(outputChannelData, numOutputChannels, numSamples);
     output.clear();
+    // the collector appends: last block's notes must not start again
+    blockMidi.clear();
     midiCollector.removeNextBlockOfMessages(blockMidi, numSamples);
     renderNextBlock(output, blockMidi, 0, numSamples);
     if (auto* sink = recorder.load())

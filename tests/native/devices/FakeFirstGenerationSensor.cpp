@@ -76,7 +76,8 @@ Bytes FakeFirstGenerationSensor::answerTo(const Bytes& request) const
         return answerPayload(status, kv_comm_codec_status_dynamic);
     }
     case KV_COMM_PAD_CONFIG_SET:
-        return { KV_COMM_PAD_CONFIG_SET, request.size() > 1 ? request[1] : uint8_t { 0 } };
+    case KV_COMM_PAD_REMOVE:
+        return { request[0], request.size() > 1 ? request[1] : uint8_t { 0 } }; // the pad's acknowledgement
     default:
         return { request[0] }; // the bare acknowledgement of the other commands
     }
