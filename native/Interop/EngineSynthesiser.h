@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Music/NoteSink.h"
 #include "SynthesiserListener.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -7,8 +8,8 @@
 #include <vector>
 
 // The sampler synthesiser as the facade drives it. The defaults do nothing and render nothing, so the
-// engine runs before the real synthesiser plugs in.
-class EngineSynthesiser
+// engine runs before the real synthesiser plugs in. Also where the song's guide notes and clicks play.
+class EngineSynthesiser : public NoteSink
 {
 public:
     // One electronic-kit pad assignment: a kit part of a named device played as a MIDI note.
@@ -30,7 +31,7 @@ public:
     // What the audio device renders; null while there is nothing to render.
     virtual juce::AudioIODeviceCallback* audioCallback() { return nullptr; }
 
-    virtual void noteOn(int /*channel*/, int /*note*/, float /*velocity*/) {}
+    void noteOn(int /*channel*/, int /*note*/, float /*velocity*/) override {}
     // While not 0, every incoming note plays and is reported as this note.
     virtual void setAssignmentStartedNote(int) {}
     // Clears the sound list under the synthesiser's lock.

@@ -49,7 +49,7 @@ std::unique_ptr<EngineSampleLoader> StandardEngineParts::createSampleLoader(Engi
 
 std::unique_ptr<EngineSongPlayer> StandardEngineParts::createSongPlayer(EngineSynthesiser& synthesiser)
 {
-    return std::make_unique<MusicHandlerEngineAdapter>(madeHere(synthesiser));
+    return std::make_unique<MusicHandlerEngineAdapter>(synthesiser);
 }
 
 std::unique_ptr<EngineMidiFileLoader> StandardEngineParts::createMidiFileLoader()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "EngineSynthesiser.h"
-#include "Music/NoteSink.h"
 #include "SynthDeviceRouter.h"
 #include "Synth/TambrixSynth.h"
 
@@ -12,7 +11,7 @@ class RenderedAudioSink;
 // The sampler synthesiser as the facade drives it. Owns the one `TambrixSynth`, joins it to the MIDI
 // device handler, and passes its reports on to the facade with the device entries seen as `EngineDevice`s.
 // Also the note sink of the song's metronome: its clicks play through the same note-on as everything else.
-class TambrixSynthEngineAdapter : public EngineSynthesiser, public NoteSink, private TambrixSynth::Listener
+class TambrixSynthEngineAdapter : public EngineSynthesiser, private TambrixSynth::Listener
 {
 public:
     // The recorder receives every rendered block; it may be absent.

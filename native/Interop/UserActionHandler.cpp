@@ -371,10 +371,7 @@ void UserActionHandler::musicTimeUpdated(double position, double total, double s
 
 void UserActionHandler::processMidiMessage(const juce::MidiMessage& message)
 {
-    // Guide notes play on channel 11 with the guide gain.
-    const int note = message.getRawDataSize() >= 2 ? message.getRawData()[1] : 0;
-    const int velocity = message.isNoteOnOrOff() ? message.getVelocity() : 0;
-    synthesiser->noteOn(11, note, static_cast<float>(velocity) / 127.0f);
+    NoteSink::playGuideNote(*synthesiser, message);
 }
 
 void UserActionHandler::handleDrumkitLoaded(double progress) { sender->handleDrumkitLoaded(progress); }
