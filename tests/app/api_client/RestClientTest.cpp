@@ -202,6 +202,20 @@ TEST_F(RestClientTest, AnUnreachableServerIsANetworkIssue)
     server = std::make_unique<AccountServerProcess>();
 }
 
+TEST_F(RestClientTest, TheTokenNeverFollowsARedirectToAnotherOrigin)
+{
+    AccountServerProcess elsewhere;
+    ASSERT_TRUE(elsewhere.isRunning());
+    signIn();
+    server->armFault({ { "path", "/users/self/profile" }, { "kind", "redirect" },
+        { "location", elsewhere.url().toString().toStdString() + "/users/self/profile" } });
+    EXPECT_EQ(expectErrorResponse([&] { run(ProfileApiService::getProfile()); }).message(), "network-issue");
+    EXPECT_TRUE(elsewhere.journal().empty());
+
+    server->armFault({ { "path", "/users/self/profile" }, { "kind", "redirect" }, { "location", "/users/self/profile?again=1" } });
+    EXPECT_EQ(run(ProfileApiService::getProfile()).username, "demo") << "a same-origin redirect is followed";
+}
+
 TEST_F(RestClientTest, AServerCodeBecomesItsFormState)
 {
     server->armFault({ { "path", "/users/self/profile" }, { "status", 400 }, { "code", "email-invalid" } });

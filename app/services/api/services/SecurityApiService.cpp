@@ -56,23 +56,9 @@ QCoro::Task<std::optional<QString>> SecurityApiService::registerUser(UserSession
 QCoro::Task<> SecurityApiService::loginUser(UserSession& session, LoginRequest request)
 {
     auto& api = ApiClient::instance();
-    std::optional<HttpResponse> response;
-    std::optional<HttpError> failure;
-    try
-    {
-        HttpRequest outgoing = HttpRequest::post("/security/signin", request.toJson());
-        response = co_await api.publicClient().send(std::move(outgoing));
-    }
-    catch (const HttpError& error)
-    {
-        failure = error;
-    }
-    if (failure)
-    {
-        co_await session.clearUserState();
-        ApiErrors::handleError(*failure);
-    }
-    api.tokens().writeText(QString::fromStdString(response->json().dump()));
+    HttpRequest outgoing = HttpRequest::post("/security/signin", request.toJson());
+    const HttpResponse response = co_await ApiErrors::sendOrSignOut(api.publicClient(), std::move(outgoing), session);
+    api.tokens().writeText(QString::fromStdString(response.json().dump()));
     co_await fetchUserData(session, true);
 }
 
@@ -108,27 +94,12 @@ QCoro::Task<> SecurityApiService::verifyCode(
     UserSession& session, VerifyCodeRequest request, VerifyAccountType type, std::optional<DeleteAccountRequest> deletion)
 {
     auto& api = ApiClient::instance();
-    const nlohmann::ordered_json body = deletion ? deletion->toJson() : request.toJson();
-    std::optional<HttpResponse> response;
-    std::optional<HttpError> failure;
-    try
-    {
-        HttpRequest outgoing = HttpRequest::post(stepTwoPath(type), body);
-        response = co_await api.publicClient().send(std::move(outgoing));
-    }
-    catch (const HttpError& error)
-    {
-        failure = error;
-    }
-    if (failure)
-    {
-        // For every purpose: a wrong code in a change of e-mail or password also signs out locally.
-        co_await session.clearUserState();
-        ApiErrors::handleError(*failure);
-    }
+    HttpRequest outgoing = HttpRequest::post(stepTwoPath(type), deletion ? deletion->toJson() : request.toJson());
+    // For every purpose: a wrong code in a change of e-mail or password also signs out locally.
+    const HttpResponse response = co_await ApiErrors::sendOrSignOut(api.publicClient(), std::move(outgoing), session);
     if (type == VerifyAccountType::verifyEmail)
     {
-        api.tokens().writeText(QString::fromStdString(response->json().dump()));
+        api.tokens().writeText(QString::fromStdString(response.json().dump()));
         co_await fetchUserData(session, false);
     }
 }
