@@ -2,6 +2,7 @@
 #include "AppTestSupport.h"
 #include "services/api/TokenStore.h"
 #include "utils/FileSecretBackend.h"
+#include "utils/KeyringSecretBackend.h"
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
 
@@ -97,4 +98,20 @@ TEST(TokenStoreTest, UndecodableTokensReadAsNone)
     }
     tokens.remove();
     EXPECT_FALSE(await(tokens.readText()).has_value());
+}
+
+TEST(KeyringSecretBackendTest, WithoutASessionBusSecretsGoToTheUserOnlyFile)
+{
+    tambrix::test::IsolatedHome home;
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QString path = home.path() + "/data/Tambrix/secrets.json";
+    KeyringSecretBackend keyring("TambrixTest", std::make_unique<FileSecretBackend>(path));
+    QCoro::waitFor(keyring.write("tokenString", storedTokens));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(await(keyring.read("tokenString")), storedTokens);
+    QCoro::waitFor(keyring.remove("tokenString"));
+    EXPECT_FALSE(await(keyring.read("tokenString")).has_value());
+    if (!bus.isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
 }
