@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace {
 
 const QByteArray authenticationHeader = QByteArrayLiteral("Authentication");
@@ -33,10 +35,17 @@ void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
 
 QUrl HttpClient::urlFor(const QString& path) const
 {
+    // A path must stay below the base URL: "//host/…" or "@host/…" would move the request, and the token
+    // with it, to another server.
+    if (!path.startsWith('/') || path.startsWith(QStringLiteral("//")))
+        throw std::invalid_argument("request path is not relative to the server");
     QString root = base.toString(QUrl::FullyEncoded);
     while (root.endsWith('/'))
         root.chop(1);
-    return QUrl::fromEncoded((root + path).toUtf8(), QUrl::StrictMode);
+    const QUrl url = QUrl::fromEncoded((root + path).toUtf8(), QUrl::StrictMode);
+    if (url.host() != base.host() || url.port() != base.port() || url.scheme() != base.scheme())
+        throw std::invalid_argument("request path is not relative to the server");
+    return url;
 }
 
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)

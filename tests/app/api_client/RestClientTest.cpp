@@ -216,6 +216,18 @@ TEST_F(RestClientTest, TheTokenNeverFollowsARedirectToAnotherOrigin)
     EXPECT_EQ(run(ProfileApiService::getProfile()).username, "demo") << "a same-origin redirect is followed";
 }
 
+TEST_F(RestClientTest, APathThatWouldLeaveTheServerIsRefusedBeforeAnythingIsSent)
+{
+    signIn();
+    server->clearJournal();
+    for (const char* path : { "@127.0.0.2/users/self", "//127.0.0.2/users/self", "users/self", "" })
+    {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(run(ApiClient::instance().authenticatedClient().send(HttpRequest::get(path))), std::invalid_argument);
+    }
+    EXPECT_TRUE(server->journal().empty());
+}
+
 TEST_F(RestClientTest, AServerCodeBecomesItsFormState)
 {
     server->armFault({ { "path", "/users/self/profile" }, { "status", 400 }, { "code", "email-invalid" } });
