@@ -21,6 +21,13 @@
 
 namespace {
 
+// Marks the flag once the task completes; a coroutine's arguments live in its frame.
+QCoro::Task<> markWhenDone(QCoro::Task<> task, bool* done)
+{
+    co_await std::move(task);
+    *done = true;
+}
+
 class NavigationTest : public ::testing::Test
 {
 protected:
@@ -169,10 +176,7 @@ TEST_F(NavigationTest, PushCompletesWhenThePageCloses)
 {
     bool done = false;
     auto* page = new QLabel("closable");
-    [&]() -> QCoro::Task<> {
-        co_await TambrixNavigator::push(freePlay, page);
-        done = true;
-    }();
+    markWhenDone(TambrixNavigator::push(freePlay, page), &done);
     advance(PageRoute::slideMs);
     EXPECT_FALSE(done);
     EXPECT_TRUE(root->pop());
@@ -222,10 +226,7 @@ TEST_F(NavigationTest, PopupIsCappedAndAClickOutsideLeavesItOpen)
     window.resize(1200, 900);
     QApplication::processEvents();
     bool closed = false;
-    [&]() -> QCoro::Task<> {
-        co_await TambrixNavigator::showPopup(column, page);
-        closed = true;
-    }();
+    markWhenDone(TambrixNavigator::showPopup(column, page), &closed);
     advance(PopupRoute::fadeMs);
     auto* popup = qobject_cast<PopupRoute*>(root->current());
     ASSERT_NE(popup, nullptr); // on the root navigator, even from the column
