@@ -5,6 +5,7 @@
 #include "utils/styles/Theme.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -124,6 +125,8 @@ PageScaffold::PageScaffold(Options options, QWidget* parent)
         title->setMinimumWidth(0);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         fullTitle = options.title.value_or(QString());
+        title->setText(fullTitle);
+        title->installEventFilter(this); // elided again whenever the bar gives it a new width
 
         // Leading and trailing slots of equal width keep the title centred on the bar.
         auto* leadingSlot = new QWidget(bar);
@@ -189,6 +192,13 @@ void PageScaffold::elideTitle()
         return;
     title->setText(title->fontMetrics().elidedText(fullTitle, Qt::ElideRight, std::max(0, title->width())));
     title->setToolTip(title->text() != fullTitle ? fullTitle : QString());
+}
+
+bool PageScaffold::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == title && event->type() == QEvent::Resize)
+        elideTitle();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageScaffold::paintEvent(QPaintEvent*)

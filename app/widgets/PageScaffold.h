@@ -56,6 +56,7 @@ public:
     const QVariant& heroTag() const { return tag; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -36,6 +36,7 @@ BulletWidget::BulletWidget(const QString& text, QWidget* parent) : QWidget(paren
     textLabel->setTextFormat(Qt::PlainText);
     textLabel->setWordWrap(true);
     textLabel->setFont(style.font());
+    textLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     QPalette palette = textLabel->palette();
     palette.setColor(QPalette::WindowText, style.color);
     textLabel->setPalette(palette);
@@ -45,5 +46,5 @@ BulletWidget::BulletWidget(const QString& text, QWidget* parent) : QWidget(paren
     dotColumn->addWidget(new Dot(this));
     dotColumn->addStretch();
     row->addLayout(dotColumn);
-    row->addWidget(textLabel, 1);
+    row->addWidget(textLabel, 1, Qt::AlignTop);
 }
