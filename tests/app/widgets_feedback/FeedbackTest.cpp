@@ -80,13 +80,13 @@ TEST_F(FeedbackTest, ToastFromTheColumnCoversTheColumnAndLeavesAfterTenSeconds)
     EXPECT_EQ(toast->width(), 375);
     EXPECT_TRUE(entries<TambrixToastWidget>(root).empty());
     EXPECT_LT(toast->y(), 0); // slides down from above its place
-    advance(TambrixToastWidget::animationMs);
+    advance(OverlayCard::animationMs);
     EXPECT_EQ(toast->y(), 0);
-    advance(TambrixToastWidget::lifetimeMs - TambrixToastWidget::animationMs - 1);
+    advance(OverlayCard::lifetimeMs - OverlayCard::animationMs - 1);
     EXPECT_FALSE(toast->isDismissing());
     advance(1);
     EXPECT_TRUE(toast->isDismissing());
-    advance(TambrixToastWidget::animationMs);
+    advance(OverlayCard::animationMs);
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(toast.isNull());
@@ -98,7 +98,7 @@ TEST_F(FeedbackTest, ClosedToastIsGoneAfterItsExitAndTheLateTimerDoesNothing)
     QPointer<TambrixToastWidget> toast = entries<TambrixToastWidget>(column).at(0);
     advance(5000);
     QTest::mouseClick(toast->closeButton(), Qt::LeftButton);
-    advance(TambrixToastWidget::animationMs);
+    advance(OverlayCard::animationMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(toast.isNull());
     advance(5000); // the ten-second timer fires on nothing
@@ -112,7 +112,7 @@ TEST_F(FeedbackTest, TwoToastsStackTheLaterAbove)
     TambrixToast::showToastWithImage(page, "Second", "assets/images/general/connection-issue.png");
     auto toasts = entries<TambrixToastWidget>(column);
     ASSERT_EQ(toasts.size(), 2u);
-    advance(TambrixToastWidget::animationMs);
+    advance(OverlayCard::animationMs);
     EXPECT_TRUE(toasts[0]->isVisible());
     EXPECT_TRUE(toasts[1]->isVisible());
     // The later one is on top where they overlap.
@@ -121,7 +121,7 @@ TEST_F(FeedbackTest, TwoToastsStackTheLaterAbove)
         top = top->parentWidget();
     EXPECT_EQ(top, toasts[1]);
     // Each leaves on its own clock.
-    advance(TambrixToastWidget::lifetimeMs - 500 - TambrixToastWidget::animationMs + TambrixToastWidget::animationMs);
+    advance(OverlayCard::lifetimeMs - 500 - OverlayCard::animationMs + OverlayCard::animationMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(entries<TambrixToastWidget>(column).size(), 1u);
 }
@@ -131,7 +131,7 @@ TEST_F(FeedbackTest, ToastWithDescriptionRunsItsTapAction)
     int taps = 0;
     TambrixToast::showToastWithDescription(page, "Invitation sent", [&] { ++taps; });
     TambrixToastWidget* toast = entries<TambrixToastWidget>(column).at(0);
-    advance(TambrixToastWidget::animationMs);
+    advance(OverlayCard::animationMs);
     QTest::mouseClick(toast, Qt::LeftButton, {}, QPoint(toast->width() / 2, toast->height() / 2));
     EXPECT_EQ(taps, 1);
     const auto labels = toast->findChildren<QLabel*>();
@@ -148,13 +148,13 @@ TEST_F(FeedbackTest, BannerLeavesAfterTenSecondsAndNoLongerCatchesClicks)
     auto banners = entries<TambrixNotification>(root);
     ASSERT_EQ(banners.size(), 1u);
     QPointer<TambrixNotification> banner = banners[0];
-    advance(TambrixNotification::animationMs);
+    advance(OverlayCard::animationMs);
     EXPECT_EQ(banner->x(), TambrixNotification::margin);
     EXPECT_EQ(banner->y(), TambrixNotification::margin);
     const QPoint inside = banner->geometry().center();
     QTest::mouseClick(banner, Qt::LeftButton, {}, banner->rect().center());
     EXPECT_EQ(taps, 1);
-    advance(TambrixNotification::lifetimeMs + TambrixNotification::animationMs);
+    advance(OverlayCard::lifetimeMs + OverlayCard::animationMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(banner.isNull());
     QWidget* there = root->childAt(inside);
@@ -167,7 +167,7 @@ TEST_F(FeedbackTest, BannerFlungUpFastLeavesAndSlowStays)
 {
     TambrixNotification::show(page, "Sensor", "Battery low", {});
     QPointer<TambrixNotification> banner = entries<TambrixNotification>(column).at(0);
-    advance(TambrixNotification::animationMs);
+    advance(OverlayCard::animationMs);
     banner->dragEnded(-399);
     EXPECT_FALSE(banner->isDismissing());
     banner->dragEnded(300); // downwards
