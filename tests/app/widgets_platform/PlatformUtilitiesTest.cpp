@@ -397,3 +397,20 @@ TEST(PhotoPreparationTest, AsyncReadsTheFileAndPreparesItInAWorker)
 }
 
 } // namespace
+
+#include "utils/FreedesktopScreenSaverInhibitor.h"
+
+namespace {
+
+TEST(FreedesktopScreenSaverInhibitorTest, WithoutASessionBusEveryCallIsANoOp)
+{
+    // The bus address points nowhere, so nothing on this machine is asked to keep the display awake.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tambrix-test-bus");
+    FreedesktopScreenSaverInhibitor inhibitor;
+    runVoid(inhibitor.enable());
+    EXPECT_FALSE(runTask(inhibitor.isEnabled()));
+    runVoid(inhibitor.disable());
+    EXPECT_FALSE(runTask(inhibitor.isEnabled()));
+}
+
+} // namespace
