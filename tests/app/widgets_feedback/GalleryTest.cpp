@@ -85,3 +85,39 @@ TEST(GalleryTest, RendersAPageOfTheKit)
 }
 
 } // namespace
+
+#include "utils/navigation/FormSheetRoute.h"
+#include "utils/navigation/TambrixNavigator.h"
+
+namespace {
+
+TEST(GalleryTest, RendersAFormSheetOverAPage)
+{
+    Theme::registerFonts();
+    ManualScheduler scheduler;
+    Scheduler::setShared(&scheduler);
+    {
+        Navigator root;
+        root.resize(600, 700);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->addWidget(new TambrixButton({ .style = TambrixButtonStyle::cancel, .title = "Open" }));
+        column->addStretch();
+        root.push(new PageRoute(new PageScaffold({ .title = QString("Profile"), .child = body })));
+        root.show();
+        QApplication::processEvents();
+        TambrixNavigator::push(root.current()->page(),
+                               new PageScaffold({ .title = QString("Edit photo"), .leadingText = QString("Cancel") }),
+                               { .showFormSheetModal = true });
+        scheduler.advance(std::chrono::milliseconds(FormSheetRoute::riseMs));
+        QApplication::processEvents();
+        const QImage shot = root.grab().toImage();
+        // Black shows beside the receded page.
+        EXPECT_EQ(QColor(shot.pixel(2, 2)).rgb(), QColor(Qt::black).rgb());
+        QDir().mkpath("artefacts");
+        EXPECT_TRUE(shot.save("artefacts/form-sheet.png"));
+    }
+    Scheduler::setShared(nullptr);
+}
+
+} // namespace
