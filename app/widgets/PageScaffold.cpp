@@ -211,9 +211,41 @@ void PageScaffold::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     elideTitle();
-    if (leading != nullptr && leading->objectName() == QLatin1String("impliedBack"))
+    updateImpliedBack();
+}
+
+void PageScaffold::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Follow the navigator the page ended up on: the back button shows while there is a page to go back to.
+    Navigator* navigator = Navigator::of(this);
+    if (navigator != watchedNavigator.data())
     {
-        Navigator* navigator = Navigator::of(this);
-        leading->setVisible(navigator != nullptr && navigator->canPop());
+        if (!watchedNavigator.isNull())
+            disconnect(watchedNavigator, nullptr, this, nullptr);
+        watchedNavigator = navigator;
+        if (navigator != nullptr)
+            connect(navigator, &Navigator::stackChanged, this, &PageScaffold::updateImpliedBack);
     }
+    updateImpliedBack();
+}
+
+void PageScaffold::updateImpliedBack()
+{
+    if (leading == nullptr || leading->objectName() != QLatin1String("impliedBack"))
+        return;
+    // A page below this one in its navigator's stack means there is somewhere to go back to.
+    Navigator* navigator = Navigator::of(this);
+    bool below = false;
+    if (navigator != nullptr)
+    {
+        const auto& stack = navigator->stack();
+        for (size_t i = 1; i < stack.size(); ++i)
+        {
+            const QWidget* page = stack[i]->page();
+            if (page != nullptr && (page == this || page->isAncestorOf(this)))
+                below = true;
+        }
+    }
+    leading->setVisible(below);
 }

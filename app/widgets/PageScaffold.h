@@ -12,6 +12,7 @@
 
 class QLabel;
 class QAbstractButton;
+class Navigator;
 
 // The common page frame: an optional top bar (leading item, title, trailing item) above the page body.
 class PageScaffold : public QWidget
@@ -59,8 +60,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void updateImpliedBack();
     void closePage();
     void elideTitle();
 
@@ -72,4 +75,5 @@ private:
     QAbstractButton* leading = nullptr;
     QAbstractButton* trailingButton = nullptr;
     QPointer<QWidget> child;
+    QPointer<QWidget> watchedNavigator; // the navigator whose stack decides the back button
 };

@@ -159,11 +159,11 @@ QFont TambrixButton::labelFont() const
     return style.font();
 }
 
-int TambrixButton::height() const { return sizeRow(position(options.size)).height; }
+int TambrixButton::sizeHeight() const { return sizeRow(position(options.size)).height; }
 
 qreal TambrixButton::cornerRadius() const
 {
-    return options.style == TambrixButtonStyle::secondaryRect ? 4.0 : height() / 2.0;
+    return options.style == TambrixButtonStyle::secondaryRect ? 4.0 : sizeHeight() / 2.0;
 }
 
 QColor TambrixButton::borderColor() const
@@ -231,12 +231,12 @@ QSize TambrixButton::sizeHint() const
         const QFontMetrics metrics(labelFont());
         inner = QSize(metrics.horizontalAdvance(options.title), metrics.height());
     }
-    const int bodyHeight = std::max(height(), inner.height() + pad.top() + pad.bottom());
-    const int bodyWidth = std::max(height(), inner.width() + pad.left() + pad.right());
+    const int bodyHeight = std::max(sizeHeight(), inner.height() + pad.top() + pad.bottom());
+    const int bodyWidth = std::max(sizeHeight(), inner.width() + pad.left() + pad.right());
     return { bodyWidth + 2 * shadowMargin, bodyHeight + 2 * shadowMargin };
 }
 
-QSize TambrixButton::minimumSizeHint() const { return { height() + 2 * shadowMargin, height() + 2 * shadowMargin }; }
+QSize TambrixButton::minimumSizeHint() const { return { sizeHeight() + 2 * shadowMargin, sizeHeight() + 2 * shadowMargin }; }
 
 void TambrixButton::refresh()
 {

@@ -68,7 +68,7 @@ public:
     QColor backgroundColor() const;
     QColor labelColor() const;
     QFont labelFont() const;
-    int height() const;
+    int sizeHeight() const; // the size's height, also the body's minimum
     qreal cornerRadius() const;
     QColor borderColor() const; // transparent for none
     QMargins padding() const;

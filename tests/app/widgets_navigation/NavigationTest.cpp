@@ -358,3 +358,33 @@ TEST_F(NavigationTest, ScaffoldTitleIsElided)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NavigationTest, ImpliedBackButtonShowsOnlyAboveAnotherPage)
+{
+    auto* first = new PageScaffold({ .title = QString("First") });
+    auto* nav = new Navigator(&window);
+    nav->resize(375, 500);
+    nav->push(new PageRoute(first));
+    nav->show();
+    QApplication::processEvents();
+    ASSERT_NE(first->leadingItem(), nullptr);
+    EXPECT_FALSE(first->leadingItem()->isVisible());
+
+    auto* second = new PageScaffold({ .title = QString("Second") });
+    TambrixNavigator::push(first, second);
+    advance(PageRoute::slideMs);
+    EXPECT_TRUE(second->leadingItem()->isVisible());
+    second->leadingItem()->click();
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(nav->depth(), 1);
+
+    auto* bare = new PageScaffold({ .title = QString("No back"), .automaticallyImplyLeading = false });
+    TambrixNavigator::push(first, bare);
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(bare->leadingItem(), nullptr);
+    delete nav;
+}
+
+} // namespace
