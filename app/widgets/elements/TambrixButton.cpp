@@ -302,16 +302,39 @@ void TambrixButton::paintBody(QPainter& painter, const QRectF& body) const
     }
 }
 
+void TambrixButton::paintShadows(QPainter& painter, const QRectF& body, qreal radius) const
+{
+    const std::vector<BoxShadow> set = shadows();
+    if (set.empty())
+        return;
+    // Blurring is the costly part of a button's paint; the picture is kept until the shape or the set changes.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1x%2@%3 r%4 %5 %6")
+                            .arg(body.width()).arg(body.height()).arg(ratio).arg(radius)
+                            .arg(static_cast<int>(options.style)).arg(options.isEnabled);
+    if (key != shadowKey)
+    {
+        shadowKey = key;
+        shadowPicture = QImage((size() * ratio), QImage::Format_ARGB32_Premultiplied);
+        shadowPicture.setDevicePixelRatio(ratio);
+        shadowPicture.fill(Qt::transparent);
+        QPainter picture(&shadowPicture);
+        picture.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(body, radius, radius);
+        for (const BoxShadow& shadow : set)
+            shadow.paint(picture, shape);
+    }
+    painter.drawImage(QPointF(0, 0), shadowPicture);
+}
+
 void TambrixButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = bodyRect();
     const qreal radius = std::min(cornerRadius(), std::min(body.width(), body.height()) / 2);
-    QPainterPath shape;
-    shape.addRoundedRect(body, radius, radius);
-    for (const BoxShadow& shadow : shadows())
-        shadow.paint(painter, shape);
+    paintShadows(painter, body, radius);
 
     if (!looksPressedIn())
     {

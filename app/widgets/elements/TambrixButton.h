@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QImage>
 #include <QList>
 
 #include <functional>
@@ -92,8 +93,11 @@ protected:
 private:
     void refresh();
     void paintBody(QPainter& painter, const QRectF& body) const;
+    void paintShadows(QPainter& painter, const QRectF& body, qreal radius) const;
 
     Options options;
     TambrixProgressIndicator* spinner = nullptr;
     QWidget* content = nullptr; // the child, or the title with its row
+    mutable QString shadowKey;
+    mutable QImage shadowPicture;
 };
