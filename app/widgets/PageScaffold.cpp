@@ -13,7 +13,7 @@
 
 namespace {
 
-const QColor itemColour = Theme::grey;                 // the iOS-style controls' primary colour
+const QColor itemColour = Theme::grey;                 // the page frame's primary colour
 const QColor disabledColour(0x78, 0x78, 0x80, 0x48);   // the faint grey fill of a disabled item
 
 class TopBarTextButton : public QAbstractButton

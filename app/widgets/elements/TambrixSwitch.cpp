@@ -6,7 +6,7 @@
 #include <QPainter>
 
 namespace {
-const QColor offTrack(0xFFE9E9EB); // the iOS-style grey of a switch that is off
+const QColor offTrack(0xFFE9E9EB); // the pale grey of a switch that is off
 }
 
 TambrixSwitch::TambrixSwitch(bool value, std::function<void(bool)> onChanged, QColor activeColor, QWidget* parent)
