@@ -186,6 +186,12 @@ void PageScaffold::closePage()
         navigator->maybePop();
 }
 
+void PageScaffold::setTitle(const QString& text)
+{
+    fullTitle = text;
+    elideTitle();
+}
+
 void PageScaffold::elideTitle()
 {
     if (title == nullptr)

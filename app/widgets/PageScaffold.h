@@ -49,6 +49,9 @@ public:
     static QAbstractButton* topBarItem(QWidget* context, std::optional<TopBarStyle> style,
                                        std::optional<QString> text, Action action);
 
+    // A new title, such as after a change of language.
+    void setTitle(const QString& text);
+
     QWidget* topBar() const { return bar; }
     QWidget* body() const { return child; }
     QAbstractButton* leadingItem() const { return leading; }

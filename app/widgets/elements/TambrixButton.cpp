@@ -122,6 +122,18 @@ void TambrixButton::setButtonEnabled(bool enabled)
     refresh();
 }
 
+void TambrixButton::setButtonStyle(TambrixButtonStyle style)
+{
+    options.style = style;
+    if (spinner != nullptr)
+    {
+        // The indicator's brightness follows the style.
+        delete spinner;
+        spinner = nullptr;
+    }
+    refresh();
+}
+
 void TambrixButton::setTitle(const QString& title)
 {
     options.title = title;

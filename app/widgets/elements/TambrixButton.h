@@ -58,6 +58,7 @@ public:
     void setLoading(bool loading);
     void setButtonEnabled(bool enabled);
     void setTitle(const QString& title);
+    void setButtonStyle(TambrixButtonStyle style);
     void setOnPressed(std::function<void()> action) { options.onPressed = std::move(action); }
 
     bool isLoading() const { return options.isLoading; }

@@ -81,6 +81,13 @@ void TambrixSegmentedControl::setSelected(int position)
     labels->update();
 }
 
+void TambrixSegmentedControl::setEntries(QList<ControlItem> entries)
+{
+    options.entries = std::move(entries);
+    thumbWidget->setTrack(width(), static_cast<int>(options.entries.size()));
+    labels->update();
+}
+
 void TambrixSegmentedControl::setControlEnabled(bool enabled)
 {
     options.enabled = enabled;

@@ -31,6 +31,8 @@ public:
     explicit TambrixSegmentedControl(Options options, QWidget* parent = nullptr);
 
     void setSelected(int position);
+    // New entries of the same count, such as the titles in another language.
+    void setEntries(QList<ControlItem> entries);
     void setControlEnabled(bool enabled);
     int selected() const { return options.selected; }
     TambrixSwitchItemWidget* thumb() const { return thumbWidget; }

@@ -131,6 +131,31 @@ TambrixTextField::TambrixTextField(Options opts, QWidget* parent) : QWidget(pare
     });
 }
 
+void TambrixTextField::setObscureText(bool obscure)
+{
+    options.obscureText = obscure;
+    edit->setEchoMode(obscure ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TambrixTextField::setFieldEnabled(bool enabled)
+{
+    options.enabled = enabled;
+    edit->setEnabled(enabled);
+    update();
+}
+
+void TambrixTextField::setLabelText(const QString& label)
+{
+    options.labelText = label;
+    update();
+}
+
+void TambrixTextField::setHintText(const QString& hint)
+{
+    options.hintText = hint;
+    edit->setPlaceholderText(hint);
+}
+
 QString TambrixTextField::keepTrailingSpaceVisible(const QString& text)
 {
     QString result = text;

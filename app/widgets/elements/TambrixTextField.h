@@ -44,6 +44,12 @@ public:
 
     explicit TambrixTextField(Options options, QWidget* parent = nullptr);
 
+    // Changes a screen makes in place: the password eye, a change of language, a busy form.
+    void setObscureText(bool obscure);
+    void setFieldEnabled(bool enabled);
+    void setLabelText(const QString& label);
+    void setHintText(const QString& hint);
+
     QString text() const { return edit->text(); }
     void setText(const QString& text) { edit->setText(text); }
     QLineEdit* lineEdit() const { return edit; }

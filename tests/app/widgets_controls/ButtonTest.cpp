@@ -262,3 +262,16 @@ TEST(TambrixButtonTest, ChildReplacesTheTitleAndABottomRowShrinksItByAPoint)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TambrixButtonTest, StyleChangesInPlace)
+{
+    TambrixButton button({ .style = TambrixButtonStyle::notSelected, .title = "", .hideShadow = true });
+    button.setButtonStyle(TambrixButtonStyle::secondaryGreen);
+    const QImage image = render(button);
+    EXPECT_EQ(QColor(image.pixel(bodyProbe(button))).rgb(),
+              TambrixButton::styleRow(static_cast<int>(TambrixButtonStyle::secondaryGreen)).background.rgb());
+}
+
+} // namespace

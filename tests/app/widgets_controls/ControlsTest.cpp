@@ -377,3 +377,21 @@ TEST_F(MarqueeTest, TextThatFitsStaysStill)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextFieldKindsTest, APageChangesTheFieldInPlace)
+{
+    TambrixTextField field({ .hintText = "Password", .labelText = "Password", .input = TambrixTextInput::password,
+                             .obscureText = true });
+    field.setObscureText(false); // the eye button
+    EXPECT_EQ(field.lineEdit()->echoMode(), QLineEdit::Normal);
+    field.setLabelText("Passwort");
+    EXPECT_EQ(field.floatingLabel(), "   Passwort   ");
+    field.setHintText("Passwort");
+    EXPECT_EQ(field.lineEdit()->placeholderText(), "Passwort");
+    field.setFieldEnabled(false);
+    EXPECT_FALSE(field.lineEdit()->isEnabled());
+}
+
+} // namespace
