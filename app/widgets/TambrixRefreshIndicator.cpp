@@ -56,8 +56,8 @@ private:
 };
 
 TambrixRefreshIndicator::TambrixRefreshIndicator(QAbstractScrollArea* child, RefreshAction action, Qt::Orientation axis,
-                                                 QWidget* parent)
-    : QWidget(parent), list(child), onRefresh(std::move(action)), axis(axis)
+                                                 bool growsUpwards, QWidget* parent)
+    : QWidget(parent), list(child), onRefresh(std::move(action)), axis(axis), growsUpwards(growsUpwards)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -83,8 +83,9 @@ double TambrixRefreshIndicator::scale() const { return scaleController->value();
 
 bool TambrixRefreshIndicator::atLeadingEdge() const
 {
+    // No content before the view: the top of a list that grows downwards, the bottom of one that grows upwards.
     const QScrollBar* bar = list->verticalScrollBar();
-    return bar->value() <= bar->minimum();
+    return growsUpwards ? bar->value() >= bar->maximum() : bar->value() <= bar->minimum();
 }
 
 double TambrixRefreshIndicator::viewportExtent() const { return std::max(1, list->viewport()->height()); }
@@ -93,7 +94,7 @@ void TambrixRefreshIndicator::scrollStarted(bool byUserDrag)
 {
     if (!byUserDrag || current.has_value() || !atLeadingEdge() || axis != Qt::Vertical)
         return;
-    indicatorSide = Side::top;
+    indicatorSide = growsUpwards ? Side::bottom : Side::top;
     dragOffset = 0.0;
     scaleController->setValue(0);
     positionController->setValue(0);
@@ -233,9 +234,10 @@ bool TambrixRefreshIndicator::eventFilter(QObject* watched, QEvent* event)
         if (!mouseDragging)
             break;
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const double dy = mouse->position().y() - lastPointerY;
+        // Measured towards the indicator's far side: down for a list that grows downwards, up otherwise.
+        const double dy = (mouse->position().y() - lastPointerY) * (growsUpwards ? -1 : 1);
         lastPointerY = mouse->position().y();
-        // Pulling down at the top is overscroll; pushing back up is a scroll of the content.
+        // Pulling away from the leading edge is overscroll; pushing back is a scroll of the content.
         if (dy > 0)
             overscrolled(-dy);
         else if (dy < 0)
@@ -252,11 +254,12 @@ bool TambrixRefreshIndicator::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
     {
         auto* wheel = static_cast<QWheelEvent*>(event);
-        const double dy = wheel->pixelDelta().isNull() ? wheel->angleDelta().y() / 8.0 * 2 : wheel->pixelDelta().y();
+        const double raw = wheel->pixelDelta().isNull() ? wheel->angleDelta().y() / 8.0 * 2 : wheel->pixelDelta().y();
+        const double dy = raw * (growsUpwards ? -1 : 1);
         if (!wheelScrolling)
         {
             if (dy <= 0 || !atLeadingEdge())
-                break; // only an upward scroll at the top pulls
+                break; // only a scroll past the leading edge pulls
             wheelScrolling = true;
             scrollStarted(true);
         }

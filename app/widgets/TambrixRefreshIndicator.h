@@ -36,8 +36,9 @@ public:
     static constexpr int spinnerRadius = 10;
     static constexpr int wheelEndMs = 150;
 
-    TambrixRefreshIndicator(QAbstractScrollArea* child, RefreshAction onRefresh,
-                            Qt::Orientation axis = Qt::Vertical, QWidget* parent = nullptr);
+    // A list that grows upwards (newest at the bottom) is pulled up at its bottom and shows the indicator there.
+    TambrixRefreshIndicator(QAbstractScrollArea* child, RefreshAction onRefresh, Qt::Orientation axis = Qt::Vertical,
+                            bool growsUpwards = false, QWidget* parent = nullptr);
 
     std::optional<RefreshIndicatorMode> mode() const { return current; }
     std::optional<Side> side() const { return indicatorSide; }
@@ -70,6 +71,7 @@ private:
     QAbstractScrollArea* list = nullptr;
     RefreshAction onRefresh;
     Qt::Orientation axis;
+    bool growsUpwards;
     std::optional<RefreshIndicatorMode> current;
     std::optional<Side> indicatorSide;
     std::optional<double> dragOffset;

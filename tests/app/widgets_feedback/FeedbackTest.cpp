@@ -311,3 +311,35 @@ TEST_F(FeedbackTest, HorizontalListNeverRefreshes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FeedbackTest, ListGrowingUpwardsIsPulledAtItsBottom)
+{
+    auto* list = new QListWidget;
+    for (int i = 0; i < 100; ++i)
+        list->addItem(QString("message %1").arg(i));
+    int calls = 0;
+    TambrixRefreshIndicator indicator(list, [&]() -> QCoro::Task<> { ++calls; co_return; }, Qt::Vertical, true);
+    indicator.resize(375, 600);
+    indicator.show();
+    QApplication::processEvents();
+    list->verticalScrollBar()->setValue(0); // away from the bottom: nothing
+    indicator.scrollStarted(true);
+    EXPECT_FALSE(indicator.mode().has_value());
+
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QWidget* viewport = list->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 500));
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 500 - viewport->height() / 6.0 - 10), QPointF(), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    EXPECT_EQ(indicator.mode(), RefreshIndicatorMode::armed);
+    EXPECT_EQ(indicator.side(), TambrixRefreshIndicator::Side::bottom);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 300));
+    advance(TambrixRefreshIndicator::snapMs);
+    advance(0);
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
