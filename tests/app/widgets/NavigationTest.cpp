@@ -10,6 +10,8 @@
 #include "widgets/PageScaffold.h"
 #include "widgets/animation/Tween.h"
 
+#include "MainLayoutFixture.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -28,47 +30,7 @@ QCoro::Task<> markWhenDone(QCoro::Task<> task, bool* done)
     *done = true;
 }
 
-class NavigationTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Scheduler::setShared(&scheduler);
-        window.resize(1200, 800);
-        auto* row = new QHBoxLayout(&window);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        root = new Navigator(&window);
-        row->addWidget(root);
-        // The root's only page holds the 375-point tab column with its own navigator, as the main layout does.
-        auto* layoutPage = new QWidget;
-        auto* columns = new QHBoxLayout(layoutPage);
-        columns->setContentsMargins(0, 0, 0, 0);
-        column = new Navigator(layoutPage);
-        column->setFixedWidth(375);
-        columns->addWidget(column);
-        freePlay = new QLabel("free play", layoutPage);
-        columns->addWidget(freePlay, 1);
-        root->push(new PageRoute(layoutPage));
-        column->push(new PageRoute(new QLabel("tabs")));
-        window.show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        delete root;
-        QApplication::processEvents();
-        Scheduler::setShared(nullptr);
-    }
-
-    void advance(int ms) { scheduler.advance(std::chrono::milliseconds(ms)); QApplication::processEvents(); }
-
-    ManualScheduler scheduler;
-    QWidget window;
-    Navigator* root = nullptr;
-    Navigator* column = nullptr;
-    QWidget* freePlay = nullptr;
-};
+using NavigationTest = MainLayoutFixture;
 
 struct OptionCase
 {

@@ -6,6 +6,8 @@
 #include "widgets/TambrixToast.h"
 #include "widgets/TambrixToastWidget.h"
 
+#include "MainLayoutFixture.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,41 +20,9 @@
 
 namespace {
 
-class FeedbackTest : public ::testing::Test
+class FeedbackTest : public MainLayoutFixture
 {
 protected:
-    void SetUp() override
-    {
-        Scheduler::setShared(&scheduler);
-        window.resize(1000, 700);
-        auto* row = new QHBoxLayout(&window);
-        row->setContentsMargins(0, 0, 0, 0);
-        root = new Navigator(&window);
-        row->addWidget(root);
-        auto* main = new QWidget;
-        auto* columns = new QHBoxLayout(main);
-        columns->setContentsMargins(0, 0, 0, 0);
-        column = new Navigator(main);
-        column->setFixedWidth(375);
-        columns->addWidget(column);
-        columns->addWidget(new QLabel("free play"), 1);
-        root->push(new PageRoute(main));
-        page = new QLabel("tab page");
-        column->push(new PageRoute(page));
-        window.show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        delete root;
-        QApplication::processEvents();
-        Scheduler::setShared(nullptr);
-    }
-    void advance(int ms)
-    {
-        scheduler.advance(std::chrono::milliseconds(ms));
-        QApplication::processEvents();
-    }
     template <typename T> std::vector<T*> entries(Navigator* navigator)
     {
         std::vector<T*> found;
@@ -62,18 +32,12 @@ protected:
         return found;
     }
 
-    QWidget* freePlayContext() const { return root->current()->page(); }
-
-    ManualScheduler scheduler;
-    QWidget window;
-    Navigator* root = nullptr;
-    Navigator* column = nullptr;
-    QLabel* page = nullptr;
+    QWidget* freePlayContext() const { return freePlay; }
 };
 
 TEST_F(FeedbackTest, ToastFromTheColumnCoversTheColumnAndLeavesAfterTenSeconds)
 {
-    TambrixToast::showToast(page, "No connection");
+    TambrixToast::showToast(tabPage, "No connection");
     auto toasts = entries<TambrixToastWidget>(column);
     ASSERT_EQ(toasts.size(), 1u);
     QPointer<TambrixToastWidget> toast = toasts[0];
@@ -94,7 +58,7 @@ TEST_F(FeedbackTest, ToastFromTheColumnCoversTheColumnAndLeavesAfterTenSeconds)
 
 TEST_F(FeedbackTest, ClosedToastIsGoneAfterItsExitAndTheLateTimerDoesNothing)
 {
-    TambrixToast::showToast(page, "Upload failed");
+    TambrixToast::showToast(tabPage, "Upload failed");
     QPointer<TambrixToastWidget> toast = entries<TambrixToastWidget>(column).at(0);
     advance(5000);
     QTest::mouseClick(toast->closeButton(), Qt::LeftButton);
@@ -107,9 +71,9 @@ TEST_F(FeedbackTest, ClosedToastIsGoneAfterItsExitAndTheLateTimerDoesNothing)
 
 TEST_F(FeedbackTest, TwoToastsStackTheLaterAbove)
 {
-    TambrixToast::showToast(page, "First");
+    TambrixToast::showToast(tabPage, "First");
     advance(500);
-    TambrixToast::showToastWithImage(page, "Second", "assets/images/general/connection-issue.png");
+    TambrixToast::showToastWithImage(tabPage, "Second", "assets/images/general/connection-issue.png");
     auto toasts = entries<TambrixToastWidget>(column);
     ASSERT_EQ(toasts.size(), 2u);
     advance(OverlayCard::animationMs);
@@ -129,7 +93,7 @@ TEST_F(FeedbackTest, TwoToastsStackTheLaterAbove)
 TEST_F(FeedbackTest, ToastWithDescriptionRunsItsTapAction)
 {
     int taps = 0;
-    TambrixToast::showToastWithDescription(page, "Invitation sent", [&] { ++taps; });
+    TambrixToast::showToastWithDescription(tabPage, "Invitation sent", [&] { ++taps; });
     TambrixToastWidget* toast = entries<TambrixToastWidget>(column).at(0);
     advance(OverlayCard::animationMs);
     QTest::mouseClick(toast, Qt::LeftButton, {}, QPoint(toast->width() / 2, toast->height() / 2));
@@ -165,7 +129,7 @@ TEST_F(FeedbackTest, BannerLeavesAfterTenSecondsAndNoLongerCatchesClicks)
 
 TEST_F(FeedbackTest, BannerFlungUpFastLeavesAndSlowStays)
 {
-    TambrixNotification::show(page, "Sensor", "Battery low", {});
+    TambrixNotification::show(tabPage, "Sensor", "Battery low", {});
     QPointer<TambrixNotification> banner = entries<TambrixNotification>(column).at(0);
     advance(OverlayCard::animationMs);
     banner->dragEnded(-399);
