@@ -255,19 +255,21 @@ void TambrixTextField::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outline = QRectF(outlineRect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(outlineColor(), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(outline, 10, 10);
-    if (options.labelText.isEmpty())
-        return;
-    // The label floats on the outline, on the page's colour so the line stops either side of it.
     const TextStyle style = labelStyle();
     const QFontMetrics metrics(style.font());
     const QString label = floatingLabel();
-    const QRect box(qRound(outline.left()) + 12, qRound(outline.top()) - metrics.height() / 2,
-                    metrics.horizontalAdvance(label), metrics.height());
-    painter.fillRect(box, palette().color(QPalette::Window));
+    const QRect labelBox(qRound(outline.left()) + 12, qRound(outline.top()) - metrics.height() / 2,
+                         metrics.horizontalAdvance(label), metrics.height());
+    // The outline leaves a gap where the label floats on it, so whatever lies behind the field shows there.
+    if (!options.labelText.isEmpty())
+        painter.setClipRegion(QRegion(rect()).subtracted(QRegion(labelBox)));
+    painter.setPen(QPen(outlineColor(), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(outline, 10, 10);
+    painter.setClipping(false);
+    if (options.labelText.isEmpty())
+        return;
     painter.setFont(style.font());
-    painter.setPen(isEnabled() ? style.color : hintColour);
-    painter.drawText(box, Qt::AlignCenter, label);
+    painter.setPen(isEnabled() && options.enabled ? style.color : hintColour);
+    painter.drawText(labelBox, Qt::AlignCenter, label);
 }
