@@ -2,12 +2,23 @@
 
 #include "Bluetooth/BleMidiService.h"
 
-#include <QBluetoothDeviceDiscoveryAgent>
-#include <QBluetoothLocalDevice>
+#include <QBluetoothAddress>
 #include <QBluetoothUuid>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QLowEnergyController>
 #include <QLowEnergyDescriptor>
 #include <QLowEnergyService>
+
+using BluezInterfaces = QMap<QString, QVariantMap>;
+using BluezObjects = QMap<QDBusObjectPath, BluezInterfaces>;
+Q_DECLARE_METATYPE(BluezInterfaces)
+Q_DECLARE_METATYPE(BluezObjects)
 
 namespace tambrix {
 
@@ -27,64 +38,85 @@ const QBluetoothUuid& midiCharacteristic()
 
 void log(const juce::String& text) { juce::Logger::writeToLog("BLE link: " + text); }
 
-constexpr int discoveryTimeoutMs = 10000;
+juce::String toJuce(const QString& text) { return juce::String::fromUTF8(text.toUtf8().constData()); }
+
+constexpr int busTimeoutMs = 3000;
+
+void registerBluezTypes()
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<BluezInterfaces>();
+        qDBusRegisterMetaType<BluezObjects>();
+        return true;
+    }();
+    (void)registered;
+}
 
 } // namespace
 
-QtBleMidiTransport::QtBleMidiTransport() = default;
+QtBleMidiTransport::QtBleMidiTransport() { registerBluezTypes(); }
 
-QtBleMidiTransport::~QtBleMidiTransport()
-{
-    if (discovery != nullptr)
-        discovery->stop();
-}
+QtBleMidiTransport::~QtBleMidiTransport() { release(); }
 
 void QtBleMidiTransport::connectToPeripheral(const juce::String& entryName)
 {
     wantedName = entryName;
-    if (QBluetoothLocalDevice::allDevices().isEmpty())
+    auto bus = QDBusConnection::systemBus();
+    if (!bus.isConnected())
     {
-        log("no Bluetooth adapter");
+        log("no system bus: Bluetooth is not available");
         return;
     }
-    if (discovery == nullptr)
-    {
-        discovery = new QBluetoothDeviceDiscoveryAgent(this);
-        discovery->setLowEnergyDiscoveryTimeout(discoveryTimeoutMs);
-        connect(discovery, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
-                [this](const QBluetoothDeviceInfo& device) { considerDevice(device); });
-        connect(discovery, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this, [this] {
-            log("discovery error: " + juce::String(discovery->errorString().toStdString()));
-        });
-    }
-    discovery->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    auto request = QDBusMessage::createMethodCall("org.bluez", "/", "org.freedesktop.DBus.ObjectManager",
+                                                  "GetManagedObjects");
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(request, busTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &QtBleMidiTransport::onConnectedDevicesListed);
 }
 
-void QtBleMidiTransport::considerDevice(const QBluetoothDeviceInfo& device)
+void QtBleMidiTransport::onConnectedDevicesListed(QDBusPendingCallWatcher* call)
 {
+    call->deleteLater();
+    const QDBusPendingReply<BluezObjects> reply = *call;
+    if (reply.isError())
+    {
+        log("the Bluetooth service did not answer: " + toJuce(reply.error().message()));
+        return;
+    }
     if (controller != nullptr)
         return;
-    const bool offersMidi = device.serviceUuids().contains(midiService());
-    if (!ble_midi::peripheralMatches(wantedName, juce::String(device.name().toStdString()), offersMidi))
+    const QString wantedService = midiService().toString(QUuid::WithoutBraces).toLower();
+    const auto objects = reply.value();
+    for (auto object = objects.cbegin(); object != objects.cend(); ++object)
+    {
+        const auto device = object.value().value("org.bluez.Device1");
+        if (device.isEmpty() || !device.value("Connected").toBool())
+            continue;
+        bool offersMidi = false;
+        for (const auto& uuid : device.value("UUIDs").toStringList())
+            offersMidi = offersMidi || uuid.toLower() == wantedService;
+        const QString name = device.value("Name").toString();
+        if (!ble_midi::peripheralMatches(wantedName, toJuce(name), offersMidi))
+            continue;
+        log("found peripheral");
+        QBluetoothDeviceInfo info(QBluetoothAddress(device.value("Address").toString()), name, 0);
+        info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+        connectDevice(info);
         return;
-    log("found peripheral");
-    discovery->stop();
-    connectDevice(device);
+    }
 }
 
 void QtBleMidiTransport::connectDevice(const QBluetoothDeviceInfo& device)
 {
     controller = QLowEnergyController::createCentral(device, this);
     connect(controller, &QLowEnergyController::connected, this, [this] { controller->discoverServices(); });
-    connect(controller, &QLowEnergyController::discoveryFinished, this, [this] { onServiceDiscovered(); });
+    connect(controller, &QLowEnergyController::discoveryFinished, this, &QtBleMidiTransport::onServicesDiscovered);
     connect(controller, &QLowEnergyController::disconnected, this, [] { log("did disconnect"); });
-    connect(controller, &QLowEnergyController::errorOccurred, this, [this] {
-        log("did error " + juce::String(controller->errorString().toStdString()));
-    });
+    connect(controller, &QLowEnergyController::errorOccurred, this,
+            [this] { log("did error " + toJuce(controller->errorString())); });
     controller->connectToDevice();
 }
 
-void QtBleMidiTransport::onServiceDiscovered()
+void QtBleMidiTransport::onServicesDiscovered()
 {
     if (!controller->services().contains(midiService()))
     {
@@ -114,13 +146,15 @@ void QtBleMidiTransport::onServiceDetailsDiscovered()
     characteristic = found;
 }
 
-void QtBleMidiTransport::disconnect()
+void QtBleMidiTransport::release()
 {
-    if (discovery != nullptr)
-        discovery->stop();
-    if (controller != nullptr)
-        controller->disconnectFromDevice();
+    characteristic = {};
+    delete service;
+    // Deleting the controller closes our GATT client only; disconnecting it would drop the system's link.
+    delete controller;
 }
+
+void QtBleMidiTransport::disconnect() { release(); }
 
 bool QtBleMidiTransport::writePacket(const std::vector<uint8_t>& packet)
 {

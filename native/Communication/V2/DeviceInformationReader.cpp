@@ -3,6 +3,8 @@
 #include "Communication/V2/V2Messages.h"
 #include "Communication/V2/V2Protocol.h"
 
+#include <juce_core/juce_core.h>
+
 namespace tambrix {
 
 namespace {
@@ -31,7 +33,11 @@ uint32_t DeviceInformationReader::read(const uint8_t* bytes, uint32_t length, De
                                      : withStatus           ? sensorRecordWithStatusBytes
                                                             : sensorRecordBytes;
         if (offset + recordBytes > length)
-            break; // cut short: not counted
+        {
+            juce::Logger::writeToLog("V2 device information: record " + juce::String(kept) + " cut short after " +
+                                     juce::String(length - offset) + " bytes, not counted");
+            break;
+        }
         const uint8_t* field = bytes + offset;
         Device record;
         record.slot = static_cast<int32_t>(kept);

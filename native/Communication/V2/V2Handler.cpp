@@ -30,6 +30,13 @@ V2Handler::V2Handler(MidiDeviceEntry& deviceEntry, V2Environment env)
     fota.setMidiDeviceEntry(&deviceEntry);
 }
 
+std::unique_ptr<SecondGenerationHandler> V2Handler::createForEntry(MidiDeviceEntry& entry, Listener* listener)
+{
+    auto handler = std::make_unique<V2Handler>(entry);
+    handler->addListener(listener);
+    return handler;
+}
+
 V2Handler::~V2Handler()
 {
     lifetime.reset();
@@ -48,7 +55,7 @@ juce::String V2Handler::logPrefix() const
     return "V2Handler " + juce::String(static_cast<juce::int64>(reinterpret_cast<uintptr_t>(this))) + " " + entryName;
 }
 
-uint8_t V2Handler::contentTypeFor(int32_t type)
+uint8_t V2Handler::contentTypeFor(FOTAType_t type)
 {
     return type >= 2 && type <= 6 ? static_cast<uint8_t>(type + 1) : 1;
 }
@@ -190,7 +197,7 @@ void V2Handler::onStatusPoll(const uint8_t* bytes, uint32_t length)
 
 // --- transfer, link and settings ----------------------------------------------------------------------
 
-void V2Handler::startFOTA(const uint8_t* image, uint32_t size, int32_t type, uint32_t version)
+void V2Handler::startFOTA(const uint8_t* image, uint32_t size, FOTAType_t type, uint32_t version)
 {
     fota.start(image, size, contentTypeFor(type), version);
 }

@@ -32,10 +32,8 @@ class V2Handler final : public SecondGenerationHandler,
 public:
     using Device = DeviceInformationReader::Device;
 
-    enum FOTAType_t : int32_t
-    {
-        relayApplication = 0,
-    };
+    // Which image a firmware transfer carries, as the application numbers it.
+    using FOTAType_t = int32_t;
 
     class Listener
     {
@@ -68,6 +66,10 @@ public:
     V2Handler(MidiDeviceEntry& entry, V2Environment environment = V2Environment::system());
     ~V2Handler() override;
 
+    // What the device handler's second-generation factory does: one handler per entry, reporting to the
+    // engine's listener.
+    static std::unique_ptr<SecondGenerationHandler> createForEntry(MidiDeviceEntry& entry, Listener* listener);
+
     void addListener(Listener* listener) { listeners.add(listener); }
     void removeListener(Listener* listener) { listeners.remove(listener); }
     int getExchangeState() const { return state.load(); }
@@ -79,7 +81,7 @@ public:
     void updateDeviceInformation() override;
     // The data is copied at once; more than 384 bytes are refused.
     void sendSessionRequest(const uint8_t* data, uint32_t length) override;
-    void startFOTA(const uint8_t* image, uint32_t size, int32_t type, uint32_t version) override;
+    void startFOTA(const uint8_t* image, uint32_t size, FOTAType_t type, uint32_t version) override;
     void connectToRawBLE() override;
     void setPedalPlayingStyle(bool heelUp, int32_t a, int32_t b, int32_t c) override;
     void setHaptics(int32_t strength) override;
@@ -95,7 +97,7 @@ public:
     // SysexHandler::SysexDataListener, MIDI input thread.
     void onSysexData(void* context, const uint8_t* payload, uint32_t length) override;
 
-    static uint8_t contentTypeFor(int32_t type);
+    static uint8_t contentTypeFor(FOTAType_t type);
 
 private:
     // FOTAHandler::Listener.
