@@ -181,11 +181,12 @@ TEST_F(V2HandlerTest, SessionDataTravelsInPacketsAsTheRelayAcknowledgesThem)
     EXPECT_TRUE(rig.directPayloads().empty());
     rig.clock.advance(1);
 
+    Bytes original(200);
+    for (size_t i = 0; i < original.size(); ++i)
+        original[i] = static_cast<uint8_t>(i);
     auto sent = rig.directPayloads();
     ASSERT_EQ(sent.size(), 1u);
-    ASSERT_EQ(sent[0].size(), 3u + 128u);
-    EXPECT_EQ(Bytes(sent[0].begin(), sent[0].begin() + 4), (Bytes { 0x21, 0, 2, 0 }));
-    EXPECT_EQ(sent[0].back(), 127);
+    EXPECT_EQ(sent[0], concat({ { 0x21, 0, 2 }, Bytes(original.begin(), original.begin() + 128) }));
     EXPECT_EQ(rig.handler().getExchangeState(), V2Handler::sessionExchange);
 
     rig.receive({ 0x21, 0x01 });
@@ -193,8 +194,7 @@ TEST_F(V2HandlerTest, SessionDataTravelsInPacketsAsTheRelayAcknowledgesThem)
     rig.clock.drainPosted();
     sent = rig.directPayloads();
     ASSERT_EQ(sent.size(), 2u);
-    ASSERT_EQ(sent[1].size(), 3u + 72u);
-    EXPECT_EQ(Bytes(sent[1].begin(), sent[1].begin() + 4), (Bytes { 0x21, 1, 2, 128 }));
+    EXPECT_EQ(sent[1], concat({ { 0x21, 1, 2 }, Bytes(original.begin() + 128, original.end()) }));
 
     rig.receive({ 0x21, 0x03 });
     rig.clock.drainPosted();
