@@ -5,6 +5,7 @@
 #include "utils/styles/Theme.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QColor itemColour = Theme::grey;                 // the iOS-style controls' primary colour
+const QColor itemColour = Theme::grey;                 // the page frame's primary colour
 const QColor disabledColour(0x78, 0x78, 0x80, 0x48);   // the faint grey fill of a disabled item
 
 class TopBarTextButton : public QAbstractButton
@@ -124,6 +125,8 @@ PageScaffold::PageScaffold(Options options, QWidget* parent)
         title->setMinimumWidth(0);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         fullTitle = options.title.value_or(QString());
+        title->setText(fullTitle);
+        title->installEventFilter(this); // elided again whenever the bar gives it a new width
 
         // Leading and trailing slots of equal width keep the title centred on the bar.
         auto* leadingSlot = new QWidget(bar);
@@ -183,12 +186,25 @@ void PageScaffold::closePage()
         navigator->maybePop();
 }
 
+void PageScaffold::setTitle(const QString& text)
+{
+    fullTitle = text;
+    elideTitle();
+}
+
 void PageScaffold::elideTitle()
 {
     if (title == nullptr)
         return;
     title->setText(title->fontMetrics().elidedText(fullTitle, Qt::ElideRight, std::max(0, title->width())));
     title->setToolTip(title->text() != fullTitle ? fullTitle : QString());
+}
+
+bool PageScaffold::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == title && event->type() == QEvent::Resize)
+        elideTitle();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageScaffold::paintEvent(QPaintEvent*)
@@ -201,9 +217,41 @@ void PageScaffold::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     elideTitle();
-    if (leading != nullptr && leading->objectName() == QLatin1String("impliedBack"))
+    updateImpliedBack();
+}
+
+void PageScaffold::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Follow the navigator the page ended up on: the back button shows while there is a page to go back to.
+    Navigator* navigator = Navigator::of(this);
+    if (navigator != watchedNavigator.data())
     {
-        Navigator* navigator = Navigator::of(this);
-        leading->setVisible(navigator != nullptr && navigator->canPop());
+        if (!watchedNavigator.isNull())
+            disconnect(watchedNavigator, nullptr, this, nullptr);
+        watchedNavigator = navigator;
+        if (navigator != nullptr)
+            connect(navigator, &Navigator::stackChanged, this, &PageScaffold::updateImpliedBack);
     }
+    updateImpliedBack();
+}
+
+void PageScaffold::updateImpliedBack()
+{
+    if (leading == nullptr || leading->objectName() != QLatin1String("impliedBack"))
+        return;
+    // A page below this one in its navigator's stack means there is somewhere to go back to.
+    Navigator* navigator = Navigator::of(this);
+    bool below = false;
+    if (navigator != nullptr)
+    {
+        const auto& stack = navigator->stack();
+        for (size_t i = 1; i < stack.size(); ++i)
+        {
+            const QWidget* page = stack[i]->page();
+            if (page != nullptr && (page == this || page->isAncestorOf(this)))
+                below = true;
+        }
+    }
+    leading->setVisible(below);
 }

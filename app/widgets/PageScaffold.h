@@ -12,6 +12,7 @@
 
 class QLabel;
 class QAbstractButton;
+class Navigator;
 
 // The common page frame: an optional top bar (leading item, title, trailing item) above the page body.
 class PageScaffold : public QWidget
@@ -48,6 +49,9 @@ public:
     static QAbstractButton* topBarItem(QWidget* context, std::optional<TopBarStyle> style,
                                        std::optional<QString> text, Action action);
 
+    // A new title, such as after a change of language.
+    void setTitle(const QString& text);
+
     QWidget* topBar() const { return bar; }
     QWidget* body() const { return child; }
     QAbstractButton* leadingItem() const { return leading; }
@@ -56,10 +60,13 @@ public:
     const QVariant& heroTag() const { return tag; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void updateImpliedBack();
     void closePage();
     void elideTitle();
 
@@ -71,4 +78,5 @@ private:
     QAbstractButton* leading = nullptr;
     QAbstractButton* trailingButton = nullptr;
     QPointer<QWidget> child;
+    QPointer<QWidget> watchedNavigator; // the navigator whose stack decides the back button
 };

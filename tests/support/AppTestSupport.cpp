@@ -1,9 +1,6 @@
 #include "AppTestSupport.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace tambrix::test {
 
@@ -23,20 +20,6 @@ IsolatedHome::~IsolatedHome()
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
-}
-
-bool runEventLoopUntil(const std::function<bool()>& predicate, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!predicate())
-    {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
 }
 
 } // namespace tambrix::test

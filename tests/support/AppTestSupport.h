@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EventLoopWait.h"
+
 #include <QTemporaryDir>
 
 #include <functional>
@@ -20,6 +22,9 @@ private:
     QByteArray previousHome;
 };
 
-bool runEventLoopUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);
+inline bool runEventLoopUntil(const std::function<bool()>& predicate, int timeoutMs = 5000)
+{
+    return runMainLoopUntil(predicate, timeoutMs);
+}
 
 } // namespace tambrix::test

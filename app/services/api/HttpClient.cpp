@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace {
 
 const QByteArray authenticationHeader = QByteArrayLiteral("Authentication");
@@ -33,10 +35,17 @@ void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor)
 
 QUrl HttpClient::urlFor(const QString& path) const
 {
+    // A path must stay below the base URL: "//host/…" or "@host/…" would move the request, and the token
+    // with it, to another server.
+    if (!path.startsWith('/') || path.startsWith(QStringLiteral("//")))
+        throw std::invalid_argument("request path is not relative to the server");
     QString root = base.toString(QUrl::FullyEncoded);
     while (root.endsWith('/'))
         root.chop(1);
-    return QUrl::fromEncoded((root + path).toUtf8(), QUrl::StrictMode);
+    const QUrl url = QUrl::fromEncoded((root + path).toUtf8(), QUrl::StrictMode);
+    if (url.host() != base.host() || url.port() != base.port() || url.scheme() != base.scheme())
+        throw std::invalid_argument("request path is not relative to the server");
+    return url;
 }
 
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
@@ -97,6 +106,12 @@ QCoro::Task<HttpResponse> HttpClient::perform(const HttpRequest& request)
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         const std::string text = request.jsonBody->dump();
         rawReply = network->sendCustomRequest(networkRequest, request.method, QByteArray::fromStdString(text));
+    }
+    else if (request.method == "POST" || request.method == "PUT")
+    {
+        // An explicit empty body, so the request says "Content-Length: 0" instead of leaving the server
+        // waiting for a body.
+        rawReply = network->sendCustomRequest(networkRequest, request.method, QByteArray(""));
     }
     else
     {

@@ -31,7 +31,8 @@ public:
 
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
-    // The full address of a path below the base URL, keeping its percent-encoding.
+    // The full address of a path below the base URL, keeping its percent-encoding; std::invalid_argument
+    // for a path that would leave the server (a stored request replayed from a tampered database).
     QUrl urlFor(const QString& path) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "HeroDialogRoute.h"
 
+#include <QPixmap>
+
 class Navigator;
 
 // A sheet that rises from the bottom over a darkened page, holding a navigator of its own: every page pushed
@@ -27,8 +29,11 @@ public:
 
 protected:
     QWidget* buildPage(QWidget* stage) override;
+    // The page behind recedes: a little smaller, top corners of radius 12, in front of black.
+    void paintStage(QPainter& painter, const QRect& stage) const override;
 
 private:
     HeroDialogRoute::Builder builder;
+    QPixmap behind; // what the navigator showed when the sheet opened
     Navigator* inner = nullptr;
 };

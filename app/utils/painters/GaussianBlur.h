@@ -8,7 +8,7 @@ namespace GaussianBlur {
 
 void blur(QImage& image, qreal sigma);
 
-// The sigma of a shadow drawn with a blur radius, as the shadows of the control kit are specified.
+// The sigma of a shadow given by its blur radius, as the kit's shadows are given.
 inline qreal sigmaForRadius(qreal radius) { return radius > 0 ? radius * 0.57735 + 0.5 : 0; }
 
 } // namespace GaussianBlur

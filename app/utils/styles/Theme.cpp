@@ -81,9 +81,20 @@ int registerFonts()
         return registered;
     registered = 0;
     const QDir fonts(QStringLiteral(":/fonts"));
+    QStringList families;
     for (const QString& name : fonts.entryList({ QStringLiteral("*.ttf") }, QDir::Files, QDir::Name))
-        if (QFontDatabase::addApplicationFont(fonts.filePath(name)) >= 0)
-            ++registered;
+    {
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
+        if (id < 0)
+            continue;
+        ++registered;
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            if (!families.contains(family))
+                families.append(family);
+    }
+    // The faces call their family "Work Sans"; styles ask for "WorkSans". Japanese text falls back to Noto CJK.
+    families.append(QStringLiteral("Noto Sans CJK JP"));
+    QFont::insertSubstitutions(fontFamily, families);
     return registered;
 }
 

@@ -122,6 +122,18 @@ void TambrixButton::setButtonEnabled(bool enabled)
     refresh();
 }
 
+void TambrixButton::setButtonStyle(TambrixButtonStyle style)
+{
+    options.style = style;
+    if (spinner != nullptr)
+    {
+        // The indicator's brightness follows the style.
+        delete spinner;
+        spinner = nullptr;
+    }
+    refresh();
+}
+
 void TambrixButton::setTitle(const QString& title)
 {
     options.title = title;
@@ -159,11 +171,11 @@ QFont TambrixButton::labelFont() const
     return style.font();
 }
 
-int TambrixButton::height() const { return sizeRow(position(options.size)).height; }
+int TambrixButton::sizeHeight() const { return sizeRow(position(options.size)).height; }
 
 qreal TambrixButton::cornerRadius() const
 {
-    return options.style == TambrixButtonStyle::secondaryRect ? 4.0 : height() / 2.0;
+    return options.style == TambrixButtonStyle::secondaryRect ? 4.0 : sizeHeight() / 2.0;
 }
 
 QColor TambrixButton::borderColor() const
@@ -231,12 +243,12 @@ QSize TambrixButton::sizeHint() const
         const QFontMetrics metrics(labelFont());
         inner = QSize(metrics.horizontalAdvance(options.title), metrics.height());
     }
-    const int bodyHeight = std::max(height(), inner.height() + pad.top() + pad.bottom());
-    const int bodyWidth = std::max(height(), inner.width() + pad.left() + pad.right());
+    const int bodyHeight = std::max(sizeHeight(), inner.height() + pad.top() + pad.bottom());
+    const int bodyWidth = std::max(sizeHeight(), inner.width() + pad.left() + pad.right());
     return { bodyWidth + 2 * shadowMargin, bodyHeight + 2 * shadowMargin };
 }
 
-QSize TambrixButton::minimumSizeHint() const { return { height() + 2 * shadowMargin, height() + 2 * shadowMargin }; }
+QSize TambrixButton::minimumSizeHint() const { return { sizeHeight() + 2 * shadowMargin, sizeHeight() + 2 * shadowMargin }; }
 
 void TambrixButton::refresh()
 {
@@ -302,16 +314,39 @@ void TambrixButton::paintBody(QPainter& painter, const QRectF& body) const
     }
 }
 
+void TambrixButton::paintShadows(QPainter& painter, const QRectF& body, qreal radius) const
+{
+    const std::vector<BoxShadow> set = shadows();
+    if (set.empty())
+        return;
+    // Blurring is the costly part of a button's paint; the picture is kept until the shape or the set changes.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1x%2@%3 r%4 %5 %6")
+                            .arg(body.width()).arg(body.height()).arg(ratio).arg(radius)
+                            .arg(static_cast<int>(options.style)).arg(options.isEnabled);
+    if (key != shadowKey)
+    {
+        shadowKey = key;
+        shadowPicture = QImage((size() * ratio), QImage::Format_ARGB32_Premultiplied);
+        shadowPicture.setDevicePixelRatio(ratio);
+        shadowPicture.fill(Qt::transparent);
+        QPainter picture(&shadowPicture);
+        picture.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(body, radius, radius);
+        for (const BoxShadow& shadow : set)
+            shadow.paint(picture, shape);
+    }
+    painter.drawImage(QPointF(0, 0), shadowPicture);
+}
+
 void TambrixButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = bodyRect();
     const qreal radius = std::min(cornerRadius(), std::min(body.width(), body.height()) / 2);
-    QPainterPath shape;
-    shape.addRoundedRect(body, radius, radius);
-    for (const BoxShadow& shadow : shadows())
-        shadow.paint(painter, shape);
+    paintShadows(painter, body, radius);
 
     if (!looksPressedIn())
     {

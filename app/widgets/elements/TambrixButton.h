@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QImage>
 #include <QList>
 
 #include <functional>
@@ -57,6 +58,7 @@ public:
     void setLoading(bool loading);
     void setButtonEnabled(bool enabled);
     void setTitle(const QString& title);
+    void setButtonStyle(TambrixButtonStyle style);
     void setOnPressed(std::function<void()> action) { options.onPressed = std::move(action); }
 
     bool isLoading() const { return options.isLoading; }
@@ -68,7 +70,7 @@ public:
     QColor backgroundColor() const;
     QColor labelColor() const;
     QFont labelFont() const;
-    int height() const;
+    int sizeHeight() const; // the size's height, also the body's minimum
     qreal cornerRadius() const;
     QColor borderColor() const; // transparent for none
     QMargins padding() const;
@@ -92,8 +94,11 @@ protected:
 private:
     void refresh();
     void paintBody(QPainter& painter, const QRectF& body) const;
+    void paintShadows(QPainter& painter, const QRectF& body, qreal radius) const;
 
     Options options;
     TambrixProgressIndicator* spinner = nullptr;
     QWidget* content = nullptr; // the child, or the title with its row
+    mutable QString shadowKey;
+    mutable QImage shadowPicture;
 };

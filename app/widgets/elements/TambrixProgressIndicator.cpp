@@ -26,7 +26,7 @@ QColor TambrixProgressIndicator::tickColor() const
 {
     if (color.has_value())
         return *color;
-    // The iOS-style inactive grey, darker on a dark theme.
+    // The inactive grey, darker on a dark theme.
     return shade == Brightness::dark ? QColor(0xFF757575) : QColor(0xFF999999);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 
@@ -238,6 +239,39 @@ TEST(TambrixButtonTest, ShadowsAreDrawnUnlessHidden)
 
     TambrixButton light({ .style = TambrixButtonStyle::tertiary, .isEnabled = false });
     EXPECT_EQ(light.shadows().back().offset, QPointF(1, 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TambrixButtonTest, ChildReplacesTheTitleAndABottomRowShrinksItByAPoint)
+{
+    auto* child = new QLabel("custom");
+    TambrixButton withChild({ .title = "ignored", .child = child });
+    EXPECT_EQ(child->parentWidget(), &withChild);
+    EXPECT_TRUE(child->testAttribute(Qt::WA_TransparentForMouseEvents)); // clicks reach the button
+
+    TambrixButton withRow({ .style = TambrixButtonStyle::primary, .size = TambrixButtonSize::thinImage, .title = "Level 2",
+                            .bottomRow = { new QLabel("★"), new QLabel("★") } });
+    EXPECT_EQ(withRow.labelFont().pixelSize(), 14); // 15 less one
+    EXPECT_EQ(withRow.padding(), QMargins()); // no padding with a row
+    auto* title = withRow.findChild<QLabel*>("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "Level 2");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TambrixButtonTest, StyleChangesInPlace)
+{
+    TambrixButton button({ .style = TambrixButtonStyle::notSelected, .title = "", .hideShadow = true });
+    button.setButtonStyle(TambrixButtonStyle::secondaryGreen);
+    const QImage image = render(button);
+    EXPECT_EQ(QColor(image.pixel(bodyProbe(button))).rgb(),
+              TambrixButton::styleRow(static_cast<int>(TambrixButtonStyle::secondaryGreen)).background.rgb());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "widgets/PageScaffold.h"
 #include "widgets/animation/Tween.h"
 
+#include "MainLayoutFixture.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -21,47 +23,14 @@
 
 namespace {
 
-class NavigationTest : public ::testing::Test
+// Marks the flag once the task completes; a coroutine's arguments live in its frame.
+QCoro::Task<> markWhenDone(QCoro::Task<> task, bool* done)
 {
-protected:
-    void SetUp() override
-    {
-        Scheduler::setShared(&scheduler);
-        window.resize(1200, 800);
-        auto* row = new QHBoxLayout(&window);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        root = new Navigator(&window);
-        row->addWidget(root);
-        // The root's only page holds the 375-point tab column with its own navigator, as the main layout does.
-        auto* layoutPage = new QWidget;
-        auto* columns = new QHBoxLayout(layoutPage);
-        columns->setContentsMargins(0, 0, 0, 0);
-        column = new Navigator(layoutPage);
-        column->setFixedWidth(375);
-        columns->addWidget(column);
-        freePlay = new QLabel("free play", layoutPage);
-        columns->addWidget(freePlay, 1);
-        root->push(new PageRoute(layoutPage));
-        column->push(new PageRoute(new QLabel("tabs")));
-        window.show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        delete root;
-        QApplication::processEvents();
-        Scheduler::setShared(nullptr);
-    }
+    co_await std::move(task);
+    *done = true;
+}
 
-    void advance(int ms) { scheduler.advance(std::chrono::milliseconds(ms)); QApplication::processEvents(); }
-
-    ManualScheduler scheduler;
-    QWidget window;
-    Navigator* root = nullptr;
-    Navigator* column = nullptr;
-    QWidget* freePlay = nullptr;
-};
+using NavigationTest = MainLayoutFixture;
 
 struct OptionCase
 {
@@ -169,10 +138,7 @@ TEST_F(NavigationTest, PushCompletesWhenThePageCloses)
 {
     bool done = false;
     auto* page = new QLabel("closable");
-    [&]() -> QCoro::Task<> {
-        co_await TambrixNavigator::push(freePlay, page);
-        done = true;
-    }();
+    markWhenDone(TambrixNavigator::push(freePlay, page), &done);
     advance(PageRoute::slideMs);
     EXPECT_FALSE(done);
     EXPECT_TRUE(root->pop());
@@ -222,10 +188,7 @@ TEST_F(NavigationTest, PopupIsCappedAndAClickOutsideLeavesItOpen)
     window.resize(1200, 900);
     QApplication::processEvents();
     bool closed = false;
-    [&]() -> QCoro::Task<> {
-        co_await TambrixNavigator::showPopup(column, page);
-        closed = true;
-    }();
+    markWhenDone(TambrixNavigator::showPopup(column, page), &closed);
     advance(PopupRoute::fadeMs);
     auto* popup = qobject_cast<PopupRoute*>(root->current());
     ASSERT_NE(popup, nullptr); // on the root navigator, even from the column
@@ -354,6 +317,36 @@ TEST_F(NavigationTest, ScaffoldTitleIsElided)
     scaffold.show();
     QApplication::processEvents();
     EXPECT_TRUE(scaffold.titleLabel()->text().endsWith(QChar(0x2026)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigationTest, ImpliedBackButtonShowsOnlyAboveAnotherPage)
+{
+    auto* first = new PageScaffold({ .title = QString("First") });
+    auto* nav = new Navigator(&window);
+    nav->resize(375, 500);
+    nav->push(new PageRoute(first));
+    nav->show();
+    QApplication::processEvents();
+    ASSERT_NE(first->leadingItem(), nullptr);
+    EXPECT_FALSE(first->leadingItem()->isVisible());
+
+    auto* second = new PageScaffold({ .title = QString("Second") });
+    TambrixNavigator::push(first, second);
+    advance(PageRoute::slideMs);
+    EXPECT_TRUE(second->leadingItem()->isVisible());
+    second->leadingItem()->click();
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(nav->depth(), 1);
+
+    auto* bare = new PageScaffold({ .title = QString("No back"), .automaticallyImplyLeading = false });
+    TambrixNavigator::push(first, bare);
+    advance(PageRoute::slideMs);
+    EXPECT_EQ(bare->leadingItem(), nullptr);
+    delete nav;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "NativeTestSupport.h"
+#include "EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,69 @@
+#include "TambrixToastWidget.h"
+
+#include "elements/ImageButton.h"
+#include "utils/images/AssetPath.h"
+#include "utils/styles/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr qreal radius = 20;
+}
+
+TambrixToastWidget::TambrixToastWidget(Content c, QWidget* overlay) : OverlayCard(overlay, Theme::background), content(std::move(c))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(12);
+    const bool described = content.description.has_value();
+    if (!described)
+    {
+        auto* image = new QLabel(this);
+        image->setFixedSize(38, 27);
+        image->setPixmap(QPixmap(AssetPath::resource(content.imageAsset)));
+        image->setScaledContents(true);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(image);
+    }
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    const TextStyle messageStyle = described ? Theme::text(Theme::TextRole::titleMedium)
+                                             : Theme::text(Theme::TextRole::bodyLarge).heavier();
+    texts->addWidget(textLabel(content.message, messageStyle, this));
+    if (described)
+        texts->addWidget(textLabel(*content.description, Theme::text(Theme::TextRole::bodyMedium).heavier(), this));
+    row->addLayout(texts, 1);
+    close = new ImageButton(QStringLiteral("assets/images/general/close-button-red.png"), QSize(24, 24), this);
+    connect(close, &QAbstractButton::clicked, this, &TambrixToastWidget::dismiss);
+    row->addWidget(close, 0, Qt::AlignVCenter);
+    if (content.onTap)
+        setCursor(Qt::PointingHandCursor);
+    start();
+}
+
+QWidget* TambrixToastWidget::closeButton() const { return close; }
+
+QPainterPath TambrixToastWidget::shape(const QRectF& card) const
+{
+    // Square top corners, rounded bottom ones.
+    QPainterPath path;
+    path.moveTo(card.topLeft());
+    path.lineTo(card.topRight());
+    path.lineTo(card.right(), card.bottom() - radius);
+    path.quadTo(card.bottomRight(), QPointF(card.right() - radius, card.bottom()));
+    path.lineTo(card.left() + radius, card.bottom());
+    path.quadTo(card.bottomLeft(), QPointF(card.left(), card.bottom() - radius));
+    path.closeSubpath();
+    return path;
+}
+
+QRect TambrixToastWidget::restingGeometry(int overlayWidth, int height) const { return { 0, 0, overlayWidth, height }; }
+
+void TambrixToastWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint()) && content.onTap && !isDismissing())
+        content.onTap();
+}

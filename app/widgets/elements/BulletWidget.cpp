@@ -1,0 +1,50 @@
+#include "BulletWidget.h"
+
+#include "utils/styles/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+class Dot : public QWidget
+{
+public:
+    explicit Dot(QWidget* parent) : QWidget(parent) { setFixedSize(BulletWidget::dotSize, BulletWidget::dotSize); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::paleGrey);
+        painter.drawEllipse(rect());
+    }
+};
+
+} // namespace
+
+BulletWidget::BulletWidget(const QString& text, QWidget* parent) : QWidget(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(gap);
+    const TextStyle style = Theme::text(Theme::TextRole::bodyLarge);
+    textLabel = new QLabel(text, this);
+    textLabel->setTextFormat(Qt::PlainText);
+    textLabel->setWordWrap(true);
+    textLabel->setFont(style.font());
+    textLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    QPalette palette = textLabel->palette();
+    palette.setColor(QPalette::WindowText, style.color);
+    textLabel->setPalette(palette);
+    // The dot sits in the middle of the first line.
+    auto* dotColumn = new QVBoxLayout;
+    dotColumn->setContentsMargins(0, qRound((style.lineHeightPixels() - dotSize) / 2), 0, 0);
+    dotColumn->addWidget(new Dot(this));
+    dotColumn->addStretch();
+    row->addLayout(dotColumn);
+    row->addWidget(textLabel, 1, Qt::AlignTop);
+}

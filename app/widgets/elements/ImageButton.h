@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A borderless button that shows one asset image at a fixed size.
+class ImageButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    ImageButton(const QString& assetPath, QSize size, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return imageSize; }
+    const QString& assetPath() const { return path; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString path;
+    QSize imageSize;
+    QPixmap image;
+};

@@ -1,0 +1,309 @@
+#include "utils/Scheduler.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/PageRoute.h"
+#include "widgets/TambrixNotification.h"
+#include "widgets/TambrixRefreshIndicator.h"
+#include "widgets/TambrixToast.h"
+#include "widgets/TambrixToastWidget.h"
+
+#include "MainLayoutFixture.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FeedbackTest : public MainLayoutFixture
+{
+protected:
+    template <typename T> std::vector<T*> entries(Navigator* navigator)
+    {
+        std::vector<T*> found;
+        for (QWidget* entry : navigator->overlayEntries())
+            if (auto* typed = qobject_cast<T*>(entry))
+                found.push_back(typed);
+        return found;
+    }
+
+    QWidget* freePlayContext() const { return freePlay; }
+};
+
+TEST_F(FeedbackTest, ToastFromTheColumnCoversTheColumnAndLeavesAfterTenSeconds)
+{
+    TambrixToast::showToast(tabPage, "No connection");
+    auto toasts = entries<TambrixToastWidget>(column);
+    ASSERT_EQ(toasts.size(), 1u);
+    QPointer<TambrixToastWidget> toast = toasts[0];
+    EXPECT_EQ(toast->width(), 375);
+    EXPECT_TRUE(entries<TambrixToastWidget>(root).empty());
+    EXPECT_LT(toast->y(), 0); // slides down from above its place
+    advance(OverlayCard::animationMs);
+    EXPECT_EQ(toast->y(), 0);
+    advance(OverlayCard::lifetimeMs - OverlayCard::animationMs - 1);
+    EXPECT_FALSE(toast->isDismissing());
+    advance(1);
+    EXPECT_TRUE(toast->isDismissing());
+    advance(OverlayCard::animationMs);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(toast.isNull());
+}
+
+TEST_F(FeedbackTest, ClosedToastIsGoneAfterItsExitAndTheLateTimerDoesNothing)
+{
+    TambrixToast::showToast(tabPage, "Upload failed");
+    QPointer<TambrixToastWidget> toast = entries<TambrixToastWidget>(column).at(0);
+    advance(5000);
+    QTest::mouseClick(toast->closeButton(), Qt::LeftButton);
+    advance(OverlayCard::animationMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(toast.isNull());
+    advance(5000); // the ten-second timer fires on nothing
+    EXPECT_TRUE(entries<TambrixToastWidget>(column).empty());
+}
+
+TEST_F(FeedbackTest, TwoToastsStackTheLaterAbove)
+{
+    TambrixToast::showToast(tabPage, "First");
+    advance(500);
+    TambrixToast::showToastWithImage(tabPage, "Second", "assets/images/general/connection-issue.png");
+    auto toasts = entries<TambrixToastWidget>(column);
+    ASSERT_EQ(toasts.size(), 2u);
+    advance(OverlayCard::animationMs);
+    EXPECT_TRUE(toasts[0]->isVisible());
+    EXPECT_TRUE(toasts[1]->isVisible());
+    // The later one is on top where they overlap.
+    QWidget* top = column->childAt(QPoint(150, 10));
+    while (top != nullptr && qobject_cast<TambrixToastWidget*>(top) == nullptr)
+        top = top->parentWidget();
+    EXPECT_EQ(top, toasts[1]);
+    // Each leaves on its own clock.
+    advance(OverlayCard::lifetimeMs - 500 - OverlayCard::animationMs + OverlayCard::animationMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(entries<TambrixToastWidget>(column).size(), 1u);
+}
+
+TEST_F(FeedbackTest, ToastWithDescriptionRunsItsTapAction)
+{
+    int taps = 0;
+    TambrixToast::showToastWithDescription(tabPage, "Invitation sent", [&] { ++taps; });
+    TambrixToastWidget* toast = entries<TambrixToastWidget>(column).at(0);
+    advance(OverlayCard::animationMs);
+    QTest::mouseClick(toast, Qt::LeftButton, {}, QPoint(toast->width() / 2, toast->height() / 2));
+    EXPECT_EQ(taps, 1);
+    const auto labels = toast->findChildren<QLabel*>();
+    bool described = false;
+    for (QLabel* label : labels)
+        described |= label->text() == TambrixToast::invitationDescription;
+    EXPECT_TRUE(described);
+}
+
+TEST_F(FeedbackTest, BannerLeavesAfterTenSecondsAndNoLongerCatchesClicks)
+{
+    int taps = 0;
+    TambrixNotification::show(freePlayContext(), "Headphones", "Connected", [&] { ++taps; });
+    auto banners = entries<TambrixNotification>(root);
+    ASSERT_EQ(banners.size(), 1u);
+    QPointer<TambrixNotification> banner = banners[0];
+    advance(OverlayCard::animationMs);
+    EXPECT_EQ(banner->x(), TambrixNotification::margin);
+    EXPECT_EQ(banner->y(), TambrixNotification::margin);
+    const QPoint inside = banner->geometry().center();
+    QTest::mouseClick(banner, Qt::LeftButton, {}, banner->rect().center());
+    EXPECT_EQ(taps, 1);
+    advance(OverlayCard::lifetimeMs + OverlayCard::animationMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(banner.isNull());
+    QWidget* there = root->childAt(inside);
+    while (there != nullptr && qobject_cast<TambrixNotification*>(there) == nullptr)
+        there = there->parentWidget();
+    EXPECT_EQ(there, nullptr);
+}
+
+TEST_F(FeedbackTest, BannerFlungUpFastLeavesAndSlowStays)
+{
+    TambrixNotification::show(tabPage, "Sensor", "Battery low", {});
+    QPointer<TambrixNotification> banner = entries<TambrixNotification>(column).at(0);
+    advance(OverlayCard::animationMs);
+    banner->dragEnded(-399);
+    EXPECT_FALSE(banner->isDismissing());
+    banner->dragEnded(300); // downwards
+    EXPECT_FALSE(banner->isDismissing());
+    banner->dragEnded(-401);
+    EXPECT_TRUE(banner->isDismissing());
+}
+
+// A list that answers its refresh action only when the test says so.
+struct PendingRefresh
+{
+    int calls = 0;
+    bool release = false;
+};
+
+class RefreshTest : public FeedbackTest
+{
+protected:
+    void SetUp() override
+    {
+        FeedbackTest::SetUp();
+        list = new QListWidget;
+        for (int i = 0; i < 100; ++i)
+            list->addItem(QString("row %1").arg(i));
+        indicator = new TambrixRefreshIndicator(list, [this]() -> QCoro::Task<> {
+            ++pending.calls;
+            while (!pending.release)
+                co_await waitTurn();
+        });
+        indicator->resize(375, 600);
+        indicator->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete indicator;
+        FeedbackTest::TearDown();
+    }
+    // Waits one step of the manual scheduler.
+    struct Turn
+    {
+        ManualScheduler* scheduler;
+        bool await_ready() const { return false; }
+        void await_suspend(std::coroutine_handle<> handle) { scheduler->schedule(std::chrono::milliseconds(10), nullptr, [handle] { handle.resume(); }); }
+        void await_resume() const {}
+    };
+    Turn waitTurn() { return { &scheduler }; }
+
+    double extent() const { return list->viewport()->height(); }
+    void pull(double points)
+    {
+        indicator->scrollStarted(true);
+        indicator->overscrolled(-points);
+    }
+
+    QListWidget* list = nullptr;
+    TambrixRefreshIndicator* indicator = nullptr;
+    PendingRefresh pending;
+};
+
+TEST_F(RefreshTest, ShortPullSnapsBackWithoutRefreshing)
+{
+    pull(extent() / 6 - 2);
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::drag);
+    indicator->scrollEnded();
+    advance(0);
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::canceled);
+    advance(TambrixRefreshIndicator::dismissMs);
+    EXPECT_FALSE(indicator->mode().has_value());
+    EXPECT_EQ(pending.calls, 0);
+}
+
+TEST_F(RefreshTest, PullPastASixthRefreshesOnceAndShrinksAwayWhenDone)
+{
+    pull(extent() / 6 + 2);
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::armed);
+    EXPECT_EQ(indicator->side(), TambrixRefreshIndicator::Side::top);
+    indicator->scrollEnded();
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::snap);
+    advance(TambrixRefreshIndicator::snapMs);
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::refresh);
+    EXPECT_NEAR(indicator->position(), 2.0 / 3.0, 1e-9);
+    advance(1000);
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::refresh); // the spinner stays while the action runs
+    // A new pull is ignored meanwhile.
+    pull(extent());
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::refresh);
+    pending.release = true;
+    advance(10);
+    advance(0);
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::done);
+    advance(100);
+    EXPECT_GT(indicator->scale(), 0);
+    EXPECT_LT(indicator->scale(), 1);
+    advance(100);
+    EXPECT_FALSE(indicator->mode().has_value());
+    EXPECT_EQ(pending.calls, 1);
+}
+
+TEST_F(RefreshTest, ArmedStaysArmedWhenPushedBackALittle)
+{
+    pull(extent() / 6 + 10);
+    indicator->scrollUpdated(extent() / 6, true); // back up, but still at the top
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::armed);
+    EXPECT_GE(indicator->position(), 2.0 / 3.0);
+}
+
+TEST_F(RefreshTest, PullingAwayFromTheTopDoesNothing)
+{
+    list->verticalScrollBar()->setValue(20);
+    pull(extent());
+    EXPECT_FALSE(indicator->mode().has_value());
+}
+
+TEST_F(RefreshTest, MouseDragAtTheTopPulls)
+{
+    QWidget* viewport = list->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 10 + extent() / 6 + 10), QPointF(), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    EXPECT_EQ(indicator->mode(), RefreshIndicatorMode::armed);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 10 + int(extent() / 6) + 10));
+    advance(TambrixRefreshIndicator::snapMs);
+    EXPECT_EQ(pending.calls, 1);
+    pending.release = true;
+    advance(20);
+}
+
+TEST_F(FeedbackTest, HorizontalListNeverRefreshes)
+{
+    auto* list = new QListWidget;
+    int calls = 0;
+    TambrixRefreshIndicator indicator(list, [&]() -> QCoro::Task<> { ++calls; co_return; }, Qt::Horizontal);
+    indicator.resize(300, 300);
+    indicator.scrollStarted(true);
+    indicator.overscrolled(-300);
+    indicator.scrollEnded();
+    advance(1000);
+    EXPECT_FALSE(indicator.mode().has_value());
+    EXPECT_EQ(calls, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FeedbackTest, ListGrowingUpwardsIsPulledAtItsBottom)
+{
+    auto* list = new QListWidget;
+    for (int i = 0; i < 100; ++i)
+        list->addItem(QString("message %1").arg(i));
+    int calls = 0;
+    TambrixRefreshIndicator indicator(list, [&]() -> QCoro::Task<> { ++calls; co_return; }, Qt::Vertical, true);
+    indicator.resize(375, 600);
+    indicator.show();
+    QApplication::processEvents();
+    list->verticalScrollBar()->setValue(0); // away from the bottom: nothing
+    indicator.scrollStarted(true);
+    EXPECT_FALSE(indicator.mode().has_value());
+
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QWidget* viewport = list->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 500));
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 500 - viewport->height() / 6.0 - 10), QPointF(), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    EXPECT_EQ(indicator.mode(), RefreshIndicatorMode::armed);
+    EXPECT_EQ(indicator.side(), TambrixRefreshIndicator::Side::bottom);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 300));
+    advance(TambrixRefreshIndicator::snapMs);
+    advance(0);
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace tambrix::test {
+
+// Runs the main thread's event loop (Qt's, with JUCE's inside where the test has it) until the predicate
+// holds or the time-out passes; true when the predicate held.
+bool runMainLoopUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);
+
+// Runs the event loop for a while, for things that must not happen.
+void runMainLoopFor(int ms);
+
+} // namespace tambrix::test
