@@ -16,6 +16,17 @@ EngineDeviceList MidiDeviceEntryEngineDevice::listOf(const tambrix::MidiDeviceEn
     return devices;
 }
 
+std::shared_ptr<EngineDevice> MidiDeviceEntryEngineDevice::listed(const tambrix::MidiDeviceHandler& devices,
+                                                                  const tambrix::MidiDeviceEntry* entry)
+{
+    if (entry == nullptr)
+        return nullptr;
+    for (auto* listedEntry : devices.getConnectedMidiDevices())
+        if (listedEntry == entry)
+            return std::make_shared<MidiDeviceEntryEngineDevice>(listedEntry);
+    return nullptr;
+}
+
 juce::String MidiDeviceEntryEngineDevice::getName() const { return entry->getName(); }
 
 juce::String MidiDeviceEntryEngineDevice::getMacAddress() const { return entry->getMacAddress(); }
@@ -36,7 +47,7 @@ void MidiDeviceEntryEngineDevice::commitSensorConfig() { entry->commitSensorConf
 
 bool MidiDeviceEntryEngineDevice::addSecondGenerationListener(SecondGenerationListener*)
 {
-    // The second-generation handler of an entry takes no listener of its own: it reports to the listener
-    // its factory gave it when the entry was made (the device handler's adapter hands the sender to it).
+    // Every second-generation handler reports to the engine's listener from the moment the device
+    // handler's factory made it, so there is nothing to add.
     return false;
 }

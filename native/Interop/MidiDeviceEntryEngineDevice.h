@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EngineDevice.h"
-#include "Sensor/MidiDeviceEntry.h"
+#include "Sensor/MidiDeviceHandler.h"
 
 // One device entry of the MIDI device handler as the facade and the message sender see it. Holds its own
 // reference, so the entry stays alive while a copy of the list is read.
@@ -11,6 +11,10 @@ public:
     explicit MidiDeviceEntryEngineDevice(tambrix::MidiDeviceEntry::Ptr entry);
 
     static EngineDeviceList listOf(const tambrix::MidiDeviceEntry::List& entries);
+    // The face of an entry that an event names by a bare pointer, while the handler still lists it;
+    // null otherwise, so a report of a device that has gone names none.
+    static std::shared_ptr<EngineDevice> listed(const tambrix::MidiDeviceHandler& devices,
+                                                const tambrix::MidiDeviceEntry* entry);
 
     juce::String getName() const override;
     juce::String getMacAddress() const override;

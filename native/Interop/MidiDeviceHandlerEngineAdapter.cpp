@@ -16,8 +16,20 @@ MidiDeviceHandlerEngineAdapter::MidiDeviceHandlerEngineAdapter(tambrix::MidiDevi
 
 void MidiDeviceHandlerEngineAdapter::setSecondGenerationListener(SecondGenerationListener* newListener)
 {
-    // Kept for the second-generation handlers the device handler's factory makes.
     listener.store(newListener);
+    if (newListener == nullptr)
+    {
+        // Entries made from now on get no second-generation handler; those made before keep theirs.
+        devices.setSecondGenerationHandlerFactory({});
+        return;
+    }
+    auto& handlerDevices = devices;
+    bridges.push_back(std::make_unique<tambrix::SecondGenerationListenerBridge>(
+        *newListener,
+        [&handlerDevices](tambrix::MidiDeviceEntry* entry) { return MidiDeviceEntryEngineDevice::listed(handlerDevices, entry); }));
+    auto* bridge = bridges.back().get();
+    devices.setSecondGenerationHandlerFactory(
+        [bridge](tambrix::MidiDeviceEntry& entry) { return tambrix::V2Handler::createForEntry(entry, bridge); });
 }
 
 EngineDeviceList MidiDeviceHandlerEngineAdapter::getConnectedMidiDevices()

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "Communication/V2/SecondGenerationListenerBridge.h"
 #include "EngineDeviceHandler.h"
 #include "Sensor/MidiDeviceHandler.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The process-wide MIDI device handler as the facade drives it. Device entries reach the facade and the
-// sender as `EngineDevice`s; the buffers the application handed over stay alive for as long as the
-// second-generation protocol reads them.
+// sender as `EngineDevice`s; every second-generation handler the device handler makes reports to the
+// engine's listener; the buffers the application handed over stay alive for as long as the
+// second-generation protocol reads them. Lives as long as the device handler's entries.
 class MidiDeviceHandlerEngineAdapter : public EngineDeviceHandler
 {
 public:
@@ -47,6 +50,8 @@ private:
     tambrix::MidiDeviceHandler& devices;
     DelayedCall delayedCall;
     std::atomic<SecondGenerationListener*> listener { nullptr };
+    // One per listener ever set: handlers made for it keep reporting through it.
+    std::vector<std::unique_ptr<tambrix::SecondGenerationListenerBridge>> bridges;
     // The transfer reads the image until it ends; the next image takes its place.
     EngineBuffer firmwareImage;
 };

@@ -1,5 +1,6 @@
 #include "StandardEngineParts.h"
 
+#include "Bluetooth/BleMidiLink.h"
 #include "DrumKitConfiguratorEngineAdapter.h"
 #include "JuceAudioOutput.h"
 #include "MidiHandlerEngineAdapter.h"
@@ -20,7 +21,11 @@ TambrixSynthEngineAdapter& madeHere(EngineSynthesiser& synthesiser)
 
 } // namespace
 
-StandardEngineParts::StandardEngineParts() : StandardEngineParts(tambrix::MidiDeviceHandler::getInstance()) {}
+StandardEngineParts::StandardEngineParts() : StandardEngineParts(tambrix::MidiDeviceHandler::getInstance())
+{
+    // Second-generation systems on the machine's ports open their direct link over its Bluetooth adapter.
+    devices.handler().setDirectLinkFactory(&tambrix::BleMidiLink::createForEntry);
+}
 
 StandardEngineParts::StandardEngineParts(tambrix::MidiDeviceHandler& handler) : devices(handler) {}
 

@@ -84,10 +84,7 @@ void TambrixSynthEngineAdapter::handleDevicesEmpty()
 void TambrixSynthEngineAdapter::handleHoverStateChanged(MidiDeviceEntry* device, int value, int state)
 {
     // The queued event holds a bare pointer: the entry is used only while the device list still holds it.
-    std::shared_ptr<EngineDevice> listed;
-    for (auto* entry : devices.getConnectedMidiDevices())
-        if (entry == device && entry != nullptr)
-            listed = std::make_shared<MidiDeviceEntryEngineDevice>(entry);
+    const auto listed = MidiDeviceEntryEngineDevice::listed(devices, device);
     forEachListener([&](SynthesiserListener& l) { l.handleHoverStateChanged(listed.get(), value, state); });
 }
 

@@ -92,7 +92,7 @@ public:
                          int32_t flags, bool enabled) override;
     void setDrumKitPad(int32_t padIndex, int32_t note0, int32_t note1, int32_t note2, int32_t note3, int32_t leftX,
                        int32_t leftY, int32_t leftZ, int32_t rightX, int32_t rightY, int32_t rightZ, int32_t yaw,
-                       int32_t pitch, int32_t radius, int32_t reserved, bool enabled);
+                       int32_t pitch, int32_t radius, int32_t reserved, bool enabled) override;
 
     // SysexHandler::SysexDataListener, MIDI input thread.
     void onSysexData(void* context, const uint8_t* payload, uint32_t length) override;

@@ -51,7 +51,10 @@ TEST(SecondGenerationListenerBridgeTest, ForwardsEveryEventWithTheEntrysEngineDe
     RecordingSender sender;
     auto* const engineDevice = reinterpret_cast<EngineDevice*>(0x1000);
     auto* const entry = reinterpret_cast<MidiDeviceEntry*>(0x2000);
-    SecondGenerationListenerBridge bridge(sender, [&](MidiDeviceEntry* e) { return e == entry ? engineDevice : nullptr; });
+    SecondGenerationListenerBridge bridge(sender, [&](MidiDeviceEntry* e) {
+        // a face the test owns: the bridge's handle does not own it
+        return e == entry ? std::shared_ptr<EngineDevice>(std::shared_ptr<void>(), engineDevice) : nullptr;
+    });
 
     V2Handler::Device record;
     record.id = 42;

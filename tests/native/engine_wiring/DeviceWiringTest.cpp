@@ -30,14 +30,20 @@ protected:
         }));
     }
 
-    // Delivers a message on the stand-in MIDI input thread, as the sensor's port would.
-    void sensorSends(const juce::MidiMessage& message)
+    // Delivers a message on the stand-in MIDI input thread, as the device's port would.
+    void deviceSends(const juce::MidiMessage& message, const juce::String& identifier = "20-0")
     {
-        engine.midiThread.post([this, stamped = message]() mutable {
+        engine.midiThread.post([this, identifier, stamped = message]() mutable {
             stamped.setTimeStamp(juce::Time::getMillisecondCounterHiRes() * 0.001);
-            if (auto* input = engine.ports->registry->findInput("20-0"))
+            if (auto* input = engine.ports->registry->findInput(identifier))
                 input->deliver(stamped);
         });
+    }
+
+    static juce::MidiMessage sysex(const Bytes& payload)
+    {
+        const auto message = sensorMessage(payload);
+        return juce::MidiMessage::createSysExMessage(message.data(), static_cast<int>(message.size()));
     }
 
     WiredEngine& engine = WiredEngine::get();
@@ -71,7 +77,7 @@ TEST_F(DeviceWiringTest, ASensorsNoteIsReportedWithItsAddressAndSounds)
     ASSERT_TRUE(engine.waitForSilence());
 
     const auto from = engine.mark();
-    const float peak = engine.recordPeak([&] { sensorSends(juce::MidiMessage::noteOn(10, 38, juce::uint8(100))); }, 300);
+    const float peak = engine.recordPeak([&] { deviceSends(juce::MidiMessage::noteOn(10, 38, juce::uint8(100))); }, 300);
     const auto note = engine.waitFor("handleNoteOn", from);
     ASSERT_TRUE(note);
     EXPECT_EQ(note->at(1).as<std::string>(), sensorAddress);
@@ -88,7 +94,7 @@ TEST_F(DeviceWiringTest, AnElectronicKitAssignmentRemapsTheReportedNote)
     // Part 11 of an electronic kit is the snare; this kit sends it as note 60.
     sendDrumKitAssignment(heapText(R"([{"device_name":"kit","assignment_part_id":11,"midi_note":60}])"));
     const auto from = engine.mark();
-    sensorSends(juce::MidiMessage::noteOn(10, 60, juce::uint8(90)));
+    deviceSends(juce::MidiMessage::noteOn(10, 60, juce::uint8(90)));
     const auto note = engine.waitFor("handleNoteOn", from);
     sendDrumKitAssignment(heapText("[]"));
     ASSERT_TRUE(note);
@@ -99,9 +105,7 @@ TEST_F(DeviceWiringTest, AHoverDebugAnswerReachesTheApplicationWithTheSensorsAdd
 {
     connectSensor();
     const auto from = engine.mark();
-    const auto payload = answerPayload(kv_comm_debug_t { 0, 0x80000000u, 0x1F05 }, kv_comm_codec_debug);
-    const auto message = sensorMessage(payload);
-    sensorSends(juce::MidiMessage::createSysExMessage(message.data(), static_cast<int>(message.size())));
+    deviceSends(sysex(answerPayload(kv_comm_debug_t { 0, 0x80000000u, 0x1F05 }, kv_comm_codec_debug)));
     const auto hover = engine.waitFor("handleHoverStateChanged", from);
     ASSERT_TRUE(hover);
     EXPECT_EQ(hover->at(1).as<std::string>(), sensorAddress);
@@ -133,6 +137,29 @@ TEST_F(DeviceWiringTest, TheDrumKitAndThePlacementReachTheSensor)
     commands = engine.sensor->receivedCommands();
     EXPECT_EQ(Bytes(commands.begin() + static_cast<long>(beforePlacement), commands.end()),
               (Bytes { KV_COMM_KIT_CONFIG_SET, KV_COMM_CONFIG_COMMIT }));
+}
+
+TEST_F(DeviceWiringTest, ASecondGenerationSystemReportsItsHandshakeAndTakesTheApplicationsCommands)
+{
+    engine.ports->addDevice("KV2:Relay", "30-0");
+    performHandshake();
+    ASSERT_TRUE(runMainLoopUntil([&] { return engine.ports->registry->findOutput("30-0") != nullptr; }));
+    auto* relay = engine.ports->registry->findOutput("30-0");
+    ASSERT_TRUE(runMainLoopUntil([&] { return !relay->sentMessages().empty(); })) << "the hello goes out";
+
+    // The system's device information ends its handshake; the application hears of it.
+    const auto from = engine.mark();
+    deviceSends(sysex({ 0x00, 0x4B, 0x56, 0x32, 0x41 }), "30-0");
+    deviceSends(sysex({ 0x20 }), "30-0");
+    ASSERT_TRUE(engine.waitFor("onHandshakeDone", from));
+
+    const auto sentBefore = relay->sentMessages().size();
+    updateDeviceInformation();
+    ASSERT_TRUE(runMainLoopUntil([&] { return relay->sentMessages().size() > sentBefore; }));
+    const auto request = relay->sentMessages().back();
+    ASSERT_TRUE(request.isSysEx());
+    // The request for an update of the device information.
+    EXPECT_EQ(payloadOf(request.getSysExData(), static_cast<size_t>(request.getSysExDataSize())), Bytes { 0x23 });
 }
 
 } // namespace
