@@ -24,9 +24,10 @@ void MidiDeviceHandlerEngineAdapter::setSecondGenerationListener(SecondGeneratio
         return;
     }
     auto& handlerDevices = devices;
-    bridges.push_back(std::make_unique<tambrix::SecondGenerationListenerBridge>(
-        *newListener,
-        [&handlerDevices](tambrix::MidiDeviceEntry* entry) { return MidiDeviceEntryEngineDevice::listed(handlerDevices, entry); }));
+    auto faceOf = [&handlerDevices](tambrix::MidiDeviceEntry* entry) {
+        return MidiDeviceEntryEngineDevice::listed(handlerDevices, entry);
+    };
+    bridges.push_back(std::make_unique<tambrix::SecondGenerationListenerBridge>(*newListener, faceOf));
     auto* bridge = bridges.back().get();
     devices.setSecondGenerationHandlerFactory(
         [bridge](tambrix::MidiDeviceEntry& entry) { return tambrix::V2Handler::createForEntry(entry, bridge); });

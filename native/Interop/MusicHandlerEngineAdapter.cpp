@@ -28,7 +28,10 @@ void MusicHandlerEngineAdapter::startTutorialCrossFade() { player.startTutorialC
 
 void MusicHandlerEngineAdapter::setSongPosition(double seconds) { player.setSongPosition(seconds); }
 
-void MusicHandlerEngineAdapter::setSongSection(double start, double duration) { player.setSongSection(start, duration); }
+void MusicHandlerEngineAdapter::setSongSection(double start, double duration)
+{
+    player.setSongSection(start, duration);
+}
 
 void MusicHandlerEngineAdapter::setPlaybackSpeed(double ratio) { player.setPlaybackSpeed(ratio); }
 

@@ -22,7 +22,10 @@ public:
     }
 
     void onHandshakeDone(MidiDeviceEntry* entry) override { target.onHandshakeDone(device(entry).get()); }
-    void onPolledStatus(MidiDeviceEntry* entry, uint32_t status) override { target.onPolledStatus(device(entry).get(), status); }
+    void onPolledStatus(MidiDeviceEntry* entry, uint32_t status) override
+    {
+        target.onPolledStatus(device(entry).get(), status);
+    }
     void onDeviceInformation(MidiDeviceEntry* entry, const V2Handler::Device* records, uint32_t count) override
     {
         target.onDeviceInformation(device(entry).get(), records, count);
@@ -32,10 +35,16 @@ public:
         target.onSessionValidation(device(entry).get(), data, length);
     }
     void onFOTAStarted(MidiDeviceEntry* entry) override { target.onFOTAStarted(device(entry).get()); }
-    void onFOTAProgress(MidiDeviceEntry* entry, int percent) override { target.onFOTAProgress(device(entry).get(), percent); }
+    void onFOTAProgress(MidiDeviceEntry* entry, int percent) override
+    {
+        target.onFOTAProgress(device(entry).get(), percent);
+    }
     void onFOTAResult(MidiDeviceEntry* entry, int code) override { target.onFOTAResult(device(entry).get(), code); }
     void onFOTAEnded(MidiDeviceEntry* entry) override { target.onFOTAEnded(device(entry).get()); }
-    void onFOTADebug(MidiDeviceEntry* entry, const char* text) override { target.onFOTADebug(device(entry).get(), text); }
+    void onFOTADebug(MidiDeviceEntry* entry, const char* text) override
+    {
+        target.onFOTADebug(device(entry).get(), text);
+    }
     void onRotateEvent(int16_t id, double yaw, double pitch) override { target.onRotateEvent(id, yaw, pitch); }
     void onMoveEvent(int16_t id, int16_t x, int16_t y, int16_t z) override { target.onMoveEvent(id, x, y, z); }
     void onButtonEvent(int16_t id, int16_t button, bool pressed) override { target.onButtonEvent(id, button, pressed); }
@@ -45,7 +54,10 @@ public:
     }
 
 private:
-    std::shared_ptr<EngineDevice> device(MidiDeviceEntry* entry) const { return deviceFor ? deviceFor(entry) : nullptr; }
+    std::shared_ptr<EngineDevice> device(MidiDeviceEntry* entry) const
+    {
+        return deviceFor ? deviceFor(entry) : nullptr;
+    }
 
     SecondGenerationListener& target;
     DeviceLookup deviceFor;

@@ -77,7 +77,8 @@ TEST_F(DeviceWiringTest, ASensorsNoteIsReportedWithItsAddressAndSounds)
     ASSERT_TRUE(engine.waitForSilence());
 
     const auto from = engine.mark();
-    const float peak = engine.recordPeak([&] { deviceSends(juce::MidiMessage::noteOn(10, 38, juce::uint8(100))); }, 300);
+    const auto hit = juce::MidiMessage::noteOn(10, 38, juce::uint8(100));
+    const float peak = engine.recordPeak([&] { deviceSends(hit); }, 300);
     const auto note = engine.waitFor("handleNoteOn", from);
     ASSERT_TRUE(note);
     EXPECT_EQ(note->at(1).as<std::string>(), sensorAddress);
