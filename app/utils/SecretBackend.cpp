@@ -5,7 +5,9 @@ QCoro::Task<std::optional<QString>> MemorySecretBackend::read(QString key)
     const auto found = values.find(key);
     if (found == values.end())
         co_return std::nullopt;
-    co_return found->second;
+    // A copy: QCoro 0.8 moves out of a co_returned non-const lvalue, which would empty the stored value.
+    const QString value = found->second;
+    co_return value;
 }
 
 QCoro::Task<> MemorySecretBackend::write(QString key, QString value)

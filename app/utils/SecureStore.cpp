@@ -19,13 +19,20 @@ SecureStore& SecureStore::instance()
 
 QCoro::Task<std::optional<QString>> SecureStore::read(const QString& key)
 {
+    // Copies, never the cache entry itself: QCoro 0.8 moves out of a co_returned non-const lvalue.
     if (const auto found = cache.find(key); found != cache.end())
-        co_return found->second;
+    {
+        const std::optional<QString> cached = found->second;
+        co_return cached;
+    }
     const QString wanted = key;
     std::optional<QString> value = co_await backend->read(wanted);
     // A change made while the backend was answering is newer than its answer.
     if (const auto found = cache.find(wanted); found != cache.end())
-        co_return found->second;
+    {
+        const std::optional<QString> newer = found->second;
+        co_return newer;
+    }
     cache[wanted] = value;
     co_return value;
 }

@@ -110,6 +110,7 @@ void AccountServer::handle(const void* rawRequest, void* rawResponse)
         case FaultInjector::Kind::malformed: response.status = fault->status; response.set_content(fault->body, "application/json"); return;
         case FaultInjector::Kind::drop: dropConnection(request.remote_port); return;
         case FaultInjector::Kind::hang: faults.hang(); send(Reply::error(503, "released")); return;
+        case FaultInjector::Kind::redirect: response.set_redirect(fault->location, 302); return;
         }
     }
 

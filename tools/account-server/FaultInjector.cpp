@@ -20,11 +20,14 @@ bool FaultInjector::arm(const Json& description)
         fault.kind = Kind::drop;
     else if (kind == "hang")
         fault.kind = Kind::hang;
+    else if (kind == "redirect")
+        fault.kind = Kind::redirect;
     else
         return false;
     fault.status = description.value("status", 500);
     fault.code = description.value("code", std::string("internal-error"));
     fault.body = description.value("body", std::string("<html>oops</html>"));
+    fault.location = description.value("location", std::string("/"));
     fault.remaining = description.value("times", 1);
     std::lock_guard guard(lock);
     faults.push_back(fault);

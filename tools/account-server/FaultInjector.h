@@ -9,7 +9,7 @@
 namespace double_server {
 
 // Faults the tests arm per route: an error status with a code, a malformed error body, a dropped
-// connection (closed before any byte of an answer) or a hang. A fault matches a method (empty: any) and a
+// connection (closed before any byte of an answer), a hang, or a redirect to another address. A fault matches a method (empty: any) and a
 // path prefix of the raw target, and fires a given number of times (-1: until cleared).
 class FaultInjector
 {
@@ -20,6 +20,7 @@ public:
         malformed,
         drop,
         hang,
+        redirect,
     };
 
     struct Fault
@@ -30,10 +31,11 @@ public:
         int status = 500;
         std::string code;
         std::string body;
+        std::string location;
         int remaining = 1;
     };
 
-    // Reads {"method", "path", "kind", "status", "code", "body", "times"}; false when it is not readable.
+    // Reads {"method", "path", "kind", "status", "code", "body", "location", "times"}; false when it is not readable.
     bool arm(const Json& description);
     std::optional<Fault> take(const std::string& method, const std::string& target);
     // Clears every fault and lets every hung request go (with a 503).

@@ -28,14 +28,11 @@ LocalizedText ActivityTexts::profilePlayingTime(qint64 seconds)
 
 LocalizedText ActivityTexts::classroomPlayingTime(qint64 seconds)
 {
-    const qint64 hours = seconds / 3600;
+    // As the profile's rule, except that a time under an hour and not whole reads in plain minutes.
+    const LocalizedText profile = profilePlayingTime(seconds);
     const qint64 minutes = seconds / 60;
-    if (seconds == 0)
-        return { "minutesTitle", { 0 } };
-    if (minutes == 60 * hours)
-        return hours == 1 ? LocalizedText { "hourTitle", {} } : LocalizedText { "hoursTitle", { hours } };
-    if (minutes > 60)
-        return { "durationTitle", { hours, minutes - 60 * hours } };
+    if (profile.key != QStringLiteral("durationTitle") || minutes > 60)
+        return profile;
     if (minutes == 1)
         return { "minuteTitle", {} };
     return { "minutesTitle", { minutes } };

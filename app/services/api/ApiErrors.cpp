@@ -23,19 +23,16 @@ void ApiErrors::handleError(const HttpError& error, FailedRequestType type, User
 
 QCoro::Task<HttpResponse> ApiErrors::send(HttpClient& client, HttpRequest request)
 {
-    std::optional<HttpError> failure;
-    try
-    {
-        co_return co_await client.send(std::move(request));
-    }
-    catch (const HttpError& error)
-    {
-        failure = error;
-    }
-    handleError(*failure);
+    co_return co_await send(client, std::move(request), std::nullopt, nullptr);
 }
 
 QCoro::Task<HttpResponse> ApiErrors::send(HttpClient& client, HttpRequest request, FailedRequestType type, UserSession* session)
+{
+    co_return co_await send(client, std::move(request), std::optional<FailedRequestType>(type), session);
+}
+
+QCoro::Task<HttpResponse> ApiErrors::send(
+    HttpClient& client, HttpRequest request, std::optional<FailedRequestType> type, UserSession* session)
 {
     std::optional<HttpError> failure;
     try
@@ -46,5 +43,22 @@ QCoro::Task<HttpResponse> ApiErrors::send(HttpClient& client, HttpRequest reques
     {
         failure = error;
     }
-    handleError(*failure, type, session);
+    if (type)
+        handleError(*failure, *type, session);
+    handleError(*failure);
+}
+
+QCoro::Task<HttpResponse> ApiErrors::sendOrSignOut(HttpClient& client, HttpRequest request, UserSession& session)
+{
+    std::optional<HttpError> failure;
+    try
+    {
+        co_return co_await client.send(std::move(request));
+    }
+    catch (const HttpError& error)
+    {
+        failure = error;
+    }
+    co_await session.clearUserState();
+    handleError(*failure);
 }

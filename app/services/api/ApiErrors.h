@@ -22,6 +22,14 @@ public:
     static ErrorResponse toErrorResponse(const HttpError& error);
 
     // Sends the request inside the guard: an HTTP error leaves as the mapped ErrorResponse.
+    // Callers build the request into a named local and move it in: g++ 12 may destroy a temporary that is
+    // passed by value to a coroutine inside a co_await expression twice.
     static QCoro::Task<HttpResponse> send(HttpClient& client, HttpRequest request);
     static QCoro::Task<HttpResponse> send(HttpClient& client, HttpRequest request, FailedRequestType type, UserSession* session);
+    // For the sign-in and the code checks: an HTTP error first clears the user state, then leaves mapped.
+    static QCoro::Task<HttpResponse> sendOrSignOut(HttpClient& client, HttpRequest request, UserSession& session);
+
+private:
+    static QCoro::Task<HttpResponse> send(
+        HttpClient& client, HttpRequest request, std::optional<FailedRequestType> type, UserSession* session);
 };

@@ -1,12 +1,15 @@
 #include "ApiPaths.h"
 
 #include "ApiClient.h"
+#include "models/responses/ErrorResponse.h"
 
 QString ApiPaths::segment(const QString& text)
 {
-    QByteArray encoded = QUrl::toPercentEncoding(text);
-    encoded.replace(".", "%2E");
-    return QString::fromLatin1(encoded);
+    // "." and ".." cannot be kept literal: the URL layer turns %2E back into a dot and the server would
+    // read a step in the path. Such a text names nothing, so the operation fails as an invalid id.
+    if (!text.isEmpty() && text.count('.') == text.size())
+        throw ErrorResponse(QStringLiteral("id-invalid"));
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
 QUrl ApiPaths::albumArt(qint64 courseId, qint64 chapterId)

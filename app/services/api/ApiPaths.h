@@ -7,8 +7,8 @@
 class ApiPaths
 {
 public:
-    // Percent-encodes everything but unreserved characters, and dots too, so "/" stays inside the segment
-    // and "." or ".." can never be read as a step in the path.
+    // Percent-encodes everything but unreserved characters, so "/" stays inside the segment. A text of dots
+    // only ("." or "..") would be read as a step in the path: it fails with ErrorResponse "id-invalid".
     static QString segment(const QString& text);
     static QString segment(qint64 number) { return QString::number(number); }
     // "{base URL}/courses/{courseId}/chapters/{chapterId}/album-art" on the server selected now.

@@ -98,6 +98,12 @@ QCoro::Task<HttpResponse> HttpClient::perform(const HttpRequest& request)
         const std::string text = request.jsonBody->dump();
         rawReply = network->sendCustomRequest(networkRequest, request.method, QByteArray::fromStdString(text));
     }
+    else if (request.method == "POST" || request.method == "PUT")
+    {
+        // An explicit empty body, so the request says "Content-Length: 0" instead of leaving the server
+        // waiting for a body.
+        rawReply = network->sendCustomRequest(networkRequest, request.method, QByteArray(""));
+    }
     else
     {
         rawReply = network->sendCustomRequest(networkRequest, request.method);

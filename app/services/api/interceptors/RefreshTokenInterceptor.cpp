@@ -77,7 +77,8 @@ QCoro::Task<std::optional<QString>> RefreshTokenInterceptor::refresh(const QStri
     RefreshTokenResponse answer;
     try
     {
-        const HttpResponse response = co_await client.publicClient().send(HttpRequest::post(refreshPath, body.toJson()));
+        HttpRequest outgoing = HttpRequest::post(refreshPath, body.toJson());
+        const HttpResponse response = co_await client.publicClient().send(std::move(outgoing));
         answer = RefreshTokenResponse::fromJson(response.json());
     }
     catch (const HttpError&)

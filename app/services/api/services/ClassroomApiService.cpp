@@ -27,54 +27,64 @@ QCoro::Task<nlohmann::ordered_json> ClassroomApiService::call(HttpRequest reques
 
 QCoro::Task<std::vector<ShortStudentEnrollmentResponse>> ClassroomApiService::getClassroom()
 {
-    const auto json = co_await call(HttpRequest::get("/classroom/self/enrollments"));
+    HttpRequest outgoing = HttpRequest::get("/classroom/self/enrollments");
+    const auto json = co_await call(std::move(outgoing));
     co_return JsonReader::list<ShortStudentEnrollmentResponse>(json, "enrollment list", &ShortStudentEnrollmentResponse::fromJson);
 }
 
 QCoro::Task<ShortStudentEnrollmentResponse> ClassroomApiService::inviteStudent(ClassroomInviteRequest request)
 {
-    co_return ShortStudentEnrollmentResponse::fromJson(co_await call(HttpRequest::post("/classroom/self/invite", request.toJson())));
+    HttpRequest outgoing = HttpRequest::post("/classroom/self/invite", request.toJson());
+    co_return ShortStudentEnrollmentResponse::fromJson(co_await call(std::move(outgoing)));
 }
 
 QCoro::Task<DetailedStudentEnrollmentResponse> ClassroomApiService::getEnrollmentDetails(QString enrollmentId)
 {
-    co_return DetailedStudentEnrollmentResponse::fromJson(co_await call(HttpRequest::get(enrollment(enrollmentId))));
+    HttpRequest outgoing = HttpRequest::get(enrollment(enrollmentId));
+    co_return DetailedStudentEnrollmentResponse::fromJson(co_await call(std::move(outgoing)));
 }
 
 QCoro::Task<> ClassroomApiService::removeEnrollment(QString enrollmentId)
 {
-    co_await call(HttpRequest::del(enrollment(enrollmentId)));
+    HttpRequest outgoing = HttpRequest::del(enrollment(enrollmentId));
+    co_await call(std::move(outgoing));
 }
 
 QCoro::Task<std::vector<HomeworkResponse>> ClassroomApiService::getAllHomework(QString enrollmentId)
 {
-    const auto json = co_await call(HttpRequest::get(enrollment(enrollmentId) + "/homework"));
+    HttpRequest outgoing = HttpRequest::get(enrollment(enrollmentId) + "/homework");
+    const auto json = co_await call(std::move(outgoing));
     co_return JsonReader::list<HomeworkResponse>(json, "homework list", &HomeworkResponse::fromJson);
 }
 
 QCoro::Task<HomeworkResponse> ClassroomApiService::createHomework(QString enrollmentId)
 {
-    co_return HomeworkResponse::fromJson(co_await call(HttpRequest::post(enrollment(enrollmentId) + "/homework")));
+    HttpRequest outgoing = HttpRequest::post(enrollment(enrollmentId) + "/homework");
+    co_return HomeworkResponse::fromJson(co_await call(std::move(outgoing)));
 }
 
 QCoro::Task<> ClassroomApiService::updateHomework(QString enrollmentId, HomeworkRequest request)
 {
-    co_await call(HttpRequest::put(enrollment(enrollmentId) + "/homework", request.toJson()));
+    HttpRequest outgoing = HttpRequest::put(enrollment(enrollmentId) + "/homework", request.toJson());
+    co_await call(std::move(outgoing));
 }
 
 QCoro::Task<> ClassroomApiService::archiveHomework(QString enrollmentId, qint64 homeworkId)
 {
-    co_await call(HttpRequest::del(homework(enrollmentId, homeworkId) + "/archive"));
+    HttpRequest outgoing = HttpRequest::del(homework(enrollmentId, homeworkId) + "/archive");
+    co_await call(std::move(outgoing));
 }
 
 QCoro::Task<> ClassroomApiService::removeHomework(QString enrollmentId, qint64 homeworkId)
 {
-    co_await call(HttpRequest::del(homework(enrollmentId, homeworkId) + "/remove"));
+    HttpRequest outgoing = HttpRequest::del(homework(enrollmentId, homeworkId) + "/remove");
+    co_await call(std::move(outgoing));
 }
 
 QCoro::Task<QString> ClassroomApiService::postNote(QString enrollmentId, HomeworkNoteRequest request)
 {
-    const auto json = co_await call(HttpRequest::post(enrollment(enrollmentId) + "/notes", request.toJson()));
+    HttpRequest outgoing = HttpRequest::post(enrollment(enrollmentId) + "/notes", request.toJson());
+    const auto json = co_await call(std::move(outgoing));
     if (!json.is_string())
         throw JsonFormatError("note answer: expected a text");
     co_return QString::fromStdString(json.get<std::string>());
@@ -82,32 +92,38 @@ QCoro::Task<QString> ClassroomApiService::postNote(QString enrollmentId, Homewor
 
 QCoro::Task<ClassroomNoteResponse> ClassroomApiService::postReply(QString enrollmentId, HomeworkNoteRequest request)
 {
-    co_return ClassroomNoteResponse::fromJson(co_await call(HttpRequest::post(enrollment(enrollmentId) + "/replies", request.toJson())));
+    HttpRequest outgoing = HttpRequest::post(enrollment(enrollmentId) + "/replies", request.toJson());
+    co_return ClassroomNoteResponse::fromJson(co_await call(std::move(outgoing)));
 }
 
 QCoro::Task<> ClassroomApiService::removeReply(QString enrollmentId, QString noteId)
 {
-    co_await call(HttpRequest::del(enrollment(enrollmentId) + "/notes/" + ApiPaths::segment(noteId)));
+    HttpRequest outgoing = HttpRequest::del(enrollment(enrollmentId) + "/notes/" + ApiPaths::segment(noteId));
+    co_await call(std::move(outgoing));
 }
 
 QCoro::Task<std::vector<HomeworkResponse>> ClassroomApiService::getOwnHomework()
 {
-    const auto json = co_await call(HttpRequest::get("/classroom/self/homework"));
+    HttpRequest outgoing = HttpRequest::get("/classroom/self/homework");
+    const auto json = co_await call(std::move(outgoing));
     co_return JsonReader::list<HomeworkResponse>(json, "homework list", &HomeworkResponse::fromJson);
 }
 
 QCoro::Task<std::vector<CourseAssignmentResponse>> ClassroomApiService::getAllAvailableAssignments()
 {
-    const auto json = co_await call(HttpRequest::get("/classroom/self/assignments"));
+    HttpRequest outgoing = HttpRequest::get("/classroom/self/assignments");
+    const auto json = co_await call(std::move(outgoing));
     co_return JsonReader::list<CourseAssignmentResponse>(json, "assignment list", &CourseAssignmentResponse::fromJson);
 }
 
 QCoro::Task<> ClassroomApiService::acceptInvitation()
 {
-    co_await call(HttpRequest::post("/classroom/self/invitations/accept"));
+    HttpRequest outgoing = HttpRequest::post("/classroom/self/invitations/accept");
+    co_await call(std::move(outgoing));
 }
 
 QCoro::Task<> ClassroomApiService::declineInvitation()
 {
-    co_await call(HttpRequest::del("/classroom/self/invitations/decline"));
+    HttpRequest outgoing = HttpRequest::del("/classroom/self/invitations/decline");
+    co_await call(std::move(outgoing));
 }

@@ -27,19 +27,22 @@ ProfileApiService::Profiles ProfileApiService::createProfileUsers(const nlohmann
 
 QCoro::Task<ProfileUser> ProfileApiService::readProfile(QString path)
 {
-    const HttpResponse response = co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), HttpRequest::get(path));
+    HttpRequest outgoing = HttpRequest::get(path);
+    const HttpResponse response = co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), std::move(outgoing));
     co_return ProfileUser::from(ProfileResponse::fromJson(response.json()));
 }
 
 QCoro::Task<ProfileApiService::Profiles> ProfileApiService::readProfiles(QString path)
 {
-    const HttpResponse response = co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), HttpRequest::get(path));
+    HttpRequest outgoing = HttpRequest::get(path);
+    const HttpResponse response = co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), std::move(outgoing));
     co_return createProfileUsers(response.json());
 }
 
 QCoro::Task<> ProfileApiService::postAction(QString path)
 {
-    co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), HttpRequest::post(path));
+    HttpRequest outgoing = HttpRequest::post(path);
+    co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), std::move(outgoing));
 }
 
 QCoro::Task<ProfileUser> ProfileApiService::getProfile()
@@ -158,5 +161,6 @@ QCoro::Task<std::vector<NotificationResponse>> ProfileApiService::getUserNotific
 
 QCoro::Task<> ProfileApiService::postReadNotifications()
 {
-    co_await ApiClient::instance().authenticatedClient().send(HttpRequest::post("/users/self/notification"));
+    HttpRequest outgoing = HttpRequest::post("/users/self/notification");
+    co_await ApiClient::instance().authenticatedClient().send(std::move(outgoing));
 }

@@ -41,35 +41,24 @@ bool SecurityApiService::stepOneIsPublic(VerifyAccountType type)
 QCoro::Task<std::optional<QString>> SecurityApiService::registerUser(UserSession& session, RegisterRequest request)
 {
     auto& api = ApiClient::instance();
-    const HttpResponse response = co_await ApiErrors::send(api.publicClient(), HttpRequest::post("/security/register", request.toJson()));
+    HttpRequest outgoing = HttpRequest::post("/security/register", request.toJson());
+    const HttpResponse response = co_await ApiErrors::send(api.publicClient(), std::move(outgoing));
     const RegisterResponse answer = RegisterResponse::fromJson(response.json());
     const bool verified = co_await session.insertRegisteredUser(answer, request.name, request.email);
     session.reloadUserModel();
     co_await session.sendCurrentNotificationToken();
     if (verified)
         co_return std::nullopt;
-    co_return co_await verifyEmailAccount(VerifyAccountRequest { request.email }, VerifyAccountType::verifyEmail);
+    VerifyAccountRequest verification { request.email };
+    co_return co_await verifyEmailAccount(std::move(verification), VerifyAccountType::verifyEmail);
 }
 
 QCoro::Task<> SecurityApiService::loginUser(UserSession& session, LoginRequest request)
 {
     auto& api = ApiClient::instance();
-    std::optional<HttpResponse> response;
-    std::optional<HttpError> failure;
-    try
-    {
-        response = co_await api.publicClient().send(HttpRequest::post("/security/signin", request.toJson()));
-    }
-    catch (const HttpError& error)
-    {
-        failure = error;
-    }
-    if (failure)
-    {
-        co_await session.clearUserState();
-        ApiErrors::handleError(*failure);
-    }
-    api.tokens().writeText(QString::fromStdString(response->json().dump()));
+    HttpRequest outgoing = HttpRequest::post("/security/signin", request.toJson());
+    const HttpResponse response = co_await ApiErrors::sendOrSignOut(api.publicClient(), std::move(outgoing), session);
+    api.tokens().writeText(QString::fromStdString(response.json().dump()));
     co_await fetchUserData(session, true);
 }
 
@@ -87,7 +76,8 @@ QCoro::Task<> SecurityApiService::fetchUserData(UserSession& session, bool passw
 
 QCoro::Task<> SecurityApiService::logoutUser(UserSession& session)
 {
-    co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), HttpRequest::post("/security/signout"));
+    HttpRequest outgoing = HttpRequest::post("/security/signout");
+    co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), std::move(outgoing));
     co_await session.clearUserState();
 }
 
@@ -95,7 +85,8 @@ QCoro::Task<QString> SecurityApiService::verifyEmailAccount(VerifyAccountRequest
 {
     auto& api = ApiClient::instance();
     HttpClient& client = stepOneIsPublic(type) ? api.publicClient() : api.authenticatedClient();
-    const HttpResponse response = co_await ApiErrors::send(client, HttpRequest::post(stepOnePath(type), request.toJson()));
+    HttpRequest outgoing = HttpRequest::post(stepOnePath(type), request.toJson());
+    const HttpResponse response = co_await ApiErrors::send(client, std::move(outgoing));
     co_return VerifyAccountResponse::fromJson(response.json()).vid;
 }
 
@@ -103,38 +94,26 @@ QCoro::Task<> SecurityApiService::verifyCode(
     UserSession& session, VerifyCodeRequest request, VerifyAccountType type, std::optional<DeleteAccountRequest> deletion)
 {
     auto& api = ApiClient::instance();
-    const nlohmann::ordered_json body = deletion ? deletion->toJson() : request.toJson();
-    std::optional<HttpResponse> response;
-    std::optional<HttpError> failure;
-    try
-    {
-        response = co_await api.publicClient().send(HttpRequest::post(stepTwoPath(type), body));
-    }
-    catch (const HttpError& error)
-    {
-        failure = error;
-    }
-    if (failure)
-    {
-        // For every purpose: a wrong code in a change of e-mail or password also signs out locally.
-        co_await session.clearUserState();
-        ApiErrors::handleError(*failure);
-    }
+    HttpRequest outgoing = HttpRequest::post(stepTwoPath(type), deletion ? deletion->toJson() : request.toJson());
+    // For every purpose: a wrong code in a change of e-mail or password also signs out locally.
+    const HttpResponse response = co_await ApiErrors::sendOrSignOut(api.publicClient(), std::move(outgoing), session);
     if (type == VerifyAccountType::verifyEmail)
     {
-        api.tokens().writeText(QString::fromStdString(response->json().dump()));
+        api.tokens().writeText(QString::fromStdString(response.json().dump()));
         co_await fetchUserData(session, false);
     }
 }
 
 QCoro::Task<> SecurityApiService::resendCode(ResendCodeRequest request)
 {
-    co_await ApiErrors::send(ApiClient::instance().publicClient(), HttpRequest::post("/security/resend-verification", request.toJson()));
+    HttpRequest outgoing = HttpRequest::post("/security/resend-verification", request.toJson());
+    co_await ApiErrors::send(ApiClient::instance().publicClient(), std::move(outgoing));
 }
 
 QCoro::Task<> SecurityApiService::forgotPassword(ForgotPasswordRequest request)
 {
-    co_await ApiErrors::send(ApiClient::instance().publicClient(), HttpRequest::post("/security/reset-password-step2", request.toJson()));
+    HttpRequest outgoing = HttpRequest::post("/security/reset-password-step2", request.toJson());
+    co_await ApiErrors::send(ApiClient::instance().publicClient(), std::move(outgoing));
 }
 
 QCoro::Task<QString> SecurityApiService::verifyChangeEmail(ChangeEmailRequest request)

@@ -10,7 +10,8 @@ QCoro::Task<nlohmann::ordered_json> UserApiService::getUser(UserSession& session
 {
     auto& api = ApiClient::instance();
     co_await SchedulerDelay { api.scheduler(), userFetchDelay };
-    const HttpResponse response = co_await ApiErrors::send(api.authenticatedClient(), HttpRequest::get("/users/self"));
+    HttpRequest outgoing = HttpRequest::get("/users/self");
+    const HttpResponse response = co_await ApiErrors::send(api.authenticatedClient(), std::move(outgoing));
     co_return co_await session.handleUserResponse(response.json());
 }
 
@@ -45,13 +46,15 @@ QCoro::Task<> UserApiService::uploadPhoto(UserSession& session, QByteArray jpeg)
 
 QCoro::Task<> UserApiService::removePhoto(UserSession& session)
 {
-    const HttpResponse response = co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), HttpRequest::del("/users/self/profile"));
+    HttpRequest outgoing = HttpRequest::del("/users/self/profile");
+    const HttpResponse response = co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), std::move(outgoing));
     co_await session.handleUserResponse(response.json());
 }
 
 QCoro::Task<> UserApiService::sendFeedback(FeedbackRequest request)
 {
-    co_await ApiClient::instance().authenticatedClient().send(HttpRequest::post("/users/self/send-feedback", request.toJson()));
+    HttpRequest outgoing = HttpRequest::post("/users/self/send-feedback", request.toJson());
+    co_await ApiClient::instance().authenticatedClient().send(std::move(outgoing));
 }
 
 QCoro::Task<bool> UserApiService::sendSurvey(SurveyRequest request)
