@@ -1,0 +1,39 @@
+#include "ChapterProgressResponse.h"
+
+#include "utils/JsonReader.h"
+
+namespace {
+
+std::optional<double> optionalReal(const JsonReader& reader, const char* key)
+{
+    const auto* value = reader.optional(key);
+    if (value == nullptr)
+        return std::nullopt;
+    if (!value->is_number_float())
+        throw JsonFormatError(std::string("ChapterProgressResponse: \"") + key + "\" must be a real");
+    return value->get<double>();
+}
+
+nlohmann::ordered_json orNull(const std::optional<double>& value)
+{
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+} // namespace
+
+ChapterProgressResponse ChapterProgressResponse::fromJson(const nlohmann::ordered_json& json)
+{
+    const JsonReader reader(json, "ChapterProgressResponse");
+    ChapterProgressResponse point;
+    point.dynamicConsistency = optionalReal(reader, "dynamicConsistency");
+    point.timingAccuracy = optionalReal(reader, "timingAccuracy");
+    point.score = reader.requiredReal("score");
+    point.timestamp = reader.requiredInt("timestamp");
+    return point;
+}
+
+nlohmann::ordered_json ChapterProgressResponse::toJson() const
+{
+    return { { "dynamicConsistency", orNull(dynamicConsistency) }, { "timingAccuracy", orNull(timingAccuracy) },
+        { "score", score }, { "timestamp", timestamp } };
+}
