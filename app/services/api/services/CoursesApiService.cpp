@@ -97,7 +97,11 @@ QCoro::Task<std::vector<SkillTagResponse>> CoursesApiService::getAllSkillTags()
 
 QCoro::Task<std::vector<ProfileCourseAchievements>> CoursesApiService::getAllCourseChapters(std::optional<QString> userId)
 {
-    const Json body = co_await fetchAuthenticated(userId ? "/courses/all/" + ApiPaths::segment(*userId) : QStringLiteral("/courses/all"));
+    // Built before the co_await: g++ 12 evaluates both arms of a conditional inside a co_await expression.
+    QString path = QStringLiteral("/courses/all");
+    if (userId)
+        path += "/" + ApiPaths::segment(*userId);
+    const Json body = co_await fetchAuthenticated(std::move(path));
     const std::vector<CourseContent> courses = JsonReader::list<CourseContent>(body, "course list", &CourseResponse::fromJson);
 
     std::vector<std::pair<Course, std::vector<Chapter>>> paired;

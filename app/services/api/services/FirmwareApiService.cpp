@@ -36,7 +36,8 @@ QCoro::Task<FirmwareUpdateResponse> FirmwareApiService::getFirmwareUpdates(Firmw
     ApiClient& api = ApiClient::instance();
     const bool authenticated = signedIn();
     HttpRequest outgoing = HttpRequest::post(authenticated ? "/firmware/updates" : "/firmware/updates/public", request.toJson());
-    const HttpResponse response = co_await send(authenticated ? api.authenticatedClient() : api.publicClient(), std::move(outgoing));
+    HttpClient& client = authenticated ? api.authenticatedClient() : api.publicClient();
+    const HttpResponse response = co_await send(client, std::move(outgoing));
     co_return FirmwareUpdateResponse::fromJson(response.json());
 }
 
