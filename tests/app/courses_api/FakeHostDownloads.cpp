@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 
+#include <utility>
+
 FakeHostDownloads::FakeHostDownloads() : channel(messenger.hostSide(), "com.tambrix")
 {
     channel.setMethodCallHandler([this](const tambrix::MethodCall& call, std::shared_ptr<tambrix::MethodChannel::Result> result) {
@@ -27,20 +29,21 @@ FakeHostDownloads::FakeHostDownloads() : channel(messenger.hostSide(), "com.tamb
             result->success();
             return;
         }
+        const std::optional<qsizetype> cut = std::exchange(cutNextAnswerTo, std::nullopt);
         QNetworkReply* reply = network.get(request);
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this](qint64 received, qint64 total) {
             if (total > 0)
                 channel.invokeMethod("fractionCompleted",
                     tambrix::EncodableMap { { "progress", static_cast<double>(received) / static_cast<double>(total) } });
         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, result] {
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, result, cut] {
             reply->deleteLater();
             if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
             {
                 result->success();
                 return;
             }
-            const QByteArray body = reply->readAll();
+            const QByteArray body = cut ? reply->readAll().left(*cut) : reply->readAll();
             result->success(tambrix::EncodableValue::Bytes(body.begin(), body.end()));
         });
     });

@@ -24,6 +24,8 @@ public:
     std::map<QString, QString> lastHeaders;
     // When set, every download is answered with nothing.
     bool answerNothing = false;
+    // When set, the next answer is cut to this many bytes (a transfer that ended early).
+    std::optional<qsizetype> cutNextAnswerTo;
 
 private:
     tambrix::InProcessMessenger messenger;
