@@ -67,8 +67,9 @@ QCoro::Task<std::optional<QByteArray>> SongApiService::downloadBinaryFile(Tambri
     QString base = ApiClient::serverUrl(ApiClient::environment()).toString(QUrl::FullyEncoded);
     while (base.endsWith('/'))
         base.chop(1);
-    const tambrix::MethodReply reply
-        = co_await host.downloadBinaryFileOnPlatform(base + serverPath, QString::fromStdString(headers.dump()));
+    const QString address = base + serverPath;
+    const QString headersJson = QString::fromStdString(headers.dump());
+    const tambrix::MethodReply reply = co_await host.downloadBinaryFileOnPlatform(address, headersJson);
     if (reply.kind != tambrix::MethodReply::Kind::Success)
         throw std::runtime_error("the host did not download the file: " + reply.errorCode);
     const auto* bytes = reply.value.getIf<tambrix::EncodableValue::Bytes>();
