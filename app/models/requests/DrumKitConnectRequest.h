@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include "utils/JsonWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -14,9 +16,7 @@ struct DrumKitConnectRequest
 
     nlohmann::ordered_json toJson() const
     {
-        const auto orNull = [](const std::optional<QString>& text) {
-            return text ? nlohmann::ordered_json(text->toStdString()) : nlohmann::ordered_json(nullptr);
-        };
+        using JsonWriter::orNull;
         return { { "deviceName", orNull(deviceName) }, { "manufacturerName", orNull(manufacturerName) },
             { "midiDeviceName", midiDeviceName.toStdString() } };
     }

@@ -3,6 +3,8 @@
 #include "models/enums/DrumKitSettingType.h"
 
 #include <QtGlobal>
+#include "utils/JsonWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -31,9 +33,7 @@ struct DrumKitUpdateRequest
 
     nlohmann::ordered_json toJson() const
     {
-        const auto orNull = [](const std::optional<bool>& flag) {
-            return flag ? nlohmann::ordered_json(*flag) : nlohmann::ordered_json(nullptr);
-        };
+        using JsonWriter::orNull;
         return { { "leftHanded", orNull(leftHanded) }, { "useHiHatGesture", orNull(useHiHatGesture) },
             { "useSnareGesture", orNull(useSnareGesture) }, { "useRideGesture", orNull(useRideGesture) } };
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include "utils/JsonWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -57,9 +59,7 @@ struct FirmwareUpdateRequest
 
     nlohmann::ordered_json toJson() const
     {
-        const auto orNull = [](const std::optional<SensorDevice>& device) {
-            return device ? device->toJson() : nlohmann::ordered_json(nullptr);
-        };
+        using JsonWriter::orNull;
         return { { "relay", relay.toJson() }, { "rightPedal", orNull(rightPedal) }, { "leftPedal", orNull(leftPedal) },
             { "stickA", orNull(stickA) }, { "stickB", orNull(stickB) } };
     }

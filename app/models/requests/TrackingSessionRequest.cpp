@@ -1,19 +1,8 @@
 #include "TrackingSessionRequest.h"
 
-namespace {
+#include "utils/JsonWriter.h"
 
-template <typename T>
-nlohmann::ordered_json orNull(const std::optional<T>& value)
-{
-    if (!value)
-        return nullptr;
-    if constexpr (std::is_same_v<T, QString>)
-        return value->toStdString();
-    else
-        return *value;
-}
-
-} // namespace
+using JsonWriter::orNull;
 
 nlohmann::ordered_json TrackingSessionDataRequest::toJson() const
 {

@@ -1,6 +1,7 @@
 #include "ChapterProgressResponse.h"
 
 #include "utils/JsonReader.h"
+#include "utils/JsonWriter.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ std::optional<double> optionalReal(const JsonReader& reader, const char* key)
     return value->get<double>();
 }
 
-nlohmann::ordered_json orNull(const std::optional<double>& value)
-{
-    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-}
+using JsonWriter::orNull;
 
 } // namespace
 

@@ -1,21 +1,13 @@
 #include "CourseResponse.h"
 
 #include "utils/JsonReader.h"
+#include "utils/JsonWriter.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <typename T>
-Json optionalValue(const std::optional<T>& value)
-{
-    if (!value)
-        return nullptr;
-    if constexpr (std::is_same_v<T, QString>)
-        return value->toStdString();
-    else
-        return *value;
-}
+using JsonWriter::orNull;
 
 LoopContent loopFromJson(const Json& json)
 {
@@ -90,11 +82,11 @@ Json CourseResponse::toJson(const CourseContent& course)
     for (const ChapterContent& chapter : course.chapters)
         chapters.push_back(ChapterResponse::toJson(chapter));
     return { { "id", course.id }, { "level", course.level }, { "title", course.title.toStdString() },
-        { "description", course.description.toStdString() }, { "summary", optionalValue(course.summary) },
+        { "description", course.description.toStdString() }, { "summary", orNull(course.summary) },
         { "chapterCount", course.chapterCount }, { "earnedTensionRods", course.earnedTensionRods },
         { "earnedDrumHeads", course.earnedDrumHeads }, { "earnedDrumKeys", course.earnedDrumKeys },
-        { "news", optionalValue(course.news) }, { "free", optionalValue(course.free) },
-        { "tutorial", optionalValue(course.tutorial) }, { "chapters", chapters } };
+        { "news", orNull(course.news) }, { "free", orNull(course.free) },
+        { "tutorial", orNull(course.tutorial) }, { "chapters", chapters } };
 }
 
 ChapterContent ChapterResponse::fromJson(const Json& json)
@@ -143,9 +135,9 @@ Json ChapterResponse::toJson(const ChapterContent& chapter)
         { "hasInstrumentals", chapter.hasInstrumentals }, { "hasAlbumArt", chapter.hasAlbumArt },
         { "earnedBasicTensionRods", chapter.earnedBasicTensionRods },
         { "earnedModerateTensionRods", chapter.earnedModerateTensionRods }, { "drumHead", chapter.drumHead },
-        { "basicStudentUnlocked", optionalValue(chapter.basicStudentUnlocked) },
-        { "moderateStudentUnlocked", optionalValue(chapter.moderateStudentUnlocked) },
-        { "challengingStudentUnlocked", optionalValue(chapter.challengingStudentUnlocked) }, { "parts", parts } };
+        { "basicStudentUnlocked", orNull(chapter.basicStudentUnlocked) },
+        { "moderateStudentUnlocked", orNull(chapter.moderateStudentUnlocked) },
+        { "challengingStudentUnlocked", orNull(chapter.challengingStudentUnlocked) }, { "parts", parts } };
 }
 
 TooltipContent TooltipResponse::fromJson(const Json& json)

@@ -1,19 +1,11 @@
 #include "TrackingAchievementResponse.h"
 
 #include "utils/JsonReader.h"
+#include "utils/JsonWriter.h"
 
 namespace {
 
-template <typename T>
-nlohmann::ordered_json orNull(const std::optional<T>& value)
-{
-    if (!value)
-        return nullptr;
-    if constexpr (std::is_same_v<T, QString>)
-        return value->toStdString();
-    else
-        return *value;
-}
+using JsonWriter::orNull;
 
 std::optional<int> toInt(const std::optional<qint64>& value)
 {
