@@ -45,11 +45,6 @@ protected:
         server->clearJournal();
     }
 
-    void answerOnce(const std::string& path, const Json& body)
-    {
-        server->armFault({ { "path", path }, { "kind", "malformed" }, { "status", 200 }, { "body", body.dump() }, { "times", 1 } });
-    }
-
     RecordingAnalytics analytics;
 };
 

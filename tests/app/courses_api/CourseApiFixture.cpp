@@ -30,6 +30,12 @@ void CourseApiFixture::TearDown()
     ApiTestFixture::TearDown();
 }
 
+void CourseApiFixture::answerOnce(const std::string& path, const nlohmann::ordered_json& body)
+{
+    server->armFault({ { "path", path }, { "method", "GET" }, { "kind", "malformed" }, { "status", 200 }, { "body", body.dump() },
+        { "times", 1 } });
+}
+
 void CourseApiFixture::dropConnections(const std::string& path)
 {
     server->armFault({ { "path", path }, { "kind", "drop" }, { "times", -1 } });

@@ -43,6 +43,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Answers GET requests to the path once with this JSON body and status 200, in place of the double's.
+    void answerOnce(const std::string& path, const nlohmann::ordered_json& body);
     // Arms a fault that drops the connection of every request to the path (no response arrives).
     void dropConnections(const std::string& path);
     // The code of the ErrorResponse the call fails with; empty when it fails otherwise or not at all.

@@ -25,16 +25,7 @@ std::vector<int> ids(const std::vector<Course>& courses)
 
 } // namespace
 
-class CoursesApiTest : public CourseApiFixture
-{
-protected:
-    // Answers the path once with the given JSON body.
-    void answerOnce(const std::string& path, const Json& body)
-    {
-        server->armFault({ { "path", path }, { "method", "GET" }, { "kind", "malformed" }, { "status", 200 }, { "body", body.dump() },
-            { "times", 1 } });
-    }
-};
+using CoursesApiTest = CourseApiFixture;
 
 TEST_F(CoursesApiTest, CourseListIsStoredAndHandedOverByLevel)
 {

@@ -40,11 +40,6 @@ FirmwareUpdateRequest installedVersions()
 class DeviceApiTest : public CourseApiFixture
 {
 protected:
-    void answerOnce(const std::string& path, const Json& body)
-    {
-        server->armFault({ { "path", path }, { "kind", "malformed" }, { "status", 200 }, { "body", body.dump() }, { "times", 1 } });
-    }
-
     size_t presetsOf(const QString& device) { return AssignmentDatabaseService::fetchAssignments(device, true).size(); }
 
     QueueingUserSession queueing;
