@@ -47,6 +47,9 @@ TEST_F(RootLayoutTest, MainLayoutHasTheTabColumnTheDividerAndTheFreePlayArea)
 
     const QImage screenshot = root.grab().toImage();
     ASSERT_EQ(screenshot.size(), QSize(1200, 800));
+    // Kept for a look by eye when asked for.
+    if (const QString dir = qEnvironmentVariable("TAMBRIX_SCREENSHOT_DIR"); !dir.isEmpty())
+        screenshot.save(dir + "/main-layout.png");
     for (const int y : { 1, 400, 799 })
     {
         EXPECT_EQ(screenshot.pixel(375, y), MainLayout::dividerColour.rgba()) << y;
