@@ -1,10 +1,9 @@
 #include "ApplicationStartup.h"
 
 #include "MediaPlayerSetup.h"
+#include "RequestLanguageHeader.h"
 #include "VersionBookkeeping.h"
 
-#include "LanguageResolution.h"
-#include "LocalizationScope.h"
 #include "TambrixEmbedder.h"
 #include "models/provider/LanguageModel.h"
 #include "models/provider/ProviderHelper.h"
@@ -20,8 +19,6 @@
 #include "utils/Scheduler.h"
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
-#include "utils/navigation/Navigator.h"
-#include "utils/navigation/NavigatorKeys.h"
 
 #include <QLayout>
 #include <QTimeZone>
@@ -57,18 +54,6 @@ void handleDatabaseInit(const std::optional<QString>& path, SettingsStore* setti
     DatabaseHandler::setupDatabase(options);
 }
 
-// The language header: the chosen language, else the one the interface shows, else none (no root yet).
-std::optional<QString> requestLanguageCode()
-{
-    if (Providers::isInstalled() && Providers::shared().offers<LanguageModel>())
-        if (auto code = Providers::of<LanguageModel>().languageCode())
-            return code;
-    if (const Navigator* root = NavigatorKeys::applicationKey(); root != nullptr)
-        if (const LocalizationScope* scope = LocalizationScope::of(root))
-            return LanguageResolution::languageCode(scope->locale());
-    return std::nullopt;
-}
-
 void installApiClient(const PackageInfo& info, SettingsStore& settings)
 {
     static SystemClock systemClock;
@@ -79,7 +64,8 @@ void installApiClient(const PackageInfo& info, SettingsStore& settings)
     options.scheduler = &Scheduler::shared();
     options.version = info.version;
     options.build = info.buildNumber;
-    options.languageCode = requestLanguageCode;
+    // No language yet: the root does not exist. RequestLanguageHeader sets it once the root is built.
+    options.languageCode = [] { return std::optional<QString>(); };
     options.timeZoneName = [] { return QString::fromUtf8(QTimeZone::systemTimeZoneId()); };
     ApiClient::install(std::make_unique<ApiClient>(std::move(options)));
 }
@@ -123,6 +109,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     rootOptions.afterFirstFrame = std::move(options.afterFirstFrame);
     rootOptions.systemLanguages = std::move(options.systemLanguages);
     auto* app = new TambrixApp(std::move(rootOptions), options.view);
+    RequestLanguageHeader::follow(ApiClient::instance(), Providers::of<LanguageModel>(), app->localizationScope(), app);
     if (options.view != nullptr)
     {
         if (options.view->layout() != nullptr)

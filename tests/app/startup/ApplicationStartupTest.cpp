@@ -7,6 +7,7 @@
 #include "screens/root/SlotPlaceholder.h"
 #include "screens/root/TambrixApp.h"
 #include "services/analytics/CrashReporter.h"
+#include "services/api/ApiClient.h"
 #include "startup/ApplicationStartup.h"
 #include "startup/VersionBookkeeping.h"
 
@@ -114,6 +115,20 @@ TEST_F(ApplicationStartupTest, AppearanceAndLanguageChoicesSurviveARestart)
     const auto* freePlay = app->findChild<SlotPlaceholder*>("freePlayPlaceholder");
     ASSERT_NE(freePlay, nullptr);
     EXPECT_EQ(freePlay->title(), "Freies Spielen");
+}
+
+TEST_F(ApplicationStartupTest, RequestsCarryTheChosenLanguageOrTheShownOne)
+{
+    start();
+    const auto languageHeader = [] {
+        return ApiClient::instance().authenticatedClient().defaultHeaders().at("language");
+    };
+    EXPECT_EQ(languageHeader(), "en");
+    Providers::of<LanguageModel>().updateLocale(QLocale(QLocale::Japanese));
+    EXPECT_EQ(languageHeader(), "ja");
+    EXPECT_EQ(ApiClient::instance().publicClient().defaultHeaders().at("language"), "ja");
+    Providers::of<LanguageModel>().updateLocale(std::nullopt);
+    EXPECT_EQ(languageHeader(), "en");
 }
 
 TEST_F(ApplicationStartupTest, AFailingStepEndsTheStartBeforeTheUiAndIsReported)
