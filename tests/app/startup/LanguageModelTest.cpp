@@ -1,5 +1,6 @@
 #include "StartupFixture.h"
 
+#include "models/enums/LanguageType.h"
 #include "models/provider/LanguageModel.h"
 
 #include <QSignalSpy>
@@ -65,4 +66,12 @@ TEST_F(LanguageModelTest, AChoiceMadeBeforeTheStoredOneIsReadIsKept)
     deliverQueued();
     EXPECT_EQ(model.languageCode(), QString("pt"));
     EXPECT_EQ(storedSettings()->getString(LanguageModel::languageKey), QString("pt"));
+}
+
+TEST(LanguageTypeTest, MembersKeepTheirOwnOrderApartFromTheLocaleList)
+{
+    QStringList codes;
+    for (const LanguageType type : LanguageTypes::all)
+        codes << LanguageTypes::languageCode(type);
+    EXPECT_EQ(codes, QStringList({ "en", "es", "de", "ja", "pt" }));
 }
