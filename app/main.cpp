@@ -1,9 +1,8 @@
 // The application library's entry: the host calls it once, on the main thread, with the view to build
-// into, the binary messenger and the native-messaging table.
+// into, the binary messenger and the native-messaging table. The start runs on the event loop from here.
 #include "TambrixEmbedder.h"
+#include "startup/ApplicationStartup.h"
 
-#include <QLabel>
-#include <QLayout>
 #include <QWidget>
 
 extern "C" __attribute__((visibility("default"))) int TambrixAppMain(const TambrixEmbedder* embedder)
@@ -11,10 +10,12 @@ extern "C" __attribute__((visibility("default"))) int TambrixAppMain(const Tambr
     if (embedder == nullptr || embedder->version != TAMBRIX_EMBEDDER_VERSION || embedder->view == nullptr)
         return 1;
 
-    auto* view = static_cast<QWidget*>(embedder->view);
-    auto* placeholder = new QLabel("Tambrix", view);
-    placeholder->setObjectName("applicationPlaceholder");
-    placeholder->setAlignment(Qt::AlignCenter);
-    view->layout()->addWidget(placeholder);
+    ApplicationStartup::Options options;
+    options.view = static_cast<QWidget*>(embedder->view);
+    options.embedder = embedder;
+    // The host's record lives only during this call: the start reads it before its first suspension.
+    // Not awaited: the start goes on through the event loop and lives until it is done. A failing step has
+    // been reported by then.
+    ApplicationStartup::run(std::move(options));
     return 0;
 }

@@ -32,6 +32,14 @@ void TambrixInteropReceiver::handleNativeMessage(const tambrix::NativeValue& mes
 void TambrixInteropReceiver::handlePlatformCalls(const tambrix::MethodCall& call,
                                                  std::shared_ptr<tambrix::MethodChannel::Result> result)
 {
+    if (call.method == "fractionCompleted")
+    {
+        const auto* progress = call.arguments.find("progress");
+        if (progress != nullptr && progress->is<double>() && downloadProgress)
+            downloadProgress(progress->as<double>());
+        result->success();
+        return;
+    }
     qCDebug(interopLog) << "No handler yet for the host call" << call.method.c_str();
     result->notImplemented();
 }

@@ -17,6 +17,10 @@ public:
     void handleNativeMessage(const tambrix::NativeValue& message);
     void handlePlatformCalls(const tambrix::MethodCall& call, std::shared_ptr<tambrix::MethodChannel::Result> result);
 
+    // Gets the host's "fractionCompleted" reports of the running song-file download (0 to 1); empty: dropped.
+    void setDownloadProgressListener(std::function<void(double)> listener) { downloadProgress = std::move(listener); }
+
 private:
     std::function<void()> onSetupComplete;
+    std::function<void(double)> downloadProgress;
 };

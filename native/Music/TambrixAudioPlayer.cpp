@@ -66,7 +66,9 @@ void TambrixAudioPlayer::setPosition(double seconds)
 {
     {
         const juce::ScopedLock sl(trackLock);
-        readPosition = static_cast<juce::int64>(std::max(0.0, seconds) * trackSampleRate);
+        // A position before the start is kept: the track plays silence until it reaches frame 0, in step
+        // with the metronome and the guide notes, which take the same position.
+        readPosition = static_cast<juce::int64>(seconds * trackSampleRate);
         flushBuffers(); // what the ring held belongs to the old position
     }
     startPreload();
@@ -76,7 +78,7 @@ void TambrixAudioPlayer::setSectionPosition(double seconds)
 {
     {
         const juce::ScopedLock sl(trackLock);
-        readPosition = static_cast<juce::int64>(std::max(0.0, seconds) * trackSampleRate);
+        readPosition = static_cast<juce::int64>(seconds * trackSampleRate);
         flushBuffers();
         sectionStart = seconds;
     }

@@ -186,6 +186,18 @@ void TambrixSynth::noteOn(int midiChannel, int midiNoteNumber, float velocity)
 
 void TambrixSynth::noteOff(int, int, float, bool) {}
 
+void TambrixSynth::handleMidiEvent(const juce::MidiMessage& message)
+{
+    // JUCE's float velocity multiplies by a rounded 1/127, which for some velocities (9, 13, 18, ...) lands
+    // just below velocity / 127, so a hit at the low end of a sample's range would fall between two layers
+    // and stay silent. Dividing matches the ranges' ends exactly.
+    if (message.isNoteOn()) {
+        noteOn(message.getChannel(), message.getNoteNumber(), static_cast<float>(message.getVelocity()) / 127.0f);
+        return;
+    }
+    juce::Synthesiser::handleMidiEvent(message);
+}
+
 void TambrixSynth::handleIncomingMidiMessage(const juce::String& deviceName, juce::MidiInput*,
                                              const juce::MidiMessage& message)
 {

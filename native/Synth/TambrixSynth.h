@@ -115,6 +115,10 @@ public:
     // the device report logged when a device starts
     static juce::String describeDevice(juce::AudioIODevice& device);
 
+protected:
+    // collected MIDI: a note-on plays with velocity = MIDI velocity / 127
+    void handleMidiEvent(const juce::MidiMessage& message) override;
+
 private:
     void handleAsyncUpdate() override;
     void handleQueuedEvent(const AsyncMidiEvent& event);

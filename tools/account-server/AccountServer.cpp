@@ -10,11 +10,15 @@
 
 namespace double_server {
 
-AccountServer::AccountServer() : server(std::make_unique<httplib::Server>())
+AccountServer::AccountServer(std::string songFolder)
+    : server(std::make_unique<httplib::Server>()), courses(std::move(songFolder))
 {
     addSecurityRoutes(routes, demo);
     addUserRoutes(routes, demo);
     addClassroomRoutes(routes, demo);
+    addCourseRoutes(routes, demo, courses);
+    addActivityRoutes(routes, demo, courses);
+    addDeviceRoutes(routes, courses);
     addControlRoutes();
 
     const auto entry = [this](const httplib::Request& request, httplib::Response& response) { handle(&request, &response); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemoCourses.h"
 #include "DemoState.h"
 #include "FaultInjector.h"
 #include "RequestJournal.h"
@@ -19,7 +20,8 @@ namespace double_server {
 class AccountServer
 {
 public:
-    AccountServer();
+    // The demo songs are read from songFolder (the build writes them there).
+    explicit AccountServer(std::string songFolder);
     ~AccountServer();
 
     // Binds to the port (0: any free one) and returns it, or -1.
@@ -40,6 +42,7 @@ private:
     Router routes;
     Router control;
     DemoState demo;
+    DemoCourses courses;
     RequestJournal journal;
     FaultInjector faults;
     std::mutex stateLock;

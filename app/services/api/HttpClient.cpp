@@ -128,6 +128,9 @@ QCoro::Task<HttpResponse> HttpClient::perform(const HttpRequest& request)
     QObject::connect(rawReply, &QNetworkReply::requestSent, connectTimer, &QTimer::stop);
     connectTimer->start(std::chrono::milliseconds(connectTimeout));
 
+    if (request.downloadProgress)
+        QObject::connect(rawReply, &QNetworkReply::downloadProgress, rawReply, request.downloadProgress);
+
     if (!reply->isFinished())
         co_await reply.get();
 

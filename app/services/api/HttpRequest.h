@@ -4,6 +4,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -27,15 +28,17 @@ struct HttpRequest
     std::optional<MultipartFile> multipartFile;
     // Set on the second send after a token refresh: it never waits on the refresh queue again.
     bool isReplay = false;
+    // Called while the answer arrives with the bytes received and the total (-1 while unknown).
+    std::function<void(qint64 received, qint64 total)> downloadProgress;
 
-    static HttpRequest get(QString path) { return { "GET", std::move(path), {}, std::nullopt, std::nullopt, false }; }
-    static HttpRequest del(QString path) { return { "DELETE", std::move(path), {}, std::nullopt, std::nullopt, false }; }
+    static HttpRequest get(QString path) { return { "GET", std::move(path), {}, std::nullopt, std::nullopt, false, {} }; }
+    static HttpRequest del(QString path) { return { "DELETE", std::move(path), {}, std::nullopt, std::nullopt, false, {} }; }
     static HttpRequest post(QString path, std::optional<nlohmann::ordered_json> body = std::nullopt)
     {
-        return { "POST", std::move(path), {}, std::move(body), std::nullopt, false };
+        return { "POST", std::move(path), {}, std::move(body), std::nullopt, false, {} };
     }
     static HttpRequest put(QString path, std::optional<nlohmann::ordered_json> body = std::nullopt)
     {
-        return { "PUT", std::move(path), {}, std::move(body), std::nullopt, false };
+        return { "PUT", std::move(path), {}, std::move(body), std::nullopt, false, {} };
     }
 };

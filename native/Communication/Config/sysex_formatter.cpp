@@ -43,10 +43,12 @@ void sysex_write_bits(uint8_t* buffer, int32_t bit_position, int32_t count, uint
 
 int32_t pack_8bit_to_sysex(uint8_t* packed, int32_t packed_capacity, const uint8_t* payload, int32_t length)
 {
-    if (length <= 0)
+    if (length == 0)
         return 0;
     if (packed == nullptr || payload == nullptr)
         return SYSEX_ERR_MISSING;
+    if (length < 0)
+        return 0;
     const int32_t packedLength = sysex_packed_length(length);
     if (packed_capacity < packedLength)
         return SYSEX_ERR_NO_ROOM;
@@ -63,10 +65,12 @@ int32_t pack_8bit_to_sysex(uint8_t* packed, int32_t packed_capacity, const uint8
 
 int32_t unpack_sysex_to_8bit(uint8_t* payload, int32_t payload_capacity, const uint8_t* packed, int32_t length)
 {
-    if (length <= 0)
+    if (length == 0)
         return 0;
     if (payload == nullptr || packed == nullptr)
         return SYSEX_ERR_MISSING;
+    if (length < 0)
+        return 0;
     const int32_t payloadLength = sysex_unpacked_length(length);
     if (payload_capacity < payloadLength)
         return SYSEX_ERR_NO_ROOM;

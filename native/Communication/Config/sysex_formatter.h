@@ -18,14 +18,15 @@ int32_t sysex_packed_length(int32_t length);
 // Payload bytes carried by `length` packed bytes (0 for a length of 0 or less).
 int32_t sysex_unpacked_length(int32_t length);
 
-// Packs `length` payload bytes into `packed`. Result: the packed length; 0 for a length of 0 or less;
-// SYSEX_ERR_MISSING for a missing buffer; SYSEX_ERR_NO_ROOM when `packed_capacity` is too small.
+// Packs `length` payload bytes into `packed`. Result: the packed length; 0 for a length of 0;
+// SYSEX_ERR_MISSING for a missing buffer (with any other length); 0 for a negative length; SYSEX_ERR_NO_ROOM
+// when `packed_capacity` is too small.
 int32_t pack_8bit_to_sysex(uint8_t* packed, int32_t packed_capacity, const uint8_t* payload, int32_t length);
 
 // Unpacks `length` packed bytes into `payload`. Only the low 7 bits of each packed byte are read; callers
 // that must refuse bytes with bit 7 set check that before (sysex_has_only_data_bytes). Result: the payload
-// length; 0 for a length of 0 or less; SYSEX_ERR_MISSING for a missing buffer; SYSEX_ERR_NO_ROOM when
-// `payload_capacity` is too small.
+// length; 0 for a length of 0; SYSEX_ERR_MISSING for a missing buffer (with any other length); 0 for a
+// negative length; SYSEX_ERR_NO_ROOM when `payload_capacity` is too small.
 int32_t unpack_sysex_to_8bit(uint8_t* payload, int32_t payload_capacity, const uint8_t* packed, int32_t length);
 
 // Whether every one of the `length` bytes has bit 7 clear, as SysEx data bytes must.

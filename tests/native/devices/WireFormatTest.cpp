@@ -90,6 +90,12 @@ TEST(SysexPacking, RefusesMissingBuffersAndTooSmallOutputs)
     EXPECT_EQ(unpack_sysex_to_8bit(out, 8, in, 0), 0);
     EXPECT_EQ(unpack_sysex_to_8bit(nullptr, 8, in, 7), SYSEX_ERR_MISSING);
     EXPECT_EQ(unpack_sysex_to_8bit(out, 5, in, 7), SYSEX_ERR_NO_ROOM);
+    // A missing buffer is refused with every length but 0, a negative one included.
+    EXPECT_EQ(pack_8bit_to_sysex(nullptr, 8, nullptr, 0), 0);
+    EXPECT_EQ(pack_8bit_to_sysex(nullptr, 8, in, -3), SYSEX_ERR_MISSING);
+    EXPECT_EQ(unpack_sysex_to_8bit(nullptr, 8, nullptr, 0), 0);
+    EXPECT_EQ(unpack_sysex_to_8bit(nullptr, 8, in, -3), SYSEX_ERR_MISSING);
+    EXPECT_EQ(unpack_sysex_to_8bit(out, 8, in, -3), 0);
 }
 
 TEST(SysexPacking, BitHelpersReadAndWriteRunsAcrossByteBorders)

@@ -169,6 +169,20 @@ TEST_F(MusicHandlerTest, SeekingPlaysFromTheNewPositionAndReportsIt)
     EXPECT_NEAR(peak(out, 0.1, 0.3), Mp3Encoder::steppedToneLevel(2), 0.02);
 }
 
+TEST_F(MusicHandlerTest, ASeekBeforeTheStartKeepsTrackAndMetronomeOnTheSamePosition)
+{
+    load({}, Mp3Encoder::steppedTone(2.0));
+    play();
+    handler.setSongPosition(-0.5);
+    EXPECT_DOUBLE_EQ(listener.last().position, -0.5);
+    EXPECT_DOUBLE_EQ(handler.getMetronome().position(), -0.5);
+    EXPECT_EQ(timing.metronomeTimer()->period(), 555); // the first click, 0.055 s into the song
+    const auto out = render(0.7);
+    EXPECT_EQ(peak(out, 0.0, 0.45), 0.0f); // the half second before the song is silent
+    EXPECT_NEAR(peak(out, 0.55, 0.7), Mp3Encoder::steppedToneLevel(0), 0.02);
+    EXPECT_NEAR(handler.getMetronome().position(), 0.7 - 0.5, 0.02);
+}
+
 TEST_F(MusicHandlerTest, ALoopedSectionRepeatsAndIsReportedWithItsBounds)
 {
     load({}, Mp3Encoder::steppedTone(4.0));

@@ -180,6 +180,20 @@ TEST_F(TrackTest, AtItsEndALoopingTrackStartsOverAndANonLoopingOneGoesSilentWhil
     EXPECT_LT(track->getCurrentPosition(), 1000 / rate);
 }
 
+TEST_F(TrackTest, ASeekBeforeTheStartPlaysSilenceUntilTheFileBegins)
+{
+    makeTrack(44100);
+    track->setPosition(-0.01); // 441 frames before the start
+    EXPECT_EQ(track->getNextReadPosition(), -441);
+    EXPECT_DOUBLE_EQ(track->getCurrentPosition(), -441 / rate);
+    track->play();
+    auto expected = std::vector<int>(441, -1);
+    const auto file = run(0, blockSize - 441);
+    expected.insert(expected.end(), file.begin(), file.end());
+    EXPECT_EQ(renderFrames(blockSize), expected);
+    EXPECT_EQ(track->getNextReadPosition(), blockSize - 441 + 3);
+}
+
 TEST_F(TrackTest, PositionsCount44100FramesPerSecondWhateverTheFileRate)
 {
     makeTrack(48000, 2, 48000.0);

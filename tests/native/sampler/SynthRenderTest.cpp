@@ -177,6 +177,20 @@ TEST_F(SynthTest, CollectedMidiPlaysInTheNextBlock)
     EXPECT_NEAR(peak, 0.5f, 1e-6);
 }
 
+TEST_F(SynthTest, CollectedMidiMatchesARangeAtBothOfItsEnds)
+{
+    // the velocity is the MIDI velocity / 127 exactly: a range's ends must match for every MIDI velocity,
+    // also for those (9, 13, 18, ...) where multiplying by a rounded 1/127 falls just below v / 127
+    for (int velocity = 1; velocity <= 127; ++velocity) {
+        synth.clearSounds();
+        addSound(38, velocity, velocity, 0.5f);
+        sendMidi("kit", juce::MidiMessage::noteOn(1, 38, static_cast<juce::uint8>(velocity)));
+        render(16);
+        EXPECT_EQ(notesOfActiveVoices(), std::vector<int>{38}) << "velocity " << velocity;
+        synth.allNotesOff(0, false);
+    }
+}
+
 TEST_F(SynthTest, TheRecorderGetsEveryRenderedBlock)
 {
     struct Sink : RenderedAudioSink

@@ -1,0 +1,56 @@
+#include "ProviderHelper.h"
+
+#include "AppearanceModel.h"
+#include "LanguageModel.h"
+#include "UserModel.h"
+
+// The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
+// place here by whoever builds the model:
+//   1 UserModel               at start, awaited first
+//   2 DrumKitModel            at start, awaited second (DrumKitModel::create)          -- to come
+//   3 OnboardingModel         at start, awaited third (OnboardingModel::create)        -- to come
+//   4 VolumeModel             at start                                                 -- to come
+//   5 FirmwareModel           at start                                                 -- to come
+//   6 TabBarModel             at first read                                            -- to come
+//   7 FollowModel             at first read                                            -- to come
+//   8 AudioModel              at start                                                 -- to come
+//   9 BluetoothDevicesModel   at first read                                            -- to come
+//  10 BluetoothActivatedModel at first read                                            -- to come
+//  11 StitchingModel          at first read                                            -- to come
+//  12 NotesModel              at first read                                            -- to come
+//  13 AnimatedImageModel      at first read                                            -- to come
+//  14 HoverModel              at first read                                            -- to come
+//  15 PermissionModel         at first read (nothing granted)                          -- to come
+//  16 SongLoadingModel        at first read                                            -- to come
+//  17 CourseModel             at first read                                            -- to come
+//  18 SampleModel             at first read                                            -- to come
+//  19 PositionModel           at first read                                            -- to come
+//  20 ElectronicDrumKitModel  at first read                                            -- to come
+//  21 AssignmentModel         at first read                                            -- to come
+//  22 SensorsModel            at first read, given row 8's AudioModel                  -- to come
+//  23 NotificationModel       at first read                                            -- to come
+//  24 ClassroomModel          at first read                                            -- to come
+//  25 SkillTagFilterModel     at first read                                            -- to come
+//  26 HomeworkModel           at first read                                            -- to come
+//  27 LanguageModel           at first read
+//  28 CacheModel              at first read                                            -- to come
+//  29 AppearanceModel         at start
+QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options options)
+{
+    SettingsStore* settings = options.settings;
+
+    // Step 1: the models whose factories read the database, one after the other.
+    std::unique_ptr<UserModel> userModel = co_await UserModel::create();
+    // DrumKitModel::create and OnboardingModel::create are awaited here, in this order, once they exist.
+
+    // Step 2: the models built at start whose constructors only schedule their own loading, in this order:
+    // VolumeModel, FirmwareModel, AudioModel (to come), AppearanceModel.
+    auto appearanceModel = std::make_unique<AppearanceModel>(settings);
+
+    // Step 3: one row per model, in row order.
+    auto providers = std::make_unique<Providers>();
+    providers->provide(std::move(userModel));
+    providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
+    providers->provide(std::move(appearanceModel));
+    co_return providers;
+}

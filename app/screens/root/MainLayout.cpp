@@ -1,0 +1,49 @@
+#include "MainLayout.h"
+
+#include "SlotPlaceholder.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/PageRoute.h"
+#include "utils/styles/Theme.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+// Still to come here, each in place of what stands now:
+// - the ActivityModel provider around the whole layout (built at its first read, given this context's date
+//   and number texts);
+// - TabBarWidget as the page of every route the left navigator builds (today a placeholder page);
+// - FreePlayScreen in the upright orientation as the free-play area (today a placeholder).
+MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
+    : QWidget(parent), column(new QWidget(this)), left(new Navigator(column)), line(new QWidget(this))
+{
+    setObjectName("mainLayout");
+
+    column->setObjectName("tabColumn");
+    column->setFixedWidth(tabColumnWidth);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->addWidget(left);
+    left->setObjectName("leftNavigator");
+    NavigatorKeys::leftNavigator() = left;
+    left->push(new PageRoute(new SlotPlaceholder(
+        "tabBarPlaceholder", [](const AppLocalizations& texts) { return texts.homeTitle(); }, Theme::surface, scope)));
+
+    line->setObjectName("divider");
+    line->setFixedWidth(dividerWidth);
+    line->setAutoFillBackground(true);
+    QPalette lineColours = line->palette();
+    lineColours.setColor(QPalette::Window, dividerColour);
+    line->setPalette(lineColours);
+
+    freePlay = new SlotPlaceholder(
+        "freePlayPlaceholder", [](const AppLocalizations& texts) { return texts.freePlayTitle(); }, Theme::background,
+        scope, this);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(column);
+    row->addWidget(line);
+    row->addWidget(freePlay, 1);
+}

@@ -1,0 +1,78 @@
+#include "TambrixApp.h"
+
+#include "FirstFrameProbe.h"
+#include "HomeView.h"
+#include "LocalizationScope.h"
+#include "RootTheme.h"
+#include "models/provider/LanguageModel.h"
+#include "models/provider/Providers.h"
+#include "services/TambrixInterop.h"
+#include "startup/VersionBookkeeping.h"
+#include "utils/AppLocalization.h"
+#include "utils/SettingsStore.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/PageRoute.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+Providers& providersOf(const TambrixApp::Options& options)
+{
+    return options.providers != nullptr ? *options.providers : Providers::shared();
+}
+
+std::function<bool()> onboardingDueOf(const TambrixApp::Options& options)
+{
+    if (options.onboardingDue)
+        return options.onboardingDue;
+    // Stand-in for OnboardingModel::showOnboarding until that model exists.
+    SettingsStore* settings = options.settings != nullptr ? options.settings : &SettingsStore::instance();
+    return [settings] { return !settings->getBool(VersionBookkeeping::triedOnboardingKey).value_or(false); };
+}
+
+std::function<void()> afterFirstFrameOf(const TambrixApp::Options& options)
+{
+    if (options.afterFirstFrame)
+        return options.afterFirstFrame;
+    return [] { TambrixInterop::instance(); };
+}
+
+} // namespace
+
+TambrixApp::TambrixApp(Options options, QWidget* parent)
+    : QWidget(parent),
+      language(providersOf(options).read<LanguageModel>()),
+      scope(options.systemLanguages ? new LocalizationScope(this, *options.systemLanguages) : new LocalizationScope(this)),
+      root(new Navigator(this))
+{
+    setObjectName("tambrixApp");
+    RootTheme::apply(*this);
+    applyLanguage();
+    connect(&language, &LanguageModel::changed, this, &TambrixApp::applyLanguage);
+
+    root->setObjectName("applicationNavigator");
+    NavigatorKeys::applicationKey() = root;
+    AppLocalization::setApplicationRoot(root);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(root);
+
+    homeView = new HomeView(*scope, onboardingDueOf(options));
+    root->push(new PageRoute(homeView));
+
+    // Created last so it lies above the navigator.
+    new FirstFrameProbe(afterFirstFrameOf(options), this);
+}
+
+void TambrixApp::refreshHome()
+{
+    if (homeView)
+        homeView->refresh();
+}
+
+void TambrixApp::applyLanguage()
+{
+    scope->setApplicationLocale(language.locale());
+}

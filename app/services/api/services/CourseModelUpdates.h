@@ -1,0 +1,18 @@
+#pragma once
+
+#include "models/database/Course.h"
+#include "models/database/Tooltip.h"
+
+#include <vector>
+
+// What the course service and the practice tracking tell the courses model: the stored lists to show, and
+// that the user's progress changed. The courses model implements it; tests pass a recording one.
+class CourseModelUpdates
+{
+public:
+    virtual ~CourseModelUpdates() = default;
+
+    virtual void updateCourses(std::vector<Course> courses) = 0;
+    virtual void updateTooltips(std::vector<Tooltip> tooltips) = 0;
+    virtual void notifyListeners() = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ActivityTracking.h"
+#include "models/classes/ChapterLoop.h"
+#include "models/classes/ConnectedSensors.h"
+#include "models/database/Chapter.h"
+#include "models/enums/ChapterLevel.h"
+#include "models/requests/TrackingSessionRequest.h"
+#include "models/responses/TrackingAchievementResponse.h"
+#include "models/run/NoteHit.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Clock;
+class CourseModelUpdates;
+class TrackingAnalytics;
+
+// Records what the user plays as practice sessions and uploads each finished one. Notes go into the newest
+// open session; when a run ends, the run's judged hits take the place of its sessions' recorded notes. One
+// handler per process, kept by the notes model.
+class ActivityTrackingHandler
+{
+public:
+    using Session = std::shared_ptr<ActivityTracking>;
+    // The caller's hit records: the tutorial rule changes them in place, and the caller sees that.
+    using Hits = std::shared_ptr<std::vector<NoteHit>>;
+
+    ActivityTrackingHandler(const Clock& clock, TrackingAnalytics* analytics);
+
+    // Only while no session at all is open.
+    void startFreePlayTracking();
+    void startSongActivityTracking(TrackingPlayMode mode, int chapterPartId, int totalNotes);
+    // With hits, also uploads (not awaited) and removes the completed loop sessions.
+    void startLoopActivityTracking(Hits hits, const ConnectedSensors& sensors, const ChapterLoop& loop);
+    void notePlayed(int note, std::optional<int> velocity);
+    // Without hits: uploads a leading free-play session and empties the list. With hits: uploads every song
+    // and loop session with them, then opens a new free-play session and tells the model. A failed upload
+    // ends the call with its error and keeps the list as it is.
+    QCoro::Task<std::vector<TrackingSessionResponse>> endActivityTracking(Hits hits, ConnectedSensors sensors,
+        CourseModelUpdates* model, std::optional<ChapterLevel> level, std::optional<Chapter> chapter);
+
+    const std::vector<Session>& sessions() const { return openSessions; }
+
+    // One upload entry per hit: the judgement, the matched note and the dynamics.
+    static TrackingSessionDataRequest hitEntry(const NoteHit& hit);
+    static TrackingSessionRequest loopRequest(const ActivityTracking& session, qint64 endTimestamp);
+
+private:
+    qint64 nowSeconds() const;
+    Session openSession(ActivityTracking::Kind kind);
+    void replaceWithHits(ActivityTracking& session, const std::vector<NoteHit>& hits) const;
+    QCoro::Task<std::vector<TrackingSessionResponse>> endFreePlay(ConnectedSensors sensors);
+    // Started, not awaited: a failure is logged, nothing else sees it.
+    static QCoro::Task<> uploadDetached(TrackingSessionRequest request, QString device, TrackingAnalytics* analytics);
+
+    const Clock& clock;
+    TrackingAnalytics* analytics;
+    std::vector<Session> openSessions;
+};

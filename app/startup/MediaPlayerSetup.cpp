@@ -1,0 +1,8 @@
+#include "MediaPlayerSetup.h"
+
+#include <clocale>
+
+void MediaPlayerSetup::ensureInitialized()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}

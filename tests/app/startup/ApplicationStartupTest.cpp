@@ -1,0 +1,166 @@
+#include "StartupFixture.h"
+
+#include "LocalizationScope.h"
+#include "models/provider/AppearanceModel.h"
+#include "models/provider/LanguageModel.h"
+#include "models/provider/UserModel.h"
+#include "screens/root/SlotPlaceholder.h"
+#include "screens/root/TambrixApp.h"
+#include "services/analytics/CrashReporter.h"
+#include "services/api/ApiClient.h"
+#include "startup/ApplicationStartup.h"
+#include "startup/VersionBookkeeping.h"
+
+#include <QFile>
+#include <QVBoxLayout>
+
+#include <qcorotask.h>
+
+class ApplicationStartupTest : public StartupFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        CrashReporter::install(std::make_unique<CrashReporter>(folder.filePath("reports")));
+        newView();
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        StartupFixture::TearDown();
+        CrashReporter::install(nullptr);
+    }
+
+    void newView()
+    {
+        view = std::make_unique<QWidget>();
+        new QVBoxLayout(view.get());
+        view->layout()->setContentsMargins(0, 0, 0, 0);
+        view->resize(1200, 800);
+    }
+
+    ApplicationStartup::Options options()
+    {
+        ApplicationStartup::Options startup;
+        startup.view = view.get();
+        startup.packageInfo = PackageInfo { "1.5.0", "7" };
+        startup.databasePath = databasePath();
+        startup.settings = settings.get();
+        startup.systemLanguages = QStringList { "en" };
+        startup.routeToolkitErrors = false;
+        startup.afterFirstFrame = [this] {
+            ++firstFrames;
+            startModelsAtFirstFrame = Providers::shared().isBuilt<UserModel>()
+                && Providers::shared().isBuilt<AppearanceModel>();
+        };
+        return startup;
+    }
+
+    TambrixApp* start()
+    {
+        TambrixApp* app = QCoro::waitFor(ApplicationStartup::run(options()));
+        view->show();
+        EXPECT_TRUE(tambrix::test::runEventLoopUntil([this] { return firstFrames > 0; }));
+        deliverQueued();
+        return app;
+    }
+
+    // What the end of the process and a new start leave: the stored files only.
+    void restart()
+    {
+        view.reset();
+        Providers::install(nullptr);
+        DatabaseHandler::close();
+        reopenSettings();
+        newView();
+        firstFrames = 0;
+    }
+
+    std::unique_ptr<QWidget> view;
+    int firstFrames = 0;
+    bool startModelsAtFirstFrame = false;
+};
+
+TEST_F(ApplicationStartupTest, RunsEveryStepAndShowsTheRootInTheHostView)
+{
+    TambrixApp* app = start();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->parentWidget(), view.get());
+    EXPECT_EQ(app->size(), QSize(1200, 800));
+    EXPECT_TRUE(DatabaseHandler::isOpen());
+    EXPECT_EQ(PackageInfo::current().version, "1.5.0");
+    EXPECT_EQ(settings->getString(VersionBookkeeping::versionKey), QString("1.5.0"));
+    EXPECT_FALSE(settings->contains(VersionBookkeeping::showAppUpdateKey)) << "first start";
+    EXPECT_TRUE(startModelsAtFirstFrame);
+    EXPECT_TRUE(app->home()->showsOnboarding());
+}
+
+TEST_F(ApplicationStartupTest, AppearanceAndLanguageChoicesSurviveARestart)
+{
+    settings->setBool(VersionBookkeeping::triedOnboardingKey, true);
+    start();
+    Providers::of<LanguageModel>().updateLocale(QLocale(QLocale::German));
+    Providers::of<AppearanceModel>().updateType(AppearanceType::dark);
+    Providers::of<AppearanceModel>().updateColor(5);
+
+    restart();
+    TambrixApp* app = start();
+
+    EXPECT_EQ(Providers::of<LanguageModel>().languageCode(), QString("de"));
+    EXPECT_EQ(Providers::of<AppearanceModel>().appearanceType(), AppearanceType::dark);
+    EXPECT_EQ(Providers::of<AppearanceModel>().appearanceItem(), 5);
+    EXPECT_EQ(app->localizationScope().locale().language(), QLocale::German);
+    const auto* freePlay = app->findChild<SlotPlaceholder*>("freePlayPlaceholder");
+    ASSERT_NE(freePlay, nullptr);
+    EXPECT_EQ(freePlay->title(), "Freies Spielen");
+}
+
+TEST_F(ApplicationStartupTest, RequestsCarryTheChosenLanguageOrTheShownOne)
+{
+    start();
+    const auto languageHeader = [] {
+        return ApiClient::instance().authenticatedClient().defaultHeaders().at("language");
+    };
+    EXPECT_EQ(languageHeader(), "en");
+    Providers::of<LanguageModel>().updateLocale(QLocale(QLocale::Japanese));
+    EXPECT_EQ(languageHeader(), "ja");
+    EXPECT_EQ(ApiClient::instance().publicClient().defaultHeaders().at("language"), "ja");
+    Providers::of<LanguageModel>().updateLocale(std::nullopt);
+    EXPECT_EQ(languageHeader(), "en");
+}
+
+TEST_F(ApplicationStartupTest, AFailingStepEndsTheStartBeforeTheUiAndIsReported)
+{
+    QFile blocker(folder.filePath("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ApplicationStartup::Options startup = options();
+    startup.databasePath = folder.filePath("not-a-folder/korvanta_database.db");
+
+    EXPECT_TRUE(failsWhenAwaited(ApplicationStartup::run(std::move(startup))));
+    EXPECT_EQ(view->findChild<TambrixApp*>(), nullptr);
+    EXPECT_FALSE(Providers::isInstalled());
+    QFile reports(CrashReporter::shared().reportsFile());
+    ASSERT_TRUE(reports.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(reports.readAll().contains("start-up failed"));
+}
+
+TEST_F(ApplicationStartupTest, ASettingsFileThatCannotBeReadStartsFromDefaults)
+{
+    // A folder where the file should be cannot be read as settings.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("unreadable.ini")));
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+    SettingsStore unreadable(folder.filePath("unreadable.ini"));
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains("starting from defaults")) << logged[0].toStdString();
+    EXPECT_FALSE(unreadable.contains(VersionBookkeeping::triedOnboardingKey));
+    VersionBookkeeping::run(unreadable, "1.5.0");
+    EXPECT_EQ(unreadable.getString(VersionBookkeeping::versionKey), QString("1.5.0"));
+}

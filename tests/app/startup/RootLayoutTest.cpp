@@ -1,0 +1,140 @@
+#include "RootFixture.h"
+
+#include "models/provider/AppearanceModel.h"
+#include "models/provider/LanguageModel.h"
+#include "models/provider/UserModel.h"
+#include "screens/root/HomeView.h"
+#include "screens/root/MainLayout.h"
+#include "screens/root/SlotPlaceholder.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/PageRoute.h"
+
+#include <QLabel>
+
+namespace {
+
+QRect geometryIn(const QWidget& root, const QWidget& child)
+{
+    return QRect(child.mapTo(&root, QPoint(0, 0)), child.size());
+}
+
+QString placeholderTitle(const QWidget& root, const char* name)
+{
+    const auto* slot = root.findChild<SlotPlaceholder*>(name);
+    return slot != nullptr ? slot->title() : QString("(missing)");
+}
+
+} // namespace
+
+class RootLayoutTest : public RootFixture
+{
+};
+
+TEST_F(RootLayoutTest, MainLayoutHasTheTabColumnTheDividerAndTheFreePlayArea)
+{
+    finishOnboarding();
+    TambrixApp& root = buildRoot();
+    showAndWaitForFirstFrame();
+
+    MainLayout* layout = root.home()->mainLayout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(geometryIn(root, *layout->tabColumn()), QRect(0, 0, 375, 800));
+    EXPECT_EQ(geometryIn(root, *layout->divider()), QRect(375, 0, 1, 800));
+    EXPECT_EQ(geometryIn(root, *layout->freePlayArea()), QRect(376, 0, 824, 800));
+    EXPECT_EQ(NavigatorKeys::leftNavigator(), layout->leftNavigator());
+    EXPECT_EQ(NavigatorKeys::applicationKey(), root.rootNavigator());
+
+    const QImage screenshot = root.grab().toImage();
+    ASSERT_EQ(screenshot.size(), QSize(1200, 800));
+    // Kept for a look by eye when asked for.
+    if (const QString dir = qEnvironmentVariable("TAMBRIX_SCREENSHOT_DIR"); !dir.isEmpty())
+        screenshot.save(dir + "/main-layout.png");
+    for (const int y : { 1, 400, 799 })
+    {
+        EXPECT_EQ(screenshot.pixel(375, y), MainLayout::dividerColour.rgba()) << y;
+        EXPECT_NE(screenshot.pixel(374, y), MainLayout::dividerColour.rgba()) << y;
+        EXPECT_NE(screenshot.pixel(376, y), MainLayout::dividerColour.rgba()) << y;
+    }
+    EXPECT_EQ(placeholderTitle(root, "tabBarPlaceholder"), "Home");
+    EXPECT_EQ(placeholderTitle(root, "freePlayPlaceholder"), "Free Play");
+}
+
+TEST_F(RootLayoutTest, TabColumnKeepsItsWidthWhateverTheWindowWidth)
+{
+    finishOnboarding();
+    TambrixApp& root = buildRoot(QSize(900, 600));
+    showAndWaitForFirstFrame();
+    EXPECT_EQ(root.home()->mainLayout()->tabColumn()->width(), 375);
+    root.resize(1600, 900);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(root.home()->mainLayout()->tabColumn()->width(), 375);
+    EXPECT_EQ(root.home()->mainLayout()->freePlayArea()->width(), 1600 - 376);
+}
+
+TEST_F(RootLayoutTest, UntilOnboardingIsDoneTheWholeWindowShowsTheOnboardingSlot)
+{
+    TambrixApp& root = buildRoot();
+    showAndWaitForFirstFrame();
+
+    ASSERT_TRUE(root.home()->showsOnboarding());
+    EXPECT_EQ(root.home()->mainLayout(), nullptr);
+    EXPECT_EQ(geometryIn(root, *root.home()->onboardingSlot()), QRect(0, 0, 1200, 800));
+    EXPECT_EQ(placeholderTitle(root, "onboardingPlaceholder"), "Getting Started");
+
+    // Leaving onboarding swaps the flow for the main layout without a restart.
+    finishOnboarding();
+    root.refreshHome();
+    EXPECT_FALSE(root.home()->showsOnboarding());
+    ASSERT_NE(root.home()->mainLayout(), nullptr);
+}
+
+TEST_F(RootLayoutTest, ModelsBuiltAtStartExistBeforeTheFirstFrameWhichRunsItsWorkOnce)
+{
+    finishOnboarding();
+    TambrixApp& root = buildRoot();
+    EXPECT_EQ(firstFrameCalls, 0);
+    showAndWaitForFirstFrame();
+    EXPECT_TRUE(startModelsBuiltAtFirstFrame);
+    EXPECT_TRUE(providers->isBuilt<LanguageModel>()) << "the root reads the language";
+
+    root.repaint();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(firstFrameCalls, 1);
+}
+
+TEST_F(RootLayoutTest, SwitchingTheLanguageRefreshesTheShellWithoutLeavingThePage)
+{
+    finishOnboarding();
+    TambrixApp& root = buildRoot();
+    showAndWaitForFirstFrame();
+
+    Navigator* left = root.home()->mainLayout()->leftNavigator();
+    auto* page = new QLabel("page");
+    left->push(new PageRoute(page));
+    ASSERT_EQ(left->depth(), 2);
+    HomeView* home = root.home();
+
+    providers->read<LanguageModel>().updateLocale(QLocale(QLocale::German));
+
+    EXPECT_EQ(placeholderTitle(root, "tabBarPlaceholder"), "Start");
+    EXPECT_EQ(placeholderTitle(root, "freePlayPlaceholder"), "Freies Spielen");
+    EXPECT_EQ(root.localizationScope().locale().language(), QLocale::German);
+    EXPECT_EQ(left->depth(), 2);
+    EXPECT_EQ(left->current()->page(), page);
+    EXPECT_EQ(root.home(), home);
+    EXPECT_EQ(root.rootNavigator()->depth(), 1);
+
+    providers->read<LanguageModel>().updateLocale(std::nullopt);
+    EXPECT_EQ(placeholderTitle(root, "freePlayPlaceholder"), "Free Play") << "none follows the system";
+}
+
+TEST_F(RootLayoutTest, AStoredLanguageIsShownOnceItArrives)
+{
+    finishOnboarding();
+    settings->setString(LanguageModel::languageKey, "es");
+    TambrixApp& root = buildRoot();
+    deliverQueued();
+    EXPECT_EQ(root.localizationScope().locale().language(), QLocale::Spanish);
+    EXPECT_EQ(placeholderTitle(root, "freePlayPlaceholder"), "Juego libre");
+}

@@ -1,0 +1,85 @@
+// The course content: course list, courses, chapters, tooltips, skill tags, profile achievements and the
+// song files. Course content answers also without a token, as for a guest on the free courses.
+#include "DemoCourses.h"
+
+namespace double_server {
+
+namespace {
+
+std::optional<long long> number(const std::string& text)
+{
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(text);
+}
+
+Reply file(const DemoCourses& courses, const std::string& path, const char* contentType)
+{
+    const auto bytes = courses.songFile(path);
+    if (!bytes)
+        return Reply::error(404, "not-found");
+    return { 200, *bytes, contentType };
+}
+
+const char* levelFolder(const std::string& level)
+{
+    if (level == "basic" || level == "moderate" || level == "challenging")
+        return level.c_str();
+    return nullptr;
+}
+
+} // namespace
+
+void addCourseRoutes(Router& router, DemoState& state, DemoCourses& courses)
+{
+    router.add("GET", "/courses", false, [&courses](Call&) { return Reply::json(courses.courseList()); });
+    router.add("GET", "/courses/all", true, [&courses](Call&) { return Reply::json(courses.allCourses()); });
+    router.add("GET", "/courses/all/{}", true, [&courses, &state](Call& call) {
+        if (state.userById(call.params[0]) == nullptr)
+            return Reply::error(404, "user-not-found");
+        return Reply::json(courses.allCourses());
+    });
+    router.add("GET", "/courses/{}", false, [&courses](Call& call) {
+        const auto id = number(call.params[0]);
+        const auto course = id ? courses.course(*id) : std::nullopt;
+        return course ? Reply::json(*course) : Reply::error(404, "course-not-found");
+    });
+    router.add("GET", "/courses/{}/chapters/{}", false, [&courses](Call& call) {
+        const auto courseId = number(call.params[0]);
+        const auto chapterId = number(call.params[1]);
+        const auto chapter = courseId && chapterId ? courses.chapter(*courseId, *chapterId) : std::nullopt;
+        return chapter ? Reply::json(*chapter) : Reply::error(404, "chapter-not-found");
+    });
+    router.add("GET", "/tooltips", false, [&courses](Call&) { return Reply::json(courses.tooltips()); });
+    router.add("GET", "/skill-tags", false, [&courses](Call&) { return Reply::json(courses.skillTags()); });
+
+    const auto chapterFolder = [](const Call& call) -> std::optional<std::string> {
+        if (!number(call.params[0]) || !number(call.params[1]))
+            return std::nullopt;
+        return "/courses/" + call.params[0] + "/chapters/" + call.params[1];
+    };
+    router.add("GET", "/courses/{}/chapters/{}/{}/midi", false, [&courses, chapterFolder](Call& call) {
+        const auto folder = chapterFolder(call);
+        const char* level = levelFolder(call.params[2]);
+        if (!folder || level == nullptr)
+            return Reply::error(404, "not-found");
+        return file(courses, *folder + "/" + level + "/midi.mid", "audio/midi");
+    });
+    const std::pair<const char*, const char*> tracks[] = { { "instrumentals", "/instruments.mp3" }, { "vocals", "/vocals.mp3" },
+        { "preview", "/preview.mp3" } };
+    for (const auto& [route, name] : tracks)
+    {
+        const std::string fileName = name;
+        router.add("GET", std::string("/courses/{}/chapters/{}/") + route, false, [&courses, chapterFolder, fileName](Call& call) {
+            const auto folder = chapterFolder(call);
+            return folder ? file(courses, *folder + fileName, "audio/mpeg") : Reply::error(404, "not-found");
+        });
+    }
+    router.add("GET", "/tooltips/{}/sample", false, [&courses](Call& call) {
+        if (!number(call.params[0]))
+            return Reply::error(404, "not-found");
+        return file(courses, "/tooltips/" + call.params[0] + "/sample.mp3", "audio/mpeg");
+    });
+}
+
+} // namespace double_server

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "DemoState.h"
+#include "Router.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace double_server {
+
+// The double's course world: demo courses with chapters of three levels, loops and skill tags, tooltips,
+// electronic-kit presets, the uploaded practice sessions with the progress points they leave, and kit
+// settings. The song files themselves are read from the folder the build wrote them to.
+class DemoCourses
+{
+public:
+    explicit DemoCourses(std::string songFolder);
+
+    // The course list: course records without chapters, in the server's order (not sorted by level).
+    Json courseList() const;
+    // One course with its chapters (no parts); none for an unknown id.
+    std::optional<Json> course(long long courseId) const;
+    // One chapter with its parts and loops; none for an unknown pair.
+    std::optional<Json> chapter(long long courseId, long long chapterId) const;
+    // Every course with its chapters.
+    Json allCourses() const;
+    Json tooltips() const;
+    Json skillTags() const;
+    Json electronicDrumKits() const;
+
+    // The bytes of a song file below the song folder, or none; the path holds only known parts.
+    std::optional<std::string> songFile(const std::string& relativePath) const;
+
+    // Stores an uploaded session and answers the achievements it earned.
+    Json recordSession(const Json& session);
+    std::vector<Json> sessions;
+
+    Json progress(long long chapterId, long long level) const;
+    void clearProgress(long long chapterId, long long level);
+    Json statistics(const std::string& period, long long start, long long end, bool detailed) const;
+    Json chapterTracking(long long chapterId, long long level) const;
+
+    std::map<long long, Json> kitSettings; // by kit id: the last settings body and its applyToAll
+    std::vector<Json> connectedKits;
+
+    // Newer images than the installed versions in the request.
+    static Json firmwareUpdates(const Json& installed);
+    static std::string firmwareImage();
+
+private:
+    // The chapter id and level of a chapter part id, when it is one of ours.
+    std::optional<std::pair<long long, long long>> partLocation(long long partId) const;
+
+    std::string songFolder;
+    Json content;
+    std::map<std::pair<long long, long long>, std::vector<Json>> progressPoints;
+};
+
+void addCourseRoutes(Router& router, DemoState& state, DemoCourses& courses);
+void addActivityRoutes(Router& router, DemoState& state, DemoCourses& courses);
+void addDeviceRoutes(Router& router, DemoCourses& courses);
+
+} // namespace double_server

@@ -1,0 +1,42 @@
+// Electronic-kit presets and connection reports, kit settings, and the firmware of the sensor systems.
+#include "DemoCourses.h"
+
+namespace double_server {
+
+void addDeviceRoutes(Router& router, DemoCourses& courses)
+{
+    router.add("GET", "/electronic-drum-kits", false, [&courses](Call&) { return Reply::json(courses.electronicDrumKits()); });
+    router.add("POST", "/electronic-drum-kits/connect", true, [&courses](Call& call) {
+        const Json body = call.json();
+        if (!body.is_object() || !body.contains("midiDeviceName") || !body["midiDeviceName"].is_string())
+            return Reply::error(400, "invalid-body");
+        courses.connectedKits.push_back(body);
+        return Reply {};
+    });
+    router.add("PUT", "/drumkits/{}/settings", true, [&courses](Call& call) {
+        const Json body = call.json();
+        const auto applyToAll = call.query.find("applyToAll");
+        if (!body.is_object() || applyToAll == call.query.end() || call.params[0].empty()
+            || call.params[0].find_first_not_of("0123456789") != std::string::npos || call.params[0].size() > 12)
+            return Reply::error(400, "invalid-body");
+        courses.kitSettings[std::stoll(call.params[0])] = { { "settings", body }, { "applyToAll", applyToAll->second == "true" } };
+        return Reply {};
+    });
+    const auto updates = [](Call& call) {
+        const Json body = call.json();
+        if (!body.is_object() || !body.contains("relay") || !body["relay"].is_object())
+            return Reply::error(400, "invalid-body");
+        return Reply::json(DemoCourses::firmwareUpdates(body));
+    };
+    router.add("POST", "/firmware/updates/public", false, updates);
+    router.add("POST", "/firmware/updates", true, updates);
+    router.add("POST", "/firmware", false, [](Call& call) {
+        const Json body = call.json();
+        if (!body.is_object() || !body.contains("token") || !body["token"].is_string() || !body.contains("data")
+            || !body["data"].is_string())
+            return Reply::error(400, "invalid-body");
+        return Reply { 200, DemoCourses::firmwareImage(), "application/octet-stream" };
+    });
+}
+
+} // namespace double_server
