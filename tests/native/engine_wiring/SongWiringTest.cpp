@@ -120,6 +120,8 @@ TEST_F(SongWiringTest, GuideNotesAndClicksSoundThroughTheSynthesiserWithTheirOwn
         double guideGain;
         bool sounds;
     };
+    // The silent run comes first: the next run's first click falls on the same block position as its
+    // first click did, and must sound all the same.
     for (const auto& c : { Case { "both silent", 0.0, 0.0, false }, Case { "metronome only", 1.0, 0.0, true },
                            Case { "guide notes only", 0.0, 1.0, true } })
     {
