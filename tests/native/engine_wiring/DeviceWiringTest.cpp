@@ -92,7 +92,7 @@ TEST_F(DeviceWiringTest, ASensorsNoteIsReportedWithItsAddressAndSounds)
 TEST_F(DeviceWiringTest, AnElectronicKitAssignmentRemapsTheReportedNote)
 {
     connectSensor();
-    // Part 11 of an electronic kit is the snare; this kit sends it as note 60.
+    // Kit part id 11 is the snare; this electronic kit sends it as note 60.
     sendDrumKitAssignment(heapText(R"([{"device_name":"kit","assignment_part_id":11,"midi_note":60}])"));
     const auto from = engine.mark();
     deviceSends(juce::MidiMessage::noteOn(10, 60, juce::uint8(90)));
