@@ -82,7 +82,10 @@ protected:
         });
         ports->addDevice("KV2:Relay", "20-0");
         devices.connectAvailableDevices();
-        devices.getConnectedMidiDevices()[0]->setV2(true); // its handshake is done
+        const auto connected = devices.getConnectedMidiDevices();
+        EXPECT_EQ(connected.size(), 1);
+        if (auto* entry = connected.getFirst().get())
+            entry->setV2(true); // its handshake is done
     }
 
     ~SecondGenerationWiringTest() override { devices.shutdown(); }
