@@ -61,6 +61,9 @@ void MidiDeviceHandlerEngineAdapter::sendSessionRequest(EngineBuffer session)
 
 void MidiDeviceHandlerEngineAdapter::startFota(EngineBuffer image, int type, int version)
 {
+    // A transfer still running reads the previous image until the new start abandons it, so that image is
+    // freed only after the handlers have let go of it.
+    EngineBuffer previous = std::move(firmwareImage);
     firmwareImage = std::move(image);
     devices.startFota(firmwareImage.data(), static_cast<uint32_t>(firmwareImage.size()), type, version);
 }
