@@ -1,37 +1,38 @@
-// A first-generation sensor behind fake ports goes through the whole chain: connect pass, hello, status,
-// kit configuration, dynamic status; then the engine's device list shows it and configuration reaches it.
+// A first-generation sensor behind fake ports goes through the whole chain: connect pass, the synthesiser's
+// routing of its answers (hello, status, kit configuration, dynamic status); then the engine's device list
+// shows it and configuration reaches it.
 #include "FakeFirstGenerationSensor.h"
+#include "Interop/HostInteropSender.h"
+#include "Interop/SynthesiserListener.h"
+#include "Interop/TambrixSynthEngineAdapter.h"
 #include "NativeTestSupport.h"
-#include "Sensor/DeviceListReport.h"
 #include "Sensor/MidiDeviceHandler.h"
-#include "Sensor/SensorMessageRouter.h"
 
 #include <gtest/gtest.h>
 
 namespace tambrix::test {
 namespace {
 
-// Does with the handler's reports what the synthesiser does: routes the sensors' messages to their entries
-// and keeps the device lists as the application would receive them.
-class SynthesiserStandIn : public MidiDeviceHandler::Listener
+// Stands where the facade stands behind the synthesiser: keeps the device lists as the message sender
+// would write them for the application (nothing when no device is visible).
+class DeviceReports : public SynthesiserListener
 {
 public:
-    explicit SynthesiserStandIn(MidiDeviceHandler& handlerToUse) : handler(handlerToUse) {}
-
-    void handleIncomingMidiMessage(const juce::String& deviceName, MidiInputPort&,
-                                   const juce::MidiMessage& message) override
+    void handleAvailableMidiDevicesUpdated(EngineDeviceList devices) override
     {
-        SensorMessageRouter::route(handler, deviceName, message);
-    }
-
-    void handleAvailableMidiDevicesUpdated(const MidiDeviceEntry::List& entries) override
-    {
-        const auto report = DeviceListReport::build(entries);
+        const auto visible = HostInteropSender::withoutFirstHiddenDevice(std::move(devices));
         std::lock_guard lock(mutex);
-        reports.push_back(report);
+        reports.push_back(visible.empty() ? std::nullopt
+                                          : std::optional(HostInteropSender::deviceListJson(visible)));
     }
 
-    void handleHoverStateChanged(MidiDeviceEntry*, int, int) override {}
+    void handleDrumkitLoaded(double) override {}
+    void handleDevicesEmpty() override {}
+    void handleHoverStateChanged(EngineDevice*, int, int) override {}
+    void handleNoteOn(const juce::String&, int, int, float, double) override {}
+    void handleControllerMessage(const juce::String&, int, int, int, double) override {}
+    void handleLogMessage(const juce::String&) override {}
+    void handleSampleRateUpdate(double) override {}
 
     std::vector<std::optional<juce::String>> deviceReports()
     {
@@ -40,7 +41,6 @@ public:
     }
 
 private:
-    MidiDeviceHandler& handler;
     std::mutex mutex;
     std::vector<std::optional<juce::String>> reports;
 };
@@ -52,7 +52,9 @@ protected:
     {
         ports->onOutputOpened = [this](FakeMidiOutput& output) { sensor.attachIfMine(output); };
         ports->addDevice("KV1 Stick", "20-0");
-        handler.addListener(&synthesiser);
+        // The synthesiser routes the sensor's answers to its entry, as in the engine.
+        synthesiser.addListener(&deviceLists);
+        synthesiser.initialize();
     }
 
     ~FirstGenerationChainTest() override
@@ -78,7 +80,8 @@ protected:
     FakeMidiPortProvider* ports = portProvider.get();
     FakeFirstGenerationSensor sensor { *ports->registry, "20-0", {}, midiThread };
     MidiDeviceHandler handler { std::move(portProvider) };
-    SynthesiserStandIn synthesiser { handler };
+    DeviceReports deviceLists;
+    TambrixSynthEngineAdapter synthesiser { handler, nullptr };
 };
 
 TEST_F(FirstGenerationChainTest, TheSensorAnswersItsWayToReadyAndReportsItself)
@@ -94,8 +97,8 @@ TEST_F(FirstGenerationChainTest, TheSensorAnswersItsWayToReadyAndReportsItself)
     EXPECT_EQ(sensor.receivedCommands(),
               (Bytes { KV_COMM_HELLO, KV_COMM_STATUS_STATIC, KV_COMM_KIT_CONFIG_GET, KV_COMM_STATUS_DYNAMIC }));
 
-    ASSERT_TRUE(runMainLoopUntil([&] { return synthesiser.deviceReports().size() == 2; }));
-    const auto reports = synthesiser.deviceReports();
+    ASSERT_TRUE(runMainLoopUntil([&] { return deviceLists.deviceReports().size() == 2; }));
+    const auto reports = deviceLists.deviceReports();
     EXPECT_FALSE(reports[0].has_value()) << "a sensor whose status is unread is left out";
     ASSERT_TRUE(reports[1].has_value());
     const auto json = juce::JSON::parse(*reports[1]);

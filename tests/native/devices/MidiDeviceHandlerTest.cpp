@@ -2,11 +2,12 @@
 // pass and the poll, lookups, routing of incoming messages and the second-generation fan-out.
 #include "FakeCommandClock.h"
 #include "FakeMidiPorts.h"
+#include "Interop/SynthDeviceRouter.h"
 #include "NativeTestSupport.h"
 #include "Sensor/DevicePoller.h"
 #include "Sensor/MidiDeviceHandler.h"
 #include "Sensor/MidiPortPairing.h"
-#include "Sensor/SensorMessageRouter.h"
+#include "Synth/TambrixSynth.h"
 #include "SysexTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -358,7 +359,7 @@ TEST_F(MidiDeviceHandlerTest, SecondGenerationCommandsReachOnlySecondGenerationE
     EXPECT_TRUE(v2LogOf(kit).empty());
 }
 
-TEST_F(MidiDeviceHandlerTest, SysexAndController21GoToTheEntryOfTheDevice)
+TEST_F(MidiDeviceHandlerTest, TheSynthesisersRouterTakesSysexAndController21ToTheEntryOfTheDevice)
 {
     ports->addDevice("KV1 Stick", "20-0");
     handler.connectAvailableDevices();
@@ -368,16 +369,30 @@ TEST_F(MidiDeviceHandlerTest, SysexAndController21GoToTheEntryOfTheDevice)
         clock->advance(500); // the hello times out: the legacy probe is pending
         return clock->waitUntilBlocked();
     }());
-    SensorMessageRouter::route(handler, "unknown name", juce::MidiMessage::controllerEvent(1, 21, 3));
+    TambrixSynth synth;
+    SynthDeviceRouter router(handler, synth);
+    // A name no entry has falls back to the first entry of the list.
+    router.routeLegacyError("unknown name", 3);
     EXPECT_TRUE(entry->getIsLegacy());
 
     // A hello answer through the router makes the device a known sensor.
     kv_comm_hello_t hello {};
     std::copy(std::begin(KV_HANDSHAKE_VALUE), std::end(KV_HANDSHAKE_VALUE), hello.handshake);
     const auto message = sensorMessage(answerPayload(hello, kv_comm_codec_hello));
-    SensorMessageRouter::route(handler, entry->getName(),
-                               juce::MidiMessage::createSysExMessage(message.data(), static_cast<int>(message.size())));
+    router.routeSysex(entry->getName(), message.data(), static_cast<int>(message.size()));
     EXPECT_TRUE(entry->getIsKorvantaSensor());
+}
+
+TEST_F(MidiDeviceHandlerTest, TheSynthesisersRouterReachesNoEntryWhileTheListIsEmpty)
+{
+    TambrixSynth synth;
+    SynthDeviceRouter router(handler, synth);
+    const uint8_t payload[] { 0x66, 0x00 };
+    router.routeLegacyError("KV1 Stick", 3);
+    router.routeSysex("KV1 Stick", payload, 2);
+    router.routeSysex("KV1 Stick", payload, -1);
+    EXPECT_EQ(router.macAddressOf("KV1 Stick"), "");
+    EXPECT_FALSE(router.hasFirmwareVersion("KV1 Stick"));
 }
 
 TEST_F(MidiDeviceHandlerTest, ThePollerSkipsItsTickWhileAnotherThreadHoldsTheList)
