@@ -150,6 +150,7 @@ TEST_F(HostInteropSenderTest, DeviceListDropsOnlyTheFirstHiddenEntry)
     const std::vector<Case> cases {
         { "two unread second-generation sensors", { device("KV2 one", {}, ""), device("KV2 two", {}, "") }, { "KV2 two" } },
         { "one unread first-generation sensor", { device("  KV1 x", {}, "") }, {} },
+        { "the network session alone", { device("Network Session 1") }, {} },
         { "the network session", { device("Kit"), device("Network Session 1"), device("KV1 y", {}, "") },
           { "Kit", "KV1 y" } },
         { "read sensors stay", { device("KV1 a"), device("KV2 b") }, { "KV1 a", "KV2 b" } },
