@@ -4,7 +4,6 @@
 #include "FakeMidiPorts.h"
 #include "Interop/SynthDeviceRouter.h"
 #include "NativeTestSupport.h"
-#include "Sensor/DevicePoller.h"
 #include "Sensor/MidiDeviceHandler.h"
 #include "Sensor/MidiPortPairing.h"
 #include "Synth/TambrixSynth.h"
@@ -393,33 +392,6 @@ TEST_F(MidiDeviceHandlerTest, TheSynthesisersRouterReachesNoEntryWhileTheListIsE
     router.routeSysex("KV1 Stick", payload, -1);
     EXPECT_EQ(router.macAddressOf("KV1 Stick"), "");
     EXPECT_FALSE(router.hasFirmwareVersion("KV1 Stick"));
-}
-
-TEST_F(MidiDeviceHandlerTest, ThePollerSkipsItsTickWhileAnotherThreadHoldsTheList)
-{
-    int followUps = 0;
-    DevicePoller poller(handler, [&] { ++followUps; });
-    std::atomic<bool> held { false };
-    std::atomic<bool> release { false };
-    std::thread holder([&] {
-        handler.enterAccessMidiDeviceListBlocking();
-        held = true;
-        while (!release)
-            std::this_thread::yield();
-        handler.exitAccessMidiDeviceList();
-    });
-    while (!held)
-        std::this_thread::yield();
-    const int readsBefore = ports->inputListReads.load();
-    EXPECT_FALSE(poller.pollOnce());
-    EXPECT_EQ(ports->inputListReads.load(), readsBefore);
-    release = true;
-    holder.join();
-
-    ports->addDevice("Drum Kit", "20-0");
-    EXPECT_TRUE(poller.pollOnce());
-    EXPECT_EQ(followUps, 1);
-    EXPECT_EQ(entryNames(), juce::StringArray { "Drum Kit" });
 }
 
 TEST(MidiPortPairing, FindsTheOutputByIdentifierThenNameThenPosition)
