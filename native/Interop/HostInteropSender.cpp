@@ -1,5 +1,7 @@
 #include "HostInteropSender.h"
 
+#include "Sensor/MidiDeviceEntry.h"
+
 using tambrix::NativeValue;
 
 namespace {
@@ -49,9 +51,8 @@ EngineDeviceList HostInteropSender::withoutFirstHiddenDevice(EngineDeviceList de
         if (device == nullptr)
             continue;
         const auto name = device->getName();
-        const auto trimmed = name.trimStart();
-        const bool unreadSensor = (trimmed.contains("KV1 ") || trimmed.contains("KV2 "))
-                                  && device->getHardwareVersion().isEmpty();
+        const bool unreadSensor =
+            tambrix::MidiDeviceEntry::hasSensorPrefix(name) && device->getHardwareVersion().isEmpty();
         if (name == "Network Session 1" || unreadSensor)
         {
             devices.erase(it);

@@ -23,12 +23,6 @@ constexpr uint32_t maxDirectLinkMessage = 255;
 
 constexpr int directLinkConnectDelayMs = 300;
 
-bool carriesSensorPrefix(const juce::String& portName)
-{
-    const auto trimmed = portName.trimStart();
-    return trimmed.contains("KV1 ") || trimmed.contains("KV2 ");
-}
-
 } // namespace
 
 // What the entry releases last, in this order; released on the message thread, where the ports and the
@@ -87,9 +81,15 @@ MidiDeviceEntry::~MidiDeviceEntry()
         juce::MessageManager::callAsync([parts] {}); // drops the parts there (or here, if posting fails)
 }
 
+bool MidiDeviceEntry::hasSensorPrefix(const juce::String& name)
+{
+    const auto trimmed = name.trimStart();
+    return trimmed.contains("KV1 ") || trimmed.contains("KV2 ");
+}
+
 juce::String MidiDeviceEntry::makeEntryName(const juce::String& portName)
 {
-    if (!carriesSensorPrefix(portName))
+    if (!hasSensorPrefix(portName))
         return portName;
     return portName + "-" + juce::Uuid().toString().substring(0, 8).toLowerCase();
 }

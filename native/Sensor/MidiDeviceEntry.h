@@ -53,7 +53,9 @@ public:
     MidiDeviceEntry(const juce::String& portName, const juce::String& identifier, DeviceEntryHost& host);
     ~MidiDeviceEntry() override;
 
-    // Sensor ports ("KV1 ", "KV2 ") of one name are told apart by a random suffix.
+    // Whether the name, with leading white space removed, carries a sensor's "KV1 " or "KV2 " prefix.
+    static bool hasSensorPrefix(const juce::String& name);
+    // Sensor ports of one name are told apart by a random suffix.
     static juce::String makeEntryName(const juce::String& portName);
 
     // The entry owns the ports from then on. Message thread, before the entry is listed.
