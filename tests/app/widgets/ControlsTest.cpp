@@ -10,7 +10,9 @@
 #include "widgets/elements/TambrixTextField.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QSet>
 #include <QTest>
 
@@ -341,6 +343,26 @@ TEST(BulletWidgetTest, WrapsItsText)
     bullet.show();
     QApplication::processEvents();
     EXPECT_EQ(bullet.label()->x(), BulletWidget::dotSize + BulletWidget::gap);
+}
+
+// A row of a bullet and a control: a one-line bullet must not stretch the row to several lines' height.
+// In a page's column with room to spare, a one-line bullet beside a switch keeps to one line's height: the
+// spare room goes to the column's stretch, not into the row.
+TEST(BulletWidgetTest, KeepsToItsTextsHeightInAColumnWithRoomToSpare)
+{
+    Theme::registerFonts();
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* row = new QHBoxLayout;
+    auto* bullet = new BulletWidget("Private profile");
+    row->addWidget(bullet, 1);
+    row->addWidget(new TambrixSwitch(true, {}));
+    column->addLayout(row);
+    column->addStretch();
+    page.resize(375, 760);
+    page.show();
+    QApplication::processEvents();
+    EXPECT_LE(bullet->height(), std::max(bullet->label()->height(), TambrixSwitch::trackHeight));
 }
 
 using MarqueeTest = ManualTime;
