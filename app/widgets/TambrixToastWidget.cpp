@@ -23,7 +23,7 @@ TambrixToastWidget::TambrixToastWidget(Content c, QWidget* overlay) : OverlayCar
     {
         auto* image = new QLabel(this);
         image->setFixedSize(38, 27);
-        image->setPixmap(QPixmap(AssetPath::resource(content.imageAsset)));
+        image->setPixmap(AssetPath::pixmap(content.imageAsset, overlay->devicePixelRatioF()));
         image->setScaledContents(true);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(image);
