@@ -388,6 +388,23 @@ TEST_F(MarqueeTest, LongTextLoopsToTheEndAndBack)
     EXPECT_EQ(scheduler.pendingCount(), 0u); // the loop stops once hidden
 }
 
+// Out along the ease curve, cubic Bézier (0.25, 0.1) (0.25, 1): 0.80 of the way at half time; back along the
+// ease-out curve, cubic Bézier (0, 0) (0.58, 1): 0.68 of the way at half time.
+TEST_F(MarqueeTest, ScrollsOutEasedAndBackEasedOut)
+{
+    MarqueeWidget marquee(new QLabel(QString(40, QChar('M'))));
+    marquee.resize(120, marquee.height());
+    marquee.show();
+    QApplication::processEvents();
+    advance(0);
+    const double end = marquee.maxOffset();
+    ASSERT_GT(end, 100);
+    advance(MarqueeWidget::pauseMs + MarqueeWidget::travelMs / 2);
+    EXPECT_NEAR(marquee.offset(), 50 + 0.8024 * (end - 50), 0.015 * end);
+    advance(MarqueeWidget::travelMs / 2 + MarqueeWidget::pauseMs + MarqueeWidget::travelMs / 2);
+    EXPECT_NEAR(marquee.offset(), end * (1 - 0.6846), 0.015 * end);
+}
+
 TEST_F(MarqueeTest, TextThatFitsStaysStill)
 {
     MarqueeWidget marquee(new QLabel("Hi"));

@@ -9,6 +9,7 @@
 #include "MainLayoutFixture.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -54,6 +55,27 @@ TEST_F(FeedbackTest, ToastFromTheColumnCoversTheColumnAndLeavesAfterTenSeconds)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(toast.isNull());
+}
+
+// Slide and fade follow the ease-out curve, cubic Bézier (0, 0) (0.58, 1): 0.685 of the way at half time, where
+// a cubic ease-out would be at 0.875 already.
+TEST_F(FeedbackTest, CardsSlideAndFadeInThroughTheEaseOutCurve)
+{
+    TambrixToast::showToast(tabPage, "No connection");
+    TambrixNotification::show(freePlayContext(), "Sensors connected", "Ready.", {});
+    OverlayCard* toast = entries<TambrixToastWidget>(column).at(0);
+    OverlayCard* banner = entries<TambrixNotification>(root).at(0);
+    const int bannerRest = banner->y() + qRound(0.3 * banner->height());
+    advance(OverlayCard::animationMs / 2);
+    const double eased = 0.6846;
+    for (OverlayCard* card : { toast, banner })
+    {
+        auto* fade = qobject_cast<QGraphicsOpacityEffect*>(card->graphicsEffect());
+        ASSERT_NE(fade, nullptr);
+        EXPECT_NEAR(fade->opacity(), eased, 0.04);
+    }
+    EXPECT_NEAR(toast->y(), -0.3 * toast->height() * (1 - eased), 2);
+    EXPECT_NEAR(banner->y(), bannerRest - 0.3 * banner->height() * (1 - eased), 2);
 }
 
 TEST_F(FeedbackTest, ClosedToastIsGoneAfterItsExitAndTheLateTimerDoesNothing)

@@ -242,7 +242,7 @@ TEST_F(NavigationTest, HeroDialogRouteBuildsItsPageWithAContextAndEasesOut)
     advance(HeroDialogRoute::fadeMs / 2);
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(route->page()->graphicsEffect());
     ASSERT_NE(effect, nullptr);
-    EXPECT_GT(effect->opacity(), 0.6); // ease-out is ahead of linear at half time
+    EXPECT_NEAR(effect->opacity(), 0.6846, 0.04); // the ease-out curve, cubic Bézier (0, 0) (0.58, 1), at half time
 }
 
 TEST_F(NavigationTest, ScaffoldLeadingTextClosesItsPage)
