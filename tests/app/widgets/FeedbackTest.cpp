@@ -253,6 +253,38 @@ TEST_F(RefreshTest, PullPastASixthRefreshesOnceAndShrinksAwayWhenDone)
     EXPECT_EQ(pending.calls, 1);
 }
 
+// The spinner (radius 10) sits 40 points below the edge once revealed; the reveal factor runs to 1.5, so a pull
+// beyond the arming point carries the spinner further down, and the refresh brings it back to 40.
+TEST_F(RefreshTest, SpinnerFollowsTheRevealFactorAndRefreshesFortyPointsIn)
+{
+    // The middle of the spinner's painted rows in the list's middle column.
+    auto spinnerCentre = [this]() -> double {
+        const QImage shot = indicator->grab().toImage();
+        auto spinnerGrey = [](QRgb p) {
+            return qRed(p) < 235 && std::abs(qRed(p) - qGreen(p)) < 8 && std::abs(qGreen(p) - qBlue(p)) < 8;
+        };
+        int first = -1;
+        int last = -1;
+        for (int y = 3; y < shot.height() / 2; ++y) // below the list's frame
+            for (int x = shot.width() / 2 - 12; x <= shot.width() / 2 + 12; ++x)
+                if (spinnerGrey(shot.pixel(x, y)))
+                {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+        return first < 0 ? -1 : (first + last + 1) / 2.0;
+    };
+    const double box = TambrixRefreshIndicator::indicatorInset + 2 * TambrixRefreshIndicator::spinnerRadius;
+    pull(extent() * TambrixRefreshIndicator::dragContainerExtent); // position 1: revealed 1.5 times
+    ASSERT_NEAR(indicator->position(), 1.0, 1e-9);
+    EXPECT_NEAR(spinnerCentre(), 1.5 * box - TambrixRefreshIndicator::spinnerRadius, 2);
+    indicator->scrollEnded();
+    advance(TambrixRefreshIndicator::snapMs);
+    ASSERT_EQ(indicator->mode(), RefreshIndicatorMode::refresh);
+    EXPECT_NEAR(spinnerCentre(), TambrixRefreshIndicator::indicatorInset + TambrixRefreshIndicator::spinnerRadius, 2);
+    pending.release = true;
+}
+
 TEST_F(RefreshTest, ArmedStaysArmedWhenPushedBackALittle)
 {
     pull(extent() / 6 + 10);
