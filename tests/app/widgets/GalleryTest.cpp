@@ -121,3 +121,37 @@ TEST(GalleryTest, RendersAFormSheetOverAPage)
 }
 
 } // namespace
+
+namespace {
+
+// A popup whose page fills its box with white, so the clipped corners show.
+TEST(GalleryTest, RendersAPopupOverAPage)
+{
+    Theme::registerFonts();
+    ManualScheduler scheduler;
+    Scheduler::setShared(&scheduler);
+    {
+        Navigator root;
+        root.resize(600, 500);
+        root.push(new PageRoute(new PageScaffold({ .title = QString("Profile"), .backgroundColor = QColor(0xFFF8F8F8) })));
+        root.show();
+        QApplication::processEvents();
+        auto* page = new QWidget;
+        page->setAutoFillBackground(true);
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        page->setPalette(palette);
+        auto* column = new QVBoxLayout(page);
+        column->addStretch();
+        column->addWidget(new TambrixButton({ .style = TambrixButtonStyle::primary, .title = "Close" }));
+        page->setMinimumSize(300, 200);
+        TambrixNavigator::showPopup(root.current()->page(), page);
+        scheduler.advance(std::chrono::milliseconds(1000));
+        QApplication::processEvents();
+        QDir().mkpath("artefacts");
+        EXPECT_TRUE(root.grab().toImage().save("artefacts/popup.png"));
+    }
+    Scheduler::setShared(nullptr);
+}
+
+} // namespace

@@ -17,6 +17,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,58 @@ TEST_F(NavigationTest, PopupIsCappedAndAClickOutsideLeavesItOpen)
     advance(PopupRoute::fadeMs);
     QApplication::processEvents();
     EXPECT_TRUE(closed);
+}
+
+// A page that fixes its own size gets that size, within the caps, even where its layout would ask for less.
+TEST_F(NavigationTest, PopupTakesThePagesOwnSize)
+{
+    window.resize(1200, 900);
+    QApplication::processEvents();
+    struct Row
+    {
+        QSize fixed;
+        QSize box;
+    };
+    for (const Row& row : { Row { { 400, 300 }, { 400, 300 } }, Row { { 500, 800 }, { 450, 700 } } })
+    {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        column->addWidget(new QLabel("Close"));
+        page->setFixedSize(row.fixed);
+        TambrixNavigator::showPopup(freePlay, page);
+        advance(PopupRoute::fadeMs);
+        EXPECT_EQ(root->current()->page()->size(), row.box);
+        root->pop();
+        advance(PopupRoute::fadeMs);
+    }
+}
+
+// The corners clip even a page that fills its own background, with smooth edges: outside the arc the barrier
+// shows as it does beside the box, and the arc has pixels between the two colours.
+TEST_F(NavigationTest, PopupCornersClipThePageSmoothly)
+{
+    window.resize(1200, 900);
+    QApplication::processEvents();
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    page->setPalette(palette);
+    page->setFixedSize(300, 200);
+    TambrixNavigator::showPopup(freePlay, page);
+    advance(PopupRoute::fadeMs);
+    const QRect box = root->current()->page()->geometry();
+    const QImage shot = root->grab().toImage();
+    const QRgb beside = shot.pixel(box.left() - 3, box.top() + 2);
+    EXPECT_EQ(shot.pixel(box.left() + 1, box.top() + 1), beside);
+    EXPECT_EQ(shot.pixel(box.center()), QColor(Qt::white).rgb());
+    int between = 0;
+    for (int d = 0; d < PopupRoute::cornerRadius; ++d)
+    {
+        const QRgb p = shot.pixel(box.left() + d, box.top() + d);
+        between += p != beside && p != QColor(Qt::white).rgb() ? 1 : 0;
+    }
+    EXPECT_GE(between, 1);
 }
 
 TEST_F(NavigationTest, PopupKeepsSixteenPointsFromASmallWindow)
