@@ -7,6 +7,7 @@
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/PopupRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
+#include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/animation/Tween.h"
 
@@ -370,6 +371,21 @@ TEST_F(NavigationTest, ScaffoldTitleIsElided)
     scaffold.show();
     QApplication::processEvents();
     EXPECT_TRUE(scaffold.titleLabel()->text().endsWith(QChar(0x2026)));
+}
+
+// The title stays centred on the bar and takes all the width the two items leave it, not a fixed half.
+TEST_F(NavigationTest, ScaffoldTitleUsesTheRoomBetweenItsItems)
+{
+    Theme::registerFonts();
+    const QString title = "Bluetooth MIDI devices";
+    PageScaffold scaffold({ .title = title, .leadingText = QString("Cancel"), .trailingStyle = TopBarStyle::close });
+    scaffold.resize(375, 600);
+    scaffold.show();
+    QApplication::processEvents();
+    const QRect label = scaffold.titleLabel()->geometry();
+    ASSERT_GT(QFontMetrics(scaffold.titleLabel()->font()).horizontalAdvance(title), 375 / 2); // wider than half the bar
+    EXPECT_EQ(scaffold.titleLabel()->text(), title);
+    EXPECT_NEAR(label.center().x(), 375 / 2.0, 1.5);
 }
 
 } // namespace
