@@ -78,6 +78,24 @@ TEST_F(FeedbackTest, CardsSlideAndFadeInThroughTheEaseOutCurve)
     EXPECT_NEAR(banner->y(), bannerRest - 0.3 * banner->height() * (1 - eased), 2);
 }
 
+// Square top corners; bottom corners are quarter circles of radius 20 (a point 5.5 points in along the corner's
+// diagonal lies outside such a circle).
+TEST_F(FeedbackTest, ToastHasRoundBottomCornersOfRadiusTwenty)
+{
+    TambrixToast::showToast(tabPage, "No connection");
+    TambrixToastWidget* toast = entries<TambrixToastWidget>(column).at(0);
+    advance(OverlayCard::animationMs);
+    QImage card(toast->size(), QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    toast->render(&card, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int w = card.width();
+    const int h = card.height();
+    for (const QPoint corner : { QPoint(5, h - 6), QPoint(w - 6, h - 6) })
+        EXPECT_LT(qAlpha(card.pixel(corner)), 128) << corner.x() << "," << corner.y();
+    for (const QPoint inside : { QPoint(7, h - 8), QPoint(w - 8, h - 8), QPoint(0, 0), QPoint(w - 1, 0) })
+        EXPECT_EQ(qAlpha(card.pixel(inside)), 255) << inside.x() << "," << inside.y();
+}
+
 TEST_F(FeedbackTest, ClosedToastIsGoneAfterItsExitAndTheLateTimerDoesNothing)
 {
     TambrixToast::showToast(tabPage, "Upload failed");
