@@ -13,6 +13,8 @@
 #include "widgets/elements/TambrixSwitch.h"
 #include "widgets/elements/TambrixTextField.h"
 
+#include "SelfFillingPage.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
@@ -22,11 +24,21 @@
 
 namespace {
 
-TEST(GalleryTest, RendersAPageOfTheKit)
+// Fonts registered and every animation stepped by hand.
+class GalleryTest : public ::testing::Test
 {
-    Theme::registerFonts();
+protected:
+    void SetUp() override
+    {
+        Theme::registerFonts();
+        Scheduler::setShared(&scheduler);
+    }
+    void TearDown() override { Scheduler::setShared(nullptr); }
     ManualScheduler scheduler;
-    Scheduler::setShared(&scheduler);
+};
+
+TEST_F(GalleryTest, RendersAPageOfTheKit)
+{
     {
         QWidget window;
         window.resize(2 * 375 + 1, 760);
@@ -81,7 +93,6 @@ TEST(GalleryTest, RendersAPageOfTheKit)
         QDir().mkpath("artefacts");
         EXPECT_TRUE(shot.save("artefacts/kit-gallery.png"));
     }
-    Scheduler::setShared(nullptr);
 }
 
 } // namespace
@@ -91,11 +102,8 @@ TEST(GalleryTest, RendersAPageOfTheKit)
 
 namespace {
 
-TEST(GalleryTest, RendersAFormSheetOverAPage)
+TEST_F(GalleryTest, RendersAFormSheetOverAPage)
 {
-    Theme::registerFonts();
-    ManualScheduler scheduler;
-    Scheduler::setShared(&scheduler);
     {
         Navigator root;
         root.resize(600, 700);
@@ -117,7 +125,6 @@ TEST(GalleryTest, RendersAFormSheetOverAPage)
         QDir().mkpath("artefacts");
         EXPECT_TRUE(shot.save("artefacts/form-sheet.png"));
     }
-    Scheduler::setShared(nullptr);
 }
 
 } // namespace
@@ -125,22 +132,15 @@ TEST(GalleryTest, RendersAFormSheetOverAPage)
 namespace {
 
 // A popup whose page fills its box with white, so the clipped corners show.
-TEST(GalleryTest, RendersAPopupOverAPage)
+TEST_F(GalleryTest, RendersAPopupOverAPage)
 {
-    Theme::registerFonts();
-    ManualScheduler scheduler;
-    Scheduler::setShared(&scheduler);
     {
         Navigator root;
         root.resize(600, 500);
         root.push(new PageRoute(new PageScaffold({ .title = QString("Profile"), .backgroundColor = QColor(0xFFF8F8F8) })));
         root.show();
         QApplication::processEvents();
-        auto* page = new QWidget;
-        page->setAutoFillBackground(true);
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        page->setPalette(palette);
+        QWidget* page = selfFillingPage(Qt::white);
         auto* column = new QVBoxLayout(page);
         column->addStretch();
         column->addWidget(new TambrixButton({ .style = TambrixButtonStyle::primary, .title = "Close" }));
@@ -151,7 +151,6 @@ TEST(GalleryTest, RendersAPopupOverAPage)
         QDir().mkpath("artefacts");
         EXPECT_TRUE(root.grab().toImage().save("artefacts/popup.png"));
     }
-    Scheduler::setShared(nullptr);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "widgets/animation/Tween.h"
 
 #include "MainLayoutFixture.h"
+#include "SelfFillingPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -239,11 +240,7 @@ TEST_F(NavigationTest, PopupCornersClipThePageSmoothly)
 {
     window.resize(1200, 900);
     QApplication::processEvents();
-    auto* page = new QWidget;
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    page->setPalette(palette);
+    QWidget* page = selfFillingPage(Qt::white);
     page->setFixedSize(300, 200);
     TambrixNavigator::showPopup(freePlay, page);
     advance(PopupRoute::fadeMs);
