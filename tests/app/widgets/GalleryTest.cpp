@@ -8,6 +8,7 @@
 #include "widgets/TambrixToast.h"
 #include "widgets/elements/BulletWidget.h"
 #include "widgets/elements/CheckboxText.h"
+#include "widgets/elements/ImageButton.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 #include "widgets/elements/TambrixSwitch.h"
@@ -76,7 +77,23 @@ TEST_F(GalleryTest, RendersAPageOfTheKit)
         row->addWidget(left);
 
         auto* right = new Navigator(&window);
-        right->push(new PageRoute(new PageScaffold({ .title = QString("Free play"), .backgroundColor = QColor(0xFFF8F8F8) })));
+        // The other half shows the variants: an entry with a picture, a field with a trailing button, the two
+        // bare field layouts and a trailing space kept visible at the end.
+        auto* variants = new QWidget;
+        auto* more = new QVBoxLayout(variants);
+        more->setContentsMargins(16, 16, 16, 16);
+        more->setSpacing(12);
+        more->addWidget(new TambrixSegmentedControl({ .entries = { { "Sticks", "assets/images/general/close-button-red.png" }, { "Pads" } },
+                                                      .selected = 0 }));
+        more->addWidget(new TambrixTextField({ .hintText = "Your name", .labelText = "Name", .trailing = new ImageButton("assets/images/general/close-button-green.png", QSize(24, 24)),
+                                               .input = TambrixTextInput::name }));
+        auto* start = new TambrixTextField({ .hintText = "Search", .input = TambrixTextInput::username, .style = TextFieldStyle::inlineStart });
+        more->addWidget(start);
+        auto* end = new TambrixTextField({ .hintText = "Nickname", .input = TambrixTextInput::username, .style = TextFieldStyle::inlineEnd });
+        end->lineEdit()->setText(TambrixTextField::keepTrailingSpaceVisible("drummer "));
+        more->addWidget(end);
+        more->addStretch();
+        right->push(new PageRoute(new PageScaffold({ .title = QString("Free play"), .backgroundColor = QColor(0xFFF8F8F8), .child = variants })));
         row->addWidget(right);
         window.show();
         QApplication::processEvents();
