@@ -1,6 +1,7 @@
 #include "OverlayCard.h"
 
 #include "OverlayCardShadow.h"
+#include "animation/Curves.h"
 #include "animation/Tween.h"
 #include "utils/Scheduler.h"
 #include "utils/styles/Theme.h"
@@ -66,13 +67,13 @@ void OverlayCard::place()
     const int width = contentWidth(overlay->width());
     const int height = layout() != nullptr && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                                             : sizeHint().height();
-    const double t = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(entrance->value());
+    const double t = Curves::easeOut().valueForProgress(entrance->value());
     setGeometry(restingGeometry(overlay->width(), height).translated(0, qRound(-0.3 * height * (1.0 - t))));
 }
 
 void OverlayCard::applyAnimation()
 {
-    const double t = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(entrance->value());
+    const double t = Curves::easeOut().valueForProgress(entrance->value());
     fade->setOpacity(t);
     shadow->setOpacity(t);
     place();

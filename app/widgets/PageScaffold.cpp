@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QColor itemColour = Theme::grey;                 // the page frame's primary colour
@@ -148,9 +150,14 @@ PageScaffold::PageScaffold(Options options, QWidget* parent)
             trailingWidget->setParent(trailingSlot);
             trailingRow->addWidget(trailingWidget);
         }
-        row->addWidget(leadingSlot, 1);
-        row->addWidget(title, 2);
-        row->addWidget(trailingSlot, 1);
+        // Both slots as wide as the wider item, so the title is centred and gets the rest of the bar.
+        auto itemWidth = [](const QWidget* item) { return item != nullptr ? item->sizeHint().width() : 0; };
+        const int side = std::max(itemWidth(leading), itemWidth(trailingWidget));
+        leadingSlot->setFixedWidth(side);
+        trailingSlot->setFixedWidth(side);
+        row->addWidget(leadingSlot);
+        row->addWidget(title, 1);
+        row->addWidget(trailingSlot);
         layout->addWidget(bar);
     }
     if (!child.isNull())

@@ -31,19 +31,21 @@ protected:
     {
         if (!owner->current.has_value())
             return;
-        const double reveal = std::min(1.0, owner->position() * 1.5);
+        // The indicator's box holds the 40-point inset and the spinner. It is revealed from the edge by the reveal
+        // factor (up to 1.5 times its height) with the box held against the revealed part's far side, so the
+        // spinner comes out from behind the edge, sits 40 points in at the arming point and goes further with a
+        // longer pull.
+        const double boxHeight = indicatorInset + 2.0 * spinnerRadius;
+        const double revealHeight = owner->position() * revealLimit * boxHeight;
         const double size = 1.0 - owner->scale();
-        if (reveal <= 0 || size <= 0)
+        if (revealHeight <= 0 || size <= 0)
             return;
         QPainter painter(this);
-        // Revealed from the edge as it is pulled; it sits 40 points in from that edge.
-        const double revealHeight = reveal * (indicatorInset + spinnerRadius + 4);
         const bool top = owner->indicatorSide.value_or(Side::top) == Side::top;
         const QRectF visible = top ? QRectF(0, 0, width(), revealHeight) : QRectF(0, height() - revealHeight, width(), revealHeight);
         painter.setClipRect(visible);
-        const double centreY = top ? revealHeight - spinnerRadius - 4 + (indicatorInset - revealHeight) * 0
-                                   : height() - revealHeight + spinnerRadius + 4;
-        painter.translate(width() / 2.0, std::clamp(centreY, double(spinnerRadius), double(indicatorInset)));
+        const double centreFromEdge = revealHeight - spinnerRadius;
+        painter.translate(width() / 2.0, top ? centreFromEdge : height() - centreFromEdge);
         painter.scale(size, size);
         painter.setOpacity(std::min(1.0, owner->position() / armedPosition));
         const double phase = owner->spin->state() == QAbstractAnimation::Running ? owner->spin->currentValue().toDouble() : 0;

@@ -34,6 +34,7 @@ public:
     static constexpr int dismissMs = 200;
     static constexpr int indicatorInset = 40;
     static constexpr int spinnerRadius = 10;
+    static constexpr double revealLimit = 1.5; // the reveal factor at position 1
     static constexpr int wheelEndMs = 150;
 
     // A list that grows upwards (newest at the bottom) is pulled up at its bottom and shows the indicator there.

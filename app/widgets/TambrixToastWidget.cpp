@@ -23,7 +23,7 @@ TambrixToastWidget::TambrixToastWidget(Content c, QWidget* overlay) : OverlayCar
     {
         auto* image = new QLabel(this);
         image->setFixedSize(38, 27);
-        image->setPixmap(QPixmap(AssetPath::resource(content.imageAsset)));
+        image->setPixmap(AssetPath::pixmap(content.imageAsset, overlay->devicePixelRatioF()));
         image->setScaledContents(true);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(image);
@@ -48,16 +48,12 @@ QWidget* TambrixToastWidget::closeButton() const { return close; }
 
 QPainterPath TambrixToastWidget::shape(const QRectF& card) const
 {
-    // Square top corners, rounded bottom ones.
+    // Square top corners, bottom ones rounded as quarter circles: a rounded card with its top half squared off.
     QPainterPath path;
-    path.moveTo(card.topLeft());
-    path.lineTo(card.topRight());
-    path.lineTo(card.right(), card.bottom() - radius);
-    path.quadTo(card.bottomRight(), QPointF(card.right() - radius, card.bottom()));
-    path.lineTo(card.left() + radius, card.bottom());
-    path.quadTo(card.bottomLeft(), QPointF(card.left(), card.bottom() - radius));
-    path.closeSubpath();
-    return path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRoundedRect(card, radius, radius);
+    path.addRect(QRectF(card.left(), card.top(), card.width(), card.height() / 2));
+    return path.simplified();
 }
 
 QRect TambrixToastWidget::restingGeometry(int overlayWidth, int height) const { return { 0, 0, overlayWidth, height }; }

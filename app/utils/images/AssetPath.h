@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 // Asset paths are written as the screens name them ("assets/images/general/close-button-red.png"); the files
@@ -10,5 +11,13 @@ inline QString resource(const QString& assetPath)
 {
     return assetPath.startsWith(QLatin1Char(':')) ? assetPath : QStringLiteral(":/") + assetPath;
 }
+
+// The resource of the density variant for a pixel ratio ("…/2.0x/name.png" beside "…/name.png"), or the base
+// file when that variant does not exist.
+QString densityVariant(const QString& assetPath, qreal devicePixelRatio);
+
+// The asset decoded from its density variant, marked with the variant's scale so that it paints at the base
+// image's logical size and stays sharp on a dense screen.
+QPixmap pixmap(const QString& assetPath, qreal devicePixelRatio);
 
 } // namespace AssetPath

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Route.h"
+#include "widgets/animation/Curves.h"
 
 #include <functional>
 
@@ -17,7 +18,7 @@ public:
 
     Transition transition() const override { return Transition::fade; }
     int transitionMs() const override { return fadeMs; }
-    QEasingCurve curve() const override { return QEasingCurve::OutCubic; }
+    QEasingCurve curve() const override { return Curves::easeOut(); }
     QColor barrierColor() const override { return QColor(0, 0, 0, 0x8A); }
 
 protected:

@@ -1,37 +1,64 @@
 #include "PopupRoute.h"
 
+#include "utils/clippers/RoundedClipEffect.h"
 #include "utils/styles/Theme.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-// The popup's box: background 0xFFEFEFEF, corners of radius 20 that clip what it holds.
-class PopupBox : public QWidget
+// The popup's face: background 0xFFEFEFEF under the page, both clipped to the rounded corners.
+class PopupFace : public QWidget
 {
 public:
-    explicit PopupBox(QWidget* parent) : QWidget(parent) {}
+    explicit PopupFace(QWidget* parent) : QWidget(parent)
+    {
+        setGraphicsEffect(new RoundedClipEffect(PopupRoute::cornerRadius, this));
+    }
+
+    // Takes over the page's own filled background. Qt leaves the area of an opaque (self-filling) widget out
+    // when it paints what lies behind it, so a self-filling page would keep the barrier from being drawn under
+    // its clipped-off corners; the face paints the same brush instead.
+    void adopt(QWidget* page)
+    {
+        if (!page->autoFillBackground())
+            return;
+        pageBackground = page->palette().brush(page->backgroundRole());
+        page->setAutoFillBackground(false);
+    }
 
 protected:
+    // Painted rather than filled automatically, for the same reason.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Theme::background);
-        painter.drawRoundedRect(rect(), PopupRoute::cornerRadius, PopupRoute::cornerRadius);
+        painter.fillRect(rect(), Theme::background);
+        if (pageBackground.style() != Qt::NoBrush)
+            painter.fillRect(rect(), pageBackground);
     }
-    void resizeEvent(QResizeEvent* event) override
+
+private:
+    QBrush pageBackground { Qt::NoBrush };
+};
+
+// The popup's box. The clip sits on the face inside it because the route's fade puts its own effect on the box.
+class PopupBox : public QWidget
+{
+public:
+    explicit PopupBox(QWidget* parent) : QWidget(parent)
     {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(QPointF(0, 0), event->size()), PopupRoute::cornerRadius, PopupRoute::cornerRadius);
-        setMask(QRegion(path.toFillPolygon().toPolygon()));
+        inner = new PopupFace(this);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(inner);
     }
+    PopupFace* clipped() const { return inner; }
+
+private:
+    PopupFace* inner = nullptr;
 };
 
 } // namespace
@@ -48,10 +75,13 @@ QWidget* PopupRoute::buildPage(QWidget* stage)
 {
     installed = true;
     auto* box = new PopupBox(stage);
-    auto* layout = new QVBoxLayout(box);
+    auto* layout = new QVBoxLayout(box->clipped());
     layout->setContentsMargins(0, 0, 0, 0);
     if (!contentWidget.isNull())
+    {
+        box->clipped()->adopt(contentWidget);
         layout->addWidget(contentWidget);
+    }
     return box;
 }
 
@@ -63,6 +93,9 @@ QRect PopupRoute::pageGeometry(const QRect& stage, const QWidget& page) const
     QSize wanted = contentWidget.isNull() ? QSize() : contentWidget->sizeHint();
     if (!wanted.isValid())
         wanted = QSize(width, height);
+    // A page that sets its own size (a fixed or minimum size) gets it, within the caps.
+    if (!contentWidget.isNull())
+        wanted = wanted.expandedTo(contentWidget->minimumSize()).boundedTo(contentWidget->maximumSize());
     QSize size(std::clamp(wanted.width(), 0, std::max(width, 0)), std::clamp(wanted.height(), 0, std::max(height, 0)));
     if (contentWidget != nullptr && contentWidget->hasHeightForWidth())
         size.setHeight(std::clamp(contentWidget->heightForWidth(size.width()), 0, std::max(height, 0)));

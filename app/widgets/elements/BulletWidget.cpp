@@ -44,7 +44,8 @@ BulletWidget::BulletWidget(const QString& text, QWidget* parent) : QWidget(paren
     auto* dotColumn = new QVBoxLayout;
     dotColumn->setContentsMargins(0, qRound((style.lineHeightPixels() - dotSize) / 2), 0, 0);
     dotColumn->addWidget(new Dot(this));
-    dotColumn->addStretch();
     row->addLayout(dotColumn);
+    // Aligned rather than pushed up by a stretch: a stretch would let the bullet take a column's spare height.
+    row->setAlignment(dotColumn, Qt::AlignTop);
     row->addWidget(textLabel, 1, Qt::AlignTop);
 }

@@ -9,7 +9,6 @@ ImageButton::ImageButton(const QString& assetPath, QSize size, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFixedSize(size);
-    image = QPixmap(AssetPath::resource(assetPath)); // kept in the pixmap cache by path
 }
 
 void ImageButton::paintEvent(QPaintEvent*)
@@ -18,5 +17,12 @@ void ImageButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (isDown())
         painter.setOpacity(0.5);
+    // The variant for the density painted on, so the image stays sharp on a dense screen.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (image.isNull() || imageRatio != ratio)
+    {
+        image = AssetPath::pixmap(path, ratio);
+        imageRatio = ratio;
+    }
     painter.drawPixmap(rect(), image);
 }

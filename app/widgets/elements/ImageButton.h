@@ -19,4 +19,5 @@ private:
     QString path;
     QSize imageSize;
     QPixmap image;
+    qreal imageRatio = 0;
 };

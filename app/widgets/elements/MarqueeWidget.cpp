@@ -1,6 +1,7 @@
 #include "MarqueeWidget.h"
 
 #include "utils/Scheduler.h"
+#include "widgets/animation/Curves.h"
 #include "widgets/animation/Tween.h"
 
 #include <QScrollBar>
@@ -67,7 +68,7 @@ void MarqueeWidget::next()
             // A text that fits has nowhere to go: the loop only waits.
             scroll->setValue(offset());
             scroll->animateTo(after == Leg::toEnd ? maxOffset() : 0, travelMs,
-                              after == Leg::toEnd ? QEasingCurve::InOutCubic : QEasingCurve::OutCubic);
+                              after == Leg::toEnd ? Curves::ease() : Curves::easeOut());
         });
     };
     switch (leg)

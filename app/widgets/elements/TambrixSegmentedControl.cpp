@@ -1,6 +1,7 @@
 #include "TambrixSegmentedControl.h"
 
 #include "TambrixSwitchItemWidget.h"
+#include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
 
 #include <QIcon>
@@ -52,7 +53,13 @@ private:
         painter.drawText(QRect(x, box.top(), textWidth + 2, box.height()), Qt::AlignVCenter | Qt::AlignLeft, item.title);
         if (hasImage)
         {
-            QPixmap image = QIcon(*item.image).pixmap(QSize(16, 16), devicePixelRatioF());
+            // Drawings scale freely; pictures come from the variant for the density painted on.
+            const qreal ratio = painter.device()->devicePixelRatioF();
+            QPixmap image = item.image->endsWith(QLatin1String(".svg"))
+                                ? QIcon(*item.image).pixmap(QSize(16, 16), ratio)
+                                : AssetPath::pixmap(*item.image, ratio)
+                                      .scaled(QSize(16, 16) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            image.setDevicePixelRatio(ratio);
             // Tinted in the entry's colour.
             QPainter tint(&image);
             tint.setCompositionMode(QPainter::CompositionMode_SourceIn);

@@ -10,7 +10,9 @@
 #include "widgets/elements/TambrixTextField.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QSet>
 #include <QTest>
 
@@ -343,6 +345,26 @@ TEST(BulletWidgetTest, WrapsItsText)
     EXPECT_EQ(bullet.label()->x(), BulletWidget::dotSize + BulletWidget::gap);
 }
 
+// A row of a bullet and a control: a one-line bullet must not stretch the row to several lines' height.
+// In a page's column with room to spare, a one-line bullet beside a switch keeps to one line's height: the
+// spare room goes to the column's stretch, not into the row.
+TEST(BulletWidgetTest, KeepsToItsTextsHeightInAColumnWithRoomToSpare)
+{
+    Theme::registerFonts();
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* row = new QHBoxLayout;
+    auto* bullet = new BulletWidget("Private profile");
+    row->addWidget(bullet, 1);
+    row->addWidget(new TambrixSwitch(true, {}));
+    column->addLayout(row);
+    column->addStretch();
+    page.resize(375, 760);
+    page.show();
+    QApplication::processEvents();
+    EXPECT_LE(bullet->height(), std::max(bullet->label()->height(), TambrixSwitch::trackHeight));
+}
+
 using MarqueeTest = ManualTime;
 
 TEST_F(MarqueeTest, LongTextLoopsToTheEndAndBack)
@@ -364,6 +386,23 @@ TEST_F(MarqueeTest, LongTextLoopsToTheEndAndBack)
     marquee.hide();
     advance(MarqueeWidget::pauseMs);
     EXPECT_EQ(scheduler.pendingCount(), 0u); // the loop stops once hidden
+}
+
+// Out along the ease curve, cubic Bézier (0.25, 0.1) (0.25, 1): 0.80 of the way at half time; back along the
+// ease-out curve, cubic Bézier (0, 0) (0.58, 1): 0.68 of the way at half time.
+TEST_F(MarqueeTest, ScrollsOutEasedAndBackEasedOut)
+{
+    MarqueeWidget marquee(new QLabel(QString(40, QChar('M'))));
+    marquee.resize(120, marquee.height());
+    marquee.show();
+    QApplication::processEvents();
+    advance(0);
+    const double end = marquee.maxOffset();
+    ASSERT_GT(end, 100);
+    advance(MarqueeWidget::pauseMs + MarqueeWidget::travelMs / 2);
+    EXPECT_NEAR(marquee.offset(), 50 + 0.8024 * (end - 50), 0.015 * end);
+    advance(MarqueeWidget::travelMs / 2 + MarqueeWidget::pauseMs + MarqueeWidget::travelMs / 2);
+    EXPECT_NEAR(marquee.offset(), end * (1 - 0.6846), 0.015 * end);
 }
 
 TEST_F(MarqueeTest, TextThatFitsStaysStill)

@@ -9,6 +9,7 @@
 #include "MainLayoutFixture.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -54,6 +55,45 @@ TEST_F(FeedbackTest, ToastFromTheColumnCoversTheColumnAndLeavesAfterTenSeconds)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(toast.isNull());
+}
+
+// Slide and fade follow the ease-out curve, cubic Bézier (0, 0) (0.58, 1): 0.685 of the way at half time, where
+// a cubic ease-out would be at 0.875 already.
+TEST_F(FeedbackTest, CardsSlideAndFadeInThroughTheEaseOutCurve)
+{
+    TambrixToast::showToast(tabPage, "No connection");
+    TambrixNotification::show(freePlayContext(), "Sensors connected", "Ready.", {});
+    OverlayCard* toast = entries<TambrixToastWidget>(column).at(0);
+    OverlayCard* banner = entries<TambrixNotification>(root).at(0);
+    const int bannerRest = banner->y() + qRound(0.3 * banner->height());
+    advance(OverlayCard::animationMs / 2);
+    const double eased = 0.6846;
+    for (OverlayCard* card : { toast, banner })
+    {
+        auto* fade = qobject_cast<QGraphicsOpacityEffect*>(card->graphicsEffect());
+        ASSERT_NE(fade, nullptr);
+        EXPECT_NEAR(fade->opacity(), eased, 0.04);
+    }
+    EXPECT_NEAR(toast->y(), -0.3 * toast->height() * (1 - eased), 2);
+    EXPECT_NEAR(banner->y(), bannerRest - 0.3 * banner->height() * (1 - eased), 2);
+}
+
+// Square top corners; bottom corners are quarter circles of radius 20 (a point 5.5 points in along the corner's
+// diagonal lies outside such a circle).
+TEST_F(FeedbackTest, ToastHasRoundBottomCornersOfRadiusTwenty)
+{
+    TambrixToast::showToast(tabPage, "No connection");
+    TambrixToastWidget* toast = entries<TambrixToastWidget>(column).at(0);
+    advance(OverlayCard::animationMs);
+    QImage card(toast->size(), QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    toast->render(&card, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int w = card.width();
+    const int h = card.height();
+    for (const QPoint corner : { QPoint(5, h - 6), QPoint(w - 6, h - 6) })
+        EXPECT_LT(qAlpha(card.pixel(corner)), 128) << corner.x() << "," << corner.y();
+    for (const QPoint inside : { QPoint(7, h - 8), QPoint(w - 8, h - 8), QPoint(0, 0), QPoint(w - 1, 0) })
+        EXPECT_EQ(qAlpha(card.pixel(inside)), 255) << inside.x() << "," << inside.y();
 }
 
 TEST_F(FeedbackTest, ClosedToastIsGoneAfterItsExitAndTheLateTimerDoesNothing)
@@ -229,6 +269,38 @@ TEST_F(RefreshTest, PullPastASixthRefreshesOnceAndShrinksAwayWhenDone)
     advance(100);
     EXPECT_FALSE(indicator->mode().has_value());
     EXPECT_EQ(pending.calls, 1);
+}
+
+// The spinner (radius 10) sits 40 points below the edge once revealed; the reveal factor runs to 1.5, so a pull
+// beyond the arming point carries the spinner further down, and the refresh brings it back to 40.
+TEST_F(RefreshTest, SpinnerFollowsTheRevealFactorAndRefreshesFortyPointsIn)
+{
+    // The middle of the spinner's painted rows in the list's middle column.
+    auto spinnerCentre = [this]() -> double {
+        const QImage shot = indicator->grab().toImage();
+        auto spinnerGrey = [](QRgb p) {
+            return qRed(p) < 235 && std::abs(qRed(p) - qGreen(p)) < 8 && std::abs(qGreen(p) - qBlue(p)) < 8;
+        };
+        int first = -1;
+        int last = -1;
+        for (int y = 3; y < shot.height() / 2; ++y) // below the list's frame
+            for (int x = shot.width() / 2 - 12; x <= shot.width() / 2 + 12; ++x)
+                if (spinnerGrey(shot.pixel(x, y)))
+                {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+        return first < 0 ? -1 : (first + last + 1) / 2.0;
+    };
+    const double box = TambrixRefreshIndicator::indicatorInset + 2 * TambrixRefreshIndicator::spinnerRadius;
+    pull(extent() * TambrixRefreshIndicator::dragContainerExtent); // position 1: revealed 1.5 times
+    ASSERT_NEAR(indicator->position(), 1.0, 1e-9);
+    EXPECT_NEAR(spinnerCentre(), 1.5 * box - TambrixRefreshIndicator::spinnerRadius, 2);
+    indicator->scrollEnded();
+    advance(TambrixRefreshIndicator::snapMs);
+    ASSERT_EQ(indicator->mode(), RefreshIndicatorMode::refresh);
+    EXPECT_NEAR(spinnerCentre(), TambrixRefreshIndicator::indicatorInset + TambrixRefreshIndicator::spinnerRadius, 2);
+    pending.release = true;
 }
 
 TEST_F(RefreshTest, ArmedStaysArmedWhenPushedBackALittle)

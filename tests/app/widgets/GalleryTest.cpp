@@ -8,10 +8,13 @@
 #include "widgets/TambrixToast.h"
 #include "widgets/elements/BulletWidget.h"
 #include "widgets/elements/CheckboxText.h"
+#include "widgets/elements/ImageButton.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 #include "widgets/elements/TambrixSwitch.h"
 #include "widgets/elements/TambrixTextField.h"
+
+#include "SelfFillingPage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,11 +25,21 @@
 
 namespace {
 
-TEST(GalleryTest, RendersAPageOfTheKit)
+// Fonts registered and every animation stepped by hand.
+class GalleryTest : public ::testing::Test
 {
-    Theme::registerFonts();
+protected:
+    void SetUp() override
+    {
+        Theme::registerFonts();
+        Scheduler::setShared(&scheduler);
+    }
+    void TearDown() override { Scheduler::setShared(nullptr); }
     ManualScheduler scheduler;
-    Scheduler::setShared(&scheduler);
+};
+
+TEST_F(GalleryTest, RendersAPageOfTheKit)
+{
     {
         QWidget window;
         window.resize(2 * 375 + 1, 760);
@@ -64,7 +77,23 @@ TEST(GalleryTest, RendersAPageOfTheKit)
         row->addWidget(left);
 
         auto* right = new Navigator(&window);
-        right->push(new PageRoute(new PageScaffold({ .title = QString("Free play"), .backgroundColor = QColor(0xFFF8F8F8) })));
+        // The other half shows the variants: an entry with a picture, a field with a trailing button, the two
+        // bare field layouts and a trailing space kept visible at the end.
+        auto* variants = new QWidget;
+        auto* more = new QVBoxLayout(variants);
+        more->setContentsMargins(16, 16, 16, 16);
+        more->setSpacing(12);
+        more->addWidget(new TambrixSegmentedControl({ .entries = { { "Sticks", "assets/images/general/close-button-red.png" }, { "Pads" } },
+                                                      .selected = 0 }));
+        more->addWidget(new TambrixTextField({ .hintText = "Your name", .labelText = "Name", .trailing = new ImageButton("assets/images/general/close-button-green.png", QSize(24, 24)),
+                                               .input = TambrixTextInput::name }));
+        auto* start = new TambrixTextField({ .hintText = "Search", .input = TambrixTextInput::username, .style = TextFieldStyle::inlineStart });
+        more->addWidget(start);
+        auto* end = new TambrixTextField({ .hintText = "Nickname", .input = TambrixTextInput::username, .style = TextFieldStyle::inlineEnd });
+        end->lineEdit()->setText(TambrixTextField::keepTrailingSpaceVisible("drummer "));
+        more->addWidget(end);
+        more->addStretch();
+        right->push(new PageRoute(new PageScaffold({ .title = QString("Free play"), .backgroundColor = QColor(0xFFF8F8F8), .child = variants })));
         row->addWidget(right);
         window.show();
         QApplication::processEvents();
@@ -81,7 +110,6 @@ TEST(GalleryTest, RendersAPageOfTheKit)
         QDir().mkpath("artefacts");
         EXPECT_TRUE(shot.save("artefacts/kit-gallery.png"));
     }
-    Scheduler::setShared(nullptr);
 }
 
 } // namespace
@@ -91,11 +119,8 @@ TEST(GalleryTest, RendersAPageOfTheKit)
 
 namespace {
 
-TEST(GalleryTest, RendersAFormSheetOverAPage)
+TEST_F(GalleryTest, RendersAFormSheetOverAPage)
 {
-    Theme::registerFonts();
-    ManualScheduler scheduler;
-    Scheduler::setShared(&scheduler);
     {
         Navigator root;
         root.resize(600, 700);
@@ -117,7 +142,32 @@ TEST(GalleryTest, RendersAFormSheetOverAPage)
         QDir().mkpath("artefacts");
         EXPECT_TRUE(shot.save("artefacts/form-sheet.png"));
     }
-    Scheduler::setShared(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A popup whose page fills its box with white, so the clipped corners show.
+TEST_F(GalleryTest, RendersAPopupOverAPage)
+{
+    {
+        Navigator root;
+        root.resize(600, 500);
+        root.push(new PageRoute(new PageScaffold({ .title = QString("Profile"), .backgroundColor = QColor(0xFFF8F8F8) })));
+        root.show();
+        QApplication::processEvents();
+        QWidget* page = selfFillingPage(Qt::white);
+        auto* column = new QVBoxLayout(page);
+        column->addStretch();
+        column->addWidget(new TambrixButton({ .style = TambrixButtonStyle::primary, .title = "Close" }));
+        page->setMinimumSize(300, 200);
+        TambrixNavigator::showPopup(root.current()->page(), page);
+        scheduler.advance(std::chrono::milliseconds(1000));
+        QApplication::processEvents();
+        QDir().mkpath("artefacts");
+        EXPECT_TRUE(root.grab().toImage().save("artefacts/popup.png"));
+    }
 }
 
 } // namespace

@@ -7,16 +7,19 @@
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/PopupRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
+#include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/animation/Tween.h"
 
 #include "MainLayoutFixture.h"
+#include "SelfFillingPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -207,6 +210,54 @@ TEST_F(NavigationTest, PopupIsCappedAndAClickOutsideLeavesItOpen)
     EXPECT_TRUE(closed);
 }
 
+// A page that fixes its own size gets that size, within the caps, even where its layout would ask for less.
+TEST_F(NavigationTest, PopupTakesThePagesOwnSize)
+{
+    window.resize(1200, 900);
+    QApplication::processEvents();
+    struct Row
+    {
+        QSize fixed;
+        QSize box;
+    };
+    for (const Row& row : { Row { { 400, 300 }, { 400, 300 } }, Row { { 500, 800 }, { 450, 700 } } })
+    {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        column->addWidget(new QLabel("Close"));
+        page->setFixedSize(row.fixed);
+        TambrixNavigator::showPopup(freePlay, page);
+        advance(PopupRoute::fadeMs);
+        EXPECT_EQ(root->current()->page()->size(), row.box);
+        root->pop();
+        advance(PopupRoute::fadeMs);
+    }
+}
+
+// The corners clip even a page that fills its own background, with smooth edges: outside the arc the barrier
+// shows as it does beside the box, and the arc has pixels between the two colours.
+TEST_F(NavigationTest, PopupCornersClipThePageSmoothly)
+{
+    window.resize(1200, 900);
+    QApplication::processEvents();
+    QWidget* page = selfFillingPage(Qt::white);
+    page->setFixedSize(300, 200);
+    TambrixNavigator::showPopup(freePlay, page);
+    advance(PopupRoute::fadeMs);
+    const QRect box = root->current()->page()->geometry();
+    const QImage shot = root->grab().toImage();
+    const QRgb beside = shot.pixel(box.left() - 3, box.top() + 2);
+    EXPECT_EQ(shot.pixel(box.left() + 1, box.top() + 1), beside);
+    EXPECT_EQ(shot.pixel(box.center()), QColor(Qt::white).rgb());
+    int between = 0;
+    for (int d = 0; d < PopupRoute::cornerRadius; ++d)
+    {
+        const QRgb p = shot.pixel(box.left() + d, box.top() + d);
+        between += p != beside && p != QColor(Qt::white).rgb() ? 1 : 0;
+    }
+    EXPECT_GE(between, 1);
+}
+
 TEST_F(NavigationTest, PopupKeepsSixteenPointsFromASmallWindow)
 {
     struct Big : QWidget { QSize sizeHint() const override { return { 900, 900 }; } };
@@ -242,7 +293,7 @@ TEST_F(NavigationTest, HeroDialogRouteBuildsItsPageWithAContextAndEasesOut)
     advance(HeroDialogRoute::fadeMs / 2);
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(route->page()->graphicsEffect());
     ASSERT_NE(effect, nullptr);
-    EXPECT_GT(effect->opacity(), 0.6); // ease-out is ahead of linear at half time
+    EXPECT_NEAR(effect->opacity(), 0.6846, 0.04); // the ease-out curve, cubic Bézier (0, 0) (0.58, 1), at half time
 }
 
 TEST_F(NavigationTest, ScaffoldLeadingTextClosesItsPage)
@@ -317,6 +368,21 @@ TEST_F(NavigationTest, ScaffoldTitleIsElided)
     scaffold.show();
     QApplication::processEvents();
     EXPECT_TRUE(scaffold.titleLabel()->text().endsWith(QChar(0x2026)));
+}
+
+// The title stays centred on the bar and takes all the width the two items leave it, not a fixed half.
+TEST_F(NavigationTest, ScaffoldTitleUsesTheRoomBetweenItsItems)
+{
+    Theme::registerFonts();
+    const QString title = "Bluetooth MIDI devices";
+    PageScaffold scaffold({ .title = title, .leadingText = QString("Cancel"), .trailingStyle = TopBarStyle::close });
+    scaffold.resize(375, 600);
+    scaffold.show();
+    QApplication::processEvents();
+    const QRect label = scaffold.titleLabel()->geometry();
+    ASSERT_GT(QFontMetrics(scaffold.titleLabel()->font()).horizontalAdvance(title), 375 / 2); // wider than half the bar
+    EXPECT_EQ(scaffold.titleLabel()->text(), title);
+    EXPECT_NEAR(label.center().x(), 375 / 2.0, 1.5);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "utils/PlatformUtils.h"
 #include "utils/Scheduler.h"
 #include "utils/WakeLockHandler.h"
+#include "widgets/elements/ImageButton.h"
+#include "utils/images/AssetPath.h"
 #include "utils/images/ImageLoader.h"
 #include "utils/images/PhotoPreparation.h"
 
@@ -280,6 +282,64 @@ TEST(ImageLoaderTest, FillsTheDrumHeadMask)
     runVoid(ImageLoader::loadDrumHeadImage(&context));
     ASSERT_TRUE(ImageLoader::drumHeadMask().has_value());
     EXPECT_FALSE(ImageLoader::drumHeadMask()->isNull());
+}
+
+TEST(AssetDensityTest, PicturesComeFromTheVariantOfTheScreensDensity)
+{
+    const QString close = "assets/images/general/close-button-red.png";
+    struct Row
+    {
+        qreal ratio;
+        QString file;
+        QSize pixels;
+    };
+    for (const Row& row : { Row { 1.0, ":/assets/images/general/close-button-red.png", { 24, 24 } },
+                            Row { 2.0, ":/assets/images/general/2.0x/close-button-red.png", { 48, 48 } },
+                            Row { 3.0, ":/assets/images/general/3.0x/close-button-red.png", { 72, 72 } } })
+    {
+        SCOPED_TRACE(row.ratio);
+        EXPECT_EQ(AssetPath::densityVariant(close, row.ratio), row.file);
+        const QPixmap image = AssetPath::pixmap(close, row.ratio);
+        EXPECT_EQ(image.size(), row.pixels);
+        EXPECT_EQ(image.deviceIndependentSize(), QSizeF(24, 24)); // painted at the base image's size
+    }
+    // No variant: the base file, whatever the density.
+    EXPECT_EQ(AssetPath::densityVariant("assets/images/general/close-button-red.svg", 2.0),
+              ":/assets/images/general/close-button-red.svg");
+}
+
+// A button on a screen of pixel ratio 2.
+class DenseImageButton : public ImageButton
+{
+public:
+    using ImageButton::ImageButton;
+
+protected:
+    int metric(PaintDeviceMetric which) const override
+    {
+        if (which == PdmDevicePixelRatio)
+            return 2;
+        if (which == PdmDevicePixelRatioScaled)
+            return 2 * static_cast<int>(devicePixelRatioFScale());
+        return ImageButton::metric(which);
+    }
+};
+
+TEST(AssetDensityTest, ImageButtonPaintsTheDenseVariantOnADenseScreen)
+{
+    DenseImageButton button("assets/images/general/close-button-red.png", QSize(24, 24));
+    QImage painted(48, 48, QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(2.0);
+    painted.fill(Qt::transparent);
+    button.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage dense(":/assets/images/general/2.0x/close-button-red.png");
+    dense = dense.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(1.0);
+    int differing = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            differing += std::abs(qAlpha(painted.pixel(x, y)) - qAlpha(dense.pixel(x, y))) > 8 ? 1 : 0;
+    EXPECT_LT(differing, 10); // the 48-pixel drawing itself, not the 24-pixel one blown up
 }
 
 QByteArray encode(const QImage& image, const char* format)

@@ -1,0 +1,30 @@
+#include "Curves.h"
+
+#include <QPointF>
+
+namespace Curves {
+
+namespace {
+
+QEasingCurve cubic(QPointF first, QPointF second)
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(first, second, QPointF(1, 1));
+    return curve;
+}
+
+} // namespace
+
+QEasingCurve ease()
+{
+    static const QEasingCurve curve = cubic({ 0.25, 0.1 }, { 0.25, 1.0 });
+    return curve;
+}
+
+QEasingCurve easeOut()
+{
+    static const QEasingCurve curve = cubic({ 0.0, 0.0 }, { 0.58, 1.0 });
+    return curve;
+}
+
+} // namespace Curves

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QEasingCurve>
+
+// The named easing curves the kit's animations use, as the usual cubic Bézier definitions: Qt's own OutCubic and
+// InOutCubic are different, steeper curves.
+namespace Curves {
+
+// Cubic Bézier (0.25, 0.1) (0.25, 1.0): a quick start that settles slowly.
+QEasingCurve ease();
+// Cubic Bézier (0.0, 0.0) (0.58, 1.0).
+QEasingCurve easeOut();
+
+} // namespace Curves
