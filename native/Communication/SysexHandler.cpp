@@ -56,7 +56,7 @@ void SysexHandler::detachSender()
 
 void SysexHandler::setSysexDataListener(SysexDataListener* listener, void* context)
 {
-    const juce::SpinLock::ScopedLockType lock(dataListenerLock);
+    const juce::ScopedLock lock(receiveLock);
     dataListener = listener;
     dataListenerContext = context;
 }
@@ -96,15 +96,9 @@ void SysexHandler::handleSysexData(const uint8_t* bytes, uint32_t length)
         return;
     }
 
-    SysexDataListener* listener;
-    void* context;
-    {
-        const juce::SpinLock::ScopedLockType dataLock(dataListenerLock);
-        listener = dataListener;
-        context = dataListenerContext;
-    }
-    if (listener != nullptr)
-        listener->onSysexData(context, receivePayload, static_cast<uint32_t>(payloadLength));
+    // Still under the receive lock: the listener cannot be replaced, and so not deleted, during the call.
+    if (dataListener != nullptr)
+        dataListener->onSysexData(dataListenerContext, receivePayload, static_cast<uint32_t>(payloadLength));
     else if (!isFirstGenerationCommand(receivePayload[0]))
         logDropped("unknown command", length); // no second-generation handler takes it either
 

@@ -106,7 +106,9 @@ public:
     void addListener(Listener* listener) { listeners.add(listener); }
     void removeListener(Listener* listener) { listeners.remove(listener); }
 
-    // Set on the message thread while messages may already arrive: the two become visible together.
+    // Set on the message thread while messages may already arrive: the two become visible together. Waits
+    // for a message being delivered, so that once this returns the previous listener is no longer called
+    // and may be deleted (the entry ends its second-generation handler right after clearing it).
     void setSysexDataListener(SysexDataListener* listener, void* context);
 
 private:
@@ -125,10 +127,10 @@ private:
     uint8_t sendPayload[SYSEX_MAX_PAYLOAD] {};
     uint8_t sendPacked[1 + SYSEX_MAX_PACKED] {}; // the marker, then the packed payload
 
-    juce::CriticalSection receiveLock; // the receive area
+    // The receive area and the data listener: held for the whole delivery of a message, so that changing
+    // the listener waits until no call reaches the previous one.
+    juce::CriticalSection receiveLock;
     uint8_t receivePayload[SYSEX_MAX_PAYLOAD] {};
-
-    juce::SpinLock dataListenerLock;
     SysexDataListener* dataListener = nullptr;
     void* dataListenerContext = nullptr;
 

@@ -62,6 +62,8 @@ MidiDeviceEntry::~MidiDeviceEntry()
     // From here on no send or time-out of the command thread reaches this entry.
     sysexHandler->detachSender();
     sysexHandler->removeListener(this);
+    // Waits for a message the MIDI input thread is delivering (to this entry or to the second-generation
+    // handler), since the SysEx handler may outlive the entry in other hands; the handler ends below.
     sysexHandler->setSysexDataListener(nullptr, nullptr);
     commandQueue->stopOrDelete();
     commandQueue = nullptr;

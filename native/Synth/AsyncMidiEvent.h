@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Sensor/MidiDeviceEntry.h"
+
 #include <juce_core/juce_core.h>
 
-namespace tambrix {
-class MidiDeviceEntry;
-}
 using tambrix::MidiDeviceEntry;
 
 // One input event on its way from the MIDI input thread to the message thread.
@@ -20,7 +19,9 @@ struct AsyncMidiEvent
     float velocity = 0.0f;    // the received velocity, 1 to 127
     int controller = 0;
     int controllerValue = 0;
-    MidiDeviceEntry* device = nullptr;  // hover states only; not owned
+    // Hover states only. A counted reference: the device list may drop the entry before the message thread
+    // drains the queue. Taking it costs an atomic increment on the MIDI input thread, no lock or allocation.
+    MidiDeviceEntry::Ptr device;
     int hoverValue = 0;
     int hoverStateValue = 0;
 };

@@ -249,7 +249,7 @@ void TambrixSynth::handleAsyncUpdate()
                 drainPending = false;
                 return;
             }
-            event = eventQueue.front();
+            event = std::move(eventQueue.front());
             eventQueue.pop_front();
         }
         // listener calls are made with the queue unlocked; with no listener an event has no effect
@@ -280,7 +280,7 @@ void TambrixSynth::handleQueuedEvent(const AsyncMidiEvent& event)
         });
         break;
     case AsyncMidiEvent::hoverChange:
-        forEachListener([&](Listener& l) { l.handleHoverStateChanged(event.device, event.hoverValue, event.hoverStateValue); });
+        forEachListener([&](Listener& l) { l.handleHoverStateChanged(event.device.get(), event.hoverValue, event.hoverStateValue); });
         break;
     default:
         break;
