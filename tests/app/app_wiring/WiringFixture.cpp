@@ -9,11 +9,7 @@
 void WiringFixture::SetUp()
 {
     ApiTestFixture::SetUp();
-    DatabaseHandler::Options options;
-    options.path = home.path() + "/data/korvanta_database.db";
-    options.settings = settings.get();
-    options.reportNonFatal = [](const QString&) {};
-    DatabaseHandler::setupDatabase(options);
+    openDatabase();
 
     userModel = std::make_unique<UserModel>(std::nullopt);
     DataLayerWiring::Options wiringOptions;
