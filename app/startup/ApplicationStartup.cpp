@@ -1,5 +1,6 @@
 #include "ApplicationStartup.h"
 
+#include "DataLayerWiring.h"
 #include "MediaPlayerSetup.h"
 #include "RequestLanguageHeader.h"
 #include "VersionBookkeeping.h"
@@ -7,6 +8,7 @@
 #include "TambrixEmbedder.h"
 #include "models/provider/LanguageModel.h"
 #include "models/provider/ProviderHelper.h"
+#include "models/provider/UserModel.h"
 #include "models/provider/Providers.h"
 #include "screens/root/TambrixApp.h"
 #include "services/TambrixInterop.h"
@@ -16,6 +18,7 @@
 #include "services/database/DatabaseHandler.h"
 #include "services/database/LibraryDatabaseService.h"
 #include "utils/Clock.h"
+#include "utils/ConnectivityMonitor.h"
 #include "utils/Scheduler.h"
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
@@ -110,6 +113,15 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     rootOptions.systemLanguages = std::move(options.systemLanguages);
     auto* app = new TambrixApp(std::move(rootOptions), options.view);
     RequestLanguageHeader::follow(ApiClient::instance(), Providers::of<LanguageModel>(), app->localizationScope(), app);
+
+    // 10. The data layer reaches the shared state through the root's lifetime; queued requests replay now.
+    DataLayerWiring::Options wiring;
+    wiring.session.userModel = &Providers::of<UserModel>();
+    wiring.session.settings = &settings;
+    wiring.session.clock = &ApiClient::instance().clock();
+    if (options.connectivity)
+        wiring.connectivity = options.connectivity();
+    (new DataLayerWiring(std::move(wiring), app))->start();
     if (options.view != nullptr)
     {
         if (options.view->layout() != nullptr)

@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct TambrixEmbedder;
+class ConnectivityMonitor;
 class SettingsStore;
 class TambrixApp;
 class QWidget;
@@ -37,6 +39,8 @@ public:
         std::optional<QStringList> systemLanguages;
         // Tests keep the process's message handler.
         bool routeToolkitErrors = true;
+        // The source of connectivity changes that replay the offline queue; empty means the system's.
+        std::function<std::unique_ptr<ConnectivityMonitor>()> connectivity;
     };
 
     // Completes with the root once it is in the view; a failing step is reported and rethrown.

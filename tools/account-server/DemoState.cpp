@@ -1,5 +1,6 @@
 #include "DemoState.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
@@ -96,7 +97,10 @@ std::optional<Json> DemoState::refresh(const std::string& refreshToken)
         if (it->second.refreshExpires <= now())
             return std::nullopt;
         Session renewed = it->second;
-        sessions.erase(it);
+        // The old access token stays known, expired, as a signed token would: a request that was already
+        // under way with it meets "token-expired", not "not-logged-in". Only the new entry refreshes.
+        it->second.refreshToken.clear();
+        it->second.accessExpires = std::min(it->second.accessExpires, now() - 1);
         renewed.accessToken = token();
         renewed.accessExpires = now() + accessLifetime;
         sessions[renewed.accessToken] = renewed;

@@ -2,6 +2,7 @@
 
 #include "models/requests/LoginRequest.h"
 #include "services/api/services/SecurityApiService.h"
+#include "services/database/DatabaseHandler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -95,4 +96,13 @@ void ApiTestFixture::markStoredAccessTokenExpired()
     tokens->accessTokenExpiration = QDateTime::currentDateTimeUtc().addSecs(-60).toString(Qt::ISODateWithMs);
     ApiClient::instance().tokens().write(*tokens);
     server->expireAccessTokens();
+}
+
+void ApiTestFixture::openDatabase()
+{
+    DatabaseHandler::Options options;
+    options.path = home.path() + "/data/korvanta_database.db";
+    options.settings = settings.get();
+    options.reportNonFatal = [](const QString&) {};
+    DatabaseHandler::setupDatabase(options);
 }

@@ -46,6 +46,8 @@ protected:
     // Rewrites the stored token record so the client, too, takes the access token for expired.
     void markStoredAccessTokenExpired();
     std::optional<QString> storedTokenText();
+    // Opens a fresh local database in the temporary home, on the fixture's settings.
+    void openDatabase();
 
     tambrix::test::IsolatedHome home;
     std::unique_ptr<AccountServerProcess> server;

@@ -9,6 +9,8 @@
 
 #include <QLoggingCategory>
 
+#include <set>
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -80,6 +82,7 @@ TEST_F(RestClientTest, WithoutALanguageTheHeaderIsLeftOut)
 TEST_F(RestClientTest, TwoCallsMeetingAnExpiredTokenCauseOneRefreshAndTwoReplays)
 {
     signIn();
+    const std::string expiredToken = run(ApiClient::instance().tokens().read())->accessToken.toStdString();
     markStoredAccessTokenExpired();
     server->clearJournal();
 
@@ -109,11 +112,15 @@ TEST_F(RestClientTest, TwoCallsMeetingAnExpiredTokenCauseOneRefreshAndTwoReplays
     EXPECT_EQ(second->username, "demo");
 
     EXPECT_EQ(server->requestsTo("POST", "/security/get-access-token").size(), 1u);
+    // The two first sends may reach the server in either order around the refresh and the first replay.
     const auto profileCalls = server->requestsTo("GET", "/users/self/profile");
     ASSERT_EQ(profileCalls.size(), 4u);
     const std::optional<Tokens> renewed = run(ApiClient::instance().tokens().read());
-    EXPECT_EQ(header(profileCalls[2], "Authentication"), renewed->accessToken.toStdString());
-    EXPECT_EQ(header(profileCalls[3], "Authentication"), renewed->accessToken.toStdString());
+    std::multiset<std::string> sentTokens;
+    for (const Json& call : profileCalls)
+        sentTokens.insert(header(call, "Authentication"));
+    EXPECT_EQ(sentTokens, (std::multiset<std::string> { expiredToken, expiredToken, renewed->accessToken.toStdString(),
+                              renewed->accessToken.toStdString() }));
     EXPECT_TRUE(renewed->accessTokenValid(QDateTime::currentDateTimeUtc()));
     ASSERT_TRUE(ApiClient::instance().tokenHeaders().has_value());
     EXPECT_EQ(ApiClient::instance().tokenHeaders()->at("Authentication"), renewed->accessToken.toUtf8());

@@ -5,11 +5,7 @@
 void CourseApiFixture::SetUp()
 {
     ApiTestFixture::SetUp();
-    DatabaseHandler::Options options;
-    options.path = home.path() + "/data/korvanta_database.db";
-    options.settings = settings.get();
-    options.reportNonFatal = [](const QString&) {};
-    DatabaseHandler::setupDatabase(options);
+    openDatabase();
 
     host = std::make_unique<FakeHostDownloads>();
     sender = std::make_unique<TambrixInteropSender>(host->applicationSide());

@@ -8,8 +8,10 @@
 #include "screens/root/TambrixApp.h"
 #include "services/analytics/CrashReporter.h"
 #include "services/api/ApiClient.h"
+#include "services/session/ApplicationUserSession.h"
 #include "startup/ApplicationStartup.h"
 #include "startup/VersionBookkeeping.h"
+#include "utils/ConnectivityMonitor.h"
 
 #include <QFile>
 #include <QVBoxLayout>
@@ -50,6 +52,7 @@ protected:
         startup.settings = settings.get();
         startup.systemLanguages = QStringList { "en" };
         startup.routeToolkitErrors = false;
+        startup.connectivity = [] { return std::make_unique<ConnectivityMonitor>(); };
         startup.afterFirstFrame = [this] {
             ++firstFrames;
             startModelsAtFirstFrame = Providers::shared().isBuilt<UserModel>()
@@ -95,6 +98,14 @@ TEST_F(ApplicationStartupTest, RunsEveryStepAndShowsTheRootInTheHostView)
     EXPECT_FALSE(settings->contains(VersionBookkeeping::showAppUpdateKey)) << "first start";
     EXPECT_TRUE(startModelsAtFirstFrame);
     EXPECT_TRUE(app->home()->showsOnboarding());
+}
+
+TEST_F(ApplicationStartupTest, TheRestClientReachesTheSharedStateWhileTheRootExists)
+{
+    start();
+    EXPECT_NE(dynamic_cast<ApplicationUserSession*>(ApiClient::instance().userSession()), nullptr);
+    view.reset();
+    EXPECT_EQ(ApiClient::instance().userSession(), nullptr);
 }
 
 TEST_F(ApplicationStartupTest, AppearanceAndLanguageChoicesSurviveARestart)

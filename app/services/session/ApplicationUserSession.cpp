@@ -1,0 +1,121 @@
+#include "ApplicationUserSession.h"
+
+#include "models/database/User.h"
+#include "models/provider/UserModel.h"
+#include "models/responses/RegisterResponse.h"
+#include "models/responses/UserResponse.h"
+#include "services/TambrixInterop.h"
+#include "services/analytics/AnalyticsSink.h"
+#include "services/api/ApiClient.h"
+#include "services/api/HttpRequest.h"
+#include "services/api/TambrixTransformer.h"
+#include "services/database/DatabaseHandler.h"
+#include "services/database/DatabaseSeeder.h"
+#include "services/database/DrumKitDatabaseService.h"
+#include "services/database/LibraryDatabaseService.h"
+#include "services/database/SyncDatabaseService.h"
+#include "services/database/UserDatabaseService.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Savepoint.h>
+
+ApplicationUserSession::ApplicationUserSession(Options sessionOptions) : options(std::move(sessionOptions))
+{
+    if (!options.loadKit)
+    {
+        options.loadKit = [](const QString& instruments, const QString& drumKit) {
+            TambrixInteropSender& engine = TambrixInterop::instance().sender();
+            engine.loadInstruments(instruments);
+            engine.setupDrumKit(drumKit);
+        };
+    }
+}
+
+QCoro::Task<> ApplicationUserSession::clearUserState()
+{
+    UserDatabaseService::clearLocalState(*options.settings);
+    // Queued kit requests belong to the user who made them: replayed later they would carry the next
+    // user's token.
+    SyncDatabaseService::clearQueue();
+    ApiClient::instance().tokens().remove();
+    options.userModel->clear();
+    // The drum-kit model reloads from the database here once it exists.
+    co_await ApiClient::instance().getTokenHeaders();
+    // The follow model is cleared here once it exists.
+    sendSelectedKitToEngine();
+}
+
+QCoro::Task<nlohmann::ordered_json> ApplicationUserSession::handleUserResponse(const nlohmann::ordered_json& body)
+{
+    const UserResponse answer = UserResponse::fromJson(body);
+    if (answer.hasUnreadMessages.value_or(false))
+        options.userModel->setNotificationBubble(true);
+    const nlohmann::ordered_json converted = TambrixTransformer::transformUser(answer);
+    UserDatabaseService::storeUser(User::fromJson(converted));
+    reloadUserModel();
+    co_return converted;
+}
+
+QCoro::Task<bool> ApplicationUserSession::insertRegisteredUser(
+    const RegisterResponse& answer, const QString& name, const QString& email)
+{
+    co_return UserDatabaseService::insertUser(answer.verified, name, email, *options.clock);
+}
+
+void ApplicationUserSession::reloadUserModel()
+{
+    if (const std::optional<User> stored = UserDatabaseService::getUserFromDatabase())
+        options.userModel->setUser(*stored);
+    // The drum-kit model reloads and the notes model takes the selected kit's name here once they exist.
+}
+
+QCoro::Task<> ApplicationUserSession::sendCurrentNotificationToken()
+{
+    // Sent by the notification model once it exists.
+    co_return;
+}
+
+QCoro::Task<> ApplicationUserSession::resetLocalContent()
+{
+    // Wiped and reseeded together, so a failure never leaves a database without its built-in kits.
+    SQLite::Database& database = DatabaseHandler::database();
+    SQLite::Savepoint savepoint(database, "reset_local_content");
+    DatabaseHandler::deleteTables(database);
+    DatabaseSeeder::seedDatabase(database);
+    savepoint.release();
+    co_return;
+}
+
+QCoro::Task<> ApplicationUserSession::fetchCoursesAndTooltips()
+{
+    // Fetched into the courses model (CoursesApiService::getCourses and getTooltips) once it exists.
+    co_return;
+}
+
+QCoro::Task<> ApplicationUserSession::loadSelectedKitIntoEngine()
+{
+    sendSelectedKitToEngine();
+    co_return;
+}
+
+void ApplicationUserSession::loggedIn()
+{
+    AnalyticsSink::shared().logEvent(QStringLiteral("logged_in"), {});
+}
+
+void ApplicationUserSession::startFreePlayTracking()
+{
+    // Opened on the tracking handler of the notes model once it exists.
+}
+
+void ApplicationUserSession::queueFailedRequest(const HttpRequest& request, FailedRequestType type)
+{
+    SyncDatabaseService::insertError(request.path, QString::fromLatin1(request.method), request.jsonBody, type);
+}
+
+void ApplicationUserSession::sendSelectedKitToEngine()
+{
+    // The position model takes the kit description too once it exists.
+    options.loadKit(LibraryDatabaseService::getSelectedLibrarySounds(*options.settings),
+        DrumKitDatabaseService::getSelectedDrumKit(*options.settings));
+}

@@ -1,0 +1,103 @@
+// The offline queue replays at start and at every connectivity change, on the authenticated client.
+#include "WiringFixture.h"
+
+#include "models/requests/DrumKitUserUpdateRequest.h"
+#include "models/responses/ErrorResponse.h"
+#include "services/api/services/UserApiService.h"
+#include "services/database/SyncDatabaseService.h"
+#include "services/session/OfflineQueueReplay.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string header(const Json& entry, const char* name)
+{
+    return entry["headers"].contains(name) ? entry["headers"][name].get<std::string>() : std::string();
+}
+
+} // namespace
+
+class OfflineQueueReplayTest : public WiringFixture
+{
+protected:
+    void chooseKitsOffline(const std::vector<qint64>& kitIds)
+    {
+        dropConnections("/users/self/drumkit");
+        for (const qint64 id : kitIds)
+            EXPECT_THROW(run(UserApiService::updateUserDrumKit(wiring->session(), DrumKitUserUpdateRequest { id })), ErrorResponse);
+        server->clearFaults();
+        server->clearJournal();
+    }
+    std::vector<Json> replayedKitChoices() { return server->requestsTo("PUT", "/users/self/drumkit"); }
+};
+
+TEST_F(OfflineQueueReplayTest, AConnectivityChangeReplaysTheQueueInOrderWithTheTokenAndEmptiesIt)
+{
+    signInThroughTheApplication();
+    chooseKitsOffline({ 5, 3 });
+    ASSERT_EQ(queuedRequests(), 2);
+
+    waitForReplay([this] { connectivity->report(); });
+
+    const auto replayed = replayedKitChoices();
+    ASSERT_EQ(replayed.size(), 2u);
+    EXPECT_EQ(Json::parse(replayed[0]["body"].get<std::string>()), (Json { { "id", 5 } }));
+    EXPECT_EQ(Json::parse(replayed[1]["body"].get<std::string>()), (Json { { "id", 3 } }));
+    const std::optional<Tokens> tokens = run(ApiClient::instance().tokens().read());
+    EXPECT_EQ(header(replayed[0], "Authentication"), tokens->accessToken.toStdString());
+    EXPECT_EQ(queuedRequests(), 0);
+}
+
+TEST_F(OfflineQueueReplayTest, ARequestTheServerRefusesStaysForTheNextChange)
+{
+    signInThroughTheApplication();
+    chooseKitsOffline({ 5, 3 });
+    server->armFault({ { "path", "/users/self/drumkit" }, { "method", "PUT" }, { "status", 500 }, { "times", 1 } });
+
+    waitForReplay([this] { connectivity->report(); });
+    ASSERT_EQ(replayedKitChoices().size(), 2u);
+    const std::vector<FailedRequest> left = SyncDatabaseService::getErrors();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(Json::parse(left[0].body->toStdString()), (Json { { "id", 5 } }));
+
+    waitForReplay([this] { connectivity->report(); });
+    EXPECT_EQ(queuedRequests(), 0);
+}
+
+TEST_F(OfflineQueueReplayTest, StillNoNetworkKeepsEveryRequest)
+{
+    signInThroughTheApplication();
+    chooseKitsOffline({ 5 });
+    dropConnections("/users/self/drumkit");
+
+    waitForReplay([this] { connectivity->report(); });
+    EXPECT_EQ(queuedRequests(), 1);
+}
+
+TEST_F(OfflineQueueReplayTest, TheStartReplaysWhatAnEarlierRunLeftQueued)
+{
+    signInThroughTheApplication();
+    chooseKitsOffline({ 5 });
+    // A new start of the application over the same database and tokens.
+    wiring.reset();
+    DataLayerWiring::Options options;
+    options.session.userModel = userModel.get();
+    options.session.settings = settings.get();
+    options.session.clock = &clock;
+    options.session.loadKit = [](const QString&, const QString&) {};
+    options.connectivity = std::make_unique<ConnectivityMonitor>();
+    wiring = std::make_unique<DataLayerWiring>(std::move(options));
+
+    waitForReplay([this] { wiring->start(); });
+    EXPECT_EQ(replayedKitChoices().size(), 1u);
+    EXPECT_EQ(queuedRequests(), 0);
+}
+
+TEST_F(OfflineQueueReplayTest, AnEmptyQueueSendsNothing)
+{
+    signInThroughTheApplication();
+    server->clearJournal();
+    waitForReplay([this] { connectivity->report(); });
+    EXPECT_TRUE(server->journal().empty());
+}
