@@ -9,45 +9,6 @@ using Json = nlohmann::ordered_json;
 
 using JsonWriter::orNull;
 
-LoopContent loopFromJson(const Json& json)
-{
-    const JsonReader reader(json, "PartLoopResponse");
-    LoopContent loop;
-    loop.id = static_cast<int>(reader.requiredInt("id"));
-    loop.note = static_cast<int>(reader.requiredInt("note"));
-    loop.velocity = static_cast<int>(reader.requiredInt("velocity"));
-    loop.completed = reader.requiredBool("completed");
-    for (const qint64 id : reader.requiredIntList("skillTagIds"))
-        loop.skillTagIds.push_back(static_cast<int>(id));
-    return loop;
-}
-
-Json loopToJson(const LoopContent& loop)
-{
-    return { { "id", loop.id }, { "note", loop.note }, { "velocity", loop.velocity }, { "completed", loop.completed },
-        { "skillTagIds", loop.skillTagIds } };
-}
-
-ChapterPartContent partFromJson(const Json& json)
-{
-    const JsonReader reader(json, "ChapterPartResponse");
-    ChapterPartContent part;
-    part.id = static_cast<int>(reader.requiredInt("id"));
-    part.difficulty = reader.requiredString("difficulty");
-    part.unlocked = reader.requiredBool("unlocked");
-    part.loops = reader.requiredList<LoopContent>("loops", &loopFromJson);
-    return part;
-}
-
-Json partToJson(const ChapterPartContent& part)
-{
-    Json loops = Json::array();
-    for (const LoopContent& loop : part.loops)
-        loops.push_back(loopToJson(loop));
-    return { { "id", part.id }, { "difficulty", part.difficulty.toStdString() }, { "unlocked", part.unlocked },
-        { "loops", loops } };
-}
-
 int integer(const JsonReader& reader, const char* key)
 {
     return static_cast<int>(reader.requiredInt(key));
@@ -55,10 +16,49 @@ int integer(const JsonReader& reader, const char* key)
 
 } // namespace
 
-CourseContent CourseResponse::fromJson(const Json& json)
+PartLoopResponse PartLoopResponse::fromJson(const Json& json)
+{
+    const JsonReader reader(json, "PartLoopResponse");
+    PartLoopResponse loop;
+    loop.id = integer(reader, "id");
+    loop.note = integer(reader, "note");
+    loop.velocity = integer(reader, "velocity");
+    loop.completed = reader.requiredBool("completed");
+    for (const qint64 id : reader.requiredIntList("skillTagIds"))
+        loop.skillTagIds.push_back(static_cast<int>(id));
+    return loop;
+}
+
+Json PartLoopResponse::toJson() const
+{
+    return { { "id", id }, { "note", note }, { "velocity", velocity }, { "completed", completed },
+        { "skillTagIds", skillTagIds } };
+}
+
+ChapterPartResponse ChapterPartResponse::fromJson(const Json& json)
+{
+    const JsonReader reader(json, "ChapterPartResponse");
+    ChapterPartResponse part;
+    part.id = integer(reader, "id");
+    part.difficulty = reader.requiredString("difficulty");
+    part.unlocked = reader.requiredBool("unlocked");
+    part.loops = reader.requiredList<PartLoopResponse>("loops", &PartLoopResponse::fromJson);
+    return part;
+}
+
+Json ChapterPartResponse::toJson() const
+{
+    Json loopsJson = Json::array();
+    for (const PartLoopResponse& loop : loops)
+        loopsJson.push_back(loop.toJson());
+    return { { "id", id }, { "difficulty", difficulty.toStdString() }, { "unlocked", unlocked },
+        { "loops", loopsJson } };
+}
+
+CourseResponse CourseResponse::fromJson(const Json& json)
 {
     const JsonReader reader(json, "CourseResponse");
-    CourseContent course;
+    CourseResponse course;
     course.id = integer(reader, "id");
     course.level = integer(reader, "level");
     course.title = reader.requiredString("title");
@@ -71,28 +71,28 @@ CourseContent CourseResponse::fromJson(const Json& json)
     course.news = reader.optionalString("news");
     course.free = reader.optionalBool("free");
     course.tutorial = reader.optionalBool("tutorial");
-    course.chapters = reader.optionalList<ChapterContent>("chapters", &ChapterResponse::fromJson)
-                          .value_or(std::vector<ChapterContent> {});
+    course.chapters = reader.optionalList<ChapterResponse>("chapters", &ChapterResponse::fromJson)
+                          .value_or(std::vector<ChapterResponse> {});
     return course;
 }
 
-Json CourseResponse::toJson(const CourseContent& course)
+Json CourseResponse::toJson() const
 {
-    Json chapters = Json::array();
-    for (const ChapterContent& chapter : course.chapters)
-        chapters.push_back(ChapterResponse::toJson(chapter));
-    return { { "id", course.id }, { "level", course.level }, { "title", course.title.toStdString() },
-        { "description", course.description.toStdString() }, { "summary", orNull(course.summary) },
-        { "chapterCount", course.chapterCount }, { "earnedTensionRods", course.earnedTensionRods },
-        { "earnedDrumHeads", course.earnedDrumHeads }, { "earnedDrumKeys", course.earnedDrumKeys },
-        { "news", orNull(course.news) }, { "free", orNull(course.free) },
-        { "tutorial", orNull(course.tutorial) }, { "chapters", chapters } };
+    Json chaptersJson = Json::array();
+    for (const ChapterResponse& chapter : chapters)
+        chaptersJson.push_back(chapter.toJson());
+    return { { "id", id }, { "level", level }, { "title", title.toStdString() },
+        { "description", description.toStdString() }, { "summary", orNull(summary) },
+        { "chapterCount", chapterCount }, { "earnedTensionRods", earnedTensionRods },
+        { "earnedDrumHeads", earnedDrumHeads }, { "earnedDrumKeys", earnedDrumKeys },
+        { "news", orNull(news) }, { "free", orNull(free) },
+        { "tutorial", orNull(tutorial) }, { "chapters", chaptersJson } };
 }
 
-ChapterContent ChapterResponse::fromJson(const Json& json)
+ChapterResponse ChapterResponse::fromJson(const Json& json)
 {
     const JsonReader reader(json, "ChapterResponse");
-    ChapterContent chapter;
+    ChapterResponse chapter;
     chapter.id = integer(reader, "id");
     chapter.level = integer(reader, "level");
     chapter.title = reader.requiredString("title");
@@ -112,41 +112,41 @@ ChapterContent ChapterResponse::fromJson(const Json& json)
     chapter.basicStudentUnlocked = reader.optionalBool("basicStudentUnlocked");
     chapter.moderateStudentUnlocked = reader.optionalBool("moderateStudentUnlocked");
     chapter.challengingStudentUnlocked = reader.optionalBool("challengingStudentUnlocked");
-    chapter.parts = reader.optionalList<ChapterPartContent>("parts", &partFromJson);
+    chapter.parts = reader.optionalList<ChapterPartResponse>("parts", &ChapterPartResponse::fromJson);
     return chapter;
 }
 
-Json ChapterResponse::toJson(const ChapterContent& chapter)
+Json ChapterResponse::toJson() const
 {
     Json signatures = Json::array();
-    for (const QString& signature : chapter.timeSignatures)
+    for (const QString& signature : timeSignatures)
         signatures.push_back(signature.toStdString());
-    Json parts = nullptr;
-    if (chapter.parts)
+    Json partsJson = nullptr;
+    if (parts)
     {
-        parts = Json::array();
-        for (const ChapterPartContent& part : *chapter.parts)
-            parts.push_back(partToJson(part));
+        partsJson = Json::array();
+        for (const ChapterPartResponse& part : *parts)
+            partsJson.push_back(part.toJson());
     }
-    return { { "id", chapter.id }, { "level", chapter.level }, { "title", chapter.title.toStdString() },
-        { "description", chapter.description.toStdString() }, { "bpms", chapter.bpms.toStdString() },
-        { "bpm", chapter.bpm }, { "songTitle", chapter.songTitle.toStdString() }, { "timeSignatures", signatures },
-        { "artist", chapter.artist.toStdString() }, { "hasVocals", chapter.hasVocals },
-        { "hasInstrumentals", chapter.hasInstrumentals }, { "hasAlbumArt", chapter.hasAlbumArt },
-        { "earnedBasicTensionRods", chapter.earnedBasicTensionRods },
-        { "earnedModerateTensionRods", chapter.earnedModerateTensionRods }, { "drumHead", chapter.drumHead },
-        { "basicStudentUnlocked", orNull(chapter.basicStudentUnlocked) },
-        { "moderateStudentUnlocked", orNull(chapter.moderateStudentUnlocked) },
-        { "challengingStudentUnlocked", orNull(chapter.challengingStudentUnlocked) }, { "parts", parts } };
+    return { { "id", id }, { "level", level }, { "title", title.toStdString() },
+        { "description", description.toStdString() }, { "bpms", bpms.toStdString() },
+        { "bpm", bpm }, { "songTitle", songTitle.toStdString() }, { "timeSignatures", signatures },
+        { "artist", artist.toStdString() }, { "hasVocals", hasVocals },
+        { "hasInstrumentals", hasInstrumentals }, { "hasAlbumArt", hasAlbumArt },
+        { "earnedBasicTensionRods", earnedBasicTensionRods },
+        { "earnedModerateTensionRods", earnedModerateTensionRods }, { "drumHead", drumHead },
+        { "basicStudentUnlocked", orNull(basicStudentUnlocked) },
+        { "moderateStudentUnlocked", orNull(moderateStudentUnlocked) },
+        { "challengingStudentUnlocked", orNull(challengingStudentUnlocked) }, { "parts", partsJson } };
 }
 
-TooltipContent TooltipResponse::fromJson(const Json& json)
+TooltipResponse TooltipResponse::fromJson(const Json& json)
 {
     const JsonReader reader(json, "TooltipResponse");
     return { integer(reader, "id"), reader.requiredString("text"), reader.requiredString("sampleFile") };
 }
 
-Json TooltipResponse::toJson(const TooltipContent& tooltip)
+Json TooltipResponse::toJson() const
 {
-    return { { "id", tooltip.id }, { "text", tooltip.text.toStdString() }, { "sampleFile", tooltip.sampleFile.toStdString() } };
+    return { { "id", id }, { "text", text.toStdString() }, { "sampleFile", sampleFile.toStdString() } };
 }

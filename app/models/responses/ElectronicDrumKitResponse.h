@@ -1,12 +1,15 @@
 #pragma once
 
-#include "models/database/Assignment.h"
-
+#include <QString>
 #include <nlohmann/json.hpp>
 
-// One preset assignment of an electronic kit model, read into the preset row it becomes.
-class ElectronicDrumKitResponse
+// One preset assignment of an electronic kit model as the server gives it; the answer is a list of them.
+struct ElectronicDrumKitResponse
 {
-public:
-    static Assignment fromJson(const nlohmann::ordered_json& json);
+    QString deviceName;
+    QString manufacturerName;
+    int assignmentPartId = 0;
+    int midiNote = 0;
+
+    static ElectronicDrumKitResponse fromJson(const nlohmann::ordered_json& json);
 };

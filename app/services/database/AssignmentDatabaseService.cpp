@@ -28,11 +28,11 @@ nlohmann::ordered_json rowWithoutId(const Assignment& assignment)
 
 } // namespace
 
-std::vector<Assignment> AssignmentDatabaseService::insertElectronicDrumKits(const std::vector<Assignment>& presets)
+std::vector<Assignment> AssignmentDatabaseService::insertElectronicDrumKits(const std::vector<ElectronicDrumKitResponse>& presets)
 {
     db().exec("DELETE FROM assignments WHERE is_preset = 1");
     std::vector<Assignment> stored;
-    for (const Assignment& preset : presets)
+    for (const ElectronicDrumKitResponse& preset : presets)
     {
         Assignment row;
         row.deviceName = preset.deviceName;

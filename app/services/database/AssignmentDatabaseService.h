@@ -3,6 +3,7 @@
 #include "models/classes/DeviceName.h"
 #include "models/database/Assignment.h"
 #include "models/enums/AssignmentType.h"
+#include "models/responses/ElectronicDrumKitResponse.h"
 
 #include <QString>
 
@@ -14,9 +15,8 @@
 class AssignmentDatabaseService
 {
 public:
-    // Replaces every preset row by the given ones (device name, manufacturer, part id, note of each; the
-    // other fields are ignored). Own rows stay. Returns the stored rows with their ids.
-    static std::vector<Assignment> insertElectronicDrumKits(const std::vector<Assignment>& presets);
+    // Replaces every preset row by the server's presets. Own rows stay. Returns the stored rows with their ids.
+    static std::vector<Assignment> insertElectronicDrumKits(const std::vector<ElectronicDrumKitResponse>& presets);
 
     // One entry per distinct device name and manufacturer among the presets.
     static std::vector<DeviceName> fetchPresetNames();

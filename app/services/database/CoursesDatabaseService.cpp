@@ -22,7 +22,7 @@ SQLite::Database& db() { return DatabaseHandler::database(); }
 
 } // namespace
 
-Course CoursesDatabaseService::transformCourse(const CourseContent& course)
+Course CoursesDatabaseService::transformCourse(const CourseResponse& course)
 {
     Course row;
     row.id = course.id;
@@ -40,7 +40,7 @@ Course CoursesDatabaseService::transformCourse(const CourseContent& course)
     return row;
 }
 
-Chapter CoursesDatabaseService::transformChapter(const ChapterContent& chapter, int courseId)
+Chapter CoursesDatabaseService::transformChapter(const ChapterResponse& chapter, int courseId)
 {
     Chapter row;
     row.id = chapter.id;
@@ -67,11 +67,11 @@ Chapter CoursesDatabaseService::transformChapter(const ChapterContent& chapter, 
     return row;
 }
 
-std::vector<Course> CoursesDatabaseService::insertCourses(const std::vector<CourseContent>& courses)
+std::vector<Course> CoursesDatabaseService::insertCourses(const std::vector<CourseResponse>& courses)
 {
     std::vector<Course> stored;
     SQLite::Savepoint savepoint(db(), "insert_courses");
-    for (const CourseContent& course : courses)
+    for (const CourseResponse& course : courses)
     {
         stored.push_back(transformCourse(course));
         DatabaseRow::insert(db(), Course::table, stored.back().toJson(), true);
@@ -80,21 +80,21 @@ std::vector<Course> CoursesDatabaseService::insertCourses(const std::vector<Cour
     return stored;
 }
 
-Course CoursesDatabaseService::insertCourse(const CourseContent& course)
+Course CoursesDatabaseService::insertCourse(const CourseResponse& course)
 {
     const Course row = transformCourse(course);
     DatabaseRow::insert(db(), Course::table, row.toJson(), true);
-    for (const ChapterContent& chapter : course.chapters)
+    for (const ChapterResponse& chapter : course.chapters)
         DatabaseRow::insert(db(), Chapter::table, transformChapter(chapter, course.id).toJson(), true);
     return row;
 }
 
-Chapter CoursesDatabaseService::insertChapter(int courseId, const ChapterContent& chapter)
+Chapter CoursesDatabaseService::insertChapter(int courseId, const ChapterResponse& chapter)
 {
     const Chapter row = transformChapter(chapter, courseId);
     DatabaseRow::insert(db(), Chapter::table, row.toJson(), true);
-    const std::vector<ChapterPartContent> parts = chapter.parts.value_or(std::vector<ChapterPartContent>());
-    for (const ChapterPartContent& part : parts)
+    const std::vector<ChapterPartResponse> parts = chapter.parts.value_or(std::vector<ChapterPartResponse>());
+    for (const ChapterPartResponse& part : parts)
     {
         const Difficulty difficulty { part.id, flag(part.unlocked), part.difficulty, chapter.id };
         DatabaseRow::insert(db(), Difficulty::table, difficulty.toJson(), true);
@@ -103,13 +103,13 @@ Chapter CoursesDatabaseService::insertChapter(int courseId, const ChapterContent
     return row;
 }
 
-void CoursesDatabaseService::insertChapterParts(int chapterId, const std::vector<ChapterPartContent>& parts)
+void CoursesDatabaseService::insertChapterParts(int chapterId, const std::vector<ChapterPartResponse>& parts)
 {
-    for (const ChapterPartContent& part : parts)
+    for (const ChapterPartResponse& part : parts)
     {
         const ChapterPart partRow { part.id, chapterId, part.difficulty, flag(part.unlocked) };
         DatabaseRow::insert(db(), ChapterPart::table, partRow.toJson(), true);
-        for (const LoopContent& loop : part.loops)
+        for (const PartLoopResponse& loop : part.loops)
         {
             const ChapterPartTag loopRow { loop.id, part.id, loop.note, flag(loop.completed), loop.velocity };
             // Replacing the loop row drops its old mappings, so the mappings always equal the last list.
@@ -171,15 +171,15 @@ std::vector<nlohmann::ordered_json> CoursesDatabaseService::getTagsForPart(int c
     return DatabaseRow::readRows(query);
 }
 
-void CoursesDatabaseService::clearTagProcess(const std::vector<int>& chapterPartIds)
+void CoursesDatabaseService::clearTagProcess(const std::vector<ChapterLoop>& loops)
 {
-    if (chapterPartIds.empty())
+    if (loops.empty())
         return;
     SQLite::Statement update(db(), "UPDATE chapter_part_tags SET is_completed = 0 WHERE part_id IN ("
-                                       + DatabaseRow::placeholders(chapterPartIds.size()) + ")");
+                                       + DatabaseRow::placeholders(loops.size()) + ")");
     int index = 1;
-    for (int id : chapterPartIds)
-        update.bind(index++, id);
+    for (const ChapterLoop& loop : loops)
+        update.bind(index++, loop.partId);
     update.exec();
 }
 
@@ -195,11 +195,11 @@ void CoursesDatabaseService::updateChapter(const Chapter& chapter)
     DatabaseRow::updateById(db(), Chapter::table, chapter.toJson(), chapter.id);
 }
 
-std::vector<Tooltip> CoursesDatabaseService::insertTooltips(const std::vector<TooltipContent>& tooltips)
+std::vector<Tooltip> CoursesDatabaseService::insertTooltips(const std::vector<TooltipResponse>& tooltips)
 {
     std::vector<Tooltip> stored;
     SQLite::Savepoint savepoint(db(), "insert_tooltips");
-    for (const TooltipContent& tooltip : tooltips)
+    for (const TooltipResponse& tooltip : tooltips)
     {
         stored.push_back({ tooltip.id, tooltip.text, tooltip.sampleFile });
         DatabaseRow::insert(db(), Tooltip::table, stored.back().toJson(), true);

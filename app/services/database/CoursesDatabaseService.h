@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CourseContent.h"
+#include "models/responses/CourseResponse.h"
+#include "models/classes/ChapterLoop.h"
 #include "models/database/Chapter.h"
 #include "models/database/Course.h"
 #include "models/database/Difficulty.h"
@@ -18,16 +19,16 @@
 class CoursesDatabaseService
 {
 public:
-    static Course transformCourse(const CourseContent& course);
-    static Chapter transformChapter(const ChapterContent& chapter, int courseId);
+    static Course transformCourse(const CourseResponse& course);
+    static Chapter transformChapter(const ChapterResponse& chapter, int courseId);
 
     // Stores the course rows (not their chapters); returns the stored records in the given order.
-    static std::vector<Course> insertCourses(const std::vector<CourseContent>& courses);
+    static std::vector<Course> insertCourses(const std::vector<CourseResponse>& courses);
     // Stores the course and its chapter rows; the chapters keep no parts until each is refreshed by itself.
-    static Course insertCourse(const CourseContent& course);
+    static Course insertCourse(const CourseResponse& course);
     // Stores the chapter, one difficulty row per part, and the parts with their loops and tag mappings.
-    static Chapter insertChapter(int courseId, const ChapterContent& chapter);
-    static void insertChapterParts(int chapterId, const std::vector<ChapterPartContent>& parts);
+    static Chapter insertChapter(int courseId, const ChapterResponse& chapter);
+    static void insertChapterParts(int chapterId, const std::vector<ChapterPartResponse>& parts);
 
     static std::vector<Course> getCourses();
     // The course's chapters in path order ("level"), not by id.
@@ -37,13 +38,13 @@ public:
     // One row per loop of the part and skill tag of the loop ("tag_id" null for a loop without tags).
     static std::vector<nlohmann::ordered_json> getTagsForPart(int chapterPartId);
 
-    // Marks every loop of the given chapter parts as not completed; an empty list does nothing.
-    static void clearTagProcess(const std::vector<int>& chapterPartIds);
+    // Marks every loop of the parts that the given loops belong to as not completed; an empty list does nothing.
+    static void clearTagProcess(const std::vector<ChapterLoop>& loops);
     // Marks one loop as completed.
     static void updateChapterPart(int loopId);
     // Writes every column of the record to the row with its id.
     static void updateChapter(const Chapter& chapter);
 
-    static std::vector<Tooltip> insertTooltips(const std::vector<TooltipContent>& tooltips);
+    static std::vector<Tooltip> insertTooltips(const std::vector<TooltipResponse>& tooltips);
     static std::vector<Tooltip> getTooltips();
 };

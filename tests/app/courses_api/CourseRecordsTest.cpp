@@ -25,8 +25,8 @@ Json chapterJson()
 
 TEST(CourseRecordsTest, ChapterWriterGivesBackWhatTheReaderTook)
 {
-    const ChapterContent chapter = ChapterResponse::fromJson(chapterJson());
-    EXPECT_EQ(ChapterResponse::toJson(chapter), chapterJson());
+    const ChapterResponse chapter = ChapterResponse::fromJson(chapterJson());
+    EXPECT_EQ(chapter.toJson(), chapterJson());
     ASSERT_TRUE(chapter.parts.has_value());
     EXPECT_EQ((*chapter.parts)[0].loops[0].skillTagIds, (std::vector<int> { 1, 2 }));
 }

@@ -4,14 +4,9 @@
 
 namespace {
 
-Assignment preset(const QString& device, std::optional<QString> maker, int part, int note)
+ElectronicDrumKitResponse preset(const QString& device, const QString& maker, int part, int note)
 {
-    Assignment row;
-    row.deviceName = device;
-    row.manufacturerName = std::move(maker);
-    row.assignmentPartId = part;
-    row.midiNote = note;
-    return row;
+    return { device, maker, part, note };
 }
 
 } // namespace
@@ -24,8 +19,8 @@ protected:
         DatabaseFixture::SetUp();
         open();
         AssignmentDatabaseService::insertElectronicDrumKits(
-            { preset("TD-1", QString("Maker"), 12, 36), preset("TD-1", QString("Maker"), 11, 38),
-              preset("Pad's Kit", std::nullopt, 12, 35) });
+            { preset("TD-1", "Maker", 12, 36), preset("TD-1", "Maker", 11, 38),
+              preset("Pad's Kit", "", 12, 35) });
     }
 };
 
@@ -47,7 +42,7 @@ TEST_F(AssignmentStoreTest, PresetsAreStoredWithIdsAndListedByName)
 TEST_F(AssignmentStoreTest, NewPresetListReplacesPresetsAndKeepsOwnRows)
 {
     AssignmentDatabaseService::insertAssignments({ { AssignmentType::kick, { 36 } } }, "My kit");
-    const auto stored = AssignmentDatabaseService::insertElectronicDrumKits({ preset("Other", QString("M"), 5, 51) });
+    const auto stored = AssignmentDatabaseService::insertElectronicDrumKits({ preset("Other", "M", 5, 51) });
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_TRUE(AssignmentDatabaseService::fetchAssignments("TD-1", true).empty());
     EXPECT_EQ(AssignmentDatabaseService::fetchAssignments("Other", true).size(), 1u);

@@ -4,9 +4,9 @@
 
 namespace {
 
-CourseContent course(int id, int level)
+CourseResponse course(int id, int level)
 {
-    CourseContent content;
+    CourseResponse content;
     content.id = id;
     content.level = level;
     content.title = QString("Course %1").arg(id);
@@ -16,9 +16,9 @@ CourseContent course(int id, int level)
     return content;
 }
 
-ChapterContent chapter(int id, int level, std::vector<ChapterPartContent> parts = {})
+ChapterResponse chapter(int id, int level, std::vector<ChapterPartResponse> parts = {})
 {
-    ChapterContent content;
+    ChapterResponse content;
     content.id = id;
     content.level = level;
     content.title = QString("Song %1").arg(id);
@@ -36,7 +36,7 @@ ChapterContent chapter(int id, int level, std::vector<ChapterPartContent> parts 
 }
 
 // The three levels of a chapter; the basic level has one loop with skill tags 4 and 7.
-std::vector<ChapterPartContent> threeLevels(int firstId)
+std::vector<ChapterPartResponse> threeLevels(int firstId)
 {
     return {
         { firstId, "Basic", true, { { 500 + firstId, 60, 100, false, { 4, 7 } } } },
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(CoursesStoreTest, CourseConversionFillsDefaults)
 {
-    CourseContent content = course(3, 1);
+    CourseResponse content = course(3, 1);
     content.free = true;
     const Course row = CoursesDatabaseService::transformCourse(content);
     EXPECT_EQ(row.summary, "");
@@ -129,7 +129,7 @@ TEST_F(CoursesStoreTest, ReplacingAChapterRemovesItsPartsLoopsAndMappings)
     CoursesDatabaseService::insertChapter(1, chapter(11, 2, threeLevels(200)));
 
     // A course refresh replaces the chapter rows without parts.
-    CourseContent withChapters = course(1, 2);
+    CourseResponse withChapters = course(1, 2);
     withChapters.chapters = { chapter(10, 1) };
     CoursesDatabaseService::insertCourse(withChapters);
 
@@ -162,7 +162,9 @@ TEST_F(CoursesStoreTest, ClearTagProcessResetsTheLoopsOfTheGivenParts)
     db().exec("UPDATE chapter_part_tags SET is_completed = 1");
     CoursesDatabaseService::clearTagProcess({});
     EXPECT_EQ(count("SELECT SUM(is_completed) FROM chapter_part_tags"), 2);
-    CoursesDatabaseService::clearTagProcess({ 100 });
+    ChapterLoop loopOfPart100;
+    loopOfPart100.partId = 100;
+    CoursesDatabaseService::clearTagProcess({ loopOfPart100 });
     EXPECT_EQ(count("SELECT is_completed FROM chapter_part_tags WHERE part_id = 100"), 0);
     EXPECT_EQ(count("SELECT is_completed FROM chapter_part_tags WHERE part_id = 200"), 1);
 }
@@ -170,7 +172,7 @@ TEST_F(CoursesStoreTest, ClearTagProcessResetsTheLoopsOfTheGivenParts)
 TEST_F(CoursesStoreTest, ChaptersComeInPathOrderAndUpdateKeepsOtherColumns)
 {
     CoursesDatabaseService::insertCourse([] {
-        CourseContent content = course(1, 2);
+        CourseResponse content = course(1, 2);
         content.chapters = { chapter(30, 2), chapter(31, 1), chapter(32, 3) };
         return content;
     }());

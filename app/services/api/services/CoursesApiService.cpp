@@ -63,7 +63,7 @@ QCoro::Task<> CoursesApiService::getCourses(CourseModelUpdates& model)
     if (body.size() < 2)
         co_return;
     // The whole list is read before anything is stored, so a malformed entry stores nothing.
-    const std::vector<CourseContent> courses = JsonReader::list<CourseContent>(body, "course list", &CourseResponse::fromJson);
+    const std::vector<CourseResponse> courses = JsonReader::list<CourseResponse>(body, "course list", &CourseResponse::fromJson);
     std::vector<Course> stored = CoursesDatabaseService::insertCourses(courses);
     sortByLevel<Course>(stored, [](const Course& course) { return course.level; });
     model.updateCourses(std::move(stored));
@@ -85,7 +85,7 @@ QCoro::Task<> CoursesApiService::getChapter(int courseId, int chapterId)
 QCoro::Task<> CoursesApiService::getTooltips(CourseModelUpdates& model)
 {
     const Json body = co_await fetchAuthenticated("/tooltips");
-    const std::vector<TooltipContent> tooltips = JsonReader::list<TooltipContent>(body, "tooltip list", &TooltipResponse::fromJson);
+    const std::vector<TooltipResponse> tooltips = JsonReader::list<TooltipResponse>(body, "tooltip list", &TooltipResponse::fromJson);
     model.updateTooltips(CoursesDatabaseService::insertTooltips(tooltips));
 }
 
@@ -102,10 +102,10 @@ QCoro::Task<std::vector<ProfileCourseAchievements>> CoursesApiService::getAllCou
     if (userId)
         path += "/" + ApiPaths::segment(*userId);
     const Json body = co_await fetchAuthenticated(std::move(path));
-    const std::vector<CourseContent> courses = JsonReader::list<CourseContent>(body, "course list", &CourseResponse::fromJson);
+    const std::vector<CourseResponse> courses = JsonReader::list<CourseResponse>(body, "course list", &CourseResponse::fromJson);
 
     std::vector<std::pair<Course, std::vector<Chapter>>> paired;
-    for (const CourseContent& course : courses)
+    for (const CourseResponse& course : courses)
     {
         if (!userId)
         {
@@ -114,7 +114,7 @@ QCoro::Task<std::vector<ProfileCourseAchievements>> CoursesApiService::getAllCou
             continue;
         }
         std::vector<Chapter> chapters;
-        for (const ChapterContent& chapter : course.chapters)
+        for (const ChapterResponse& chapter : course.chapters)
             chapters.push_back(CoursesDatabaseService::transformChapter(chapter, course.id));
         paired.emplace_back(CoursesDatabaseService::transformCourse(course), std::move(chapters));
     }

@@ -17,7 +17,7 @@ QCoro::Task<> DrumKitApiService::getElectronicDrumKits()
     if (body.size() < 2)
         co_return; // a single preset is taken for an incomplete answer and ignored
     AssignmentDatabaseService::insertElectronicDrumKits(
-        JsonReader::list<Assignment>(body, "preset list", &ElectronicDrumKitResponse::fromJson));
+        JsonReader::list<ElectronicDrumKitResponse>(body, "preset list", &ElectronicDrumKitResponse::fromJson));
 }
 
 QCoro::Task<> DrumKitApiService::connectDrumKit(DrumKitConnectRequest request)
