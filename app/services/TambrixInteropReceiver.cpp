@@ -3,7 +3,8 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(interopLog, "tambrix.interop")
+// Debug lines (each dropped message) only when asked for with QT_LOGGING_RULES="tambrix.interop.debug=true".
+Q_LOGGING_CATEGORY(interopLog, "tambrix.interop", QtInfoMsg)
 }
 
 TambrixInteropReceiver::TambrixInteropReceiver(std::function<void()> setupComplete)
