@@ -5,6 +5,7 @@
 #include "widgets/TambrixRefreshIndicator.h"
 #include "widgets/TambrixToast.h"
 #include "widgets/TambrixToastWidget.h"
+#include "widgets/elements/StyledText.h"
 
 #include "MainLayoutFixture.h"
 
@@ -138,9 +139,9 @@ TEST_F(FeedbackTest, ToastWithDescriptionRunsItsTapAction)
     advance(OverlayCard::animationMs);
     QTest::mouseClick(toast, Qt::LeftButton, {}, QPoint(toast->width() / 2, toast->height() / 2));
     EXPECT_EQ(taps, 1);
-    const auto labels = toast->findChildren<QLabel*>();
+    const auto labels = toast->findChildren<StyledText*>();
     bool described = false;
-    for (QLabel* label : labels)
+    for (StyledText* label : labels)
         described |= label->text() == TambrixToast::invitationDescription;
     EXPECT_TRUE(described);
 }
