@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class FeedbackTest : public MainLayoutFixture
@@ -129,6 +131,26 @@ TEST_F(FeedbackTest, TwoToastsStackTheLaterAbove)
     advance(OverlayCard::lifetimeMs - 500 - OverlayCard::animationMs + OverlayCard::animationMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(entries<TambrixToastWidget>(column).size(), 1u);
+}
+
+// A long message wraps inside the column at body large's line height, and the card grows to hold every line.
+TEST_F(FeedbackTest, ALongToastMessageWrapsAtItsLineHeightAndTheCardHoldsIt)
+{
+    const QString message = "The drum kit lost its connection; check that it is switched on and close to the computer";
+    TambrixToast::showToast(tabPage, message);
+    TambrixToastWidget* toast = entries<TambrixToastWidget>(column).at(0);
+    advance(OverlayCard::animationMs);
+    QApplication::processEvents();
+    StyledText* text = nullptr;
+    for (StyledText* candidate : toast->findChildren<StyledText*>())
+        if (candidate->text() == message)
+            text = candidate;
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->lineHeight(), 15 * 1.5);
+    const auto lines = text->baselines(text->width()).size();
+    EXPECT_GE(lines, 2u);
+    EXPECT_EQ(text->height(), static_cast<int>(std::ceil(lines * 15 * 1.5)));
+    EXPECT_GE(toast->height(), text->height() + 2 * 16);
 }
 
 TEST_F(FeedbackTest, ToastWithDescriptionRunsItsTapAction)
