@@ -3,27 +3,22 @@
 #include "OverlayCardShadow.h"
 #include "animation/Curves.h"
 #include "animation/Tween.h"
+#include "elements/StyledText.h"
 #include "utils/Scheduler.h"
 #include "utils/styles/Theme.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
-#include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
 
 OverlayCard::OverlayCard(QWidget* overlay, QColor background) : QWidget(overlay), background(std::move(background)) {}
 
-QLabel* OverlayCard::textLabel(const QString& text, const TextStyle& style, QWidget* parent)
+StyledText* OverlayCard::textLabel(const QString& text, const TextStyle& style, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new StyledText(text, style, parent);
     label->setWordWrap(true);
-    label->setFont(style.font());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, style.color);
-    label->setPalette(palette);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }

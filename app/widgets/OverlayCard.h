@@ -7,7 +7,7 @@
 
 class OverlayCardShadow;
 class QGraphicsOpacityEffect;
-class QLabel;
+class StyledText;
 struct TextStyle;
 class Tween;
 
@@ -26,8 +26,8 @@ public:
     // How far the card is through its entrance (0 hidden, 1 in place).
     double shown() const;
 
-    // A label of plain text in a style, that lets clicks through to the card.
-    static QLabel* textLabel(const QString& text, const TextStyle& style, QWidget* parent);
+    // A wrapping plain text in a style, at its line height, that lets clicks through to the card.
+    static StyledText* textLabel(const QString& text, const TextStyle& style, QWidget* parent);
 
 protected:
     OverlayCard(QWidget* overlay, QColor background);

@@ -1,11 +1,11 @@
 #include "TambrixNotification.h"
 
 #include "elements/ImageButton.h"
+#include "elements/StyledText.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/styles/Theme.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 

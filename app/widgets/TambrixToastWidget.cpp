@@ -1,6 +1,7 @@
 #include "TambrixToastWidget.h"
 
 #include "elements/ImageButton.h"
+#include "elements/StyledText.h"
 #include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
 

@@ -3,7 +3,6 @@
 #include "utils/styles/Theme.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -32,14 +31,8 @@ BulletWidget::BulletWidget(const QString& text, QWidget* parent) : QWidget(paren
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(gap);
     const TextStyle style = Theme::text(Theme::TextRole::bodyLarge);
-    textLabel = new QLabel(text, this);
-    textLabel->setTextFormat(Qt::PlainText);
+    textLabel = new StyledText(text, style, this);
     textLabel->setWordWrap(true);
-    textLabel->setFont(style.font());
-    textLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    QPalette palette = textLabel->palette();
-    palette.setColor(QPalette::WindowText, style.color);
-    textLabel->setPalette(palette);
     // The dot sits in the middle of the first line.
     auto* dotColumn = new QVBoxLayout;
     dotColumn->setContentsMargins(0, qRound((style.lineHeightPixels() - dotSize) / 2), 0, 0);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "StyledText.h"
 
-class QLabel;
+#include <QWidget>
 
 // A list row: a round grey dot, a 12-point gap and the text, wrapping within the rest of the width.
 class BulletWidget : public QWidget
@@ -13,8 +13,8 @@ public:
     static constexpr int gap = 12;
 
     explicit BulletWidget(const QString& text, QWidget* parent = nullptr);
-    QLabel* label() const { return textLabel; }
+    StyledText* label() const { return textLabel; }
 
 private:
-    QLabel* textLabel = nullptr;
+    StyledText* textLabel = nullptr;
 };

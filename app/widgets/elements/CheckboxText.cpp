@@ -59,8 +59,11 @@ void CheckboxText::rebuild()
         return QStringLiteral("<a href=\"%1\" style=\"color:%2; font-weight:%3; text-decoration:underline;\">%4</a>")
             .arg(target, colour, QString::number(linkWeight), text.toHtmlEscaped());
     };
-    setText(QStringLiteral("<span style=\"color:%1;\">%2%3 %4 %5%6</span>")
-                .arg(colour, before.toHtmlEscaped(), linkHtml(QStringLiteral("terms"), texts.termsOfUse),
+    // The paragraph carries body medium's line height: a label's rich text otherwise spaces lines by the font.
+    const QString lineHeight = QString::number(Theme::text(Theme::TextRole::bodyMedium).lineHeightPixels(), 'f', 2);
+    setText(QStringLiteral("<p style=\"margin:0; line-height:%1px; -qt-line-height-type:fixed;\">"
+                           "<span style=\"color:%2;\">%3%4 %5 %6%7</span></p>")
+                .arg(lineHeight, colour, before.toHtmlEscaped(), linkHtml(QStringLiteral("terms"), texts.termsOfUse),
                      texts.andWord.toHtmlEscaped(), linkHtml(QStringLiteral("privacy"), texts.privacyPolicy),
                      after.toHtmlEscaped()));
 }

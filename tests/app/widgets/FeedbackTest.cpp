@@ -5,6 +5,7 @@
 #include "widgets/TambrixRefreshIndicator.h"
 #include "widgets/TambrixToast.h"
 #include "widgets/TambrixToastWidget.h"
+#include "widgets/elements/StyledText.h"
 
 #include "MainLayoutFixture.h"
 
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -130,6 +133,26 @@ TEST_F(FeedbackTest, TwoToastsStackTheLaterAbove)
     EXPECT_EQ(entries<TambrixToastWidget>(column).size(), 1u);
 }
 
+// A long message wraps inside the column at body large's line height, and the card grows to hold every line.
+TEST_F(FeedbackTest, ALongToastMessageWrapsAtItsLineHeightAndTheCardHoldsIt)
+{
+    const QString message = "The drum kit lost its connection; check that it is switched on and close to the computer";
+    TambrixToast::showToast(tabPage, message);
+    TambrixToastWidget* toast = entries<TambrixToastWidget>(column).at(0);
+    advance(OverlayCard::animationMs);
+    QApplication::processEvents();
+    StyledText* text = nullptr;
+    for (StyledText* candidate : toast->findChildren<StyledText*>())
+        if (candidate->text() == message)
+            text = candidate;
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->lineHeight(), 15 * 1.5);
+    const auto lines = text->baselines(text->width()).size();
+    EXPECT_GE(lines, 2u);
+    EXPECT_EQ(text->height(), static_cast<int>(std::ceil(lines * 15 * 1.5)));
+    EXPECT_GE(toast->height(), text->height() + 2 * 16);
+}
+
 TEST_F(FeedbackTest, ToastWithDescriptionRunsItsTapAction)
 {
     int taps = 0;
@@ -138,9 +161,9 @@ TEST_F(FeedbackTest, ToastWithDescriptionRunsItsTapAction)
     advance(OverlayCard::animationMs);
     QTest::mouseClick(toast, Qt::LeftButton, {}, QPoint(toast->width() / 2, toast->height() / 2));
     EXPECT_EQ(taps, 1);
-    const auto labels = toast->findChildren<QLabel*>();
+    const auto labels = toast->findChildren<StyledText*>();
     bool described = false;
-    for (QLabel* label : labels)
+    for (StyledText* label : labels)
         described |= label->text() == TambrixToast::invitationDescription;
     EXPECT_TRUE(described);
 }
