@@ -1,13 +1,15 @@
 #include "ProviderHelper.h"
 
 #include "AppearanceModel.h"
+#include "AssignmentModel.h"
+#include "DrumKitModel.h"
 #include "LanguageModel.h"
 #include "UserModel.h"
 
 // The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
 // place here by whoever builds the model:
 //   1 UserModel               at start, awaited first
-//   2 DrumKitModel            at start, awaited second (DrumKitModel::create)          -- to come
+//   2 DrumKitModel            at start, awaited second (DrumKitModel::create)
 //   3 OnboardingModel         at start, awaited third (OnboardingModel::create)        -- to come
 //   4 VolumeModel             at start                                                 -- to come
 //   5 FirmwareModel           at start                                                 -- to come
@@ -26,7 +28,7 @@
 //  18 SampleModel             at first read                                            -- to come
 //  19 PositionModel           at first read                                            -- to come
 //  20 ElectronicDrumKitModel  at first read                                            -- to come
-//  21 AssignmentModel         at first read                                            -- to come
+//  21 AssignmentModel         at first read
 //  22 SensorsModel            at first read, given row 8's AudioModel                  -- to come
 //  23 NotificationModel       at first read                                            -- to come
 //  24 ClassroomModel          at first read                                            -- to come
@@ -41,7 +43,10 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
 
     // Step 1: the models whose factories read the database, one after the other.
     std::unique_ptr<UserModel> userModel = co_await UserModel::create();
-    // DrumKitModel::create and OnboardingModel::create are awaited here, in this order, once they exist.
+    DrumKitModel::Services drumKitServices;
+    drumKitServices.settings = settings;
+    std::unique_ptr<DrumKitModel> drumKitModel = co_await DrumKitModel::create(std::move(drumKitServices));
+    // OnboardingModel::create is awaited here once it exists.
 
     // Step 2: the models built at start whose constructors only schedule their own loading, in this order:
     // VolumeModel, FirmwareModel, AudioModel (to come), AppearanceModel.
@@ -50,6 +55,12 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     // Step 3: one row per model, in row order.
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
+    providers->provide(std::move(drumKitModel));
+    providers->provideLazily<AssignmentModel>([settings] {
+        AssignmentModel::Services services;
+        services.settings = settings;
+        return std::make_unique<AssignmentModel>(std::move(services));
+    });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
     co_return providers;
