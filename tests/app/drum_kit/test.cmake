@@ -11,3 +11,7 @@ set(app_wiring_tests ${CMAKE_SOURCE_DIR}/tests/app/app_wiring)
 target_sources(${TEST_TARGET} PRIVATE ${api_client_tests}/ApiTestFixture.cpp ${api_client_tests}/AccountServerProcess.cpp
     ${api_client_tests}/RecordingUserSession.cpp ${app_wiring_tests}/WiringFixture.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${api_client_tests} ${app_wiring_tests})
+
+# The pages' widget tests click through them.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Test)
