@@ -4,6 +4,7 @@
 #include "DrumKitFixture.h"
 
 #include "models/responses/ErrorResponse.h"
+#include "services/api/services/SecurityApiService.h"
 #include "services/database/DatabaseHandler.h"
 #include "services/database/DrumKitDatabaseService.h"
 #include "services/database/LibraryDatabaseService.h"
@@ -361,4 +362,18 @@ TEST_F(DrumKitModelTest, AKeyboardChangeSetsTheKeysAndTheMirroredPadsFollowTheKi
     EXPECT_TRUE(kitModel.getFingerDrummingPads(7).empty());
     run(kitModel.applyDrumKitSetting({ { DrumKitSettingType::handedness, true } }, false));
     EXPECT_EQ(kitModel.getFingerDrummingPads(), FingerDrummingLayout::getFingerDrummingPads(0, true));
+}
+
+TEST_F(DrumKitModelTest, TheUserSessionReloadsTheKitsWhenTheUserChangesOrSignsOut)
+{
+    DrumKitModel& kitModel = signedInModel();
+    ASSERT_EQ(kitModel.selectedDrumKit()->name, "Rock") << "the demo user's kit";
+
+    UserDatabaseService::selectDrumKitByBackendId(kitModel.drumKits().at(kitPosition("Metal")).backendId);
+    wiring->session().reloadUserModel();
+    EXPECT_EQ(kitModel.selectedDrumKit()->name, "Metal");
+
+    run(SecurityApiService::logoutUser(wiring->session()));
+    EXPECT_EQ(kitModel.selectedDrumKitId(), 1);
+    EXPECT_EQ(kitModel.selectedDrumKit()->name, "Standard");
 }
