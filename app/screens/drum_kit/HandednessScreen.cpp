@@ -3,14 +3,11 @@
 #include "models/provider/DrumKitModel.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "utils/LocalizationRefresh.h"
-#include "utils/navigation/Navigator.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
-#include "widgets/dialogs/DrumKitSettingsDialogHook.h"
 #include "widgets/drum_kit/HandednessWidget.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -27,10 +24,10 @@ HandednessScreen::KitViewFactory& kitViewFactory()
 
 void HandednessScreen::setKitViewFactory(KitViewFactory factory) { kitViewFactory() = std::move(factory); }
 
-HandednessScreen::HandednessScreen(DrumKitModel& kitModel, QWidget* parent) : QWidget(parent), model(kitModel)
+HandednessScreen::HandednessScreen(DrumKitModel& kitModel, QWidget* parent)
+    : KitSettingSubpage(kitModel, QStringLiteral("handedness"), new QWidget, parent)
 {
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
+    auto* column = new QVBoxLayout(page->body());
     column->setContentsMargins(16, 24, 16, 16);
     column->setSpacing(16);
 
@@ -57,66 +54,20 @@ HandednessScreen::HandednessScreen(DrumKitModel& kitModel, QWidget* parent) : QW
     column->addWidget(handedness);
     column->addStretch(1);
 
-    PageScaffold::Options options;
-    options.title = QString();
-    options.heroTag = QStringLiteral("handedness");
-    options.child = body;
-    page = new PageScaffold(options, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
-
-    // Every way back comes here: a change asks first whether all kits follow.
-    Navigator::setBackRequestHandler(this, [this] { static_cast<void>(leave()); });
     LocalizationRefresh::install(this, [this] {
         page->setTitle(localizations().handednessTitle());
         prompt->setText(localizations().selectSetupTitle());
     });
 }
 
-QCoro::Task<> HandednessScreen::leave()
-{
-    if (leaving)
-        co_return;
-    leaving = true;
-    QPointer<HandednessScreen> self(this);
-    if (madeChange)
-    {
-        const DrumKitSettingsDialogHook::Answer answer = co_await DrumKitSettingsDialogHook::ask(this);
-        if (!self)
-            co_return;
-        const bool answered = answer != DrumKitSettingsDialogHook::Answer::none;
-        const bool toAll = answer == DrumKitSettingsDialogHook::Answer::applyToAll;
-        const bool leftHanded = model.leftHanded();
-        if (answered)
-            logChange(leftHanded, toAll);
-        if (toAll)
-        {
-            try
-            {
-                std::map<DrumKitSettingType, bool> change { { DrumKitSettingType::handedness, leftHanded } };
-                co_await model.applyDrumKitSetting(std::move(change), true);
-            }
-            catch (const std::exception& error)
-            {
-                qWarning("Applying the handedness to every kit failed: %s", error.what());
-            }
-            if (!self)
-                co_return;
-        }
-    }
-    close();
-}
-
-void HandednessScreen::logChange(bool leftHanded, bool applyToAll)
+void HandednessScreen::logAnswer(bool applyToAll) const
 {
     AnalyticsSink::shared().logEvent(QStringLiteral("handedness_changed"),
-        { { QStringLiteral("to"), leftHanded ? QStringLiteral("left") : QStringLiteral("right") },
+        { { QStringLiteral("to"), model.leftHanded() ? QStringLiteral("left") : QStringLiteral("right") },
             { QStringLiteral("apply_to_all"), applyToAll } });
 }
 
-void HandednessScreen::close()
+std::map<DrumKitSettingType, bool> HandednessScreen::changeForAllKits() const
 {
-    if (Navigator* navigator = Navigator::of(this))
-        navigator->popWithoutAsking();
+    return { { DrumKitSettingType::handedness, model.leftHanded() } };
 }

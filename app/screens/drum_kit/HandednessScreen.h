@@ -1,20 +1,16 @@
 #pragma once
 
-#include "utils/LocalizationHelperStateful.h"
-
-#include <QCoroTask>
-#include <QWidget>
+#include "KitSettingSubpage.h"
 
 #include <functional>
 
 class DrumKitModel;
 class HandednessWidget;
-class PageScaffold;
 class QLabel;
 
 // Left- or right-handed, with the kit (or the finger pads) shown above the choice so the learner sees it
 // mirror. A change applies at once to the selected kit; leaving after a change asks whether all kits follow.
-class HandednessScreen : public QWidget, public LocalizationHelperStateful
+class HandednessScreen : public KitSettingSubpage
 {
     Q_OBJECT
 public:
@@ -28,21 +24,18 @@ public:
 
     explicit HandednessScreen(DrumKitModel& model, QWidget* parent = nullptr);
 
-    PageScaffold* scaffold() const { return page; }
     HandednessWidget* choice() const { return handedness; }
     QWidget* kitArea() const { return kitBox; }
     bool changed() const { return madeChange; }
 
-private:
-    QCoro::Task<> leave();
-    void close();
-    static void logChange(bool leftHanded, bool applyToAll);
+protected:
+    bool hasChange() const override { return madeChange; }
+    void logAnswer(bool applyToAll) const override;
+    std::map<DrumKitSettingType, bool> changeForAllKits() const override;
 
-    DrumKitModel& model;
-    PageScaffold* page = nullptr;
+private:
     HandednessWidget* handedness = nullptr;
     QWidget* kitBox = nullptr;
     QLabel* prompt = nullptr;
     bool madeChange = false;
-    bool leaving = false;
 };

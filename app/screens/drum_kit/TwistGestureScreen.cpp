@@ -4,14 +4,11 @@
 #include "services/analytics/AnalyticsSink.h"
 #include "utils/Scheduler.h"
 #include "utils/LocalizationRefresh.h"
-#include "utils/navigation/Navigator.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
-#include "widgets/dialogs/DrumKitSettingsDialogHook.h"
 #include "widgets/drum_kit/TwistGestureRow.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,10 +18,10 @@ constexpr std::array<DrumKitSettingType, 3> rowSettings { DrumKitSettingType::hi
 
 } // namespace
 
-TwistGestureScreen::TwistGestureScreen(DrumKitModel& kitModel, QWidget* parent) : QWidget(parent), model(kitModel)
+TwistGestureScreen::TwistGestureScreen(DrumKitModel& kitModel, QWidget* parent)
+    : KitSettingSubpage(kitModel, QStringLiteral("twist-gesture"), new QWidget, parent)
 {
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
+    auto* column = new QVBoxLayout(page->body());
     column->setContentsMargins(16, 24, 16, 16);
     column->setSpacing(8);
     explanation = new QLabel;
@@ -41,16 +38,6 @@ TwistGestureScreen::TwistGestureScreen(DrumKitModel& kitModel, QWidget* parent) 
     }
     column->addStretch(1);
 
-    PageScaffold::Options options;
-    options.title = QString();
-    options.heroTag = QStringLiteral("twist-gesture");
-    options.child = body;
-    page = new PageScaffold(options, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
-
-    Navigator::setBackRequestHandler(this, [this] { static_cast<void>(leave()); });
     connect(&model, &DrumKitModel::changed, this, &TwistGestureScreen::refresh);
     LocalizationRefresh::install(this, [this] { refreshTexts(); });
     refresh();
@@ -102,43 +89,10 @@ QCoro::Task<> TwistGestureScreen::apply(DrumKitSettingType setting, bool value)
     }
 }
 
-void TwistGestureScreen::logChanges(bool applyToAll) const
+void TwistGestureScreen::logAnswer(bool applyToAll) const
 {
     for (const auto& [setting, value] : recorded)
         AnalyticsSink::shared().logEvent(QStringLiteral("twist_gesture_changed"),
             { { QStringLiteral("gesture"), QString::fromLatin1(drumKitSettingColumn(setting)) },
                 { QStringLiteral("apply_to_all"), applyToAll } });
-}
-
-QCoro::Task<> TwistGestureScreen::leave()
-{
-    if (leaving)
-        co_return;
-    leaving = true;
-    QPointer<TwistGestureScreen> self(this);
-    if (!recorded.empty())
-    {
-        const DrumKitSettingsDialogHook::Answer answer = co_await DrumKitSettingsDialogHook::ask(this);
-        if (!self)
-            co_return;
-        const bool answered = answer != DrumKitSettingsDialogHook::Answer::none;
-        const bool toAll = answer == DrumKitSettingsDialogHook::Answer::applyToAll;
-        if (answered)
-            logChanges(toAll);
-        if (toAll)
-        {
-            try
-            {
-                co_await model.applyDrumKitSetting(recorded, true);
-            }
-            catch (const std::exception& error)
-            {
-                qWarning("Applying the twist gestures to every kit failed: %s", error.what());
-            }
-            if (!self)
-                co_return;
-        }
-    }
-    if (Navigator* navigator = Navigator::of(this))
-        navigator->popWithoutAsking();
 }

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "models/enums/DrumKitSettingType.h"
-#include "utils/LocalizationHelperStateful.h"
+#include "KitSettingSubpage.h"
 
 #include <QCoroTask>
-#include <QWidget>
 
 #include <array>
 #include <chrono>
 #include <map>
 
 class DrumKitModel;
-class PageScaffold;
 class QLabel;
 class TwistGestureRow;
 
 // The twist gestures of first-generation sensors: a twisted stroke plays the open hi-hat, a rim shot or the
 // ride's bell. A toggle applies at once to the selected kit; leaving after a toggle asks whether all kits
 // follow.
-class TwistGestureScreen : public QWidget, public LocalizationHelperStateful
+class TwistGestureScreen : public KitSettingSubpage
 {
     Q_OBJECT
 public:
@@ -26,7 +23,6 @@ public:
 
     explicit TwistGestureScreen(DrumKitModel& model, QWidget* parent = nullptr);
 
-    PageScaffold* scaffold() const { return page; }
     // Hi-hat, snare and ride, in that order; hidden while no kit is selected.
     TwistGestureRow* row(int index) const { return rows.at(static_cast<size_t>(index)); }
     const std::map<DrumKitSettingType, bool>& changes() const { return recorded; }
@@ -34,18 +30,17 @@ public:
 
     void refresh();
 
+protected:
+    bool hasChange() const override { return !recorded.empty(); }
+    void logAnswer(bool applyToAll) const override;
+    std::map<DrumKitSettingType, bool> changeForAllKits() const override { return recorded; }
+
 private:
     void refreshTexts();
     void toggle(DrumKitSettingType setting, bool value);
     QCoro::Task<> apply(DrumKitSettingType setting, bool value);
-    QCoro::Task<> leave();
-    void logChanges(bool applyToAll) const;
-
-    DrumKitModel& model;
-    PageScaffold* page = nullptr;
     QLabel* explanation = nullptr;
     std::array<TwistGestureRow*, 3> rows {};
     bool enabled = true;
-    bool leaving = false;
     std::map<DrumKitSettingType, bool> recorded;
 };
