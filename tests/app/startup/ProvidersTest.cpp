@@ -51,7 +51,8 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     auto providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
 
     EXPECT_EQ(providers->names(),
-        QStringList({ "UserModel", "DrumKitModel", "AssignmentModel", "LanguageModel", "AppearanceModel" }))
+        QStringList({ "UserModel", "DrumKitModel", "VolumeModel", "AudioModel", "SongLoadingModel", "SampleModel",
+            "AssignmentModel", "LanguageModel", "AppearanceModel" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());
