@@ -342,8 +342,9 @@ void TambrixInteropReceiver::deviceInformation(const EngineMessageReader& values
 void TambrixInteropReceiver::sessionValidation(const EngineMessageReader& values)
 {
     const QByteArray text = values.text(0).toLatin1();
+    // Standard Base64 in whole groups of four, padded; anything else is not the engine's data.
     const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
+    if (!decoded || text.size() % 4 != 0)
         throw EngineMessageTypeError("the session data is not Base64");
     if (FirmwareTarget* firmware = find<FirmwareTarget>())
         runDetached(firmware->onSessionValidation(*decoded), "The session validation");

@@ -13,6 +13,8 @@ QString describe(const SongTimes& times)
     return QStringLiteral("%1/%2/%3/%4").arg(times.position).arg(times.total).arg(times.sectionStart).arg(times.sectionDuration);
 }
 
+QString describe(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
 QString describe(const QObject* model) { return model != nullptr ? QStringLiteral("model") : QStringLiteral("none"); }
 
 RecordingNotes::RecordingNotes(CallLog callLog) : log(std::move(callLog)) {}
@@ -97,7 +99,9 @@ QCoro::Task<> RecordingMenu::handleClick(const QString& command, PlayAlongTarget
 {
     log->append(QStringLiteral("menu.handleClick %1 playAlong:%2 playback:%3 volume:%4 duration:%5")
                     .arg(command, describe(playAlong), describe(playback), describe(volume), describe(duration)));
-    co_return;
+    if (holdClicks)
+        co_await qCoro(&gate, &Gate::opened);
+    finished = true;
 }
 
 void RecordingDrumKit::drumKitLoaded(double progress) { log->append("drumKit.drumKitLoaded " + number(progress)); }
@@ -162,7 +166,7 @@ void RecordingPosition::setPosition(int stick, int x, int y, int z)
 
 void RecordingPosition::onButtonEvent(int sensorId, int button, bool pressed)
 {
-    log->append(QStringLiteral("position.onButtonEvent %1 %2 %3").arg(sensorId).arg(button).arg(pressed));
+    log->append(QStringLiteral("position.onButtonEvent %1 %2 %3").arg(sensorId).arg(button).arg(describe(pressed)));
 }
 
 void RecordingPosition::onNoteEvent(const std::array<int, 6>& values)
@@ -184,6 +188,6 @@ void RecordingButtons::handleButtonPress(int sensorId, int button, bool pressed,
     log->append(QStringLiteral("buttons.handleButtonPress %1 %2 %3 playback:%4 duration:%5 playAlong:%6 drumKit:%7 volume:%8")
                     .arg(sensorId)
                     .arg(button)
-                    .arg(pressed)
+                    .arg(describe(pressed))
                     .arg(describe(playback), describe(duration), describe(playAlong), describe(drumKit), describe(volume)));
 }

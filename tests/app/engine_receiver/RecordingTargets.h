@@ -30,11 +30,16 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 
 using CallLog = std::shared_ptr<QStringList>;
 
+// Readable texts in the tests' failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 QString describe(const SongTimes& times);
 QString describe(const QObject* model);
+QString describe(bool value);
 
 // A signal the tests fire to let a held asynchronous call finish.
 class Gate : public QObject
@@ -151,6 +156,7 @@ public:
     QStringList devices;
 };
 
+// Commands wait for the gate when `holdClicks` is set.
 class RecordingMenu : public MenuTarget
 {
 public:
@@ -158,6 +164,9 @@ public:
     QCoro::Task<> handleClick(const QString& command, PlayAlongTarget* playAlong, PlaybackTarget* playback,
         VolumeTarget* volume, DurationTarget* duration) override;
     CallLog log;
+    bool holdClicks = false;
+    bool finished = false;
+    Gate gate;
 };
 
 class RecordingDrumKit : public DrumKitTarget
