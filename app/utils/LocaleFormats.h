@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
-// Numbers, dates and calendars in the conventions of a language, through ICU (which knows each language's
-// percent pattern, grouping and calendar data). An empty language code means the application's locale.
-namespace LocaleFormats {
-
-// A fraction as a whole percent in the language's standard percent pattern: 0.85 is "85%" in English,
-// "85 %" in German.
-QString percent(double fraction, const QString& languageCode = {});
-
-} // namespace LocaleFormats
+// Numbers, dates and zones in the conventions of a display language, through ICU. One helper for every
+// screen: add a function here rather than formatting by hand.
+class LocaleFormats
+{
+public:
+    // A fraction as a whole percentage in the language's percent pattern (0.45 in English is "45%").
+    static QString percent(double fraction, const QLocale& locale);
+};

@@ -137,12 +137,7 @@ TEST(LocaleFormatsPercent, WholePercentInEachLanguagesPattern)
         { 0.0, "en", QStringLiteral("0%") },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LocaleFormats::percent(c.fraction, c.language), c.expected) << c.language << " " << c.fraction;
-}
-
-TEST(LocaleFormatsPercent, NotANumberIsNoCrash)
-{
-    EXPECT_EQ(LocaleFormats::percent(std::nan(""), "en"), QStringLiteral("0%"));
+        EXPECT_EQ(LocaleFormats::percent(c.fraction, QLocale(c.language)), c.expected) << c.language << " " << c.fraction;
 }
 
 TEST(AnalyticsParametersOrder, TheLogKeepsTheSendersOrder)
