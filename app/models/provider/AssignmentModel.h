@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AssignmentTarget.h"
 #include "models/classes/AssignmentDrumKit.h"
 
 #include <QCoroTask>
@@ -18,7 +19,7 @@ class TambrixInteropSender;
 // The sensors' pad assignment: hands the engine the pad zones left in the settings store after the device
 // list changes, and steps through the guided hit test, in which the engine maps every sensor hit to the
 // drum under test.
-class AssignmentModel : public QObject
+class AssignmentModel : public AssignmentTarget
 {
     Q_OBJECT
 
@@ -43,7 +44,7 @@ public:
     const std::optional<AssignmentDrumKit>& currentDrum() const { return current; }
 
     // Sends every stored pad zone, in pad order. Two runs at once each keep their own spacing.
-    QCoro::Task<> loadAssignment();
+    QCoro::Task<> loadAssignment() override;
     // The test drums become the selected kit's items, unless the personalised set-up came from a preset.
     QCoro::Task<> setupDrumKits(const DrumKitModel& drumKitModel);
     // Ends the current drum and starts the next; the test begins at the snare and ends after the low floor
@@ -52,9 +53,6 @@ public:
     // Stops the engine's assignment mode; the current drum stays and is set back to the snare's step, so
     // the next drum is the hi-hat.
     void reset();
-
-signals:
-    void changed();
 
 private:
     std::optional<AssignmentDrumKit> chooseNextDrum() const;

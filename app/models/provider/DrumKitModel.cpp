@@ -1,5 +1,6 @@
 #include "DrumKitModel.h"
 
+#include "PositionTarget.h"
 #include "UserModel.h"
 #include "models/classes/FingerDrummingKeyboard.h"
 #include "models/classes/PedalPlayingStyleContent.h"
@@ -130,7 +131,8 @@ std::optional<int> DrumKitModel::selectedKitPosition() const
 
 // Loading a kit -------------------------------------------------------------------------------------------
 
-QCoro::Task<> DrumKitModel::loadSelectedDrumKit(int position, UserModel& userModel, bool animated)
+QCoro::Task<> DrumKitModel::loadSelectedDrumKit(
+    int position, UserModel* userModel, NotesTarget*, PositionTarget* positionModel, bool animated)
 {
     selectionState = DrumKitSelection::preLoading;
     std::optional<int> taken = position;
@@ -146,10 +148,10 @@ QCoro::Task<> DrumKitModel::loadSelectedDrumKit(int position, UserModel& userMod
     // A newer load, or the end of an earlier one, took over during the wait.
     if (selectionState != DrumKitSelection::preLoading || !taken)
         co_return;
-    co_await loadTakenKit(*taken, userModel);
+    co_await loadTakenKit(*taken, userModel, positionModel);
 }
 
-QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel& userModel)
+QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel* userModel, PositionTarget* positionModel)
 {
     std::optional<QString> previousName;
     QString newName;
@@ -165,10 +167,10 @@ QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel& userModel)
         const DrumKit kit = kits[static_cast<size_t>(index)];
         newName = kit.name;
         request.id = kit.backendId;
-        const std::optional<User>& user = userModel.user();
+        const std::optional<User> user = userModel != nullptr ? userModel->user() : UserDatabaseService::getUserFromDatabase();
         verified = user && user->verified == 1;
         if (!verified)
-            switchSignedOut(kit);
+            switchSignedOut(kit, positionModel);
         else
         {
             userSession = session();
@@ -182,7 +184,7 @@ QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel& userModel)
                 co_return;
             }
             userSession->reloadUserModel();
-            sendKitToEngine();
+            sendKitToEngine(positionModel);
         }
     }
     catch (...)
@@ -211,20 +213,20 @@ QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel& userModel)
             { QStringLiteral("to"), newName.isEmpty() ? standardKitName : newName } });
 }
 
-void DrumKitModel::switchSignedOut(const DrumKit& kit)
+void DrumKitModel::switchSignedOut(const DrumKit& kit, PositionTarget* positionModel)
 {
     settings().setInt(selectedDrumKitKey, kit.id.value_or(1));
-    sendKitToEngine();
+    sendKitToEngine(positionModel);
 }
 
-void DrumKitModel::sendKitToEngine()
+void DrumKitModel::sendKitToEngine(PositionTarget* positionModel)
 {
     // Each description is read just before its call, so a failing read stops the hand-over there.
     engine().loadInstruments(LibraryDatabaseService::getSelectedLibrarySounds(settings()));
     const QString description = DrumKitDatabaseService::getSelectedDrumKit(settings());
     // The stick-position model's hover zones follow the kit on both roads, signed in or not.
-    if (services.setupPositionKit)
-        services.setupPositionKit(description);
+    if (positionModel != nullptr)
+        positionModel->setupDrumKit(description);
     engine().setupDrumKit(description);
 }
 
@@ -322,12 +324,12 @@ QCoro::Task<> DrumKitModel::applyDrumKitSetting(std::map<DrumKitSettingType, boo
 
 // Foot sensors -------------------------------------------------------------------------------------------
 
-std::optional<PedalAssignmentItem> DrumKitModel::pedalRole(PedalAssignmentDirection direction) const
+std::optional<PedalAssignmentItem> DrumKitModel::pedalAssignmentItem(PedalAssignmentDirection direction) const
 {
     return direction == PedalAssignmentDirection::left ? leftRole : rightRole;
 }
 
-void DrumKitModel::initKorvantaPedalSettings()
+QCoro::Task<> DrumKitModel::initKorvantaPedalSettings()
 {
     const SettingsStore& store = settings();
     heel = storedIndex<PedalHeelPosition>(store, heelPositionKey, 2).value_or(PedalHeelPosition::up);
@@ -339,6 +341,7 @@ void DrumKitModel::initKorvantaPedalSettings()
     sendKorvanta2PositionPosition(std::nullopt, std::nullopt);
     sendPedalAssignment(std::nullopt, PedalAssignmentDirection::left);
     sendPedalAssignment(std::nullopt, PedalAssignmentDirection::right);
+    co_return;
 }
 
 void DrumKitModel::sendKorvanta2PositionPosition(std::optional<PedalHeelPosition> heelPosition,
@@ -378,11 +381,12 @@ void DrumKitModel::sendPedalAssignment(std::optional<PedalAssignmentItem> item, 
 
 // Haptics ------------------------------------------------------------------------------------------------
 
-void DrumKitModel::initKorvantaHapticsSettings()
+QCoro::Task<> DrumKitModel::initKorvantaHapticsSettings()
 {
     if (const std::optional<HapticsType> stored = storedIndex<HapticsType>(settings(), hapticsKey, 4))
         haptics = stored;
     sendHaptics(std::nullopt);
+    co_return;
 }
 
 void DrumKitModel::sendHaptics(std::optional<HapticsType> strength)
@@ -419,7 +423,7 @@ void DrumKitModel::toggleFingerDrummingWithValue(bool enabled)
     emit changed();
 }
 
-QStringList DrumKitModel::keyboardKeys() const
+QStringList DrumKitModel::keyboardKeyList() const
 {
     QStringList characters;
     for (char32_t codePoint : keys.toUcs4())

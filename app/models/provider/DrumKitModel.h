@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrumKitTarget.h"
 #include "models/classes/DrumKitItem.h"
 #include "models/classes/FingerDrummingLayout.h"
 #include "models/database/DrumKit.h"
@@ -27,6 +28,8 @@ class AnalyticsSink;
 class Scheduler;
 class SettingsStore;
 class TambrixInteropSender;
+class NotesTarget;
+class PositionTarget;
 class UserModel;
 class UserSession;
 
@@ -34,7 +37,7 @@ class UserSession;
 // it, and the instrument settings that travel to the engine (pedals, haptics, finger drumming and the keys
 // of the current keyboard layout). Switching the kit and changing its handedness or gestures go through
 // here and nowhere else.
-class DrumKitModel : public QObject
+class DrumKitModel : public DrumKitTarget
 {
     Q_OBJECT
 
@@ -49,8 +52,6 @@ public:
         std::function<TambrixInteropSender&()> engine;
         // The session the server requests report to; the REST client's when empty.
         std::function<UserSession*()> session;
-        // Hands a kit description to the stick-position model's hover zones; nothing while it is absent.
-        std::function<void(const QString& description)> setupPositionKit;
     };
 
     // How long an animated load waits for a second tap in the kit chooser.
@@ -65,8 +66,8 @@ public:
     static QCoro::Task<std::unique_ptr<DrumKitModel>> create(Services services);
 
     const std::vector<DrumKit>& drumKits() const { return kits; }
-    const std::vector<DrumKitItem>& items() const { return kitItems; }
-    int selectedDrumKitId() const { return selectedKitId; }
+    const std::vector<DrumKitItem>& items() const override { return kitItems; }
+    int selectedDrumKitId() const override { return selectedKitId; }
     // The selected kit's position in the kit list; none before the first reload or animated load.
     std::optional<int> selectedIndex() const { return chosenIndex; }
     // The kit chooser records a tap here while a load is under way; a waiting animated load takes it.
@@ -77,17 +78,20 @@ public:
     const DrumKit* selectedDrumKit() const;
     bool leftHanded() const;
 
-    // Switches the kit: the user's row or the stored choice, the engine, then the server for a verified
-    // user. `animated` is set for a tap in the kit chooser, which may change its choice for 300 ms.
-    QCoro::Task<> loadSelectedDrumKit(int position, UserModel& userModel, bool animated);
+    // Switches the kit: the user's row or the stored choice, the engine and the stick-position model, then
+    // the server for a verified user. `animated` is set for a tap in the kit chooser, which may change its
+    // choice for 300 ms. Without a user model the user row decides whether someone is signed in. The notes
+    // model takes the kit's name from the user session's refresh.
+    QCoro::Task<> loadSelectedDrumKit(
+        int position, UserModel* userModel, NotesTarget* notes, PositionTarget* positionModel, bool animated) override;
     // Reloads the kits, the items and the selected kit from the database.
     QCoro::Task<> fetchDataFromDatabase();
     // The engine's sample-loading progress, 0 to 1.
-    void drumKitLoaded(double progress);
+    void drumKitLoaded(double progress) override;
 
     // The id the sensors' hover messages and the on-screen kit give a pad: its rank among the pads of its
     // row type, plus ten times the digits of the type ("Foot" 0, 1…; "HandRow1" 10, 11…).
-    int getPadId(const DrumKitItem& item) const;
+    int getPadId(const DrumKitItem& item) const override;
 
     // Handedness and twist gestures of the selected kit, or of every kit with `applyToAll`: database,
     // memory, engine, then the server. A failure of the server request is passed on after the rest.
@@ -96,38 +100,37 @@ public:
     // Foot sensors of the second generation.
     std::optional<PedalHeelPosition> heelPosition() const { return heel; }
     std::optional<PedalPlayingStyle> playingStyle() const { return style; }
-    std::optional<PedalAssignmentItem> pedalRole(PedalAssignmentDirection direction) const;
-    void initKorvantaPedalSettings();
+    std::optional<PedalAssignmentItem> pedalAssignmentItem(PedalAssignmentDirection direction) const override;
+    // Sends what is stored (or the defaults) once every second-generation sensor has reported.
+    QCoro::Task<> initKorvantaPedalSettings() override;
     void sendKorvanta2PositionPosition(std::optional<PedalHeelPosition> heelPosition,
         std::optional<PedalPlayingStyle> playingStyle);
-    void sendPedalAssignment(std::optional<PedalAssignmentItem> item, PedalAssignmentDirection direction);
+    void sendPedalAssignment(std::optional<PedalAssignmentItem> item, PedalAssignmentDirection direction) override;
 
     // Vibration of the second-generation sensors; nothing is sent while no strength was ever chosen.
     std::optional<HapticsType> hapticsStrength() const { return haptics; }
-    void initKorvantaHapticsSettings();
+    QCoro::Task<> initKorvantaHapticsSettings() override;
     void sendHaptics(std::optional<HapticsType> strength);
 
     // Finger drumming: while on, the host forwards the 16 pad keys to the application.
-    bool fingerDrumming() const { return fingerDrummingOn; }
+    bool fingerDrummingEnabled() const override { return fingerDrummingOn; }
     void initFingerDrumming();
     void toggleFingerDrumming();
     void toggleFingerDrummingWithValue(bool enabled);
 
-    // The characters the 16 finger-drumming keys type on the current keyboard layout.
-    const QString& keyString() const { return keys; }
-    QStringList keyboardKeys() const;
-    void keyboardChanged(int layoutId);
+    // The characters the 16 finger-drumming keys type on the current keyboard layout, as one text and as
+    // one text per character (the labels of the pads).
+    QString keyboardKeys() const override { return keys; }
+    QStringList keyboardKeyList() const;
+    void keyboardChanged(int layoutId) override;
 
     // The 16 finger pads of a layout (the selected kit's position when none), mirrored for a left-handed kit.
-    std::vector<FingerDrummingLayout::Pad> getFingerDrummingPads(std::optional<int> layout = std::nullopt) const;
-
-signals:
-    void changed();
+    std::vector<FingerDrummingLayout::Pad> getFingerDrummingPads(std::optional<int> layout = std::nullopt) const override;
 
 private:
-    QCoro::Task<> loadTakenKit(int index, UserModel& userModel);
-    void switchSignedOut(const DrumKit& kit);
-    void sendKitToEngine();
+    QCoro::Task<> loadTakenKit(int index, UserModel* userModel, PositionTarget* positionModel);
+    void switchSignedOut(const DrumKit& kit, PositionTarget* positionModel);
+    void sendKitToEngine(PositionTarget* positionModel);
     void failLoadBeforeEngine();
     std::optional<int> selectedKitPosition() const;
 

@@ -65,16 +65,16 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     // Step 3: one row per model, in row order.
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
-    providers->provide(std::move(drumKitModel));
+    providers->provideAs<DrumKitTarget>(std::move(drumKitModel));
     providers->provide(std::move(volumeModel));
     providers->provide(std::move(audioModel));
     providers->provideLazily<SongLoadingModel>([] { return std::make_unique<SongLoadingModel>(); });
     providers->provideLazily<SampleModel>([] { return std::make_unique<SampleModel>(); });
-    providers->provideLazily<AssignmentModel>([settings] {
+    providers->provideLazilyAs<AssignmentTarget>(std::function<std::unique_ptr<AssignmentModel>()>([settings] {
         AssignmentModel::Services services;
         services.settings = settings;
         return std::make_unique<AssignmentModel>(std::move(services));
-    });
+    }));
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
     co_return providers;

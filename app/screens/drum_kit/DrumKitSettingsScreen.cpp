@@ -3,6 +3,8 @@
 #include "HandednessScreen.h"
 #include "TwistGestureScreen.h"
 #include "models/provider/DrumKitModel.h"
+#include "models/provider/SensorsTarget.h"
+#include "models/provider/SharedModels.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/TambrixNavigator.h"
@@ -12,6 +14,15 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+ListedSensorKinds ListedSensorKinds::current()
+{
+    const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
+    if (sensors == nullptr || sensors->isEmpty())
+        return {};
+    const ConnectedSensors connected = sensors->connectedSensors();
+    return { true, connected.korvanta2Connected, connected.electronicDrumKitConnected };
+}
 
 DrumKitSettingsScreen::DrumKitSettingsScreen(DrumKitModel& kitModel, ListedSensorKinds sensors, QWidget* parent)
     : QWidget(parent), model(kitModel)

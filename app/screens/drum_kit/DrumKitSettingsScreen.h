@@ -18,6 +18,9 @@ struct ListedSensorKinds
     bool onlyElectronicKits = false;
 
     bool firstGenerationSensorListed() const { return anyListed && !secondGenerationListed && !onlyElectronicKits; }
+
+    // What the shared sensors model lists now; nothing while it does not exist.
+    static ListedSensorKinds current();
 };
 
 // The kit settings: the handedness of the selected kit and, with a first-generation sensor, its twist

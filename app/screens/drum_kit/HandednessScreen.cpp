@@ -37,7 +37,7 @@ HandednessScreen::HandednessScreen(DrumKitModel& kitModel, QWidget* parent)
     prompt->setAlignment(Qt::AlignCenter);
     column->addWidget(prompt);
 
-    const double scale = model.fingerDrumming() ? 1.0 : 0.75;
+    const double scale = model.fingerDrummingEnabled() ? 1.0 : 0.75;
     kitBox = new QWidget;
     kitBox->setObjectName(QStringLiteral("handednessKitArea"));
     kitBox->setFixedSize(static_cast<int>(std::lround(kitAreaWidth)), static_cast<int>(std::lround(kitAreaHeight * scale)));

@@ -59,9 +59,8 @@ DrumKitModel& DrumKitFixture::createModel()
     services.analytics = analytics;
     services.engine = [this]() -> TambrixInteropSender& { return bridge->sender(); };
     services.session = [this]() -> UserSession* { return &wiring->session(); };
-    services.setupPositionKit = [this](const QString& description) { positionKits.push_back(description); };
     auto providers = std::make_unique<Providers>();
-    providers->provide(run(DrumKitModel::create(std::move(services))));
+    providers->provideAs<DrumKitTarget>(run(DrumKitModel::create(std::move(services))));
     Providers::install(std::move(providers));
     return model();
 }

@@ -5,11 +5,10 @@
 #include "MethodChannel.h"
 #include "WiringFixture.h"
 #include "models/provider/DrumKitModel.h"
+#include "models/provider/PositionTarget.h"
 #include "models/provider/Providers.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
-
-#include <QVariantMap>
 
 #include <memory>
 #include <string>
@@ -22,12 +21,28 @@ public:
     struct Event
     {
         QString name;
-        QVariantMap parameters;
+        AnalyticsParameters parameters;
     };
-    void logEvent(const QString& name, const QVariantMap& parameters) override { events.push_back({ name, parameters }); }
+    void logEvent(const QString& name, const AnalyticsParameters& parameters) override
+    {
+        events.push_back({ name, parameters });
+    }
     std::vector<Event> named(const QString& name) const;
 
     std::vector<Event> events;
+};
+
+// The stick-position model as far as the kit switch reaches it: the kit descriptions it was given.
+class RecordingPositionTarget : public PositionTarget
+{
+public:
+    void onRotateEvent(int, HoverTarget*, DrumKitTarget*, double, double) override {}
+    void setPosition(int, int, int, int) override {}
+    void onButtonEvent(int, int, bool) override {}
+    void onNoteEvent(const std::array<int, 6>&) override {}
+    void setupDrumKit(const QString& description) override { kits.push_back(description); }
+
+    std::vector<QString> kits;
 };
 
 // The drum-kit model on a fresh local database and the application's data-layer wiring against the account
@@ -58,7 +73,7 @@ protected:
     std::unique_ptr<tambrix::MethodChannel> host;
     std::vector<tambrix::MethodCall> hostCalls;
     RecordingAnalyticsSink* analytics = nullptr;
-    std::vector<QString> positionKits;
+    RecordingPositionTarget position;
 
 private:
     size_t engineCallsSeen = 0;

@@ -114,7 +114,7 @@ TEST_F(DrumKitModelTest, ASignedOutSwitchStoresTheChoiceAndLoadsTheSoundsBeforeT
     forgetEngineCalls();
     const int jazz = kitPosition("Jazz");
 
-    run(kitModel.loadSelectedDrumKit(jazz, *userModel, false));
+    run(kitModel.loadSelectedDrumKit(jazz, userModel.get(), nullptr, &position, false));
 
     EXPECT_EQ(storedKitChoice(), 5);
     EXPECT_EQ(kitModel.selectedDrumKitId(), 5);
@@ -125,12 +125,12 @@ TEST_F(DrumKitModelTest, ASignedOutSwitchStoresTheChoiceAndLoadsTheSoundsBeforeT
     EXPECT_EQ(calls[0].arguments, std::vector<NativeValue> { LibraryDatabaseService::getSelectedLibrarySounds(*settings).toStdString() });
     const QString jazzKit = DrumKitDatabaseService::getSelectedDrumKit(*settings);
     EXPECT_EQ(calls[1].arguments, std::vector<NativeValue> { jazzKit.toStdString() });
-    EXPECT_EQ(positionKits, std::vector<QString> { jazzKit });
+    EXPECT_EQ(position.kits, std::vector<QString> { jazzKit });
     EXPECT_TRUE(server->requestsTo("PUT", "/users/self/drumkit").empty());
 
     const auto changes = analytics->named("drum_preset_changed");
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].parameters, (QVariantMap { { "from", "Standard" }, { "to", "Jazz" } }));
+    EXPECT_EQ(changes[0].parameters, (AnalyticsParameters { { "from", "Standard" }, { "to", "Jazz" } }));
 }
 
 TEST_F(DrumKitModelTest, AVerifiedUsersSwitchPointsTheUserRowAtTheKitAndTellsTheServer)
@@ -139,13 +139,13 @@ TEST_F(DrumKitModelTest, AVerifiedUsersSwitchPointsTheUserRowAtTheKitAndTellsThe
     const int jazz = kitPosition("Jazz");
     const QString before = kitModel.selectedDrumKit()->name;
 
-    run(kitModel.loadSelectedDrumKit(jazz, *userModel, false));
+    run(kitModel.loadSelectedDrumKit(jazz, userModel.get(), nullptr, &position, false));
 
     EXPECT_EQ(UserDatabaseService::getUserFromDatabase()->selectedDrumKitId, 5);
     EXPECT_EQ(userModel->user()->selectedDrumKitId, 5) << "the user model was refreshed";
     EXPECT_EQ(kitModel.selectedDrumKit()->name, "Jazz");
     EXPECT_EQ(engineCallNames(), (std::vector<std::string> { "loadInstruments", "setupDrumKit" }));
-    EXPECT_EQ(positionKits.back(), DrumKitDatabaseService::getSelectedDrumKit(*settings));
+    EXPECT_EQ(position.kits.back(), DrumKitDatabaseService::getSelectedDrumKit(*settings));
     EXPECT_FALSE(storedKitChoice().has_value()) << "the choice lives in the user row";
 
     const auto puts = server->requestsTo("PUT", "/users/self/drumkit");
@@ -154,7 +154,7 @@ TEST_F(DrumKitModelTest, AVerifiedUsersSwitchPointsTheUserRowAtTheKitAndTellsThe
         (nlohmann::ordered_json { { "id", kitModel.selectedDrumKit()->backendId } }));
     const auto changes = analytics->named("drum_preset_changed");
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].parameters, (QVariantMap { { "from", before }, { "to", "Jazz" } }));
+    EXPECT_EQ(changes[0].parameters, (AnalyticsParameters { { "from", before }, { "to", "Jazz" } }));
 }
 
 TEST_F(DrumKitModelTest, ADroppedConnectionKeepsTheSwitchQueuesTheRequestAndFailsTheCall)
@@ -162,7 +162,7 @@ TEST_F(DrumKitModelTest, ADroppedConnectionKeepsTheSwitchQueuesTheRequestAndFail
     DrumKitModel& kitModel = signedInModel();
     dropConnections("/users/self/drumkit");
 
-    EXPECT_THROW(run(kitModel.loadSelectedDrumKit(kitPosition("Jazz"), *userModel, false)), ErrorResponse);
+    EXPECT_THROW(run(kitModel.loadSelectedDrumKit(kitPosition("Jazz"), userModel.get(), nullptr, &position, false)), ErrorResponse);
 
     EXPECT_EQ(UserDatabaseService::getUserFromDatabase()->selectedDrumKitId, 5);
     EXPECT_EQ(engineCallNames(), (std::vector<std::string> { "loadInstruments", "setupDrumKit" }));
@@ -186,11 +186,11 @@ TEST_F(DrumKitModelTest, AnotherKitTappedDuringTheWaitIsTheOneThatLoads)
         kitModel.setSelectedIndex(jazz);
     });
 
-    run(kitModel.loadSelectedDrumKit(rock, *userModel, true));
+    run(kitModel.loadSelectedDrumKit(rock, userModel.get(), nullptr, &position, true));
 
     EXPECT_EQ(storedKitChoice(), 5);
     EXPECT_EQ(engineCallNames(), (std::vector<std::string> { "loadInstruments", "setupDrumKit" }));
-    EXPECT_EQ(analytics->named("drum_preset_changed").at(0).parameters["to"], "Jazz");
+    EXPECT_EQ(analytics->named("drum_preset_changed").at(0).parameters.value("to"), "Jazz");
     EXPECT_GE(notifications, 3);
 }
 
@@ -200,7 +200,7 @@ TEST_F(DrumKitModelTest, AnEarlierLoadEndingDuringTheWaitDropsTheNewLoad)
     forgetEngineCalls();
     scheduler.schedule(std::chrono::milliseconds(100), nullptr, [&] { kitModel.drumKitLoaded(1.0); });
 
-    run(kitModel.loadSelectedDrumKit(kitPosition("Rock"), *userModel, true));
+    run(kitModel.loadSelectedDrumKit(kitPosition("Rock"), userModel.get(), nullptr, &position, true));
 
     EXPECT_EQ(kitModel.selection(), DrumKitSelection::loaded);
     EXPECT_TRUE(engineCalls().empty());
@@ -211,7 +211,7 @@ TEST_F(DrumKitModelTest, AnEarlierLoadEndingDuringTheWaitDropsTheNewLoad)
 TEST_F(DrumKitModelTest, TheLoadEndsTheFrameAfterTheEngineReportsEverySample)
 {
     DrumKitModel& kitModel = createModel();
-    run(kitModel.loadSelectedDrumKit(kitPosition("Metal"), *userModel, false));
+    run(kitModel.loadSelectedDrumKit(kitPosition("Metal"), userModel.get(), nullptr, &position, false));
     ASSERT_EQ(kitModel.selection(), DrumKitSelection::loading);
     int notifications = 0;
     QObject::connect(&kitModel, &DrumKitModel::changed, [&] { ++notifications; });
@@ -245,14 +245,14 @@ TEST_F(DrumKitModelTest, AFailedLoadBeforeTheEngineReturnsToLoadedAndPassesTheFa
     QObject::connect(&kitModel, &DrumKitModel::changed, [&] { ++notifications; });
 
     // A position outside the list.
-    EXPECT_THROW(run(kitModel.loadSelectedDrumKit(7, *userModel, false)), std::out_of_range);
+    EXPECT_THROW(run(kitModel.loadSelectedDrumKit(7, userModel.get(), nullptr, &position, false)), std::out_of_range);
     EXPECT_EQ(kitModel.selection(), DrumKitSelection::loaded);
     EXPECT_EQ(kitModel.selectedDrumKitId(), 1);
     EXPECT_EQ(notifications, 1);
 
     // A database that fails in the middle of the hand-over.
     DatabaseHandler::database().exec("DROP TABLE samples");
-    EXPECT_ANY_THROW(run(kitModel.loadSelectedDrumKit(kitPosition("Jazz"), *userModel, false)));
+    EXPECT_ANY_THROW(run(kitModel.loadSelectedDrumKit(kitPosition("Jazz"), userModel.get(), nullptr, &position, false)));
     EXPECT_EQ(kitModel.selection(), DrumKitSelection::loaded);
     EXPECT_TRUE(engineCalls().empty());
     EXPECT_TRUE(analytics->named("drum_preset_changed").empty());
@@ -263,8 +263,8 @@ TEST_F(DrumKitModelTest, PedalSettingsGoToTheEngineWithTheirDefaultsOrTheStoredC
     DrumKitModel& kitModel = createModel();
     forgetEngineCalls();
 
-    kitModel.initKorvantaPedalSettings();
-    kitModel.initKorvantaHapticsSettings();
+    run(kitModel.initKorvantaPedalSettings());
+    run(kitModel.initKorvantaHapticsSettings());
     EXPECT_EQ(engineCalls(), (std::vector<Call> {
         { "setPedalPlayingStyle", { true, int32_t { 68 }, int32_t { 102 }, int32_t { 30 } } },
         { "setPedalDrumkitRole", { int32_t { 3 }, int32_t { 3 } } },
@@ -278,8 +278,8 @@ TEST_F(DrumKitModelTest, PedalSettingsGoToTheEngineWithTheirDefaultsOrTheStoredC
     settings->setString("pedalAssignmentItemRight", "0");
     settings->setInt("hapticsStrength", 2);
     forgetEngineCalls();
-    kitModel.initKorvantaPedalSettings();
-    kitModel.initKorvantaHapticsSettings();
+    run(kitModel.initKorvantaPedalSettings());
+    run(kitModel.initKorvantaHapticsSettings());
     EXPECT_EQ(engineCalls(), (std::vector<Call> {
         { "setPedalPlayingStyle", { false, int32_t { 153 }, int32_t { 116 }, int32_t { 30 } } },
         { "setPedalDrumkitRole", { int32_t { 2 }, int32_t { 3 } } },
@@ -290,10 +290,10 @@ TEST_F(DrumKitModelTest, PedalSettingsGoToTheEngineWithTheirDefaultsOrTheStoredC
     settings->setInt("pedalPlayingStyle", 3);
     settings->setInt("hapticsStrength", 4);
     auto fresh = std::make_unique<DrumKitModel>(kitModel.drumKits(), kitModel.items(), 1, DrumKitModel::Services {
-        settings.get(), &scheduler, analytics, [this]() -> TambrixInteropSender& { return bridge->sender(); }, {}, {} });
+        settings.get(), &scheduler, analytics, [this]() -> TambrixInteropSender& { return bridge->sender(); }, {} });
     forgetEngineCalls();
-    fresh->initKorvantaPedalSettings();
-    fresh->initKorvantaHapticsSettings();
+    run(fresh->initKorvantaPedalSettings());
+    run(fresh->initKorvantaHapticsSettings());
     EXPECT_EQ(fresh->playingStyle(), PedalPlayingStyle::medium);
     EXPECT_FALSE(fresh->hapticsStrength().has_value());
     EXPECT_EQ(engineCallNames(), (std::vector<std::string> { "setPedalPlayingStyle", "setPedalDrumkitRole", "setPedalDrumkitRole" }));
@@ -327,9 +327,9 @@ TEST_F(DrumKitModelTest, FingerDrummingFollowsTheStoredSwitchAndTellsTheHost)
 {
     settings->setBool("drumPadsEnabled", true);
     DrumKitModel& kitModel = createModel();
-    EXPECT_TRUE(kitModel.fingerDrumming());
+    EXPECT_TRUE(kitModel.fingerDrummingEnabled());
     kitModel.toggleFingerDrumming();
-    EXPECT_FALSE(kitModel.fingerDrumming());
+    EXPECT_FALSE(kitModel.fingerDrummingEnabled());
     EXPECT_EQ(settings->getBool("drumPadsEnabled"), false);
     kitModel.toggleFingerDrummingWithValue(true);
     settle();
@@ -347,15 +347,15 @@ TEST_F(DrumKitModelTest, FingerDrummingFollowsTheStoredSwitchAndTellsTheHost)
 TEST_F(DrumKitModelTest, AKeyboardChangeSetsTheKeysAndTheMirroredPadsFollowTheKit)
 {
     DrumKitModel& kitModel = createModel();
-    EXPECT_EQ(kitModel.keyboardKeys().size(), 16);
+    EXPECT_EQ(kitModel.keyboardKeyList().size(), 16);
     kitModel.keyboardChanged(-17921);
-    EXPECT_EQ(kitModel.keyboardKeys().size(), 17);
-    EXPECT_EQ(kitModel.keyboardKeys().at(9), QString::fromUtf8("ل"));
+    EXPECT_EQ(kitModel.keyboardKeyList().size(), 17);
+    EXPECT_EQ(kitModel.keyboardKeyList().at(9), QString::fromUtf8("ل"));
     kitModel.keyboardChanged(777);
-    EXPECT_EQ(kitModel.keyString(), "5678rtyufghjcvbn");
+    EXPECT_EQ(kitModel.keyboardKeys(), "5678rtyufghjcvbn");
     const auto events = analytics->named("mac_keyboard_updated");
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].parameters, (QVariantMap { { "keyboard", -17921 } }));
+    EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "keyboard", -17921 } }));
 
     EXPECT_EQ(kitModel.getFingerDrummingPads(), FingerDrummingLayout::getPads(0));
     EXPECT_EQ(kitModel.getFingerDrummingPads(1), FingerDrummingLayout::getPads(1));

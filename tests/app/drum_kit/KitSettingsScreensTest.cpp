@@ -204,7 +204,7 @@ TEST_F(KitSettingsScreensTest, LeftHandedThenApplyToAllMirrorsEveryKitWithOneKit
     EXPECT_EQ(dialogsShown, 1);
     const auto events = analytics->named("handedness_changed");
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].parameters, (QVariantMap { { "to", "left" }, { "apply_to_all", true } }));
+    EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "to", "left" }, { "apply_to_all", true } }));
     EXPECT_EQ(leftHandedFlagsInTheDatabase(), std::vector<int>(5, 1));
     for (const DrumKit& kit : kitModel.drumKits())
         EXPECT_EQ(kit.leftHanded, 1) << kit.name.toStdString();
@@ -258,5 +258,5 @@ TEST_F(KitSettingsScreensTest, ASnareGestureTurnedOnAndOffStillAsks)
     EXPECT_EQ(dialogsShown, 1);
     const auto events = analytics->named("twist_gesture_changed");
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].parameters, (QVariantMap { { "gesture", "use_snare_gesture" }, { "apply_to_all", false } }));
+    EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "gesture", "use_snare_gesture" }, { "apply_to_all", false } }));
 }
