@@ -66,10 +66,12 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
     providers->provideAs<DrumKitTarget>(std::move(drumKitModel));
-    providers->provide(std::move(volumeModel));
-    providers->provide(std::move(audioModel));
-    providers->provideLazily<SongLoadingModel>([] { return std::make_unique<SongLoadingModel>(); });
-    providers->provideLazily<SampleModel>([] { return std::make_unique<SampleModel>(); });
+    providers->provideAs<VolumeTarget>(std::move(volumeModel));
+    providers->provideAs<AudioTarget>(std::move(audioModel));
+    providers->provideLazilyAs<SongLoadingTarget>(
+        std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
+    providers->provideLazilyAs<SampleTarget>(
+        std::function<std::unique_ptr<SampleModel>()>([] { return std::make_unique<SampleModel>(); }));
     providers->provideLazilyAs<AssignmentTarget>(std::function<std::unique_ptr<AssignmentModel>()>([settings] {
         AssignmentModel::Services services;
         services.settings = settings;
