@@ -42,7 +42,7 @@ void Sensor::updateSensorPlacement(SensorPlacement newPlacement, const DeviceSer
         });
 }
 
-QString Sensor::getBatteryString(const QString& languageCode) const
+QString Sensor::getBatteryString(const QLocale& locale) const
 {
-    return LocaleFormats::percent(static_cast<double>(battery) / 100.0, languageCode);
+    return LocaleFormats::percent(static_cast<double>(battery) / 100.0, QLocale(locale.language()));
 }

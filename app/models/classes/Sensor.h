@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QLocale>
 #include <QString>
 
 struct DeviceServices;
@@ -31,8 +32,8 @@ struct Sensor
     void updateName(const QString& newName, const DeviceServices& services);
     // Tells the engine, and 500 ms later hands the selected kit to this sensor alone. Does not notify.
     void updateSensorPlacement(SensorPlacement newPlacement, const DeviceServices& services);
-    // The battery level in the language's percent format; an empty code means the application's language.
-    QString getBatteryString(const QString& languageCode = {}) const;
+    // The battery level in the percent format of the locale's language (the shown language's locale).
+    QString getBatteryString(const QLocale& locale) const;
 
     bool operator==(const Sensor&) const = default;
 };

@@ -586,8 +586,8 @@ TEST(SensorBattery, TheLevelIsAPercentInTheLanguageFormat)
 {
     Sensor sensor = named("KV2: Stick");
     sensor.battery = 85;
-    EXPECT_EQ(sensor.getBatteryString("en"), "85%");
-    EXPECT_EQ(sensor.getBatteryString("de"), QString("85\u00A0%"));
+    EXPECT_EQ(sensor.getBatteryString(QLocale("en_US")), "85%");
+    EXPECT_EQ(sensor.getBatteryString(QLocale("de_CH")), QString("85\u00A0%"));
 }
 
 TEST(DeviceNames, TheShownNameReadsAnEmptyMakerAsNone)
