@@ -566,6 +566,7 @@ TEST_F(FirstSightTest, AHiddenRootStoresTheKitAsShownWithoutOpeningTheScreen)
 TEST_F(SensorsModelTest, ASensorPlacementGoesToTheEngineAndTheKitFollows500MsLater)
 {
     update(deviceList({ stick }));
+    bed.scheduler.advance(std::chrono::milliseconds(2000));
     bed.clearEngineCalls();
     QSignalSpy changes(&model, &SensorsTarget::changed);
     model.getSensor("AA:BB")->updateSensorPlacement(SensorPlacement::foot, model.services());
