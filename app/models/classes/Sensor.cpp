@@ -1,5 +1,6 @@
 #include "Sensor.h"
 
+#include "LocalizationScope.h"
 #include "models/provider/DeviceServices.h"
 #include "services/TambrixInteropSender.h"
 #include "utils/JsonReader.h"
@@ -45,4 +46,10 @@ void Sensor::updateSensorPlacement(SensorPlacement newPlacement, const DeviceSer
 QString Sensor::getBatteryString(const QLocale& locale) const
 {
     return LocaleFormats::percent(static_cast<double>(battery) / 100.0, QLocale(locale.language()));
+}
+
+QString Sensor::getBatteryString(const QWidget* context) const
+{
+    const LocalizationScope* scope = LocalizationScope::of(context);
+    return getBatteryString(scope != nullptr ? scope->locale() : QLocale());
 }

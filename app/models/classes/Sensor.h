@@ -8,6 +8,7 @@
 #include <QString>
 
 struct DeviceServices;
+class QWidget;
 
 // One listed input as the engine reports it: a motion sensor, an electronic kit or any other MIDI port.
 struct Sensor
@@ -34,6 +35,8 @@ struct Sensor
     void updateSensorPlacement(SensorPlacement newPlacement, const DeviceServices& services);
     // The battery level in the percent format of the locale's language (the shown language's locale).
     QString getBatteryString(const QLocale& locale) const;
+    // The same in the language shown around the widget.
+    QString getBatteryString(const QWidget* context) const;
 
     bool operator==(const Sensor&) const = default;
 };

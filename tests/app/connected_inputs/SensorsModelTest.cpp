@@ -1,6 +1,7 @@
 #include "AppLocalizationsEn.h"
 #include "DeviceFakes.h"
 #include "DeviceTestBed.h"
+#include "LocalizationScope.h"
 #include "models/provider/ElectronicDrumKitModel.h"
 #include "models/provider/PositionModel.h"
 #include "models/provider/Providers.h"
@@ -589,6 +590,11 @@ TEST(SensorBattery, TheLevelIsAPercentInTheLanguageFormat)
     sensor.battery = 85;
     EXPECT_EQ(sensor.getBatteryString(QLocale("en_US")), "85%");
     EXPECT_EQ(sensor.getBatteryString(QLocale("de_CH")), QString("85\u00A0%"));
+
+    QWidget root;
+    new LocalizationScope(&root, { "de-DE" });
+    QWidget* page = new QWidget(&root);
+    EXPECT_EQ(sensor.getBatteryString(page), QString("85\u00A0%"));
 }
 
 TEST(DeviceNames, TheShownNameReadsAnEmptyMakerAsNone)
