@@ -68,13 +68,15 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     // Step 3: one row per model, in row order.
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
-    providers->provide(std::move(volumeModel));
-    providers->provide(std::move(audioModel));
+    providers->provideAs<VolumeTarget>(std::move(volumeModel));
+    providers->provideAs<AudioTarget>(std::move(audioModel));
     providers->provideLazilyAs<StitchingTarget>(
         std::function<std::unique_ptr<StitchingModel>()>([] { return std::make_unique<StitchingModel>(); }));
     providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));
-    providers->provideLazily<SongLoadingModel>([] { return std::make_unique<SongLoadingModel>(); });
-    providers->provideLazily<SampleModel>([] { return std::make_unique<SampleModel>(); });
+    providers->provideLazilyAs<SongLoadingTarget>(
+        std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
+    providers->provideLazilyAs<SampleTarget>(
+        std::function<std::unique_ptr<SampleModel>()>([] { return std::make_unique<SampleModel>(); }));
     DeviceServices devices;
     devices.settings = settings;
     providers->provideLazilyAs<PositionTarget>(std::function<std::unique_ptr<PositionModel>()>(
