@@ -2,10 +2,10 @@
 
 #include "utils/TimeTexts.h"
 
-void SampleModel::timeUpdated(const SongTimes& times)
+void SampleModel::timeUpdated(double seconds, double total)
 {
-    position = times.position;
-    length = times.total;
+    position = seconds;
+    length = total;
     emit changed();
 }
 
