@@ -2,10 +2,10 @@
 
 #include "utils/TimeTexts.h"
 
-void SampleModel::timeUpdated(double seconds, double total)
+void SampleModel::timeUpdated(double newPosition, double newLength)
 {
-    position = seconds;
-    length = total;
+    position = newPosition;
+    length = newLength;
     emit changed();
 }
 
