@@ -329,7 +329,7 @@ void TambrixInteropReceiver::musicTimeUpdated(const EngineMessageReader& values)
             playback, find<SensorsTarget>(), find<CourseTarget>());
     }
     if (SampleTarget* sample = find<SampleTarget>())
-        sample->timeUpdated(times);
+        sample->timeUpdated(times.position, times.total);
 }
 
 // Firmware.

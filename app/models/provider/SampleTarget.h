@@ -1,7 +1,5 @@
 #pragma once
 
-#include "models/classes/SongTimes.h"
-
 #include <QObject>
 
 // A song preview played while no run is open: it takes its position and length from the engine's clock.
@@ -10,8 +8,8 @@ class SampleTarget : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
-    // The engine's clock; a preview takes its position and total.
-    virtual void timeUpdated(const SongTimes& times) = 0;
+    // The preview's position and length in seconds, from the engine's clock.
+    virtual void timeUpdated(double position, double length) = 0;
 
 signals:
     void changed();

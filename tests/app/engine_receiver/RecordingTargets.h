@@ -121,7 +121,10 @@ class RecordingSample : public SampleTarget
 {
 public:
     explicit RecordingSample(CallLog log) : log(std::move(log)) {}
-    void timeUpdated(const SongTimes& times) override { log->append("sample.timeUpdated " + describe(times)); }
+    void timeUpdated(double position, double length) override
+    {
+        log->append(QStringLiteral("sample.timeUpdated %1/%2").arg(position).arg(length));
+    }
     CallLog log;
 };
 

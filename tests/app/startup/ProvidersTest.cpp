@@ -51,8 +51,9 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     auto providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
 
     EXPECT_EQ(providers->names(),
-        QStringList({ "UserModel", "DrumKitModel", "VolumeModel", "AudioModel", "SongLoadingModel", "SampleModel",
-            "AssignmentModel", "LanguageModel", "AppearanceModel" }))
+        QStringList({ "UserModel", "DrumKitModel", "VolumeModel", "AudioModel", "StitchingModel", "HoverModel",
+            "SongLoadingModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
+            "SensorsModel", "LanguageModel", "AppearanceModel" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());
