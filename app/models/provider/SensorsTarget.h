@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include "models/classes/ConnectedSensors.h"
+#include "models/enums/connection/SensorsType.h"
 #include <QCoroTask>
 #include <QString>
+
+#include <optional>
 
 class AssignmentTarget;
 class DrumKitTarget;
@@ -28,6 +31,14 @@ public:
     virtual bool isEmpty() const = 0;
     // Which kind of input is connected, for the practice-session uploads.
     virtual ConnectedSensors connectedSensors() const = 0;
+    // How many devices are listed, and what the onboarding's device choice reads of them.
+    virtual int deviceCount() const = 0;
+    // Any listed device is a second-generation sensor.
+    virtual bool korvanta2Connected() const = 0;
+    // Inputs are listed and none of them is a motion sensor.
+    virtual bool electronicDrumKitConnected() const = 0;
+    // The kind of the first listed device; none for an empty list.
+    virtual std::optional<SensorsType> korvantaSensors() const = 0;
 
 signals:
     void changed();

@@ -5,6 +5,7 @@
 #include "LocalizationScope.h"
 #include "RootTheme.h"
 #include "models/provider/LanguageModel.h"
+#include "models/provider/OnboardingTarget.h"
 #include "models/provider/Providers.h"
 #include "services/TambrixInterop.h"
 #include "startup/VersionBookkeeping.h"
@@ -27,7 +28,13 @@ std::function<bool()> onboardingDueOf(const TambrixApp::Options& options)
 {
     if (options.onboardingDue)
         return options.onboardingDue;
-    // Stand-in for OnboardingModel::showOnboarding until that model exists.
+    Providers& providers = providersOf(options);
+    if (providers.offers<OnboardingTarget>())
+    {
+        OnboardingTarget* onboarding = &providers.read<OnboardingTarget>();
+        return [onboarding] { return onboarding->onboardingDue(); };
+    }
+    // A registry without the onboarding row (tests of other parts) reads the stored key.
     SettingsStore* settings = options.settings != nullptr ? options.settings : &SettingsStore::instance();
     return [settings] { return !settings->getBool(VersionBookkeeping::triedOnboardingKey).value_or(false); };
 }
@@ -60,6 +67,8 @@ TambrixApp::TambrixApp(Options options, QWidget* parent)
     layout->addWidget(root);
 
     homeView = new HomeView(*scope, onboardingDueOf(options));
+    if (Providers& providers = providersOf(options); providers.offers<OnboardingTarget>())
+        connect(&providers.read<OnboardingTarget>(), &OnboardingTarget::changed, this, &TambrixApp::refreshHome);
     root->push(new PageRoute(homeView));
 
     // Created last so it lies above the navigator.

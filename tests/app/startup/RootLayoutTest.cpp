@@ -2,6 +2,7 @@
 
 #include "models/provider/AppearanceModel.h"
 #include "models/provider/LanguageModel.h"
+#include "models/provider/OnboardingTarget.h"
 #include "models/provider/UserModel.h"
 #include "screens/root/HomeView.h"
 #include "screens/root/MainLayout.h"
@@ -82,9 +83,8 @@ TEST_F(RootLayoutTest, UntilOnboardingIsDoneTheWholeWindowShowsTheOnboardingSlot
     EXPECT_EQ(geometryIn(root, *root.home()->onboardingSlot()), QRect(0, 0, 1200, 800));
     EXPECT_EQ(placeholderTitle(root, "onboardingPlaceholder"), "Getting Started");
 
-    // Leaving onboarding swaps the flow for the main layout without a restart.
-    finishOnboarding();
-    root.refreshHome();
+    // Finishing the flow swaps it for the main layout without a restart, as soon as the model notifies.
+    providers->read<OnboardingTarget>().finishOnboarding("test");
     EXPECT_FALSE(root.home()->showsOnboarding());
     ASSERT_NE(root.home()->mainLayout(), nullptr);
 }
