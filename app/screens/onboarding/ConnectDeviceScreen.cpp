@@ -10,7 +10,6 @@
 #include "utils/Clock.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
-#include "utils/navigation/CloseRequestAsBack.h"
 #include "utils/navigation/ElectronicKitConnectedScreenFactory.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/Route.h"
@@ -95,8 +94,7 @@ ConnectDeviceScreen::ConnectDeviceScreen(QWidget* parent)
             rebuild();
         });
     OnboardingAnalytics::connectScreenPresented();
-    Navigator::setBackRequestHandler(this, [this] { backRequested(); });
-    CloseRequestAsBack::install(this, [this] { return closesApplication(); });
+    OnboardingNavigation::installFirstPageBack(this);
     LocalizationRefresh::install(this, [this] { rebuild(); });
 }
 
@@ -244,23 +242,6 @@ void ConnectDeviceScreen::summarySecondaryPressed()
     if (sensors != nullptr && sensors->deviceCount() < 4)
         OnboardingAnalytics::connectedAddMoreTapped();
     OnboardingPageFactory::showConnectionScreen(this, true);
-}
-
-bool ConnectDeviceScreen::closesApplication()
-{
-    const OnboardingTarget* onboarding = SharedModels::find<OnboardingTarget>();
-    if (onboarding == nullptr || !onboarding->tutorialFromMore())
-        return true;
-    // A replay returns to the main layout instead.
-    OnboardingNavigation::closeToFirst(this);
-    return false;
-}
-
-void ConnectDeviceScreen::backRequested()
-{
-    if (closesApplication())
-        if (QWidget* shown = window())
-            shown->close();
 }
 
 void ConnectDeviceScreen::backPressed()

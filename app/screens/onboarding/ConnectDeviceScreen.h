@@ -36,10 +36,6 @@ public:
 private:
     void showElectronicDrumKitScreen();
     void rebuild();
-    void backRequested();
-    // What a back request does: during a replay it closes the flow and answers false; on a first run it
-    // answers true, and the application is to close.
-    bool closesApplication();
     void backPressed();
     bool stillShown() const;
     qint64 seconds() const;

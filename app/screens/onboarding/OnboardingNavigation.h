@@ -14,6 +14,9 @@ PushOptions over();
 void open(QWidget* context, QWidget* page, PushOptions options);
 // Closes every page above the first one of the context's navigator.
 void closeToFirst(QWidget* context);
+// The back request of the flow's first pages (also the window's close request): during a replay it closes
+// every page above the first; on a first run the application closes. The page is never closed by it.
+void installFirstPageBack(QWidget* page);
 // Whole seconds since `startMs` on the process clock's steady count.
 qint64 secondsSince(qint64 startMs);
 

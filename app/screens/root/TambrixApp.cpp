@@ -66,7 +66,8 @@ TambrixApp::TambrixApp(Options options, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(root);
 
-    homeView = new HomeView(*scope, onboardingDueOf(options));
+    homeView = new HomeView(*scope, onboardingDueOf(options),
+        options.settings != nullptr ? *options.settings : SettingsStore::instance());
     if (Providers& providers = providersOf(options); providers.offers<OnboardingTarget>())
         connect(&providers.read<OnboardingTarget>(), &OnboardingTarget::changed, this, &TambrixApp::refreshHome);
     root->push(new PageRoute(homeView));

@@ -10,6 +10,7 @@
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
+#include "utils/navigation/Route.h"
 
 #include <QLabel>
 
@@ -81,7 +82,9 @@ TEST_F(RootLayoutTest, UntilOnboardingIsDoneTheWholeWindowShowsTheOnboardingSlot
     ASSERT_TRUE(root.home()->showsOnboarding());
     EXPECT_EQ(root.home()->mainLayout(), nullptr);
     EXPECT_EQ(geometryIn(root, *root.home()->onboardingSlot()), QRect(0, 0, 1200, 800));
-    EXPECT_EQ(placeholderTitle(root, "onboardingPlaceholder"), "Getting Started");
+    // A signed-out user's flow opens on the intro, over the entry page.
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return root.rootNavigator()->depth() == 2; }));
+    EXPECT_EQ(root.rootNavigator()->current()->page()->objectName(), "introScreen");
 
     // Finishing the flow swaps it for the main layout without a restart, as soon as the model notifies.
     providers->read<OnboardingTarget>().finishOnboarding("test");
