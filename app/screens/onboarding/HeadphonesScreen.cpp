@@ -1,5 +1,7 @@
 #include "HeadphonesScreen.h"
 
+#include "ExploreCoursesScreen.h"
+#include "FingerDrummingScreen.h"
 #include "OnboardingNavigation.h"
 #include "OnboardingPageFactory.h"
 #include "models/provider/SensorsTarget.h"
@@ -8,10 +10,9 @@
 #include "utils/LocalizationRefresh.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
 #include "widgets/onboarding/OnboardingImage.h"
-#include "widgets/onboarding/OnboardingSheetWidget.h"
+#include "widgets/onboarding/OnboardingPage.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
 
-#include <QVBoxLayout>
 
 HeadphonesScreen::HeadphonesScreen(QWidget* parent) : QWidget(parent)
 {
@@ -20,16 +21,13 @@ HeadphonesScreen::HeadphonesScreen(QWidget* parent) : QWidget(parent)
 
     OnboardingBottomWidget::Options bar;
     bar.onMainPressed = [this] { continuePressed(); };
-    bar.pinnedToBottom = true;
-    texts = new OnboardingTextColumn(new OnboardingBottomWidget(std::move(bar)));
-    OnboardingSheetWidget::Options sheet;
-    sheet.media = new OnboardingImage(
+    OnboardingPage::Layout layout;
+    layout.media = new OnboardingImage(
         "assets/images/onboarding/onboarding-headphones.png", OnboardingImage::Fit::height, Qt::AlignCenter);
-    sheet.content = texts;
-    frame = new OnboardingSheetWidget(sheet);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
+    layout.overlayInSafeArea = false;
+    const OnboardingPage::Parts parts = OnboardingPage::build(this, layout, std::move(bar));
+    frame = parts.sheet;
+    texts = parts.texts;
 
     LocalizationRefresh::install(this, [this] {
         texts->setTexts(localizations().wiredHeadphonesTitle());
@@ -44,8 +42,8 @@ void HeadphonesScreen::continuePressed()
     if (sensors != nullptr && sensors->korvanta2Connected())
         next = OnboardingPageFactory::create(OnboardingPageFactory::Page::calibrateSensors);
     else if (sensors != nullptr && sensors->deviceCount() > 0)
-        next = OnboardingPageFactory::create(OnboardingPageFactory::Page::exploreCourses);
+        next = new ExploreCoursesScreen(false);
     else
-        next = OnboardingPageFactory::create(OnboardingPageFactory::Page::fingerDrumming);
+        next = new FingerDrummingScreen;
     OnboardingNavigation::open(this, next, OnboardingNavigation::replacing());
 }

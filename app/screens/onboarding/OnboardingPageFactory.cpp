@@ -30,10 +30,6 @@ const char* placeholderName(OnboardingPageFactory::Page page)
         return "calibrateSensors1Placeholder";
     case Page::calibrateSensors:
         return "calibrateSensorsPlaceholder";
-    case Page::fingerDrumming:
-        return "fingerDrummingPlaceholder";
-    case Page::exploreCourses:
-        return "exploreCoursesPlaceholder";
     case Page::login:
         return "loginPlaceholder";
     case Page::createAccount:

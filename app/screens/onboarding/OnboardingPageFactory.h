@@ -5,7 +5,7 @@
 #include <functional>
 
 // The onboarding flow's pages that other areas build (the electronic-kit wizard, the calibration videos, the
-// finger-drumming and course pages, the kit tour, the account pages). Each area installs its page here; until
+// account pages). Each area installs its page here; until
 // then the flow opens a labelled placeholder page in its place.
 class OnboardingPageFactory
 {
@@ -15,8 +15,6 @@ public:
         electronicKitCable1,
         calibrateSensors1,
         calibrateSensors,
-        fingerDrumming,
-        exploreCourses,
         login,
         createAccount,
     };

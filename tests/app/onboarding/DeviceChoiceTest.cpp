@@ -176,7 +176,7 @@ TEST_F(DeviceChoicePagesTest, NoDeviceGoesToTheHeadphonesAdviceWhoseContinueFoll
 
     static_cast<HeadphonesScreen*>(top())->continuePressed();
     step(400);
-    EXPECT_EQ(stack(), QStringList({ "home", "fingerDrummingPlaceholder" }));
+    EXPECT_EQ(stack(), QStringList({ "home", "fingerDrummingScreen" }));
 }
 
 TEST_F(DeviceChoicePagesTest, HeadphonesContinueByTheKindListedWhenPressed)
@@ -189,8 +189,8 @@ TEST_F(DeviceChoicePagesTest, HeadphonesContinueByTheKindListedWhenPressed)
     };
     const Row rows[] = {
         { "second generation", { secondGeneration }, "calibrateSensorsPlaceholder" },
-        { "an electronic kit", { kit }, "exploreCoursesPlaceholder" },
-        { "first generation", firstGenerations(1), "exploreCoursesPlaceholder" },
+        { "an electronic kit", { kit }, "exploreCoursesScreen" },
+        { "first generation", firstGenerations(1), "exploreCoursesScreen" },
     };
     for (const Row& row : rows)
     {

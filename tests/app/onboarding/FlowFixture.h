@@ -4,6 +4,7 @@
 #include "RecordingAnalytics.h"
 
 #include "LocalizationScope.h"
+#include "models/provider/DrumKitModel.h"
 #include "models/provider/ElectronicDrumKitModel.h"
 #include "models/provider/OnboardingModel.h"
 #include "models/provider/Providers.h"
@@ -51,6 +52,13 @@ protected:
         services.clock = &clock;
         auto ownedOnboarding = std::make_unique<OnboardingModel>(services);
         onboarding = ownedOnboarding.get();
+        DrumKitModel::Services kitServices;
+        kitServices.settings = &bed.settings;
+        kitServices.scheduler = &bed.scheduler;
+        kitServices.engine = [this]() -> TambrixInteropSender& { return bed.bridge->sender(); };
+        auto ownedKits = std::make_unique<DrumKitModel>(std::vector<DrumKit> {}, std::vector<DrumKitItem> {}, 0, kitServices);
+        drumKit = ownedKits.get();
+        providers->provideAs<DrumKitTarget>(std::move(ownedKits));
         providers->provideAs<OnboardingTarget>(std::move(ownedOnboarding));
         providers->provideAs<ElectronicDrumKitTarget>(std::make_unique<ElectronicDrumKitModel>(bed.services()));
         providers->provideAs<SensorsTarget>(std::move(ownedSensors));
@@ -146,4 +154,5 @@ protected:
     QWidget* home = nullptr;
     SensorsModel* sensors = nullptr;
     OnboardingModel* onboarding = nullptr;
+    DrumKitModel* drumKit = nullptr;
 };

@@ -1,0 +1,36 @@
+#include "OnboardingPage.h"
+
+#include "OnboardingSheetWidget.h"
+#include "OnboardingTextColumn.h"
+#include "utils/styles/Theme.h"
+
+#include <QVBoxLayout>
+
+OnboardingPage::Parts OnboardingPage::build(QWidget* page, Layout layout, OnboardingBottomWidget::Options bar)
+{
+    bar.pinnedToBottom = true;
+    bar.mainEnabled = true;
+    auto* texts = new OnboardingTextColumn(new OnboardingBottomWidget(std::move(bar)));
+    OnboardingSheetWidget::Options sheet;
+    sheet.media = layout.media;
+    sheet.content = texts;
+    sheet.overlay = layout.overlay;
+    sheet.reverseScroll = layout.reverseScroll;
+    sheet.overlayInSafeArea = layout.overlayInSafeArea;
+    auto* frame = new OnboardingSheetWidget(sheet);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(frame);
+    return { frame, texts };
+}
+
+QWidget* OnboardingPage::greySurface()
+{
+    auto* surface = new QWidget;
+    surface->setObjectName("onboardingGreySurface");
+    surface->setAutoFillBackground(true);
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, Theme::background);
+    surface->setPalette(palette);
+    return surface;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "OnboardingBottomWidget.h"
+
+class OnboardingSheetWidget;
+class OnboardingTextColumn;
+class QWidget;
+
+// Lays out the usual onboarding page: the sheet over the whole page, its bottom card holding the title, the
+// body and a pinned bottom bar.
+namespace OnboardingPage {
+
+struct Parts
+{
+    OnboardingSheetWidget* sheet;
+    OnboardingTextColumn* texts;
+};
+
+struct Layout
+{
+    QWidget* media = nullptr;
+    QWidget* overlay = nullptr;
+    bool reverseScroll = false;
+    bool overlayInSafeArea = true;
+};
+
+Parts build(QWidget* page, Layout layout, OnboardingBottomWidget::Options bar);
+// A plain light grey surface for the media area of pages whose picture lies in the overlay.
+QWidget* greySurface();
+
+} // namespace OnboardingPage
