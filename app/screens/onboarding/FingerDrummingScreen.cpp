@@ -7,8 +7,6 @@
 #include "models/provider/SharedModels.h"
 #include "services/analytics/OnboardingAnalytics.h"
 #include "utils/LocalizationRefresh.h"
-#include "utils/navigation/Navigator.h"
-#include "widgets/onboarding/OnboardingBackButton.h"
 #include "widgets/onboarding/OnboardingImage.h"
 #include "widgets/onboarding/OnboardingPage.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
@@ -26,13 +24,10 @@ FingerDrummingScreen::FingerDrummingScreen(QWidget* parent) : QWidget(parent)
     OnboardingPage::Layout layout;
     layout.media = new OnboardingImage("assets/images/onboarding/onboarding-finger-drumming-desktop.png",
         OnboardingImage::Fit::contain, Qt::AlignTop | Qt::AlignHCenter);
+    layout.ownBack = [this] { backPressed(); };
     const OnboardingPage::Parts parts = OnboardingPage::build(this, layout, std::move(bar));
     frame = parts.sheet;
     texts = parts.texts;
-
-    auto* back = new OnboardingBackButton(this);
-    connect(back, &QAbstractButton::clicked, this, [this] { backPressed(); });
-    Navigator::setBackRequestHandler(this, [this] { backPressed(); });
 
     LocalizationRefresh::install(this, [this] {
         texts->setTexts(localizations().fingerDrumming(), localizations().fingerDrummingBody());

@@ -5,8 +5,6 @@
 #include "OnboardingNavigation.h"
 #include "services/analytics/OnboardingAnalytics.h"
 #include "utils/LocalizationRefresh.h"
-#include "utils/navigation/Navigator.h"
-#include "widgets/onboarding/OnboardingBackButton.h"
 #include "widgets/onboarding/OnboardingPage.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
 
@@ -75,13 +73,10 @@ HowToFingerDrumScreen::HowToFingerDrumScreen(QWidget* parent) : QWidget(parent)
     OnboardingPage::Layout layout;
     layout.media = OnboardingPage::greySurface();
     layout.overlay = new KitOverlay(box);
+    layout.ownBack = [this] { backPressed(); };
     const OnboardingPage::Parts parts = OnboardingPage::build(this, layout, std::move(bar));
     frame = parts.sheet;
     texts = parts.texts;
-
-    auto* back = new OnboardingBackButton(this);
-    connect(back, &QAbstractButton::clicked, this, [this] { backPressed(); });
-    Navigator::setBackRequestHandler(this, [this] { backPressed(); });
 
     LocalizationRefresh::install(this, [this] {
         texts->setTexts(localizations().howToFingerDrumTitle(), localizations().howToFingerDrumBody());

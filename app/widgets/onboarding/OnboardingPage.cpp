@@ -1,7 +1,9 @@
 #include "OnboardingPage.h"
 
+#include "OnboardingBackButton.h"
 #include "OnboardingSheetWidget.h"
 #include "OnboardingTextColumn.h"
+#include "utils/navigation/Navigator.h"
 #include "utils/styles/Theme.h"
 
 #include <QVBoxLayout>
@@ -21,6 +23,12 @@ OnboardingPage::Parts OnboardingPage::build(QWidget* page, Layout layout, Onboar
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(frame);
+    if (layout.ownBack)
+    {
+        auto* back = new OnboardingBackButton(page);
+        QObject::connect(back, &QAbstractButton::clicked, page, layout.ownBack);
+        Navigator::setBackRequestHandler(page, layout.ownBack);
+    }
     return { frame, texts };
 }
 

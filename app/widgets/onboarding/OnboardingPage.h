@@ -2,6 +2,8 @@
 
 #include "OnboardingBottomWidget.h"
 
+#include <functional>
+
 class OnboardingSheetWidget;
 class OnboardingTextColumn;
 class QWidget;
@@ -22,6 +24,8 @@ struct Layout
     QWidget* overlay = nullptr;
     bool reverseScroll = false;
     bool overlayInSafeArea = true;
+    // A page left only by its own action: the back arrow at the top left and every back request run it.
+    std::function<void()> ownBack;
 };
 
 Parts build(QWidget* page, Layout layout, OnboardingBottomWidget::Options bar);
