@@ -2,8 +2,10 @@
 
 #include "AppearanceModel.h"
 #include "AudioModel.h"
+#include "CourseModel.h"
 #include "LanguageModel.h"
 #include "SampleModel.h"
+#include "SkillTagFilterModel.h"
 #include "SongLoadingModel.h"
 #include "UserModel.h"
 #include "VolumeModel.h"
@@ -26,7 +28,7 @@
 //  14 HoverModel              at first read                                            -- to come
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
 //  16 SongLoadingModel        at first read
-//  17 CourseModel             at first read                                            -- to come
+//  17 CourseModel             at first read, also as CourseTarget
 //  18 SampleModel             at first read
 //  19 PositionModel           at first read                                            -- to come
 //  20 ElectronicDrumKitModel  at first read                                            -- to come
@@ -34,7 +36,7 @@
 //  22 SensorsModel            at first read, given row 8's AudioModel                  -- to come
 //  23 NotificationModel       at first read                                            -- to come
 //  24 ClassroomModel          at first read                                            -- to come
-//  25 SkillTagFilterModel     at first read                                            -- to come
+//  25 SkillTagFilterModel     at first read
 //  26 HomeworkModel           at first read                                            -- to come
 //  27 LanguageModel           at first read
 //  28 CacheModel              at first read                                            -- to come
@@ -63,7 +65,10 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provide(std::move(volumeModel));
     providers->provide(std::move(audioModel));
     providers->provideLazily<SongLoadingModel>([] { return std::make_unique<SongLoadingModel>(); });
+    providers->provideLazilyAs<CourseTarget>(
+        std::function<std::unique_ptr<CourseModel>()>([settings] { return std::make_unique<CourseModel>(settings); }));
     providers->provideLazily<SampleModel>([] { return std::make_unique<SampleModel>(); });
+    providers->provideLazily<SkillTagFilterModel>([] { return std::make_unique<SkillTagFilterModel>(); });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
     co_return providers;

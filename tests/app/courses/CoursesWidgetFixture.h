@@ -28,10 +28,12 @@ protected:
         Scheduler::setShared(nullptr);
     }
 
+    // Also deletes what was left for deletion, as the event loop does between two turns.
     void advance(int ms)
     {
         scheduler.advance(std::chrono::milliseconds(ms));
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Writes the picture to the build tree's artefacts folder for looking at it.
     static void saveArtefact(const QImage& image, const QString& name)
