@@ -250,6 +250,7 @@ TEST_F(CoursesScreenTest, OneShotRequestsOpenTheirCourseOnce)
     open31 = true;
     show();
     ASSERT_TRUE(waitFor([&] { return opened.size() == 2; }));
+    std::sort(opened.begin(), opened.end()); // both fetch their chapters: either may arrive first
     EXPECT_EQ(opened, (std::vector<int> { 3, 31 }));
     EXPECT_FALSE(openTutorial);
     EXPECT_FALSE(open31);

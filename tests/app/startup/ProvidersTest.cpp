@@ -51,8 +51,8 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     auto providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
 
     EXPECT_EQ(providers->names(), QStringList({ "UserModel", "VolumeModel", "AudioModel", "StitchingModel", "HoverModel", "SongLoadingModel",
-                  "SampleModel", "PositionModel", "ElectronicDrumKitModel", "SensorsModel", "LanguageModel",
-                  "AppearanceModel" }))
+                  "CourseModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "SensorsModel", "SkillTagFilterModel",
+                  "LanguageModel", "AppearanceModel" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());
