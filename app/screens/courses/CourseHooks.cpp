@@ -1,6 +1,7 @@
 #include "CourseHooks.h"
 
 #include "CoursePlaceholderPage.h"
+#include "models/provider/DrumKitModel.h"
 #include "models/provider/DrumKitTarget.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/PositionTarget.h"
@@ -50,8 +51,10 @@ CourseHooks placeholders()
         const DrumKitTarget* kit = SharedModels::find<DrumKitTarget>();
         return kit != nullptr && kit->fingerDrummingEnabled();
     };
-    // The kit model's switch with a value lands with the kit model.
-    hooks.setFingerDrumming = [](bool) {};
+    hooks.setFingerDrumming = [](bool on) {
+        if (Providers::isInstalled() && Providers::shared().offers<DrumKitModel>())
+            Providers::shared().read<DrumKitModel>().toggleFingerDrummingWithValue(on);
+    };
     return hooks;
 }
 

@@ -156,7 +156,7 @@ QCoro::Task<> DrumKitExplanationScreen::continueTour()
     DrumKitTourHooks& after = DrumKitTourHooks::shared();
     after.setPadAssignmentMode(true);
     if (!after.currentDrum())
-        after.nextAssignment();
+        co_await after.nextAssignment();
     const std::optional<DrumKitItem> drum = after.currentDrum();
     after.setTargetNote(drum ? drum->midiNote : 38);
     if (!self)

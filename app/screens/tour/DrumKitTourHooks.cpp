@@ -1,5 +1,7 @@
 #include "DrumKitTourHooks.h"
 
+#include "models/provider/AssignmentModel.h"
+#include "models/provider/DrumKitModel.h"
 #include "models/provider/DrumKitTarget.h"
 #include "models/provider/PositionTarget.h"
 #include "models/provider/Providers.h"
@@ -16,6 +18,13 @@
 
 namespace {
 
+// The registry's model, or none while no registry offers it (tests without one).
+template <class Model>
+Model* registered()
+{
+    return Providers::isInstalled() && Providers::shared().offers<Model>() ? &Providers::shared().read<Model>() : nullptr;
+}
+
 TambrixInteropSender& engine()
 {
     return TambrixInterop::instance().sender();
@@ -24,10 +33,25 @@ TambrixInteropSender& engine()
 DrumKitTourHooks placeholders()
 {
     DrumKitTourHooks hooks;
-    hooks.setupDrumKits = []() -> QCoro::Task<> { co_return; };
-    hooks.currentDrum = [] { return std::optional<DrumKitItem>(); };
-    hooks.nextAssignment = [] {};
-    hooks.resetAssignments = [] {};
+    hooks.setupDrumKits = []() -> QCoro::Task<> {
+        AssignmentModel* assignment = registered<AssignmentModel>();
+        DrumKitModel* kit = registered<DrumKitModel>();
+        if (assignment != nullptr && kit != nullptr)
+            co_await assignment->setupDrumKits(*kit);
+    };
+    hooks.currentDrum = [] {
+        const AssignmentModel* assignment = registered<AssignmentModel>();
+        const auto& current = assignment ? assignment->currentDrum() : std::nullopt;
+        return current ? std::optional<DrumKitItem>(current->item) : std::nullopt;
+    };
+    hooks.nextAssignment = []() -> QCoro::Task<> {
+        if (AssignmentModel* assignment = registered<AssignmentModel>())
+            co_await assignment->nextAssignment();
+    };
+    hooks.resetAssignments = [] {
+        if (AssignmentModel* assignment = registered<AssignmentModel>())
+            assignment->reset();
+    };
     hooks.setPadAssignmentMode = [](bool) {};
     hooks.setTargetNote = [](int) {};
     hooks.positionModel = [] { return SharedModels::find<PositionTarget>(); };

@@ -23,7 +23,7 @@ struct DrumKitTourHooks
     // The guided hit test (assignment model): set up for the kit, the current drum, next drum, reset.
     std::function<QCoro::Task<>()> setupDrumKits;
     std::function<std::optional<DrumKitItem>()> currentDrum;
-    std::function<void()> nextAssignment;
+    std::function<QCoro::Task<>()> nextAssignment;
     std::function<void()> resetAssignments;
 
     // The stick-position model: pad-assignment mode and target note; its change notifications.

@@ -53,11 +53,12 @@ protected:
             co_return;
         };
         hooks.currentDrum = [this] { return current; };
-        hooks.nextAssignment = [this] {
+        hooks.nextAssignment = [this]() -> QCoro::Task<> {
             calls << "next";
             current = order.empty() ? std::nullopt : std::optional<DrumKitItem>(order.front());
             if (!order.empty())
                 order.erase(order.begin());
+            co_return;
         };
         hooks.resetAssignments = [this] { calls << "reset"; };
         hooks.setPadAssignmentMode = [this](bool on) { calls << QString("assignment mode %1").arg(on); };
@@ -72,8 +73,7 @@ protected:
         };
         hooks.openHitTest = [this](QWidget*) -> QCoro::Task<> {
             calls << "hit test";
-            DrumKitTourHooks::shared().nextAssignment();
-            co_return;
+            co_await DrumKitTourHooks::shared().nextAssignment();
         };
         hooks.exploreCourses = [](QWidget* parent) -> QWidget* {
             auto* page = new QWidget(parent);
@@ -189,7 +189,10 @@ TEST_F(DrumKitTourTest, FromTheOnboardingItLeadsThroughEveryDrumIntoExploreCours
 
 TEST_F(DrumKitTourTest, MissingCurrentDrumStartsAtTheSnareNote)
 {
-    hooks().nextAssignment = [this] { calls << "next"; };
+    hooks().nextAssignment = [this]() -> QCoro::Task<> {
+        calls << "next";
+        co_return;
+    };
     DrumKitExplanationScreen* screen = open(false);
     button(screen, "tourBottomButton")->click();
     advance(50);
