@@ -260,3 +260,31 @@ TEST_F(KitSettingsScreensTest, ASnareGestureTurnedOnAndOffStillAsks)
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "gesture", "use_snare_gesture" }, { "apply_to_all", false } }));
 }
+
+TEST_F(KitSettingsScreensTest, UntilTheDialogExistsAStandInAsksWithTheSameTextsAndButtons)
+{
+    DrumKitSettingsDialogHook::set({});
+    DrumKitModel& kitModel = createModel();
+    auto* screen = open(new HandednessScreen(kitModel));
+    clickEntry(screen->choice()->control(), 0);
+    ASSERT_TRUE(until([&] { return screen->changed(); }));
+
+    navigator->maybePop();
+    step(300);
+    auto* card = navigator->findChild<QWidget*>("drumKitSettingsDialogPlaceholder");
+    ASSERT_NE(card, nullptr);
+    QStringList texts;
+    for (const QLabel* label : card->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("Apply Changes"));
+    EXPECT_TRUE(texts.contains("Would you like to apply these changes to all drum kits?"));
+    auto* applyToAll = card->findChild<QAbstractButton*>("applyToAll");
+    ASSERT_NE(applyToAll, nullptr);
+    screenshot(navigator, "drum-kit-settings-dialog-stand-in");
+
+    QTest::mouseClick(applyToAll, Qt::LeftButton);
+    ASSERT_TRUE(until([&] { return navigator->depth() == 1; }));
+    EXPECT_EQ(leftHandedFlagsInTheDatabase(), std::vector<int>(5, 1));
+    ASSERT_EQ(analytics->named("handedness_changed").size(), 1u);
+    EXPECT_EQ(analytics->named("handedness_changed")[0].parameters.value("apply_to_all"), true);
+}
