@@ -191,8 +191,8 @@ QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel* userModel, Positi
     }
     catch (...)
     {
-        // Nothing reached the engine: leaving the state at `preLoading` would hide the free-play kit and
-        // block the chooser for good.
+        // The hand-over to the engine did not finish: left at `preLoading`, the state would hide the
+        // free-play kit and block the chooser for good.
         failLoadBeforeEngine();
         throw;
     }
