@@ -77,3 +77,24 @@ const NoteHighwayCache::Sprite& NoteHighwayCache::text(TextKind kind, long long 
     }
     return texts.emplace(std::move(slot), std::move(sprite)).first->second;
 }
+
+const NoteHighwayCache::Sprite& NoteHighwayCache::viewSprite(int slot, const Key& key,
+    const std::function<Sprite()>& builder)
+{
+    auto found = viewSprites.find(slot);
+    if (found != viewSprites.end() && found->second.key == key)
+        return found->second.sprite;
+    KeyedSprite entry { key, builder() };
+    auto& stored = viewSprites[slot];
+    stored = std::move(entry);
+    return stored.sprite;
+}
+
+const NoteHighwayCache::Sprite& NoteHighwayCache::noteSprite(const NoteKey& key, const std::function<Sprite()>& builder)
+{
+    if (const auto found = notes.find(key); found != notes.end())
+        return found->second;
+    if (notes.size() > 4000)
+        notes.clear(); // a change of colours or size; the heads of the next frames are made again
+    return notes.emplace(key, builder()).first->second;
+}

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -40,9 +41,25 @@ public:
     const Sprite& text(TextKind kind, long long value, const QString& context, qreal ratio, const QFont& font,
         QColor color, const std::function<QString()>& builder);
 
-    size_t spriteCount() const { return shadows.size() + texts.size(); }
+    // A picture already in view coordinates, made again only when its key (the view transform, the size and
+    // whatever else it is drawn from) changes. Slots keep one picture each.
+    using Key = std::array<double, 14>;
+    const Sprite& viewSprite(int slot, const Key& key, const std::function<Sprite()>& builder);
+
+    // A drum head drawn once per look (lane, depth step, colours, shadow) in its own coordinates.
+    using NoteKey = std::array<long long, 6>;
+    const Sprite& noteSprite(const NoteKey& key, const std::function<Sprite()>& builder);
+
+    size_t spriteCount() const { return shadows.size() + texts.size() + viewSprites.size() + notes.size(); }
 
 private:
+    struct KeyedSprite
+    {
+        Key key {};
+        Sprite sprite;
+    };
+    std::map<int, KeyedSprite> viewSprites;
+    std::map<NoteKey, Sprite> notes;
     QImage layerImage;
     std::map<std::pair<long long, int>, Sprite> shadows;
     std::map<std::tuple<int, long long, QString, int>, Sprite> texts;

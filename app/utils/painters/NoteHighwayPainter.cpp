@@ -1,6 +1,7 @@
 #include "NoteHighwayPainter.h"
 
 #include "ArcToPoint.h"
+#include "BoxShadow.h"
 #include "NoteHighwayCache.h"
 #include "NoteHighwayColors.h"
 #include "utils/styles/Theme.h"
@@ -62,6 +63,14 @@ const QColor overlayTextColour = QColor::fromRgba(0x40696969);
 // player once the projection has turned the highway over.
 QTransform mirrored(double x, double base) { return QTransform(1, 0, 0, -1, x, base); }
 
+// The view-space rectangle a flat stroke occupies: a line along x or y of the given width.
+QRectF strokeRect(QPointF a, QPointF b, double width)
+{
+    if (a.x() == b.x())
+        return QRectF(QPointF(a.x() - width / 2, std::min(a.y(), b.y())), QPointF(a.x() + width / 2, std::max(a.y(), b.y())));
+    return QRectF(QPointF(std::min(a.x(), b.x()), a.y() - width / 2), QPointF(std::max(a.x(), b.x()), a.y() + width / 2));
+}
+
 } // namespace
 
 // Facts of one frame shared by its steps.
@@ -73,6 +82,33 @@ struct NoteHighwayPainter::Frame
     NoteHighwayCache* cache = nullptr;
     std::vector<double> completedTimes;            // matched note times of completed hits, sorted
     std::array<const HighwayHit*, laneCount> newestRunning {}; // per lane
+    // The view transform the painter was given (the projection, or a plain one when painted flat). Small
+    // shapes are drawn through its local affine approximation and long ones as projected outlines, so that
+    // no pixel pays for a perspective lookup.
+    QTransform base;
+    bool projective = false;
+    QRectF viewBounds; // the device's area in view coordinates
+
+    QPointF toView(QPointF p) const { return base.map(p); }
+    // The affine map that agrees with the view transform at p and its slopes there.
+    QTransform affineAt(QPointF p) const
+    {
+        if (!projective)
+            return base;
+        constexpr double h = 0.25;
+        const QPointF q = base.map(p);
+        const QPointF jx = (base.map(p + QPointF(h, 0)) - base.map(p - QPointF(h, 0))) / (2 * h);
+        const QPointF jy = (base.map(p + QPointF(0, h)) - base.map(p - QPointF(0, h))) / (2 * h);
+        return QTransform(jx.x(), jx.y(), jy.x(), jy.y(), q.x() - jx.x() * p.x() - jy.x() * p.y(),
+            q.y() - jx.y() * p.x() - jy.y() * p.y());
+    }
+    // A flat rectangle as its outline in view coordinates (straight edges stay straight in a projection).
+    QPolygonF toView(const QRectF& r) const
+    {
+        return QPolygonF({ toView(r.topLeft()), toView(r.topRight()), toView(r.bottomRight()), toView(r.bottomLeft()) });
+    }
+    // A flat linear gradient from a to b, laid between their images.
+    QLinearGradient gradient(QPointF a, QPointF b) const { return QLinearGradient(toView(a), toView(b)); }
 
     bool isPlayed(double timestamp) const
     {
@@ -123,11 +159,15 @@ void NoteHighwayPainter::paint(QPainter& painter, QSizeF size) const
     }
     std::sort(frame.completedTimes.begin(), frame.completedTimes.end());
 
+    frame.base = painter.transform();
+    frame.projective = frame.base.type() == QTransform::TxProject;
+    if (painter.device() != nullptr)
+        frame.viewBounds = QRectF(0, 0, painter.device()->width() / frame.ratio, painter.device()->height() / frame.ratio);
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintShadow(painter, frame);
-    paintFloor(painter, frame);
+    paintBackdrop(painter, frame);
     paintLayer(painter, frame);
     paintLanes(painter, frame);
     paintStreak(painter, frame);
@@ -139,29 +179,43 @@ void NoteHighwayPainter::paint(QPainter& painter, QSizeF size) const
     painter.restore();
 }
 
-void NoteHighwayPainter::paintShadow(QPainter& painter, const Frame& frame) const
+void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) const
 {
-    const NoteHighwayGeometry& g = frame.g;
-    const QRectF band(g.left, 0, NoteHighwayGeometry::bandWidth, g.height - 50 + g.hitLine);
-    const long long key = std::llround(band.height() * 16);
-    const auto& sprite = frame.cache->shadow(-1 - key, frame.ratio,
-        [&] {
-            QPainterPath path;
-            path.addRect(QRectF(0, 0, band.width(), band.height()));
-            return path;
-        },
-        10);
-    painter.drawImage(QRectF(sprite.origin + band.topLeft(), sprite.size), sprite.image);
-}
-
-void NoteHighwayPainter::paintFloor(QPainter& painter, const Frame& frame) const
-{
+    // The band's shadow and the floor below the hit line stand still while the highway plays: drawn once
+    // through the view transform, then copied.
     const NoteHighwayGeometry& g = frame.g;
     const double nearest = std::max(-g.height, in.nearClipY.value_or(-g.height));
-    if (nearest >= g.hitLine)
-        return;
-    painter.fillRect(QRectF(QPointF(g.left, nearest), QPointF(g.left + NoteHighwayGeometry::bandWidth, g.hitLine)),
-        floorColour);
+    const QTransform& t = frame.base;
+    const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33(),
+        g.width, g.height, nearest, frame.ratio, frame.viewBounds.width() * 1e5 + frame.viewBounds.height() };
+    const auto& backdrop = frame.cache->viewSprite(0, key, [&] {
+        const QRectF band(g.left, std::max(0.0, nearest), NoteHighwayGeometry::bandWidth, g.height - 50 + g.hitLine - std::max(0.0, nearest));
+        const QRectF floor(QPointF(g.left, nearest), QPointF(g.left + NoteHighwayGeometry::bandWidth, g.hitLine));
+        QRectF area = frame.toView(band.adjusted(-30, -30, 30, 30).united(floor)).boundingRect();
+        if (!frame.viewBounds.isEmpty())
+            area = area.intersected(frame.viewBounds);
+        const QRect pixels = area.toAlignedRect();
+        NoteHighwayCache::Sprite sprite;
+        sprite.origin = pixels.topLeft();
+        sprite.size = pixels.size();
+        sprite.image = QImage((QSizeF(pixels.size()) * frame.ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        sprite.image.setDevicePixelRatio(frame.ratio);
+        sprite.image.fill(Qt::transparent);
+        QPainter p(&sprite.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setTransform(t * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        // A black shadow of elevation 10 under the band.
+        QPainterPath shape;
+        shape.addRect(band);
+        BoxShadow { QColor(0, 0, 0, 64), QPointF(0, 5), 10 }.paint(p, shape);
+        if (nearest < g.hitLine)
+            p.fillRect(floor, floorColour);
+        return sprite;
+    });
+    painter.setTransform(QTransform());
+    painter.drawImage(QRectF(backdrop.origin, backdrop.size), backdrop.image);
+    painter.setTransform(frame.base);
 }
 
 void NoteHighwayPainter::paintLayer(QPainter& painter, const Frame& frame) const
@@ -169,13 +223,19 @@ void NoteHighwayPainter::paintLayer(QPainter& painter, const Frame& frame) const
     const NoteHighwayGeometry& g = frame.g;
     if (g.height <= 0)
         return;
-    const QSizeF band(NoteHighwayGeometry::bandWidth, g.height);
-    QImage& layer = frame.cache->layer((band * frame.ratio).toSize(), frame.ratio);
+    const QRectF band(QPointF(g.left, g.hitLine), QPointF(g.left + NoteHighwayGeometry::bandWidth, g.farEnd()));
+    // The layer covers the band as the view shows it.
+    QRectF area = frame.toView(band).boundingRect().adjusted(-2, -2, 2, 2);
+    if (!frame.viewBounds.isEmpty())
+        area = area.intersected(frame.viewBounds);
+    const QRect pixels = area.toAlignedRect();
+    if (pixels.isEmpty())
+        return;
+    QImage& layer = frame.cache->layer((QSizeF(pixels.size()) * frame.ratio).toSize(), frame.ratio);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
-        // Layer coordinates: the band's left edge and the hit line at the origin.
-        p.translate(-g.left, -g.hitLine);
+        p.setTransform(frame.base * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
 
         // Beat blocks of one time-signature denominator each, counted from the song's beat 0.
         const int unit = in.beatUnit > 0 ? in.beatUnit : 4;
@@ -198,7 +258,6 @@ void NoteHighwayPainter::paintLayer(QPainter& painter, const Frame& frame) const
         const auto yOf = [&](double t) { return g.yOfBeats(beatsOf(t)); };
         auto bar = std::partition_point(in.barTimestamps.begin(), in.barTimestamps.end(),
             [&](double t) { return yOf(t) < g.hitLine; });
-        p.setPen(QPen(barLine, 3));
         for (; bar != in.barTimestamps.end(); ++bar)
         {
             const double y = yOf(*bar);
@@ -207,7 +266,7 @@ void NoteHighwayPainter::paintLayer(QPainter& painter, const Frame& frame) const
             if (y >= g.farEnd())
                 break;
             if (y >= g.hitLine)
-                p.drawLine(QPointF(g.left, y), QPointF(g.left + band.width(), y));
+                p.fillRect(strokeRect(QPointF(g.left, y), QPointF(g.left + band.width(), y), 3), barLine);
         }
 
         // The far end erases the blocks and bars over the last quarter of the fade.
@@ -219,22 +278,51 @@ void NoteHighwayPainter::paintLayer(QPainter& painter, const Frame& frame) const
         p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         p.fillRect(QRectF(QPointF(g.left, fadeTop), QPointF(g.left + band.width(), g.farEnd())), erase);
     }
-    painter.drawImage(QRectF(QPointF(g.left, g.hitLine), band), layer,
-        QRectF(QPointF(0, 0), band * frame.ratio));
+    painter.setTransform(QTransform());
+    painter.drawImage(QRectF(pixels), layer, QRectF(QPointF(0, 0), QSizeF(pixels.size()) * frame.ratio));
+    painter.setTransform(frame.base);
 }
 
 void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
 {
     const NoteHighwayGeometry& g = frame.g;
-    QLinearGradient strings(0, g.farEnd(), 0, g.farEnd() - g.fadeLength);
-    strings.setColorAt(0, QColor::fromRgba(0x00FFFFFF));
-    strings.setColorAt(1, laneString);
-    const QPen stringPen(QBrush(strings), 2);
+    // The near-white strings of the lanes, fading out towards the far end, stand still: drawn once.
+    const QTransform& t = frame.base;
+    const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33(),
+        g.width, g.height, frame.ratio, 0, 0 };
+    const auto& strings = frame.cache->viewSprite(9, key, [&] {
+        const QRectF band(QPointF(g.left, g.hitLine), QPointF(g.left + NoteHighwayGeometry::bandWidth, g.farEnd()));
+        QRectF area = frame.toView(band).boundingRect().adjusted(-2, -2, 2, 2);
+        if (!frame.viewBounds.isEmpty())
+            area = area.intersected(frame.viewBounds);
+        const QRect pixels = area.toAlignedRect();
+        NoteHighwayCache::Sprite sprite;
+        sprite.origin = pixels.topLeft();
+        sprite.size = pixels.size();
+        sprite.image = QImage((QSizeF(pixels.size()) * frame.ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        sprite.image.setDevicePixelRatio(frame.ratio);
+        sprite.image.fill(Qt::transparent);
+        QPainter p(&sprite.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-pixels.topLeft());
+        p.setPen(Qt::NoPen);
+        for (int lane = 0; lane < laneCount; ++lane)
+        {
+            const double x = g.laneCentre(lane);
+            QLinearGradient gradient = frame.gradient(QPointF(x, g.farEnd()), QPointF(x, g.farEnd() - g.fadeLength));
+            gradient.setColorAt(0, QColor::fromRgba(0x00FFFFFF));
+            gradient.setColorAt(1, laneString);
+            p.setBrush(gradient);
+            p.drawPolygon(frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.farEnd()), 2)));
+        }
+        return sprite;
+    });
+    painter.setTransform(QTransform());
+    painter.drawImage(QRectF(strings.origin, strings.size), strings.image);
+    painter.setPen(Qt::NoPen);
     for (int lane = 0; lane < laneCount; ++lane)
     {
         const double x = g.laneCentre(lane);
-        painter.setPen(stringPen);
-        painter.drawLine(QPointF(x, g.hitLine), QPointF(x, g.farEnd()));
 
         const HighwayHit* hit = frame.newestRunning[static_cast<size_t>(lane)];
         if (hit == nullptr)
@@ -243,9 +331,13 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
             : hit->timingAccuracy == TimingAccuracy::early || hit->timingAccuracy == TimingAccuracy::late ? 0.1
                                                                                                             : 0;
         const QColor colour = reach > 0 ? hit->color : NoteHighwayColors::missRed;
-        painter.setPen(QPen(colour, 1.5));
-        painter.drawLine(QPointF(x, g.hitLine), QPointF(x, g.hitLine + g.height * reach * (1 - hit->animationValue)));
+        const double length = g.height * reach * (1 - hit->animationValue);
+        if (length <= 0)
+            continue;
+        painter.setBrush(colour);
+        painter.drawPolygon(frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.hitLine + length), 1.5)));
     }
+    painter.setTransform(frame.base);
 }
 
 void NoteHighwayPainter::paintStreak(QPainter& painter, const Frame& frame) const
@@ -359,11 +451,14 @@ void NoteHighwayPainter::paintOpenHiHatLines(QPainter& painter, const Frame& fra
                 g.yOfBeats(beatsOf(times->to)));
             if (!span)
                 continue;
-            QLinearGradient fade(0, span->nearY, 0, span->farY);
+            QLinearGradient fade = frame.gradient(QPointF(x, span->nearY), QPointF(x, span->farY));
             fade.setColorAt(0, NoteHighwayColors::openHiHat);
             fade.setColorAt(1, withAlpha(NoteHighwayColors::openHiHat, span->farAlpha));
-            painter.setPen(QPen(QBrush(fade), 4));
-            painter.drawLine(QPointF(x, span->nearY), QPointF(x, span->farY));
+            painter.setTransform(QTransform());
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fade);
+            painter.drawPolygon(frame.toView(strokeRect(QPointF(x, span->nearY), QPointF(x, span->farY), 4)));
+            painter.setTransform(frame.base);
         }
     }
 }
@@ -377,20 +472,43 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
     {
         const double x = g.laneCentre(lane);
         const QRectF pad(x - padWidth / 2, g.hitLine + 1 - padHeight / 2, padWidth, padHeight);
+        const QTransform local = frame.affineAt(pad.center());
+        painter.setTransform(local);
         painter.setBrush(Qt::NoBrush);
         if (in.stopAtNote)
         {
-            for (int n = 0; n < 20; ++n)
-            {
-                const double grow = n / 7.0;
-                painter.setPen(QPen(withAlpha(padGlow, 255 - n * 255 / 20), 0));
-                painter.drawEllipse(pad.adjusted(-grow, -grow, grow, grow));
-            }
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(padGlow);
-            painter.drawEllipse(pad);
-            painter.setBrush(withAlpha(padFill, 200));
-            painter.drawEllipse(pad);
+            // Twenty rings of fading green and the green pad under a pale cover: made once per pad and view.
+            const QTransform& t = local;
+            const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m21(), t.m22(), t.m31(), t.m32(), frame.ratio,
+                pad.x(), pad.y(), 0, 0, 0, 0, 0 };
+            const auto& glow = frame.cache->viewSprite(1 + lane, key, [&] {
+                const QRect pixels = t.mapRect(pad.adjusted(-4, -4, 4, 4)).toAlignedRect();
+                NoteHighwayCache::Sprite sprite;
+                sprite.origin = pixels.topLeft();
+                sprite.size = pixels.size();
+                sprite.image = QImage((QSizeF(pixels.size()) * frame.ratio).toSize().expandedTo(QSize(1, 1)),
+                    QImage::Format_ARGB32_Premultiplied);
+                sprite.image.setDevicePixelRatio(frame.ratio);
+                sprite.image.fill(Qt::transparent);
+                QPainter p(&sprite.image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setTransform(t * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+                for (int n = 0; n < 20; ++n)
+                {
+                    const double grow = n / 7.0;
+                    p.setPen(QPen(withAlpha(padGlow, 255 - n * 255 / 20), 0));
+                    p.drawEllipse(pad.adjusted(-grow, -grow, grow, grow));
+                }
+                p.setPen(Qt::NoPen);
+                p.setBrush(padGlow);
+                p.drawEllipse(pad);
+                p.setBrush(withAlpha(padFill, 200));
+                p.drawEllipse(pad);
+                return sprite;
+            });
+            painter.setTransform(QTransform());
+            painter.drawImage(QRectF(glow.origin, glow.size), glow.image);
+            painter.setTransform(local);
         }
         else
         {
@@ -425,7 +543,7 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         const int alpha = v < 0.25 ? 255 : static_cast<int>(255 * (1 - (v - 0.25) / 0.75));
 
         painter.save();
-        painter.setTransform(QTransform(0.95, 0, 0, 1, x, g.hitLine + shift), true);
+        painter.setTransform(QTransform(0.95, 0, 0, 1, x, g.hitLine + shift) * frame.affineAt(QPointF(x, g.hitLine + shift)));
         const QPainterPath outline = createNotePath(size.width(), size.height(), (g.hitLine + shift) / g.height,
             laneParameter(lane));
         const std::optional<QColor> given = judgedOnTime ? std::nullopt : std::optional<QColor>(withAlpha(colour, fading));
@@ -440,6 +558,7 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         }
         painter.restore();
     }
+    painter.setTransform(frame.base);
 }
 
 void NoteHighwayPainter::paintNotesAndChords(QPainter& painter, const Frame& frame) const
@@ -546,7 +665,7 @@ void NoteHighwayPainter::paintNotesAndChords(QPainter& painter, const Frame& fra
             const double x1 = g.left + NoteHighwayGeometry::laneWidth * a->lane + 32.28125;
             const double x2 = g.left + NoteHighwayGeometry::laneWidth * b->lane + 12.09375;
             const double gap = NoteHighwayGeometry::laneWidth * (b->lane - a->lane);
-            QLinearGradient line(x1, 0, x2, 0);
+            QLinearGradient line = frame.gradient(QPointF(x1, c), QPointF(x2, c));
             const QColor left = completed ? withAlpha(NoteHighwayColors::playedOuter, alpha)
                                           : withAlpha(NoteHighwayColors::noteColor(a->note), alpha);
             const QColor right = completed ? withAlpha(NoteHighwayColors::playedOuter, alpha)
@@ -555,8 +674,11 @@ void NoteHighwayPainter::paintNotesAndChords(QPainter& painter, const Frame& fra
             line.setColorAt((gap - quarterLane) / gap, right);
             line.setColorAt(0, left);
             line.setColorAt(1, right);
-            painter.setPen(QPen(QBrush(line), 4));
-            painter.drawLine(QPointF(x1, c), QPointF(x2, c));
+            painter.setTransform(QTransform());
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(line);
+            painter.drawPolygon(frame.toView(strokeRect(QPointF(x1, c), QPointF(x2, c), 4)));
+            painter.setTransform(frame.base);
         }
     }
 }
@@ -568,26 +690,46 @@ void NoteHighwayPainter::drawNote(QPainter& painter, const Frame& frame, const M
     const double x = g.laneCentre(lane);
     const double sy = (clampedY / g.height * 2 + 1.4) / 2;
     const double ty = clampedY + (1 - clampedY / g.height) - 0.5;
-    const QTransform base = painter.transform();
-    painter.setTransform(QTransform(0.95, 0, 0, sy, x, ty) * base);
+    painter.setTransform(QTransform(0.95, 0, 0, sy, x, ty) * frame.affineAt(QPointF(x, ty)));
 
-    const double depth = y / g.height;
     const double d = laneParameter(lane);
-    if (!completed && note.velocity >= 80 && alpha > 0)
-    {
-        // Depths in steps of 1/20 share one blurred sprite per lane.
-        const long long bucket = std::llround(depth * 20);
-        const auto& sprite = frame.cache->shadow(bucket * 8 + lane, frame.ratio,
-            [&] { return createNotePath(NoteHighwayGeometry::noteWidth, NoteHighwayGeometry::noteHeight, bucket / 20.0, d); }, 1);
-        painter.setOpacity(alpha / 255.0);
-        painter.drawImage(QRectF(sprite.origin, sprite.size), sprite.image);
-        painter.setOpacity(1);
-    }
+    const bool castsShadow = !completed && note.velocity >= 80 && alpha > 0;
     const QSizeF size(NoteHighwayGeometry::noteWidth, NoteHighwayGeometry::noteHeight);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(createNotePaint(note, std::nullopt, alpha, size, completed, std::nullopt));
-    painter.drawPath(createNotePath(size.width(), size.height(), depth, d));
-    painter.setTransform(base);
+    const auto [inner, outer] = notePaintColours(note, std::nullopt, alpha, completed, std::nullopt);
+    // Depths in steps of 1/20 share one picture: the outline changes by a fraction of a point between them.
+    const long long depthStep = std::llround(y / g.height * 20);
+    const NoteHighwayCache::NoteKey key { lane, depthStep, inner.rgba(), outer.rgba(), castsShadow ? alpha : -1,
+        std::llround(frame.ratio * 100) };
+    const auto& head = frame.cache->noteSprite(key, [&] {
+        const double depth = depthStep / 20.0;
+        const QPainterPath outline = createNotePath(size.width(), size.height(), depth, d);
+        const QRectF area = outline.boundingRect().adjusted(-3, -3, 3, 4);
+        constexpr double detail = 2; // pixels per point: the head is drawn larger than it shows
+        NoteHighwayCache::Sprite sprite;
+        sprite.origin = area.topLeft();
+        sprite.size = area.size();
+        sprite.image = QImage((area.size() * detail * frame.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        sprite.image.fill(Qt::transparent);
+        QPainter p(&sprite.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(detail * frame.ratio, detail * frame.ratio);
+        p.translate(-area.topLeft());
+        if (castsShadow)
+        {
+            const auto& shadow = frame.cache->shadow(depthStep * 8 + lane, detail * frame.ratio,
+                [&] { return outline; }, 1);
+            p.setOpacity(alpha / 255.0);
+            p.drawImage(QRectF(shadow.origin, shadow.size), shadow.image);
+            p.setOpacity(1);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(createNotePaint(note, std::nullopt, alpha, size, completed, std::nullopt));
+        p.drawPath(outline);
+        return sprite;
+    });
+    painter.drawImage(QRectF(head.origin, head.size), head.image);
+    painter.setTransform(frame.base);
 }
 
 QPainterPath NoteHighwayPainter::createNotePath(double w, double h, double e, double d)

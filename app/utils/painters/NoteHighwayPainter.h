@@ -40,8 +40,7 @@ public:
 private:
     struct Frame;
 
-    void paintShadow(QPainter& painter, const Frame& frame) const;
-    void paintFloor(QPainter& painter, const Frame& frame) const;
+    void paintBackdrop(QPainter& painter, const Frame& frame) const;
     void paintLayer(QPainter& painter, const Frame& frame) const;
     void paintLanes(QPainter& painter, const Frame& frame) const;
     void paintStreak(QPainter& painter, const Frame& frame) const;
