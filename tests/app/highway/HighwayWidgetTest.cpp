@@ -111,3 +111,43 @@ TEST_F(HighwayWidgetTest, TheIconRowShowsEveryLaneAndItsMeterWhileAnInputIsConne
 }
 
 } // namespace
+
+#include "widgets/playalong/PlayAlongHighwayView.h"
+#include "widgets/playalong/PlayAlongWidget.h"
+
+namespace {
+
+TEST(PlayAlongHighwayViewTest, FillsTheHighwaySlotAndPlacesTheIconsUnderTheHitLine)
+{
+    Theme::registerFonts();
+    PlayAlongHighwayView::install();
+    PlayAlongWidget area({}, { .drive = FrameTicker::Drive::manual });
+    area.resize(1065, 850);
+    auto* view = qobject_cast<PlayAlongHighwayView*>(area.view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), QStringLiteral("playAlongHighway"));
+    PlayAlongFrame frame;
+    frame.songTime = 1.0;
+    area.show();
+    area.showFrame(frame);
+
+    // Wide area: scale 850 / 520, moved down by 65; the hit line 560 down the box, scaled about its middle.
+    EXPECT_NEAR(view->scale(), 850.0 / 520, 1e-9);
+    EXPECT_NEAR(view->hitLineY(), 450 + (850.0 / 520) * 110 + 65, 1e-9);
+    EXPECT_NEAR(view->highway()->boxBottomCentre().y(), view->hitLineY(), 1e-9);
+    const QImage shot = area.grab().toImage();
+    HighwayFrameFixture::save(shot, "highway-play-area.png");
+    // The icon row lies under the hit line: the kick's green in the fourth slot.
+    const double s = view->scale();
+    const double rowTop = view->hitLineY() + 20 * s;
+    const double slot = 375.0 / 8 * s;
+    const double rowLeft = 1065 / 2.0 - 375 * s / 2;
+    bool green = false;
+    for (int y = static_cast<int>(rowTop); y < static_cast<int>(rowTop + 44 * s); ++y)
+        for (int x = static_cast<int>(rowLeft + 3 * slot); x < static_cast<int>(rowLeft + 4 * slot); ++x)
+            green = green || (shot.pixelColor(x, y).green() > 180 && shot.pixelColor(x, y).red() < 100);
+    EXPECT_TRUE(green);
+    PlayAlongWidget::setHighwayFactory({});
+}
+
+} // namespace
