@@ -8,6 +8,12 @@ Q_LOGGING_CATEGORY(taskQueueLog, "tambrix.tasks", QtInfoMsg)
 
 TaskQueue::TaskQueue() : state(std::make_shared<State>()) {}
 
+TaskQueue::~TaskQueue()
+{
+    state->alive = false;
+    state->waiting.clear();
+}
+
 void TaskQueue::enqueue(Task task)
 {
     state->waiting.push_back(std::move(task));
@@ -16,7 +22,7 @@ void TaskQueue::enqueue(Task task)
 
 void TaskQueue::runNext(const std::shared_ptr<State>& state)
 {
-    if (state->running || state->waiting.empty())
+    if (!state->alive || state->running || state->waiting.empty())
         return;
     Task task = std::move(state->waiting.front());
     state->waiting.pop_front();

@@ -15,6 +15,9 @@ public:
     using Task = std::function<QCoro::Task<>()>;
 
     TaskQueue();
+    ~TaskQueue();
+    TaskQueue(const TaskQueue&) = delete;
+    TaskQueue& operator=(const TaskQueue&) = delete;
 
     // Appends the task and starts it at once when nothing is running.
     void enqueue(Task task);
@@ -27,6 +30,7 @@ private:
     {
         std::deque<Task> waiting;
         bool running = false;
+        bool alive = true;
     };
 
     static void runNext(const std::shared_ptr<State>& state);
