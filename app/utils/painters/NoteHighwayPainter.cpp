@@ -4,6 +4,7 @@
 #include "BoxShadow.h"
 #include "NoteHighwayCache.h"
 #include "NoteHighwayColors.h"
+#include "utils/LocaleFormats.h"
 #include "utils/styles/Theme.h"
 
 #include <QLinearGradient>
@@ -44,12 +45,6 @@ bool isSoft(const Midi& note) { return note.velocity <= 79; }
 bool isHard(const Midi& note) { return note.velocity >= 111; }
 
 double laneParameter(int lane) { return lane / 8.0 * 2 - 1; }
-
-QString percentText(double factor, const QString& languageCode)
-{
-    const QLocale locale(languageCode);
-    return locale.toString(std::lround(factor * 100)) + locale.percent();
-}
 
 QFont overlayFont(Theme::TextRole role)
 {
@@ -375,7 +370,7 @@ void NoteHighwayPainter::paintTempo(QPainter& painter, const Frame& frame) const
     {
         const double factor = *in.guidedTempoFactor;
         text = &frame.cache->text(NoteHighwayCache::TextKind::percent, std::llround(factor * 1e6), in.languageCode,
-            frame.ratio, font, overlayTextColour, [&] { return percentText(factor, in.languageCode); });
+            frame.ratio, font, overlayTextColour, [&] { return LocaleFormats::percent(factor, QLocale(in.languageCode)); });
     }
     const double x = g.bandCentre() - text->size.width() / 2;
     const QTransform base = painter.transform();
