@@ -43,7 +43,7 @@ public:
     static bool isElectronicDrumKit(const Sensor& sensor);
 
     const std::vector<Sensor>& items() const { return list; }
-    int deviceCount() const override { return static_cast<int>(list.size()); }
+    int inputCount() const override { return static_cast<int>(list.size()); }
     bool korvanta2Connected() const override;
     bool electronicDrumKitConnected() const override;
     std::optional<SensorsType> korvantaSensors() const override;

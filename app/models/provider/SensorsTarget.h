@@ -29,16 +29,17 @@ public:
     // Empties the list at once (the volume model may be none).
     virtual void cleared(VolumeTarget* volume) = 0;
     virtual bool isEmpty() const = 0;
+    // How many inputs are listed (the highway's side panel notices one going away); the model overrides it.
+    virtual int inputCount() const { return isEmpty() ? 0 : 1; }
     // Which kind of input is connected, for the practice-session uploads.
     virtual ConnectedSensors connectedSensors() const = 0;
-    // How many devices are listed, and what the onboarding's device choice reads of them.
-    virtual int deviceCount() const = 0;
+    // What the onboarding's device choice reads of the list; the model overrides them.
     // Any listed device is a second-generation sensor.
-    virtual bool korvanta2Connected() const = 0;
+    virtual bool korvanta2Connected() const { return false; }
     // Inputs are listed and none of them is a motion sensor.
-    virtual bool electronicDrumKitConnected() const = 0;
+    virtual bool electronicDrumKitConnected() const { return false; }
     // The kind of the first listed device; none for an empty list.
-    virtual std::optional<SensorsType> korvantaSensors() const = 0;
+    virtual std::optional<SensorsType> korvantaSensors() const { return std::nullopt; }
 
 signals:
     void changed();

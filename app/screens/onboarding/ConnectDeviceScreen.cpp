@@ -145,7 +145,7 @@ void ConnectDeviceScreen::rebuild()
     if (!LocalizationRefresh::available(this))
         return;
     const AppLocalizations& texts = localizations();
-    const int count = sensors != nullptr ? sensors->deviceCount() : 0;
+    const int count = sensors != nullptr ? sensors->inputCount() : 0;
     const std::optional<SensorsType> kind = count > 0 ? sensors->korvantaSensors() : std::nullopt;
 
     OnboardingSheetWidget::Options options;
@@ -216,7 +216,7 @@ void ConnectDeviceScreen::electronicKitPressed()
 
 void ConnectDeviceScreen::summaryMainPressed()
 {
-    const int count = sensors != nullptr ? sensors->deviceCount() : 0;
+    const int count = sensors != nullptr ? sensors->inputCount() : 0;
     const std::optional<SensorsType> kind = count > 0 ? sensors->korvantaSensors() : std::nullopt;
     if (!kind)
         return;
@@ -239,7 +239,7 @@ void ConnectDeviceScreen::summaryMainPressed()
 
 void ConnectDeviceScreen::summarySecondaryPressed()
 {
-    if (sensors != nullptr && sensors->deviceCount() < 4)
+    if (sensors != nullptr && sensors->inputCount() < 4)
         OnboardingAnalytics::connectedAddMoreTapped();
     OnboardingPageFactory::showConnectionScreen(this, true);
 }

@@ -41,7 +41,7 @@ void HeadphonesScreen::continuePressed()
     QWidget* next = nullptr;
     if (sensors != nullptr && sensors->korvanta2Connected())
         next = OnboardingPageFactory::create(OnboardingPageFactory::Page::calibrateSensors);
-    else if (sensors != nullptr && sensors->deviceCount() > 0)
+    else if (sensors != nullptr && sensors->inputCount() > 0)
         next = new ExploreCoursesScreen(false);
     else
         next = new FingerDrummingScreen;

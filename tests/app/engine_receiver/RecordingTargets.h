@@ -245,10 +245,6 @@ public:
     void cleared(VolumeTarget* volume) override;
     bool isEmpty() const override { return true; }
     ConnectedSensors connectedSensors() const override { return {}; }
-    int deviceCount() const override { return 0; }
-    bool korvanta2Connected() const override { return false; }
-    bool electronicDrumKitConnected() const override { return false; }
-    std::optional<SensorsType> korvantaSensors() const override { return std::nullopt; }
 
     CallLog log;
     bool holdUpdates = false;
