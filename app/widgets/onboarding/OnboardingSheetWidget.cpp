@@ -61,7 +61,7 @@ OnboardingSheetWidget::OnboardingSheetWidget(Options given, QWidget* parent)
 {
     setObjectName("onboardingSheet");
     // The shadow sits on a holder so the card's own mask does not cut it off.
-    auto* shadowHolder = new QWidget(this);
+    shadowHolder = new QWidget(this);
     shadowHolder->setObjectName("onboardingCardShadow");
     auto* shadow = new QGraphicsDropShadowEffect(shadowHolder);
     shadow->setBlurRadius(30);
@@ -73,7 +73,6 @@ OnboardingSheetWidget::OnboardingSheetWidget(Options given, QWidget* parent)
 
     cardWidget = new RoundedSurface(cardRadius, false, this);
     cardWidget->setObjectName("onboardingCard");
-    cardWidget->setProperty("shadowHolder", QVariant::fromValue<QObject*>(shadowHolder));
 
     if (options.media != nullptr)
         options.media->setParent(cardWidget);
@@ -165,11 +164,8 @@ void OnboardingSheetWidget::place()
     const QSize cardSize(std::min(width(), OnboardingLayout::cardMaxWidth), std::min(height(), OnboardingLayout::cardMaxHeight));
     const QRect cardRect(QPoint((width() - cardSize.width()) / 2, (height() - cardSize.height()) / 2), cardSize);
     cardWidget->setGeometry(cardRect);
-    if (auto* holder = qobject_cast<QWidget*>(cardWidget->property("shadowHolder").value<QObject*>()))
-    {
-        holder->setGeometry(cardRect);
-        holder->lower();
-    }
+    shadowHolder->setGeometry(cardRect);
+    shadowHolder->lower();
 
     const int cardHeight = cardSize.height();
     const int minBottom = bottomCardMinHeight();

@@ -44,6 +44,7 @@ private:
     void maskScroll();
 
     Options options;
+    QWidget* shadowHolder;
     QWidget* cardWidget;
     QScrollArea* scroll;
     QWidget* column;

@@ -123,8 +123,11 @@ protected:
         list += "}";
         ASSERT_TRUE(fake_engine::postToApplication(tambrix::NativeValue(
             tambrix::NativeValue::Array { "handleAvailableMidiDevicesUpdated", list })));
-        ASSERT_TRUE(tambrix::test::runEventLoopUntil(
-            [&] { return sensors->items().size() == expectedCount; }))
+        // The first device's name tells this list from the one before it.
+        const QString first = ports.empty() ? QString() : QString::fromStdString(ports.front().name);
+        ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] {
+            return sensors->items().size() == expectedCount && (first.isEmpty() || sensors->items().front().name == first);
+        }))
             << "the device list reached the model";
         step(400);
     }
