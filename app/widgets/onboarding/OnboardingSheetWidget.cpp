@@ -54,6 +54,31 @@ private:
     bool topOnly;
 };
 
+// Casts the card's soft shadow: an unmasked rounded shape under the card, so the effect has a shape to blur.
+class ShadowCaster : public QWidget
+{
+public:
+    explicit ShadowCaster(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(30);
+        shadow->setOffset(0, 8);
+        shadow->setColor(QColor(0, 0, 0, 40));
+        setGraphicsEffect(shadow);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(nearWhite);
+        painter.drawRoundedRect(QRectF(rect()), cardRadius, cardRadius);
+    }
+};
+
 } // namespace
 
 OnboardingSheetWidget::OnboardingSheetWidget(Options given, QWidget* parent)
@@ -61,15 +86,8 @@ OnboardingSheetWidget::OnboardingSheetWidget(Options given, QWidget* parent)
 {
     setObjectName("onboardingSheet");
     // The shadow sits on a holder so the card's own mask does not cut it off.
-    shadowHolder = new QWidget(this);
+    shadowHolder = new ShadowCaster(this);
     shadowHolder->setObjectName("onboardingCardShadow");
-    auto* shadow = new QGraphicsDropShadowEffect(shadowHolder);
-    shadow->setBlurRadius(30);
-    shadow->setOffset(0, 8);
-    shadow->setColor(QColor(0, 0, 0, 40));
-    shadowHolder->setGraphicsEffect(shadow);
-    shadowHolder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    shadowHolder->setStyleSheet("background: transparent;");
 
     cardWidget = new RoundedSurface(cardRadius, false, this);
     cardWidget->setObjectName("onboardingCard");
