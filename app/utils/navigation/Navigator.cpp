@@ -1,5 +1,10 @@
 #include "Navigator.h"
 
+#include "PopVeto.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include "Route.h"
 #include "widgets/animation/Tween.h"
 
@@ -142,6 +147,47 @@ bool Navigator::maybePop()
     if (!enclosing.isNull() && enclosing->navigator() != nullptr && enclosing->navigator()->current() == enclosing)
         return enclosing->navigator()->pop();
     return false;
+}
+
+bool Navigator::requestBack()
+{
+    Route* route = current();
+    if (route == nullptr)
+        return false;
+    if (PopVeto::runFor(route->page()))
+        return true;
+    return maybePop();
+}
+
+bool Navigator::holds(const QWidget* widget) const
+{
+    if (widget == nullptr)
+        return false;
+    for (Route* route : routes)
+    {
+        const QWidget* page = route->page();
+        if (page != nullptr && (page == widget || page->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
+
+void Navigator::mousePressEvent(QMouseEvent* event)
+{
+    // A nested navigator that cannot go back leaves the request to the one around it.
+    if (event->button() == Qt::BackButton && requestBack())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Navigator::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Back || (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier))
+        && requestBack())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Navigator::finishArrival(Route*) { updateVisibility(); }

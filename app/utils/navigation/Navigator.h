@@ -31,6 +31,11 @@ public:
     // What a page's own close does: pop when possible, else close the sheet this navigator lives in.
     bool maybePop();
     bool canPop() const { return routes.size() > 1; }
+    // The desktop's back request (the mouse's back button, Alt+Left): the current page's veto runs in its
+    // place when it has one (PopVeto), else the route closes as maybePop would. False when nothing took it.
+    bool requestBack();
+    // Whether a route of the stack (not one on its way out) shows this widget or holds it.
+    bool holds(const QWidget* widget) const;
 
     int depth() const { return static_cast<int>(routes.size()); }
     Route* current() const { return routes.empty() ? nullptr : routes.back(); }
@@ -48,6 +53,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void install(Route* route);
