@@ -60,10 +60,12 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     // Step 3: one row per model, in row order.
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
-    providers->provide(std::move(volumeModel));
-    providers->provide(std::move(audioModel));
-    providers->provideLazily<SongLoadingModel>([] { return std::make_unique<SongLoadingModel>(); });
-    providers->provideLazily<SampleModel>([] { return std::make_unique<SampleModel>(); });
+    providers->provideAs<VolumeTarget>(std::move(volumeModel));
+    providers->provideAs<AudioTarget>(std::move(audioModel));
+    providers->provideLazilyAs<SongLoadingTarget>(
+        std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
+    providers->provideLazilyAs<SampleTarget>(
+        std::function<std::unique_ptr<SampleModel>()>([] { return std::make_unique<SampleModel>(); }));
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
     co_return providers;
