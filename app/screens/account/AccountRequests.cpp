@@ -42,6 +42,6 @@ bool userIsVerified()
     return user != nullptr && user->has_value() && (*user)->verified.value_or(0) == 1;
 }
 
-void logEvent(const QString& name, const QVariantMap& parameters) { AnalyticsSink::shared().logEvent(name, parameters); }
+void logEvent(const QString& name, const AnalyticsParameters& parameters) { AnalyticsSink::shared().logEvent(name, parameters); }
 
 } // namespace AccountRequests

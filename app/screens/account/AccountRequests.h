@@ -5,7 +5,7 @@
 
 #include <QCoroTask>
 #include <QString>
-#include <QVariantMap>
+#include "services/analytics/AnalyticsParameters.h"
 
 #include <exception>
 #include <optional>
@@ -104,6 +104,6 @@ QString signedInEmail();
 // Whether the signed-in user's address is confirmed.
 bool userIsVerified();
 // Account events go to the analytics sink, not awaited.
-void logEvent(const QString& name, const QVariantMap& parameters = {});
+void logEvent(const QString& name, const AnalyticsParameters& parameters = {});
 
 } // namespace AccountRequests
