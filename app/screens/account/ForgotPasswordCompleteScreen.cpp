@@ -2,7 +2,6 @@
 
 #include "utils/AppLocalization.h"
 #include "utils/navigation/Navigator.h"
-#include "utils/navigation/PopVeto.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/account/AccountForm.h"
@@ -49,5 +48,6 @@ ForgotPasswordCompleteScreen::ForgotPasswordCompleteScreen(QWidget* parent) : QW
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
-    PopVeto::set(this, [] {});
+    // The back request leaves this page alone: only its button goes on.
+    Navigator::setBackRequestHandler(this, [] {});
 }

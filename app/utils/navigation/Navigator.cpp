@@ -1,7 +1,5 @@
 #include "Navigator.h"
 
-#include "PopVeto.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -176,18 +174,19 @@ void Navigator::setBackRequestHandler(QWidget* page, std::function<void()> handl
         new BackRequestHandler(page, std::move(handler));
 }
 
-bool Navigator::maybePop()
+bool Navigator::askCurrentPage()
 {
-    if (Route* route = current())
-        if (BackRequestHandler* asked = backRequestHandlerOf(route->page()))
-        {
-            // A copy: the handler may close the page, and the holder with it.
-            const std::function<void()> handler = asked->handler;
-            handler();
-            return false;
-        }
-    return popWithoutAsking();
+    Route* route = current();
+    BackRequestHandler* asked = route == nullptr ? nullptr : backRequestHandlerOf(route->page());
+    if (asked == nullptr)
+        return false;
+    // A copy: the handler may close the page, and the holder with it.
+    const std::function<void()> handler = asked->handler;
+    handler();
+    return true;
 }
+
+bool Navigator::maybePop() { return !askCurrentPage() && popWithoutAsking(); }
 
 bool Navigator::popWithoutAsking()
 {
@@ -198,15 +197,7 @@ bool Navigator::popWithoutAsking()
     return false;
 }
 
-bool Navigator::requestBack()
-{
-    Route* route = current();
-    if (route == nullptr)
-        return false;
-    if (PopVeto::runFor(route->page()))
-        return true;
-    return maybePop();
-}
+bool Navigator::requestBack() { return askCurrentPage() || popWithoutAsking(); }
 
 bool Navigator::holds(const QWidget* widget) const
 {

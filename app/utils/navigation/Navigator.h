@@ -38,8 +38,8 @@ public:
     // its navigator while it is the current page. The handler lives as long as the page.
     static void setBackRequestHandler(QWidget* page, std::function<void()> handler);
     bool canPop() const { return routes.size() > 1; }
-    // The desktop's back request (the mouse's back button, Alt+Left): the current page's veto runs in its
-    // place when it has one (PopVeto), else the route closes as maybePop would. False when nothing took it.
+    // The desktop's back request (the mouse's back button, Alt+Left): the current page's back-request
+    // handler runs when it has one, else the route closes. False when nothing took it.
     bool requestBack();
     // Whether a route of the stack (not one on its way out) shows this widget or holds it.
     bool holds(const QWidget* widget) const;
@@ -64,6 +64,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Runs the current page's back-request handler; false when it has none.
+    bool askCurrentPage();
     void install(Route* route);
     void finishArrival(Route* route);
     void remove(Route* route);

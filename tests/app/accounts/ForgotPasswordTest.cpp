@@ -6,7 +6,6 @@
 #include "screens/account/ForgotPasswordScreen.h"
 #include "screens/account/LoginScreen.h"
 #include "services/api/services/SecurityApiService.h"
-#include "utils/navigation/PopVeto.h"
 #include "widgets/account/ForgotPasswordStepWidget.h"
 #include "widgets/account/ValidationWidget.h"
 #include "widgets/account/VerifyAccountWidget.h"
@@ -91,7 +90,6 @@ TEST_F(ForgotPasswordTest, TheWholeFlowSetsAPasswordThatThenSignsIn)
     screenshot("accounts-forgot-complete");
 
     // The back request does nothing here; the button returns to the log-in in one press.
-    EXPECT_TRUE(PopVeto::has(complete));
     root->requestBack();
     settle();
     EXPECT_EQ(topPage(), complete);
