@@ -11,8 +11,7 @@
 #include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
 #include "utils/navigation/ElectronicKitConnectedScreenFactory.h"
-#include "utils/navigation/Navigator.h"
-#include "utils/navigation/Route.h"
+#include "utils/navigation/PageLife.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/onboarding/ConnectDeviceWidget.h"
 #include "widgets/onboarding/DeviceSelectionWidget.h"
@@ -108,14 +107,8 @@ qint64 ConnectDeviceScreen::seconds() const { return OnboardingNavigation::secon
 
 bool ConnectDeviceScreen::stillShown() const
 {
-    // Shown means still on its navigator's stack, also below a page pushed over it.
-    const Navigator* navigator = Navigator::of(this);
-    if (navigator == nullptr)
-        return false;
-    for (const Route* route : navigator->stack())
-        if (route->page() == this)
-            return true;
-    return false;
+    // Also below a page pushed over it, such as the cable wizard.
+    return PageLife::isShown(QPointer<QWidget>(const_cast<ConnectDeviceScreen*>(this)));
 }
 
 void ConnectDeviceScreen::showElectronicDrumKitScreen()

@@ -9,6 +9,7 @@
 #include "services/analytics/OnboardingAnalytics.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/navigation/Navigator.h"
+#include "utils/navigation/PageLife.h"
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/Route.h"
 #include "utils/styles/Theme.h"
@@ -167,7 +168,7 @@ QCoro::Task<> IntroScreen::openAccountPage(QWidget* page)
     options.showModal = true;
     co_await TambrixNavigator::push(nested->current() != nullptr ? nested->current()->page() : this, page, options);
     // Only a verified account moves on; the page may have gone meanwhile.
-    if (self.isNull() || Navigator::of(self) == nullptr || !userVerified())
+    if (!PageLife::isShown(QPointer<QWidget>(self.data())) || !userVerified())
         co_return;
     OnboardingNavigation::open(self, new ConnectDeviceScreen, OnboardingNavigation::replacing());
 }
