@@ -1,5 +1,6 @@
 #include "ConnectDeviceScreen.h"
 
+#include "CalibrateSensorsScreen1.h"
 #include "HeadphonesScreen.h"
 #include "OnboardingNavigation.h"
 #include "OnboardingPageFactory.h"
@@ -226,7 +227,7 @@ void ConnectDeviceScreen::summaryMainPressed()
     }
     QWidget* next = *kind == SensorsType::electronicDrumKit
         ? static_cast<QWidget*>(new HeadphonesScreen)
-        : OnboardingPageFactory::create(OnboardingPageFactory::Page::calibrateSensors1);
+        : new CalibrateSensorsScreen1;
     OnboardingNavigation::open(this, next, OnboardingNavigation::replacing());
 }
 

@@ -1,9 +1,9 @@
 #include "HeadphonesScreen.h"
 
+#include "CalibrateSensorsScreen.h"
 #include "ExploreCoursesScreen.h"
 #include "FingerDrummingScreen.h"
 #include "OnboardingNavigation.h"
-#include "OnboardingPageFactory.h"
 #include "models/provider/SensorsTarget.h"
 #include "models/provider/SharedModels.h"
 #include "services/analytics/OnboardingAnalytics.h"
@@ -40,7 +40,7 @@ void HeadphonesScreen::continuePressed()
     const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
     QWidget* next = nullptr;
     if (sensors != nullptr && sensors->korvanta2Connected())
-        next = OnboardingPageFactory::create(OnboardingPageFactory::Page::calibrateSensors);
+        next = new CalibrateSensorsScreen;
     else if (sensors != nullptr && sensors->inputCount() > 0)
         next = new ExploreCoursesScreen(false);
     else

@@ -26,10 +26,6 @@ const char* placeholderName(OnboardingPageFactory::Page page)
     {
     case Page::electronicKitCable1:
         return "electronicKitCable1Placeholder";
-    case Page::calibrateSensors1:
-        return "calibrateSensors1Placeholder";
-    case Page::calibrateSensors:
-        return "calibrateSensorsPlaceholder";
     case Page::login:
         return "loginPlaceholder";
     case Page::createAccount:

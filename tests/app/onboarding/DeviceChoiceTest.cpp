@@ -57,14 +57,14 @@ const std::vector<Case>& cases()
         { "second generation", { secondGeneration }, "headphonesScreen", "", "", "", "", "", std::nullopt, "" },
         { "first generation and a kit", { firstGeneration(1), kit }, "connectDeviceScreen", "Device Connected",
             "2 sensors connected.", "Calibrate", "Add More Sensors", "ob_connected_calibrate_tapped", 2,
-            "calibrateSensors1Placeholder" },
+            "calibrateSensorsScreen1" },
         { "kit and first generation", { kit, firstGeneration(1) }, "connectDeviceScreen", "Device Connected",
             "Your electronic drum kit is now ready to use.", "Continue", "", "ob_connected_continue_tapped",
             std::nullopt, "headphonesScreen" },
         { "first generation x1", firstGenerations(1), "connectDeviceScreen", "Device Connected", "1 sensor connected.",
-            "Calibrate", "Add More Sensors", "ob_connected_calibrate_tapped", 1, "calibrateSensors1Placeholder" },
+            "Calibrate", "Add More Sensors", "ob_connected_calibrate_tapped", 1, "calibrateSensorsScreen1" },
         { "first generation x4", firstGenerations(4), "connectDeviceScreen", "Device Connected", "4 sensors connected.",
-            "Calibrate", "Back to Connect Devices", "ob_connected_calibrate_tapped", 4, "calibrateSensors1Placeholder" },
+            "Calibrate", "Back to Connect Devices", "ob_connected_calibrate_tapped", 4, "calibrateSensorsScreen1" },
     };
     return table;
 }
@@ -188,7 +188,7 @@ TEST_F(DeviceChoicePagesTest, HeadphonesContinueByTheKindListedWhenPressed)
         QString next;
     };
     const Row rows[] = {
-        { "second generation", { secondGeneration }, "calibrateSensorsPlaceholder" },
+        { "second generation", { secondGeneration }, "calibrateSensorsScreen" },
         { "an electronic kit", { kit }, "exploreCoursesScreen" },
         { "first generation", firstGenerations(1), "exploreCoursesScreen" },
     };
