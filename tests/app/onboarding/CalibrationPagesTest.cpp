@@ -112,3 +112,22 @@ TEST_F(CalibrationPagesTest, FirstGenerationBodyEndsByWhetherASecondGenerationSe
 }
 
 } // namespace
+
+namespace {
+
+TEST(HowToPlayStreamTest, StreamsOnlyOverHttpsOrFromThisMachine)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        { "https://portal.example.org", "https://portal.example.org/downloads/onboarding-how-to-play.mp4" },
+        { "https://portal.example.org/some/path?x=1", "https://portal.example.org/downloads/onboarding-how-to-play.mp4" },
+        { "http://127.0.0.1:8123", "http://127.0.0.1:8123/downloads/onboarding-how-to-play.mp4" },
+        { "http://localhost:8123", "http://localhost:8123/downloads/onboarding-how-to-play.mp4" },
+        { "http://portal.example.org", "" },
+        { "file:///etc/passwd", "" },
+        { "", "" },
+    };
+    for (const auto& [host, expected] : rows)
+        EXPECT_EQ(HowToPlayScreen::streamAddress(QUrl(host)), QString(expected)) << host;
+}
+
+} // namespace
