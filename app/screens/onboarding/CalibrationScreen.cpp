@@ -6,21 +6,6 @@
 #include "widgets/onboarding/OnboardingPage.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
 
-namespace {
-
-QWidget* blackVideoArea()
-{
-    auto* area = new QWidget;
-    area->setObjectName("calibrationVideo");
-    area->setAutoFillBackground(true);
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    area->setPalette(palette);
-    return area;
-}
-
-} // namespace
-
 CalibrationScreen::CalibrationScreen(const char* name, QString videoAddress, Texts texts, bool ownBackArrow, QWidget* parent)
     : QWidget(parent), video(std::move(videoAddress)), createdMs(Clock::shared().elapsedMs())
 {
@@ -30,7 +15,7 @@ CalibrationScreen::CalibrationScreen(const char* name, QString videoAddress, Tex
     if (texts.secondary)
         bar.onSecondaryPressed = [this] { backPressed(); };
     OnboardingPage::Layout layout;
-    layout.media = blackVideoArea();
+    layout.media = OnboardingPage::videoArea("calibrationVideo");
     if (ownBackArrow)
         layout.ownBack = [this] { backPressed(); };
     const OnboardingPage::Parts parts = OnboardingPage::build(this, layout, std::move(bar));

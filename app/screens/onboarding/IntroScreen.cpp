@@ -16,6 +16,7 @@
 #include "widgets/PageScaffold.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/onboarding/OnboardingLayout.h"
+#include "widgets/onboarding/OnboardingPage.h"
 #include "widgets/onboarding/OnboardingSheetWidget.h"
 
 #include <QLabel>
@@ -39,18 +40,6 @@ TambrixButton* fullWidthButton(TambrixButtonStyle style, const char* name, QWidg
     auto* button = new TambrixButton(options, parent);
     button->setObjectName(name);
     return button;
-}
-
-// The video's place at the top of the sheet: black while the clip is not shown.
-QWidget* videoArea()
-{
-    auto* area = new QWidget;
-    area->setObjectName("introVideo");
-    area->setAutoFillBackground(true);
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    area->setPalette(palette);
-    return area;
 }
 
 } // namespace
@@ -91,7 +80,7 @@ IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent)
     column->addWidget(continueWithout);
 
     OnboardingSheetWidget::Options sheet;
-    sheet.media = videoArea();
+    sheet.media = OnboardingPage::videoArea("introVideo");
     sheet.content = content;
     sheet.overlayInSafeArea = true;
     frame = new OnboardingSheetWidget(sheet);

@@ -32,13 +32,21 @@ OnboardingPage::Parts OnboardingPage::build(QWidget* page, Layout layout, Onboar
     return { frame, texts };
 }
 
-QWidget* OnboardingPage::greySurface()
+namespace {
+
+QWidget* filledArea(const char* name, const QColor& colour)
 {
-    auto* surface = new QWidget;
-    surface->setObjectName("onboardingGreySurface");
-    surface->setAutoFillBackground(true);
-    QPalette palette = surface->palette();
-    palette.setColor(QPalette::Window, Theme::background);
-    surface->setPalette(palette);
-    return surface;
+    auto* area = new QWidget;
+    area->setObjectName(name);
+    area->setAutoFillBackground(true);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, colour);
+    area->setPalette(palette);
+    return area;
 }
+
+} // namespace
+
+QWidget* OnboardingPage::greySurface() { return filledArea("onboardingGreySurface", Theme::background); }
+
+QWidget* OnboardingPage::videoArea(const char* name) { return filledArea(name, Qt::black); }
