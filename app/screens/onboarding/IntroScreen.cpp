@@ -2,8 +2,9 @@
 
 #include "ConnectDeviceScreen.h"
 #include "OnboardingNavigation.h"
-#include "OnboardingPageFactory.h"
 #include "models/provider/DrumKitTarget.h"
+#include "screens/account/CreateAccountScreen.h"
+#include "screens/account/LoginScreen.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
 #include "services/analytics/OnboardingAnalytics.h"
@@ -140,13 +141,13 @@ void IntroScreen::setNestedActive(bool value)
 QCoro::Task<> IntroScreen::logInPressed()
 {
     OnboardingAnalytics::introSignInTapped();
-    co_await openAccountPage(OnboardingPageFactory::create(OnboardingPageFactory::Page::login));
+    co_await openAccountPage(new LoginScreen);
 }
 
 QCoro::Task<> IntroScreen::createAccountPressed()
 {
     OnboardingAnalytics::introSignUpTapped();
-    co_await openAccountPage(OnboardingPageFactory::create(OnboardingPageFactory::Page::createAccount));
+    co_await openAccountPage(new CreateAccountScreen);
 }
 
 QCoro::Task<> IntroScreen::openAccountPage(QWidget* page)

@@ -26,10 +26,6 @@ const char* placeholderName(OnboardingPageFactory::Page page)
     {
     case Page::electronicKitCable1:
         return "electronicKitCable1Placeholder";
-    case Page::login:
-        return "loginPlaceholder";
-    case Page::createAccount:
-        return "createAccountPlaceholder";
     }
     return "onboardingPlaceholder";
 }

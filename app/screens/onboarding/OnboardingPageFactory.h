@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// The onboarding flow's pages that other areas build (the electronic-kit wizard and the account pages). Each area installs its page here; until
+// The onboarding flow's pages that other areas build (the electronic-kit wizard). Each area installs its page here; until
 // then the flow opens a labelled placeholder page in its place.
 class OnboardingPageFactory
 {
@@ -12,8 +12,6 @@ public:
     enum class Page
     {
         electronicKitCable1,
-        login,
-        createAccount,
     };
     using Factory = std::function<QWidget*()>;
 
