@@ -14,7 +14,7 @@ class OnboardingTextColumn;
 // The frame of the sensor calibration pages: a looping clip above a title, a text and Continue. The pages
 // differ only in their clip, texts, events and where Continue and back lead; each page is its own class.
 // The clip's area stays black until the player shows it, and no action waits for the clip.
-class CalibrationScreen : public QWidget, protected LocalizationHelperStateful
+class CalibrationScreen : public QWidget, public LocalizationHelperStateful
 {
     Q_OBJECT
 

@@ -16,7 +16,7 @@ class SensorsTarget;
 // The device choice: play without a device or with an electronic kit; moves on by itself when an electronic
 // kit or a second-generation sensor appears, and summarises what is listed otherwise. Never closed by a back
 // request: during a replay that returns to the main layout, on a first run it closes the application.
-class ConnectDeviceScreen : public QWidget, private LocalizationHelperStateful
+class ConnectDeviceScreen : public QWidget, public LocalizationHelperStateful
 {
     Q_OBJECT
 

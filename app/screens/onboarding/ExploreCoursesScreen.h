@@ -11,7 +11,7 @@ class OnboardingTextColumn;
 
 // The last page of every road of the flow (and, in its what's-next form, the course page's pointer to the
 // beginners' course): finishes onboarding, and its main button opens the course in the Courses tab.
-class ExploreCoursesScreen : public QWidget, private LocalizationHelperStateful
+class ExploreCoursesScreen : public QWidget, public LocalizationHelperStateful
 {
     Q_OBJECT
 

@@ -9,7 +9,7 @@ class OnboardingTextColumn;
 
 // The no-device road's first page: switches finger drumming on (never off) and tells where to find it.
 // Left only by its own back action, which returns to the headphones advice.
-class FingerDrummingScreen : public QWidget, private LocalizationHelperStateful
+class FingerDrummingScreen : public QWidget, public LocalizationHelperStateful
 {
     Q_OBJECT
 

@@ -9,7 +9,7 @@ class OnboardingTextColumn;
 
 // The advice to use wired headphones, after every device branch; its continue decides where the flow goes by
 // the kind of input that is connected when it is pressed.
-class HeadphonesScreen : public QWidget, private LocalizationHelperStateful
+class HeadphonesScreen : public QWidget, public LocalizationHelperStateful
 {
     Q_OBJECT
 

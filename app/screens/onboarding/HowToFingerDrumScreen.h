@@ -11,7 +11,7 @@ class OnboardingTextColumn;
 
 // A playable on-screen kit above how finger drumming works; leads to the course pointer. Left only by its
 // own back action, which returns to the finger-drumming page.
-class HowToFingerDrumScreen : public QWidget, private LocalizationHelperStateful
+class HowToFingerDrumScreen : public QWidget, public LocalizationHelperStateful
 {
     Q_OBJECT
 

@@ -16,7 +16,7 @@ class TambrixButton;
 // The first page of a signed-out or unverified user's first run: log in, create an account or go on without
 // one. The account pages open in a nested area above the sheet, which takes the pointer only while one of
 // them is open. Never closed by a back request: a replay returns to the main layout, a first run quits.
-class IntroScreen : public QWidget, private LocalizationHelperStateful
+class IntroScreen : public QWidget, public LocalizationHelperStateful
 {
     Q_OBJECT
 

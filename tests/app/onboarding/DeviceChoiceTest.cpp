@@ -5,6 +5,7 @@
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/onboarding/DeviceSelectionItem.h"
 #include "widgets/onboarding/DeviceSelectionWidget.h"
+#include "widgets/onboarding/OnboardingBackButton.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
 #include "widgets/onboarding/OnboardingSheetWidget.h"
 
@@ -125,7 +126,9 @@ TEST_P(DeviceChoiceTest, FollowsTheDeviceListThroughTheEngineReceiver)
     EXPECT_EQ(event.name, c.mainEvent) << c.name;
     EXPECT_EQ(event.parameters.contains("amount"), c.amount.has_value()) << c.name;
     if (c.amount)
+    {
         EXPECT_EQ(event.parameters.value("amount").toInt(), *c.amount) << c.name;
+    }
     if (insideFlow())
         EXPECT_EQ(stack(), QStringList({ "home", c.afterMain })) << c.name;
     else

@@ -30,13 +30,15 @@
 // registry, the engine bridge over the fake engine, a manual scheduler and clock, and recorded analytics.
 class FlowFixture : public ::testing::Test
 {
-protected:
+public:
     struct Port
     {
         std::string uuid;
         std::string name;
         std::string identifier;
     };
+
+protected:
 
     void SetUp() override
     {
