@@ -10,6 +10,7 @@
 #include "models/provider/Providers.h"
 #include "models/provider/SensorsModel.h"
 #include "startup/VersionBookkeeping.h"
+#include "utils/AppLocalization.h"
 #include "utils/Clock.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
@@ -71,6 +72,7 @@ protected:
         root = new Navigator(&window);
         root->resize(window.size());
         NavigatorKeys::applicationKey() = root;
+        AppLocalization::setApplicationRoot(root);
         home = new QLabel("home");
         home->setObjectName("home");
         root->push(new PageRoute(home));
@@ -81,6 +83,7 @@ protected:
     void TearDown() override
     {
         NavigatorKeys::applicationKey() = nullptr;
+        AppLocalization::setApplicationRoot(nullptr);
         delete root;
         QApplication::processEvents();
         Providers::install(nullptr);

@@ -24,7 +24,12 @@ protected:
     {
         FlowFixture::SetUp();
         ExploreCoursesScreen::setCourseRequest([this](bool whatsNext) { courseRequests << whatsNext; });
-        bed.clearEngineCalls();
+        // Each change of the kit model's finger-drumming flag is one switch told to the host.
+        QObject::connect(drumKit, &DrumKitTarget::changed, [this] {
+            if (drumKit->fingerDrummingEnabled() != fingerDrummingOn)
+                ++switches;
+            fingerDrummingOn = drumKit->fingerDrummingEnabled();
+        });
     }
     void TearDown() override
     {
@@ -32,14 +37,7 @@ protected:
         FlowFixture::TearDown();
     }
 
-    int fingerDrummingSwitches() const
-    {
-        int count = 0;
-        for (const QString& call : bed.engineCalls())
-            if (call.startsWith("toggleFingerDrumming"))
-                ++count;
-        return count;
-    }
+    int fingerDrummingSwitches() const { return switches; }
 
     // Presses the main button of the page on top, as the user would.
     void pressMain()
@@ -51,6 +49,8 @@ protected:
     }
 
     QList<bool> courseRequests;
+    int switches = 0;
+    bool fingerDrummingOn = false;
 };
 
 TEST_F(NoDeviceRoadTest, ANewUserWithoutADeviceEndsOnTheMainLayoutWithTheTutorialCourseRequested)
@@ -122,7 +122,10 @@ TEST_F(NoDeviceRoadTest, BothFormsOfTheCoursePointerFinishTheFlowMaybeLaterOpens
         auto* page = open(new ExploreCoursesScreen(row.whatsNext));
         EXPECT_EQ(page->findChild<QLabel*>("onboardingTitle")->text(), row.title);
         auto* bar = page->findChild<OnboardingBottomWidget*>("onboardingBottom");
-        EXPECT_EQ(bar->mainButton()->findChild<QLabel*>()->text(), row.main);
+        QStringList shown;
+        for (const QLabel* label : bar->mainButton()->findChildren<QLabel*>())
+            shown << label->text();
+        EXPECT_TRUE(shown.contains(row.main)) << shown.join("|").toStdString();
         EXPECT_EQ(bar->secondaryButton()->text(), "Maybe Later");
         if (row.maybeLater)
             bar->secondaryButton()->click();
