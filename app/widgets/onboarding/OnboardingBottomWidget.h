@@ -38,6 +38,7 @@ public:
     void setSecondary(std::optional<QString> title, std::function<void()> action);
 
     bool pinnedToBottom() const { return options.pinnedToBottom; }
+    const QString& mainTitle() const { return options.mainTitle; }
     TambrixButton* mainButton() const { return main; }
     QPushButton* secondaryButton() const { return secondary; }
     // The gap below the text button for the window it is in.

@@ -113,9 +113,7 @@ TEST_P(DeviceChoiceTest, FollowsTheDeviceListThroughTheEngineReceiver)
     EXPECT_EQ(labelText(choice, "onboardingBody"), c.description) << c.name;
     auto* bar = choice->findChild<OnboardingBottomWidget*>("onboardingBottom");
     ASSERT_NE(bar, nullptr) << c.name;
-    auto* mainTitle = bar->mainButton()->findChild<QLabel*>();
-    ASSERT_NE(mainTitle, nullptr);
-    EXPECT_EQ(mainTitle->text(), insideFlow() ? c.mainInFlow : QString("Continue")) << c.name;
+    EXPECT_EQ(bar->mainTitle(), insideFlow() ? c.mainInFlow : QString("Continue")) << c.name;
     EXPECT_EQ(bar->secondaryButton()->text(), c.secondary) << c.name;
 
     analytics.clear();

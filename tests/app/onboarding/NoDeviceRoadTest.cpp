@@ -122,10 +122,7 @@ TEST_F(NoDeviceRoadTest, BothFormsOfTheCoursePointerFinishTheFlowMaybeLaterOpens
         auto* page = open(new ExploreCoursesScreen(row.whatsNext));
         EXPECT_EQ(page->findChild<QLabel*>("onboardingTitle")->text(), row.title);
         auto* bar = page->findChild<OnboardingBottomWidget*>("onboardingBottom");
-        QStringList shown;
-        for (const QLabel* label : bar->mainButton()->findChildren<QLabel*>())
-            shown << label->text();
-        EXPECT_TRUE(shown.contains(row.main)) << shown.join("|").toStdString();
+        EXPECT_EQ(bar->mainTitle(), row.main);
         EXPECT_EQ(bar->secondaryButton()->text(), "Maybe Later");
         if (row.maybeLater)
             bar->secondaryButton()->click();
