@@ -206,6 +206,11 @@ void OnboardingSheetWidget::maskScroll()
 {
     // The scroll view lies over the media area; only where the bottom card is does it take the pointer, so
     // the media's own controls stay reachable.
+    if (!bottom->isVisible())
+        return; // not laid out yet: the whole view stays unmasked
     const QRect visible = QRect(bottom->mapTo(scroll, QPoint(0, 0)), bottom->size()).intersected(scroll->rect());
-    scroll->setMask(visible.isEmpty() ? QRegion(0, 0, 1, 1) : QRegion(visible));
+    if (visible.isEmpty())
+        scroll->clearMask();
+    else
+        scroll->setMask(QRegion(visible));
 }
