@@ -16,7 +16,6 @@ std::unique_ptr<PlayAlongModel> loadedRun()
 {
     auto model = std::make_unique<PlayAlongModel>(false, nullptr, Chapter {}, Course {}, Difficulty {}, false,
         PlayAlongMode::performance);
-    model->setEngineCalls({});
     model->startSendingMidi();
     for (int i = 0; i < songNotes; ++i)
         model->addMidiData({ i, 1 + i * noteSpacing, 0.1, drums[i % 4], 100 });

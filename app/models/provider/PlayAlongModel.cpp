@@ -9,7 +9,7 @@
 #include "models/run/RunScoring.h"
 #include "models/run/SongSections.h"
 #include "models/run/TimingWindow.h"
-#include "services/TambrixInterop.h"
+#include "services/TambrixInteropSender.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "utils/AppLocalization.h"
 #include "utils/Clock.h"
@@ -51,14 +51,6 @@ std::optional<int> truncatedVelocity(const std::optional<double>& velocity)
 
 } // namespace
 
-PlayAlongModel::EngineCalls PlayAlongModel::EngineCalls::bridge()
-{
-    return {
-        [](double start, double duration) { TambrixInterop::instance().sender().setSongSection(start, duration); },
-        [](double ratio) { TambrixInterop::instance().sender().setPlaybackSpeed(ratio); },
-    };
-}
-
 PlayAlongModel::PlayAlongModel(bool perfectHits, AudioTarget* audioModel, Chapter chapter, Course course,
     Difficulty difficulty, bool jazzSectionNames, PlayAlongMode mode, QObject* parent)
     : PlayAlongTarget(parent)
@@ -70,7 +62,6 @@ PlayAlongModel::PlayAlongModel(bool perfectHits, AudioTarget* audioModel, Chapte
     , jazz(jazzSectionNames)
     , runMode(mode)
     , created(SystemClock().now())
-    , engine(EngineCalls::bridge())
 {
 }
 
@@ -221,8 +212,7 @@ void PlayAlongModel::changeBpmTempo(double bpm)
     userBpm = bpm;
     emit changed();
     AnalyticsSink::shared().logEvent(QStringLiteral("bpm_changed"), {});
-    if (engine.setPlaybackSpeed)
-        engine.setPlaybackSpeed(userBpm / getCurrentSongBpm(0));
+    engine().setPlaybackSpeed(userBpm / getCurrentSongBpm(0));
 }
 
 void PlayAlongModel::sendBpmTempo(double bpm)
@@ -286,14 +276,12 @@ void PlayAlongModel::changeMidiSection(const Midi& marker)
     if (loop && loop->timestamp == marker.timestamp)
     {
         loop.reset();
-        if (engine.setSongSection)
-            engine.setSongSection(0, 0);
+        engine().setSongSection(0, 0);
     }
     else
     {
         loop = marker;
-        if (engine.setSongSection)
-            engine.setSongSection(marker.timestamp, marker.duration);
+        engine().setSongSection(marker.timestamp, marker.duration);
     }
     emit changed();
 }
@@ -324,8 +312,7 @@ void PlayAlongModel::reset()
     allHits.clear();
     pass.clear();
     streak = 0;
-    if (engine.setSongSection)
-        engine.setSongSection(0, 0);
+    engine().setSongSection(0, 0);
     songLoaded = false;
     replayed.clear();
     emit changed();
@@ -652,8 +639,7 @@ void PlayAlongModel::setupLoop(bool first, bool second)
     if (!marker)
         return;
     loop = marker;
-    if (engine.setSongSection)
-        engine.setSongSection(marker->timestamp, marker->duration);
+    engine().setSongSection(marker->timestamp, marker->duration);
     if (!(first && second))
         sendBpmTempo(runChapter.bpm);
     if (guided)

@@ -16,6 +16,7 @@
 #include "models/run/SongNoteIndex.h"
 #include "models/run/TempoMap.h"
 #include "models/run/TimeSignature.h"
+#include "services/EngineSender.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -30,6 +31,7 @@
 class AudioTarget;
 class GuidedPracticeModel;
 class QWidget;
+class TambrixInteropSender;
 
 // The observable state of one play-along run: the song's notes, metre and tempo map as the engine sends
 // them, the user tempo, the loop, the judged entries with their streak, the summary, guided practice and
@@ -40,20 +42,12 @@ class PlayAlongModel : public PlayAlongTarget
     Q_OBJECT
 
 public:
-    // The engine calls the run makes; the bridge's sender unless a test records them.
-    struct EngineCalls
-    {
-        std::function<void(double start, double duration)> setSongSection;
-        std::function<void(double ratio)> setPlaybackSpeed;
-
-        static EngineCalls bridge();
-    };
-
     PlayAlongModel(bool perfectHits, AudioTarget* audioModel, Chapter chapter, Course course, Difficulty difficulty,
         bool jazzSectionNames, PlayAlongMode mode, QObject* parent = nullptr);
     ~PlayAlongModel() override;
 
-    void setEngineCalls(EngineCalls calls) { engine = std::move(calls); }
+    // The sender the run's engine calls go to; none is the process bridge's.
+    void setEngineSender(TambrixInteropSender* sender) { engine = EngineSender(sender); }
 
     // --- Song intake (the engine's song messages, in their order) ---
     void startSendingMidi() override;
@@ -206,7 +200,7 @@ private:
     bool jazz;
     PlayAlongMode runMode;
     QDateTime created;
-    EngineCalls engine;
+    EngineSender engine;
 
     std::vector<NoteHit> allHits;
     PassHits pass;

@@ -124,8 +124,8 @@ protected:
         std::vector<ChapterLoop> list { { 1, 7, 5, 1, false, {} }, { 2, 7, 8, 1, false, {} } };
         model->setGuidedPractice(GuidedPracticeModel::createModel(list, false, options(true, false), 2, 0));
         model->setupLoop(true, false);
-        engine = {};
-        events->clear();
+        clearEngine();
+        recorder.analytics->events.clear();
     }
 
     void playPass(double from)
@@ -148,13 +148,13 @@ TEST_F(GuidedRunTest, eachPassAdaptsTheTempoAndEmptiesTheLoopPass)
     model->onLoopComplete();
     EXPECT_TRUE(model->loopPassHits().empty());
     EXPECT_DOUBLE_EQ(model->guidedPractice()->tempoFactor(), 0.8);
-    ASSERT_EQ(engine.speeds.size(), 1u);
-    EXPECT_DOUBLE_EQ(engine.speeds[0], 80.0 / 120);
+    ASSERT_EQ(engine().speeds.size(), 1u);
+    EXPECT_DOUBLE_EQ(engine().speeds[0], 80.0 / 120);
 
     // An empty pass is a share of 0: the tempo stays, the engine still hears it.
     model->onLoopComplete();
     EXPECT_DOUBLE_EQ(model->guidedPractice()->tempoFactor(), 0.8);
-    EXPECT_EQ(engine.speeds.size(), 2u);
+    EXPECT_EQ(engine().speeds.size(), 2u);
 }
 
 TEST_F(GuidedRunTest, aMasteredLoopMovesOnToTheNextAndTheLastFinishes)
@@ -174,7 +174,7 @@ TEST_F(GuidedRunTest, aMasteredLoopMovesOnToTheNextAndTheLastFinishes)
     EXPECT_EQ(model->guidedPractice()->loopIndex(), 1);
     EXPECT_EQ(model->guidedPractice()->loops().size(), 1u);
     EXPECT_DOUBLE_EQ(model->guidedPractice()->tempoFactor(), 0.7);
-    EXPECT_EQ(engine.sections.back(), (std::pair { 14.0, 4.0 }));
+    EXPECT_EQ(engine().sections.back(), (std::pair { 14.0, 4.0 }));
 
     model->guidedPractice()->setLoopMastered(false);
     for (int pass = 0; pass < 4; ++pass)
@@ -226,7 +226,7 @@ TEST_F(GuidedRunTest, aLoopWhoseMarkerIsMissingLeavesTheLoopAndTempo)
     model->setupLoop(false, true);
     EXPECT_EQ(model->currentLoop()->index, 10);
     EXPECT_DOUBLE_EQ(model->bpm(), 70);
-    EXPECT_TRUE(engine.sections.empty());
+    EXPECT_TRUE(engine().sections.empty());
 }
 
 TEST_F(GuidedRunTest, theArrivingTempoMapSetsTheLoopUpAgain)
@@ -235,7 +235,7 @@ TEST_F(GuidedRunTest, theArrivingTempoMapSetsTheLoopUpAgain)
     model->addTempo(0, 120);
     model->temposSent();
     EXPECT_DOUBLE_EQ(model->bpm(), 70);
-    EXPECT_EQ(engine.sections.back(), (std::pair { 10.0, 4.0 }));
+    EXPECT_EQ(engine().sections.back(), (std::pair { 10.0, 4.0 }));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EngineRecorder.h"
 #include "models/provider/AudioTarget.h"
 #include "models/provider/PlayAlongModel.h"
 #include "services/analytics/AnalyticsSink.h"
@@ -43,10 +44,22 @@ public:
     void drumKitDisconnected(VolumeTarget*) override {}
 };
 
+// The loops and playback ratios the run handed to the engine, in order.
 struct EngineRecord
 {
     std::vector<std::pair<double, double>> sections;
     std::vector<double> speeds;
+
+    static EngineRecord read()
+    {
+        EngineRecord record;
+        for (const auto& call : fake_engine::calls())
+            if (call.name == "setSongSection")
+                record.sections.emplace_back(call.arguments[0].as<double>(), call.arguments[1].as<double>());
+            else if (call.name == "setPlaybackSpeed")
+                record.speeds.push_back(call.arguments[0].as<double>());
+        return record;
+    }
 };
 
 // A run model with recorded engine calls and analytics, the manual scheduler in place and the song built
@@ -54,11 +67,7 @@ struct EngineRecord
 class RunFixture : public ::testing::Test
 {
 protected:
-    RunFixture()
-    {
-        Scheduler::setShared(&scheduler);
-        AnalyticsSink::install(std::make_unique<RecordingAnalytics>(events));
-    }
+    RunFixture() { Scheduler::setShared(&scheduler); }
     ~RunFixture() override
     {
         model.reset();
@@ -76,10 +85,7 @@ protected:
         Difficulty difficulty;
         difficulty.difficulty = chapterLevelText(level);
         model = std::make_unique<PlayAlongModel>(perfectHits, &audio, chapter, course, difficulty, false, mode);
-        model->setEngineCalls({
-            [this](double start, double duration) { engine.sections.push_back({ start, duration }); },
-            [this](double ratio) { engine.speeds.push_back(ratio); },
-        });
+        model->setEngineSender(&recorder.sender);
         QObject::connect(model.get(), &PlayAlongTarget::changed, [this] { ++notifications; });
         return *model;
     }
@@ -118,10 +124,13 @@ protected:
 
     const NoteHit& last() const { return model->noteHits().back(); }
 
+    EngineRecord engine() const { return EngineRecord::read(); }
+    static void clearEngine() { EngineRecorder::clearEngineCalls(); }
+    const std::vector<QString>& events() const { return recorder.analytics->events; }
+
     ManualScheduler scheduler;
-    std::shared_ptr<QStringList> events = std::make_shared<QStringList>();
+    EngineRecorder recorder;
     FakeAudio audio;
-    EngineRecord engine;
     std::unique_ptr<PlayAlongModel> model;
     int notifications = 0;
 };

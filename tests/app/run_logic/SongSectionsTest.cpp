@@ -61,8 +61,8 @@ TEST_F(SongSectionsTest, theSameMarkerTwiceSetsAndClearsTheLoop)
     // Another marker that starts at the same time clears it too.
     model->changeMidiSection(note(2));
     EXPECT_FALSE(model->currentLoop());
-    EXPECT_THAT(engine.sections, ::testing::ElementsAre(std::pair { 8.0, 4.0 }, std::pair { 0.0, 0.0 }));
-    EXPECT_THAT(*events, ::testing::ElementsAre("section_loop_changed", "section_loop_changed"));
+    EXPECT_THAT(engine().sections, ::testing::ElementsAre(std::pair { 8.0, 4.0 }, std::pair { 0.0, 0.0 }));
+    EXPECT_THAT(events(), ::testing::ElementsAre("section_loop_changed", "section_loop_changed"));
     EXPECT_EQ(notifications, 2);
 }
 
@@ -112,7 +112,7 @@ TEST_F(SongSectionsTest, resetKeepsTheSongButDropsLoopHitsAndSummary)
     model->changeMidiSection(note(3));
     model->calculateSummary();
     model->setReplayedStretch({ 1, 2 });
-    engine = {};
+    clearEngine();
     model->restart();
     EXPECT_TRUE(model->restarted());
     EXPECT_EQ(model->restartCount(), 1);
@@ -121,7 +121,7 @@ TEST_F(SongSectionsTest, resetKeepsTheSongButDropsLoopHitsAndSummary)
     EXPECT_FALSE(model->loaded());
     EXPECT_TRUE(model->replayedStretch().empty());
     EXPECT_EQ(model->midiNotes().size(), 6u);
-    EXPECT_THAT(engine.sections, ::testing::ElementsAre(std::pair { 0.0, 0.0 }));
+    EXPECT_THAT(engine().sections, ::testing::ElementsAre(std::pair { 0.0, 0.0 }));
 }
 
 TEST(SongSectionsWithoutMarkers, scrubberHelpersAnswerZero)

@@ -103,7 +103,7 @@ TEST_F(SongIntakeTest, onlyTheEndOfTheSignaturesTheTemposAndTheSongNotify)
     // Sorted before the user tempo was taken from the first one; no engine call for it.
     EXPECT_EQ(model->tempos().front().time, 0);
     EXPECT_EQ(model->bpm(), 90);
-    EXPECT_TRUE(engine.speeds.empty());
+    EXPECT_TRUE(engine().speeds.empty());
     EXPECT_EQ(model->midiNotes().size(), 1u);
 }
 
@@ -148,8 +148,8 @@ TEST_F(SongIntakeTest, userTempoAndPlaybackRatio)
     model->changeBpmTempo(80);
     EXPECT_EQ(model->bpm(), 80);
     EXPECT_DOUBLE_EQ(model->getUserSelectedBpm(20), 40);
-    EXPECT_THAT(engine.speeds, ElementsAre(DoubleNear(0.8, 1e-12)));
-    EXPECT_THAT(*events, ElementsAre("bpm_changed"));
+    EXPECT_THAT(engine().speeds, ElementsAre(DoubleNear(0.8, 1e-12)));
+    EXPECT_THAT(events(), ElementsAre("bpm_changed"));
     EXPECT_EQ(notifications, 1);
 }
 
