@@ -1,7 +1,9 @@
 #include "RunFixture.h"
 
+#include "AppTestSupport.h"
 #include "LocalizationScope.h"
 #include "models/run/SongSections.h"
+#include "utils/images/ImageLoader.h"
 #include "utils/AppLocalization.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +131,31 @@ TEST(SongSectionsWithoutMarkers, scrubberHelpersAnswerZero)
     const std::vector<Midi> none;
     EXPECT_EQ(SongSections::timestampForValue(none, 0.5), 0);
     EXPECT_EQ(SongSections::bigScrubberPosition(none, 3, 500), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SongSectionsTest, aMissingImageEndsTheImageSetUpWithItsFailure)
+{
+    QWidget context;
+    bool failed = false;
+    const auto setUp = [&]() -> QCoro::Task<> {
+        try
+        {
+            co_await model->setupImages(&context);
+        }
+        catch (const ImageLoader::AssetMissing&)
+        {
+            failed = true;
+        }
+    };
+    auto loading = setUp();
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return loading.isReady(); }, 2000));
+    if (!failed)
+        GTEST_SKIP() << "the run's pictures are built into this program";
+    EXPECT_TRUE(model->highwayImages().empty());
 }
 
 } // namespace
