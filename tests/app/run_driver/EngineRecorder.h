@@ -20,7 +20,7 @@
 class RecordingAnalyticsSink : public AnalyticsSink
 {
 public:
-    void logEvent(const QString& name, const QVariantMap&) override { events.push_back(name); }
+    void logEvent(const QString& name, const AnalyticsParameters&) override { events.push_back(name); }
     std::vector<QString> events;
 };
 
