@@ -3,6 +3,7 @@
 #include "AppearanceModel.h"
 #include "AudioModel.h"
 #include "LanguageModel.h"
+#include "MenuHandler.h"
 #include "SampleModel.h"
 #include "SongLoadingModel.h"
 #include "UserModel.h"
@@ -39,6 +40,7 @@
 //  27 LanguageModel           at first read
 //  28 CacheModel              at first read                                            -- to come
 //  29 AppearanceModel         at start
+//  30 MenuHandler             at first read (the host menu's commands)
 QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options options)
 {
     SettingsStore* settings = options.settings;
@@ -68,5 +70,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
         std::function<std::unique_ptr<SampleModel>()>([] { return std::make_unique<SampleModel>(); }));
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
+    providers->provideLazilyAs<MenuTarget>(
+        std::function<std::unique_ptr<MenuHandler>()>([] { return std::make_unique<MenuHandler>(); }));
     co_return providers;
 }
