@@ -239,6 +239,7 @@ QCoro::Task<PlayAlongScreen*> RunStart::run(PlayAlongMode mode, Course course, C
         CourseTarget* courses = services.course();
         runModel = std::make_unique<PlayAlongModel>(courses != nullptr && courses->showsPerfectHits(), services.audio(),
             chapter, course, *difficulty, jazz, mode);
+        runModel->setEngineSender(services.sender);
         durationModel = std::make_unique<DurationModel>(mode, DurationModel::Dependencies { services.sender, services.scheduler });
         PlaybackModel::Dependencies transport;
         transport.settings = services.settings;
