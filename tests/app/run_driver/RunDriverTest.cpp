@@ -35,11 +35,19 @@ protected:
     void SetUp() override { settings.setBool("show_practice_tutorial", false); }
 
     void createDrivenRun(PlayAlongMode mode, ChapterLevel level = ChapterLevel::basic, int numerator = 4,
-        int denominator = 4)
+        int denominator = 4, bool guided = false)
     {
         createRun(mode, 8, level);
         receiver.setSongModels(run.get(), duration.get(), playback.get());
         postDemoSong(numerator, denominator);
+        if (guided)
+        {
+            // Guided practice over the whole song, stopping at every note; the engine loops it.
+            run->setGuidedPractice(GuidedPracticeModel::createModel({ ChapterLoop { 1, 101, 1, 100, false, {} } }, false,
+                GuidedPracticeOptions {}, 1, 0));
+            loopLength = 8;
+            post({ "musicTimeUpdated", 0.0, 8.0, loopStart, loopLength });
+        }
         seenCalls = fake_engine::calls().size();
         RunDriver::Dependencies dependencies;
         dependencies.notes = &notes;
@@ -76,6 +84,7 @@ protected:
         note(4, 4, 4, 100);
         for (int beat = 0; beat < 16; ++beat)
             note(beat * 0.5, 0.125, beat % 2 == 0 ? 36 : 38, beat % 2 == 0 ? 110 : 100);
+        note(0, 0.125, 42, 80); // the first beat is a chord: kick and hi-hat
         post({ "startSendingTimeSignatures" });
         post({ "startSendingTempos" });
         post({ "addedTimeSignature", 0.0, int32_t { numerator }, int32_t { denominator } });
@@ -144,9 +153,11 @@ protected:
     // Every drum note of the demo song, hit on time.
     void hitEveryNote()
     {
+        hitTimes.emplace_back(0, 42);
         for (int beat = 0; beat < 16; ++beat)
             hitTimes.emplace_back(beat * 0.5, beat % 2 == 0 ? 36 : 38);
     }
+    void hit(int note) { notes.handleNoteOn({ "KV2:1", note, 100.0, driver->songTime() }); }
 
     ManualClock clock;
     TambrixInteropReceiver receiver { [] {} };
@@ -189,7 +200,7 @@ TEST_F(RunDriverTest, APerformanceCountsInPlaysTheSongThroughAndEndsWithItsSumma
     EXPECT_EQ(summaries, 1);
     ASSERT_TRUE(run->summary());
     const NoteHighwaySummary& summary = *run->summary();
-    EXPECT_EQ(summary.noteHits.size(), 16u);
+    EXPECT_EQ(summary.noteHits.size(), 17u);
     EXPECT_TRUE(std::all_of(summary.noteHits.begin(), summary.noteHits.end(),
         [](const NoteHit& hit) { return hit.timingAccuracy == TimingAccuracy::perfect; }));
     EXPECT_TRUE(summary.passed());
@@ -267,4 +278,21 @@ TEST_F(RunDriverTest, ATutorialRunEndsItselfOnceItsGradeReachesTheMark)
     EXPECT_EQ(accountOffers, 1);
     EXPECT_EQ(songsEnded, 1);
     EXPECT_EQ(closedPages, 1);
+}
+
+TEST_F(RunDriverTest, GuidedPracticeWaitsAtAChordUntilEveryNoteOfItIsHit)
+{
+    createDrivenRun(PlayAlongMode::practice, ChapterLevel::basic, 4, 4, true);
+    ASSERT_TRUE(run->guidedPractice()->stopAtNotes());
+    advance(2000 + 30); // the count-in, then the song reaches its first beat and stops there
+    ASSERT_EQ(songStarts, 1);
+    EXPECT_EQ(playback->playbackType(), PlaybackType::paused);
+    hit(36);
+    advance(100);
+    EXPECT_EQ(playback->playbackType(), PlaybackType::paused) << "half of the chord";
+    EXPECT_EQ(songStarts, 1);
+    hit(42);
+    advance(frameMs);
+    EXPECT_EQ(playback->playbackType(), PlaybackType::playing);
+    EXPECT_EQ(songStarts, 3) << "the transport's playSong and a second one";
 }
