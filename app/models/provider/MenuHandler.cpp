@@ -61,20 +61,17 @@ void MenuHandler::setActions(Actions actions)
 {
     // Each action left empty keeps the application's own.
     const Actions defaults = applicationActions();
+    const auto keep = [](auto& action, const auto& fallback) {
+        if (!action)
+            action = fallback;
+    };
+    keep(actions.openWebsite, defaults.openWebsite);
+    keep(actions.sendSupportEmail, defaults.sendSupportEmail);
+    keep(actions.leftHighway, defaults.leftHighway);
+    keep(actions.openVolumeSheet, defaults.openVolumeSheet);
+    keep(actions.openTempoSheet, defaults.openTempoSheet);
+    keep(actions.openSettings, defaults.openSettings);
     state().actions = std::move(actions);
-    Actions& set = state().actions;
-    if (!set.openWebsite)
-        set.openWebsite = defaults.openWebsite;
-    if (!set.sendSupportEmail)
-        set.sendSupportEmail = defaults.sendSupportEmail;
-    if (!set.leftHighway)
-        set.leftHighway = defaults.leftHighway;
-    if (!set.openVolumeSheet)
-        set.openVolumeSheet = defaults.openVolumeSheet;
-    if (!set.openTempoSheet)
-        set.openTempoSheet = defaults.openTempoSheet;
-    if (!set.openSettings)
-        set.openSettings = defaults.openSettings;
 }
 
 void MenuHandler::setClock(const Clock* clock) { state().clock = clock; }

@@ -1,4 +1,4 @@
-#include "RunFixture.h"
+#include "RunModelsFixture.h"
 #include "models/provider/GuidedPracticeModel.h"
 #include "models/provider/MenuHandler.h"
 #include "models/provider/VolumeModel.h"
@@ -6,7 +6,7 @@
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 
-class MenuCommandsTest : public RunFixture
+class MenuCommandsTest : public RunModelsFixture
 {
 protected:
     MenuCommandsTest()

@@ -1,5 +1,5 @@
 #include "LocalizationScope.h"
-#include "RunFixture.h"
+#include "RunModelsFixture.h"
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/root/SlotPlaceholder.h"
 #include "widgets/playalong/PlayAlongWidget.h"
@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-class PlayAlongScreenTest : public RunFixture
+class PlayAlongScreenTest : public RunModelsFixture
 {
 };
 

@@ -1,4 +1,4 @@
-#include "RunFixture.h"
+#include "RunModelsFixture.h"
 #include "models/provider/GuidedPracticeModel.h"
 #include "models/provider/NotesModel.h"
 #include "models/provider/VolumeModel.h"
@@ -27,7 +27,7 @@ struct Click
 // A run driven frame by frame against a simulated engine: the engine's song messages and its position
 // reports (every 200 ms while it plays) go through the application's receiver; the engine's position
 // follows playSong, pauseSong and setSongPosition as the fake engine records them.
-class RunDriverTest : public RunFixture
+class RunDriverTest : public RunModelsFixture
 {
 protected:
     static constexpr int frameMs = 10;

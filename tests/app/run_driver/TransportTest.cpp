@@ -1,11 +1,11 @@
-#include "RunFixture.h"
+#include "RunModelsFixture.h"
 #include "models/provider/GuidedPracticeModel.h"
 
 #include <limits>
 
 using namespace std::chrono_literals;
 
-class TransportTest : public RunFixture
+class TransportTest : public RunModelsFixture
 {
 };
 

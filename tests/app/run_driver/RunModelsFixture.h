@@ -14,7 +14,7 @@
 // One run's three models on a recording engine, a manual scheduler and a fresh settings file, with a small
 // song fed in as the engine sends it: 4/4 at 120 bpm, one drum note a beat, bars every 2 s, sections at 0,
 // 8 and 12 s.
-class RunFixture : public ::testing::Test
+class RunModelsFixture : public ::testing::Test
 {
 protected:
     void createRun(PlayAlongMode mode, double songLength = 16, ChapterLevel level = ChapterLevel::basic)
