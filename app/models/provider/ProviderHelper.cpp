@@ -3,10 +3,13 @@
 #include "AppearanceModel.h"
 #include "AudioModel.h"
 #include "LanguageModel.h"
+#include "NotesModel.h"
 #include "SampleModel.h"
 #include "SongLoadingModel.h"
 #include "UserModel.h"
 #include "VolumeModel.h"
+
+#include "utils/Clock.h"
 
 // The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
 // place here by whoever builds the model:
@@ -21,7 +24,7 @@
 //   9 BluetoothDevicesModel   at first read                                            -- to come
 //  10 BluetoothActivatedModel at first read                                            -- to come
 //  11 StitchingModel          at first read                                            -- to come
-//  12 NotesModel              at first read                                            -- to come
+//  12 NotesModel              at first read, under NotesTarget
 //  13 AnimatedImageModel      at first read                                            -- to come
 //  14 HoverModel              at first read                                            -- to come
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
@@ -62,6 +65,10 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provide(std::move(userModel));
     providers->provide(std::move(volumeModel));
     providers->provide(std::move(audioModel));
+    providers->provideLazilyAs<NotesTarget>(std::function<std::unique_ptr<NotesModel>()>([] {
+        static SystemClock clock;
+        return std::make_unique<NotesModel>(clock);
+    }));
     providers->provideLazily<SongLoadingModel>([] { return std::make_unique<SongLoadingModel>(); });
     providers->provideLazily<SampleModel>([] { return std::make_unique<SampleModel>(); });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
