@@ -32,6 +32,8 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 
+#include <array>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -327,7 +329,7 @@ void TambrixInteropReceiver::musicTimeUpdated(const EngineMessageReader& values)
             playback, find<SensorsTarget>(), find<CourseTarget>());
     }
     if (SampleTarget* sample = find<SampleTarget>())
-        sample->timeUpdated(times);
+        sample->timeUpdated(times.position, times.total);
 }
 
 // Firmware.
@@ -486,10 +488,11 @@ void TambrixInteropReceiver::fractionCompleted(const tambrix::EncodableValue& ar
 
 void TambrixInteropReceiver::keyboardMac(const tambrix::EncodableValue& arguments)
 {
-    const QString typed = textArgument(arguments, "value");
+    // Without the kit model, or with finger drumming off, the key is not even read.
     DrumKitTarget* drumKit = find<DrumKitTarget>();
-    if (drumKit == nullptr)
+    if (drumKit == nullptr || !drumKit->fingerDrummingEnabled())
         return;
+    const QString typed = textArgument(arguments, "value");
     TambrixInteropSender* engine = sender;
     const auto outcome = FingerDrummingKey::play(typed, *drumKit, find<NotesTarget>(), [engine](int note) {
         if (engine != nullptr)

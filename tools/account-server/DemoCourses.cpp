@@ -79,6 +79,8 @@ const std::vector<ChapterSeed>& chapterSeeds(long long courseId)
         { 3, { { 31, 1, "First Hits", "The Demo Band", 120.0, { "4/4" }, true } } },
         { 25, { { 251, 1, "Heavy Eighths", "Practice Pad Trio", 140.0, { "4/4" }, false } } },
         { 31, { { 311, 1, "Pad Patterns", "The Demo Band", 100.0, { "4/4" }, false } } },
+        // Course 20 plays on the jazz kit; it is not in the course list, only its chapter is fetched.
+        { 20, { { 201, 1, "Brush Waltz", "Practice Pad Trio", 120.0, { "4/4" }, false } } },
     };
     static const std::vector<ChapterSeed> none;
     const auto found = seeds.find(courseId);

@@ -71,16 +71,16 @@ void AudioModel::selectAudioOutputDevice(const QString& name)
     emit changed();
 }
 
-void AudioModel::updateBufferSizes(const std::vector<int>& sizes)
+void AudioModel::updateBufferSizes(const QList<int>& sizes)
 {
-    if (sizes.empty())
+    if (sizes.isEmpty())
         return;
     bufferSize = sizes.front();
-    const std::vector<int> offered(sizes.begin() + 1, sizes.end());
+    const QList<int> offered = sizes.mid(1);
     const std::optional<qint64> stored = settings.getInt(bufferSizeKey);
     if (stored && *stored != *bufferSize)
     {
-        if (std::find(offered.begin(), offered.end(), *stored) != offered.end())
+        if (offered.contains(*stored))
             selectBufferSize(static_cast<int>(*stored));
         else
             settings.remove(bufferSizeKey);
@@ -122,8 +122,9 @@ void AudioModel::updateLatencyDelay(int milliseconds)
     emit changed();
 }
 
-void AudioModel::drumKitConnected(VolumeModel* mixer)
+void AudioModel::drumKitConnected(VolumeTarget* target)
 {
+    auto* mixer = qobject_cast<VolumeModel*>(target);
     if (preference == EKitPreference::defaultSetting)
         return;
     showBanner();
@@ -134,8 +135,9 @@ void AudioModel::drumKitConnected(VolumeModel* mixer)
     mixer->muteVolume(VolumeType::drums, true);
 }
 
-void AudioModel::drumKitDisconnected(VolumeModel* mixer)
+void AudioModel::drumKitDisconnected(VolumeTarget* target)
 {
+    auto* mixer = qobject_cast<VolumeModel*>(target);
     if (preference == EKitPreference::defaultSetting)
         return;
     showBanner();

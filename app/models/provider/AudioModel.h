@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioTarget.h"
 #include "models/enums/EKitPreference.h"
 #include "services/EngineSender.h"
 
@@ -20,7 +21,7 @@ class VolumeModel;
 // the latency every run subtracts from hit times, and what happens to the application's own drum sound
 // while an electronic kit is connected. The engine is told about a device or buffer choice only once the
 // other half of the set-up is known.
-class AudioModel : public QObject
+class AudioModel : public AudioTarget
 {
     Q_OBJECT
 
@@ -47,26 +48,24 @@ public:
     std::optional<QString> selectedOutputDevice() const { return outputDevice; }
     std::optional<int> selectedBufferSize() const { return bufferSize; }
     const QStringList& outputDevices() const { return offeredDevices; }
-    const std::vector<int>& bufferSizes() const { return offeredBufferSizes; }
+    const QList<int>& bufferSizes() const { return offeredBufferSizes; }
     double savedDrumsVolume() const { return savedVolume; }
     bool savedDrumsMuted() const { return savedMuted; }
     EKitPreference selectedEKitPreference() const { return preference; }
     std::optional<QString> eKitOutputDevice() const { return kitOutputDevice; }
-    int latencyDelay() const { return latency; }
+    int latencyDelay() const override { return latency; }
 
     // The engine's report: the current device first, then the offered ones.
-    void updateAudioDevices(const QStringList& devices);
+    void updateAudioDevices(const QStringList& devices) override;
     void selectAudioOutputDevice(const QString& name);
     // The engine's report: the current size first, then the offered ones.
-    void updateBufferSizes(const std::vector<int>& sizes);
+    void updateBufferSizes(const QList<int>& sizes) override;
     void selectBufferSize(int size);
     void selectEKitPreference(EKitPreference newPreference, VolumeModel& mixer);
     void updateLatencyDelay(int milliseconds);
-    void drumKitConnected(VolumeModel* mixer);
-    void drumKitDisconnected(VolumeModel* mixer);
-
-signals:
-    void changed();
+    // The mixer is the shared VolumeModel, or none.
+    void drumKitConnected(VolumeTarget* mixer) override;
+    void drumKitDisconnected(VolumeTarget* mixer) override;
 
 private:
     void loadStoredSettings();
@@ -80,7 +79,7 @@ private:
     std::optional<QString> outputDevice;
     std::optional<int> bufferSize;
     QStringList offeredDevices;
-    std::vector<int> offeredBufferSizes;
+    QList<int> offeredBufferSizes;
     double savedVolume = 0.5;
     bool savedMuted = false;
     EKitPreference preference = EKitPreference::defaultSetting;

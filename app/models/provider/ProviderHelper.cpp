@@ -63,14 +63,16 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     // Step 3: one row per model, in row order.
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
-    providers->provide(std::move(volumeModel));
-    providers->provide(std::move(audioModel));
+    providers->provideAs<VolumeTarget>(std::move(volumeModel));
+    providers->provideAs<AudioTarget>(std::move(audioModel));
     providers->provideLazilyAs<NotesTarget>(std::function<std::unique_ptr<NotesModel>()>([] {
         static SystemClock clock;
         return std::make_unique<NotesModel>(clock);
     }));
-    providers->provideLazily<SongLoadingModel>([] { return std::make_unique<SongLoadingModel>(); });
-    providers->provideLazily<SampleModel>([] { return std::make_unique<SampleModel>(); });
+    providers->provideLazilyAs<SongLoadingTarget>(
+        std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
+    providers->provideLazilyAs<SampleTarget>(
+        std::function<std::unique_ptr<SampleModel>()>([] { return std::make_unique<SampleModel>(); }));
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
     co_return providers;

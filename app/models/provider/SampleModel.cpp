@@ -2,10 +2,10 @@
 
 #include "utils/TimeTexts.h"
 
-void SampleModel::timeUpdated(double newPosition, double newLength)
+void SampleModel::timeUpdated(const SongTimes& times)
 {
-    position = newPosition;
-    length = newLength;
+    position = times.position;
+    length = times.total;
     emit changed();
 }
 

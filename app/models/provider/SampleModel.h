@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SampleTarget.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,7 +9,7 @@
 
 // The state of a short audio preview (a chapter's song preview, a drum sample, a tooltip sample): which item
 // of the caller's list loads or plays, and the engine's position in it. One per process.
-class SampleModel : public QObject
+class SampleModel : public SampleTarget
 {
     Q_OBJECT
 
@@ -17,17 +19,14 @@ public:
     std::optional<int> loadingIndex() const { return loading; }
     std::optional<int> playingIndex() const { return playing; }
 
-    // The engine's position report (position, song length in seconds).
-    void timeUpdated(double position, double length);
+    // The engine's position report: its position and the song's length.
+    void timeUpdated(const SongTimes& times) override;
     void startLoading(int index);
     void startPlaying(int index);
     // Back to idle; notifies only when asked to.
     void endPlaying(bool notify);
 
     QString timeRemainingFormatted() const;
-
-signals:
-    void changed();
 
 private:
     double position = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SongLoadingTarget.h"
+
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -11,7 +13,7 @@ class QWidget;
 
 // The progress of the start of a run, shown by the chapter pop-up next to its loading title (its level
 // buttons stay disabled while a start is under way). One per process.
-class SongLoadingModel : public QObject
+class SongLoadingModel : public SongLoadingTarget
 {
     Q_OBJECT
 
@@ -36,14 +38,11 @@ public:
     void resetLoading();
     void songEnded();
     // The host's report of the file it is downloading (0 to 1).
-    void updateDownloadProgress(double fraction);
+    void updateDownloadProgress(double fraction) override;
 
     // The percentage text in the language of the context (the system's without one).
     QString getHighwayLoadingProgressString(const QWidget* context) const;
     QString progressText(const QLocale& locale) const;
-
-signals:
-    void changed();
 
 private:
     void setLoading(std::optional<double> value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VolumeTarget.h"
 #include "models/enums/VolumeType.h"
 #include "services/EngineSender.h"
 
@@ -15,7 +16,7 @@ class TambrixInteropSender;
 // The application's mixer: a volume and a mute flag per channel, kept in the settings store and sent to the
 // engine as linear gains (0 when muted, volume × 2 otherwise, so the default 0.5 plays at 1.0). The stored
 // values are read on the event loop's next turn; the five gains then go to the engine, and again 1 s later.
-class VolumeModel : public QObject
+class VolumeModel : public VolumeTarget
 {
     Q_OBJECT
 
@@ -40,7 +41,7 @@ public:
     double drumsPlaybackVolume() const { return volume(VolumeType::drumsPlayback); }
     bool vocalsMuted() const { return muted(VolumeType::vocalTrack); }
     bool instrumentalsMuted() const { return muted(VolumeType::instrumentalTrack); }
-    bool metronomeMuted() const { return muted(VolumeType::metronome); }
+    bool metronomeMuted() const override { return muted(VolumeType::metronome); }
     bool drumsMuted() const { return muted(VolumeType::drums); }
     bool drumsPlaybackMuted() const { return muted(VolumeType::drumsPlayback); }
 
@@ -48,6 +49,7 @@ public:
     double gain(VolumeType channel) const;
 
     void muteVolume(VolumeType channel, bool mute);
+    void muteMetronome(bool mute) override { muteVolume(VolumeType::metronome, mute); }
     // Keeps the mute flag: a muted channel stays silent at its new volume.
     void updateVolume(VolumeType channel, double value);
     // The five gains, metronome first: 2, 3, 4, 1, 0. Stores nothing, does not notify.
@@ -61,9 +63,6 @@ public:
     static double defaultVolume(VolumeType channel);
     static bool defaultMuted(VolumeType channel);
     static QString volumeChangedEvent(VolumeType channel);
-
-signals:
-    void changed();
 
 private:
     void loadStoredLevels();

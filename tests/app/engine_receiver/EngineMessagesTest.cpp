@@ -51,7 +51,7 @@ TEST_F(EngineMessagesTest, EveryMessageReachesItsModelWithItsValues)
         { { "musicTimeUpdated", 1.5, 180.0, 10.0, 8.0 },
             { "playback.timeUpdated 1.5/180/10/8",
                 "duration.timeUpdated 1.5/180/10/8 tracking:model playAlong:model playback:model sensors:model course:model",
-                "sample.timeUpdated 1.5/180/10/8" } },
+                "sample.timeUpdated 1.5/180" } },
         { { "onDeviceInformation", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 },
             { "firmware.onDeviceInformation 1 2 3 4 5 6 7 8 9 10" } },
         { { "onSessionValidation", "AQID/w==" }, { "firmware.onSessionValidation 010203ff" } },
@@ -148,7 +148,7 @@ TEST_F(EngineMessagesTest, SongMessagesReachOnlyTheOpenRun)
 TEST_F(EngineMessagesTest, APreviewWithoutARunGetsItsTimesThroughTheSampleModelAlone)
 {
     installModels();
-    EXPECT_EQ(linesOf({ { "musicTimeUpdated", 4.0, 30.0, 0.0, 0.0 } }), QStringList({ "sample.timeUpdated 4/30/0/0" }));
+    EXPECT_EQ(linesOf({ { "musicTimeUpdated", 4.0, 30.0, 0.0, 0.0 } }), QStringList({ "sample.timeUpdated 4/30" }));
 }
 
 TEST_F(EngineMessagesTest, ARunModelThatGoesAwayIsNoLongerCalled)
@@ -160,7 +160,7 @@ TEST_F(EngineMessagesTest, ARunModelThatGoesAwayIsNoLongerCalled)
     EXPECT_EQ(linesOf({ { "startSendingMidi" }, { "musicTimeUpdated", 1.0, 2.0, 0.0, 0.0 } }),
         QStringList({ "playback.timeUpdated 1/2/0/0",
             "duration.timeUpdated 1/2/0/0 tracking:model playAlong:none playback:model sensors:model course:model",
-            "sample.timeUpdated 1/2/0/0" }));
+            "sample.timeUpdated 1/2" }));
 }
 
 TEST_F(EngineMessagesTest, ButtonEventsWithoutARunPassNoRunModels)

@@ -104,6 +104,7 @@ TEST_F(HostCallsTest, FingerDrummingKeys)
     const QString seventeen = QStringLiteral("5678قفغعبلاتؤرلاى"); // a layout whose row is longer than the pads
     const Case cases[] = {
         { "switched off", false, defaultKeys, standard, "v", MethodReply::Kind::Success, {}, {} },
+        { "switched off, any text", false, defaultKeys, standard, "q", MethodReply::Kind::Success, {}, {} },
         { "empty pad", true, defaultKeys, standard, "5", MethodReply::Kind::Success, {}, {} },
         { "kick", true, defaultKeys, standard, "v", MethodReply::Kind::Success, { 36 },
             { "notes.addPressedKey v", "notes.playNoteManually 0 36" } },

@@ -121,7 +121,10 @@ class RecordingSample : public SampleTarget
 {
 public:
     explicit RecordingSample(CallLog log) : log(std::move(log)) {}
-    void timeUpdated(const SongTimes& times) override { log->append("sample.timeUpdated " + describe(times)); }
+    void timeUpdated(double position, double length) override
+    {
+        log->append(QStringLiteral("sample.timeUpdated %1/%2").arg(position).arg(length));
+    }
     CallLog log;
 };
 
@@ -207,19 +210,15 @@ class RecordingCourse : public CourseTarget
 {
 public:
     bool sheetMusicEnabled() const override { return false; }
-    bool perfectHits() const override { return false; }
-    std::optional<int> selectedChapterId() const override { return {}; }
-    std::optional<ChapterLevel> selectedLevel() const override { return {}; }
-    void setSelectedLevel(std::optional<ChapterLevel>) override {}
-    QCoro::Task<> calculateAchievements(NotesTarget*, std::shared_ptr<std::vector<NoteHit>>, const NoteHighwaySummary*,
+    QCoro::Task<> calculateAchievements(ActivityTrackingHandler&, ActivityTrackingHandler::Hits, std::optional<Course>,
         std::optional<ChapterLevel>, std::optional<Chapter>, ConnectedSensors) override
     {
         co_return;
     }
     void songEnded() override {}
     void updateChapters(std::vector<Chapter>) override {}
-    QCoro::Task<std::optional<Course>> loadMetalCourse() override { co_return std::nullopt; }
-    QCoro::Task<std::vector<ChapterLoop>> getTagsForChapterPart(int, const QString&) override { co_return {}; }
+    QCoro::Task<Course> loadMetalCourse() override { co_return Course {}; }
+    QCoro::Task<std::vector<ChapterLoop>> getTagsForChapterPart(int, QString) override { co_return {}; }
     void updateCourses(std::vector<Course>) override {}
     void updateTooltips(std::vector<Tooltip>) override {}
     void notifyListeners() override { emit changed(); }

@@ -115,7 +115,7 @@ TEST_F(AudioSettingsTest, StartUpTableOfStoredDeviceAndBufferSize)
         EXPECT_EQ(audio->selectedOutputDevice(), row.device);
         EXPECT_EQ(audio->selectedBufferSize(), row.size);
         EXPECT_EQ(audio->outputDevices(), QStringList({ "HDA Intel PCH, ALC892 Analog", "USB Audio" }));
-        EXPECT_EQ(audio->bufferSizes(), (std::vector<int> { 256, 512, 1024 }));
+        EXPECT_EQ(audio->bufferSizes(), (QList<int> { 256, 512, 1024 }));
         EXPECT_EQ(settings.contains("audioOutputDevice"), row.deviceKeyKept);
         EXPECT_EQ(settings.contains("bufferSize"), row.sizeKeyKept);
     }

@@ -24,6 +24,7 @@ constexpr DemoChapter chapters[] = {
     { 3, 31, true },
     { 25, 251, false },
     { 31, 311, false },
+    { 20, 201, false },
 };
 constexpr int tooltipIds[] = { 1, 2, 3, 4, 5 };
 
