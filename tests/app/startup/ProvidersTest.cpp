@@ -50,7 +50,9 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     openDatabase();
     auto providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
 
-    EXPECT_EQ(providers->names(), QStringList({ "UserModel", "VolumeModel", "AudioModel", "NotesModel", "SongLoadingModel", "SampleModel", "LanguageModel", "AppearanceModel" }))
+    EXPECT_EQ(providers->names(), QStringList({ "UserModel", "VolumeModel", "AudioModel", "StitchingModel", "NotesModel", "HoverModel",
+                  "SongLoadingModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "SensorsModel", "LanguageModel",
+                  "AppearanceModel" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());
