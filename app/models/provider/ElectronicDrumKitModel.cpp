@@ -8,15 +8,18 @@ void ElectronicDrumKitModel::updateMatch(const std::optional<DeviceName>& match,
 {
     matched = match;
     if (deviceName)
-    {
-        DrumKitConnectRequest request;
-        if (match)
-        {
-            request.deviceName = match->deviceName;
-            request.manufacturerName = match->manufacturerName;
-        }
-        request.midiDeviceName = *deviceName;
-        services.reportConnectedDrumKit(request);
-    }
+        drumKitConnected(match, *deviceName);
     emit changed();
+}
+
+void ElectronicDrumKitModel::drumKitConnected(const std::optional<DeviceName>& match, const QString& deviceName)
+{
+    DrumKitConnectRequest request;
+    if (match)
+    {
+        request.deviceName = match->deviceName;
+        request.manufacturerName = match->manufacturerName;
+    }
+    request.midiDeviceName = deviceName;
+    services.reportConnectedDrumKit(request);
 }

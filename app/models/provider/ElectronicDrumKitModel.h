@@ -19,6 +19,8 @@ public:
 
     // Keeps the match; with the kit's name, reports the connection (not awaited). Notifies.
     void updateMatch(const std::optional<DeviceName>& match, const std::optional<QString>& deviceName);
+    // Tells the server which preset (none without a match) the kit of that MIDI name was matched to.
+    void drumKitConnected(const std::optional<DeviceName>& match, const QString& deviceName);
 
 private:
     DeviceServices services;

@@ -117,8 +117,9 @@ TEST_F(PositionFixture, MotionOfTheLeftStickNotifiesAndTheSwapFlagMovesItToIndex
     EXPECT_EQ(model.lastMove(1), (std::array<float, 3> { 1, 2, 3 }));
     EXPECT_EQ(changes.count(), 1);
 
-    // Role and button number differ: swapped. The first stick now writes index 0, which does not notify.
-    model.onButtonEvent(1, 2, false);
+    // Role and button number differ: swapped, also for a press the buttons' handler ignores. The first stick
+    // now writes index 0, which does not notify.
+    model.onButtonEvent(1, 2, true);
     EXPECT_TRUE(model.sticksSwapped());
     model.setPosition(1, 4, 5, 6);
     EXPECT_EQ(model.lastMove(0), (std::array<float, 3> { 4, 5, 6 }));
