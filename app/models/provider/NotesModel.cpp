@@ -3,11 +3,29 @@
 #include "models/run/DrumLanes.h"
 #include "services/analytics/AnalyticsSink.h"
 
+#include "services/api/services/TrackingAnalytics.h"
+
 #include <cmath>
+
+namespace {
+
+// The upload event of a practice session, straight to the event log.
+class LoggedTrackingAnalytics : public TrackingAnalytics
+{
+public:
+    void sendTrackingSession(const QString& mode, const QString& device) override
+    {
+        AnalyticsSink::shared().logEvent(QStringLiteral("finished_tracking_session"),
+            { { QStringLiteral("mode"), mode }, { QStringLiteral("device"), device } });
+    }
+};
+
+} // namespace
 
 NotesModel::NotesModel(const Clock& clock, TrackingAnalytics* trackingAnalytics, QObject* parent)
     : NotesTarget(parent)
-    , tracking(std::make_unique<ActivityTrackingHandler>(clock, trackingAnalytics))
+    , ownAnalytics(trackingAnalytics ? nullptr : std::make_unique<LoggedTrackingAnalytics>())
+    , tracking(std::make_unique<ActivityTrackingHandler>(clock, trackingAnalytics ? trackingAnalytics : ownAnalytics.get()))
 {
 }
 

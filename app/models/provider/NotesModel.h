@@ -22,6 +22,7 @@ class NotesModel : public NotesTarget
     Q_OBJECT
 
 public:
+    // Without tracking analytics, session uploads are logged as "finished_tracking_session" events.
     explicit NotesModel(const Clock& clock, TrackingAnalytics* trackingAnalytics = nullptr, QObject* parent = nullptr);
     ~NotesModel() override;
 
@@ -60,6 +61,7 @@ private:
 
     std::optional<Note> latest;
     std::optional<QString> kitName;
+    std::unique_ptr<TrackingAnalytics> ownAnalytics; // when none was given: the event log
     std::unique_ptr<ActivityTrackingHandler> tracking;
     QSet<QString> keys;
     QSet<QString> padAnimations;

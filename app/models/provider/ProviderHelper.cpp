@@ -1,18 +1,31 @@
 #include "ProviderHelper.h"
 
 #include "AppearanceModel.h"
+#include "AssignmentModel.h"
 #include "AudioModel.h"
+#include "AudioTarget.h"
+#include "DeviceServices.h"
+#include "DrumKitModel.h"
+#include "ElectronicDrumKitModel.h"
+#include "HoverModel.h"
 #include "LanguageModel.h"
 #include "MenuHandler.h"
+#include "NotesModel.h"
+#include "PositionModel.h"
 #include "SampleModel.h"
+#include "SensorsModel.h"
 #include "SongLoadingModel.h"
+#include "StitchingModel.h"
 #include "UserModel.h"
 #include "VolumeModel.h"
+#include "utils/TambrixButtonHandler.h"
+
+#include "utils/Clock.h"
 
 // The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
 // place here by whoever builds the model:
 //   1 UserModel               at start, awaited first
-//   2 DrumKitModel            at start, awaited second (DrumKitModel::create)          -- to come
+//   2 DrumKitModel            at start, awaited second (DrumKitModel::create)
 //   3 OnboardingModel         at start, awaited third (OnboardingModel::create)        -- to come
 //   4 VolumeModel             at start
 //   5 FirmwareModel           at start                                                 -- to come
@@ -21,18 +34,18 @@
 //   8 AudioModel              at start
 //   9 BluetoothDevicesModel   at first read                                            -- to come
 //  10 BluetoothActivatedModel at first read                                            -- to come
-//  11 StitchingModel          at first read                                            -- to come
-//  12 NotesModel              at first read                                            -- to come
+//  11 StitchingModel          at first read
+//  12 NotesModel              at first read, under NotesTarget
 //  13 AnimatedImageModel      at first read                                            -- to come
-//  14 HoverModel              at first read                                            -- to come
+//  14 HoverModel              at first read
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
 //  16 SongLoadingModel        at first read
 //  17 CourseModel             at first read                                            -- to come
 //  18 SampleModel             at first read
-//  19 PositionModel           at first read                                            -- to come
-//  20 ElectronicDrumKitModel  at first read                                            -- to come
-//  21 AssignmentModel         at first read                                            -- to come
-//  22 SensorsModel            at first read, given row 8's AudioModel                  -- to come
+//  19 PositionModel           at first read
+//  20 ElectronicDrumKitModel  at first read
+//  21 AssignmentModel         at first read
+//  22 SensorsModel            at first read, given row 8's AudioModel
 //  23 NotificationModel       at first read                                            -- to come
 //  24 ClassroomModel          at first read                                            -- to come
 //  25 SkillTagFilterModel     at first read                                            -- to come
@@ -47,7 +60,10 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
 
     // Step 1: the models whose factories read the database, one after the other.
     std::unique_ptr<UserModel> userModel = co_await UserModel::create();
-    // DrumKitModel::create and OnboardingModel::create are awaited here, in this order, once they exist.
+    DrumKitModel::Services drumKitServices;
+    drumKitServices.settings = settings;
+    std::unique_ptr<DrumKitModel> drumKitModel = co_await DrumKitModel::create(std::move(drumKitServices));
+    // OnboardingModel::create is awaited here once it exists.
 
     // Step 2: the models built at start whose constructors only schedule their own loading, in this order:
     // VolumeModel, FirmwareModel (to come), AudioModel, AppearanceModel.
@@ -62,15 +78,43 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     // Step 3: one row per model, in row order.
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
+    providers->provideAs<DrumKitTarget>(std::move(drumKitModel));
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
     providers->provideAs<AudioTarget>(std::move(audioModel));
+    providers->provideLazilyAs<StitchingTarget>(
+        std::function<std::unique_ptr<StitchingModel>()>([] { return std::make_unique<StitchingModel>(); }));
+    providers->provideLazilyAs<NotesTarget>(std::function<std::unique_ptr<NotesModel>()>([] {
+        static SystemClock clock;
+        return std::make_unique<NotesModel>(clock);
+    }));
+    providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));
     providers->provideLazilyAs<SongLoadingTarget>(
         std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
     providers->provideLazilyAs<SampleTarget>(
         std::function<std::unique_ptr<SampleModel>()>([] { return std::make_unique<SampleModel>(); }));
+    DeviceServices devices;
+    devices.settings = settings;
+    providers->provideLazilyAs<PositionTarget>(std::function<std::unique_ptr<PositionModel>()>(
+        [devices] { return std::make_unique<PositionModel>(PositionModel::servicesOf(devices)); }));
+    providers->provideLazilyAs<ElectronicDrumKitTarget>(std::function<std::unique_ptr<ElectronicDrumKitModel>()>(
+        [devices] { return std::make_unique<ElectronicDrumKitModel>(devices); }));
+    providers->provideLazilyAs<AssignmentTarget>(std::function<std::unique_ptr<AssignmentModel>()>([settings] {
+        AssignmentModel::Services services;
+        services.settings = settings;
+        return std::make_unique<AssignmentModel>(std::move(services));
+    }));
+    // Given the audio model when a row offers one (it hears when an electronic kit comes and goes).
+    providers->provideLazilyAs<SensorsTarget>(std::function<std::unique_ptr<SensorsModel>()>(
+        [registry = providers.get(), devices] {
+            AudioTarget* audio = registry->offers<AudioTarget>() ? &registry->read<AudioTarget>() : nullptr;
+            return std::make_unique<SensorsModel>(audio, devices);
+        }));
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
     providers->provideLazilyAs<MenuTarget>(
         std::function<std::unique_ptr<MenuHandler>()>([] { return std::make_unique<MenuHandler>(); }));
+
+    // The sensors' buttons have one handler for the whole process, reached by the engine's messages.
+    TambrixButtonHandler::instance();
     co_return providers;
 }

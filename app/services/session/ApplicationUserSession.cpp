@@ -1,6 +1,8 @@
 #include "ApplicationUserSession.h"
 
 #include "models/database/User.h"
+#include "models/provider/DrumKitModel.h"
+#include "models/provider/Providers.h"
 #include "models/provider/UserModel.h"
 #include "models/responses/RegisterResponse.h"
 #include "models/responses/UserResponse.h"
@@ -18,6 +20,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Savepoint.h>
+
+#include <QDebug>
 
 ApplicationUserSession::ApplicationUserSession(Options sessionOptions) : options(std::move(sessionOptions))
 {
@@ -39,7 +43,7 @@ QCoro::Task<> ApplicationUserSession::clearUserState()
     SyncDatabaseService::clearQueue();
     ApiClient::instance().tokens().remove();
     options.userModel->clear();
-    // The drum-kit model reloads from the database here once it exists.
+    co_await reloadDrumKits();
     co_await ApiClient::instance().getTokenHeaders();
     // The follow model is cleared here once it exists.
     sendSelectedKitToEngine();
@@ -66,7 +70,9 @@ void ApplicationUserSession::reloadUserModel()
 {
     if (const std::optional<User> stored = UserDatabaseService::getUserFromDatabase())
         options.userModel->setUser(*stored);
-    // The drum-kit model reloads and the notes model takes the selected kit's name here once they exist.
+    // Started, not awaited: the reload reads the database only.
+    static_cast<void>(reloadDrumKits());
+    // The notes model takes the selected kit's name here once it exists.
 }
 
 QCoro::Task<> ApplicationUserSession::sendCurrentNotificationToken()
@@ -111,6 +117,21 @@ void ApplicationUserSession::startFreePlayTracking()
 void ApplicationUserSession::queueFailedRequest(const HttpRequest& request, FailedRequestType type)
 {
     SyncDatabaseService::insertError(request.path, QString::fromLatin1(request.method), request.jsonBody, type);
+}
+
+QCoro::Task<> ApplicationUserSession::reloadDrumKits()
+{
+    // The kit model is built at start, after the user model: a session used before it exists has none.
+    if (!Providers::isInstalled() || !Providers::shared().isBuilt<DrumKitModel>())
+        co_return;
+    try
+    {
+        co_await Providers::of<DrumKitModel>().fetchDataFromDatabase();
+    }
+    catch (const std::exception& error)
+    {
+        qWarning("Reloading the drum kits failed: %s", error.what());
+    }
 }
 
 void ApplicationUserSession::sendSelectedKitToEngine()

@@ -59,18 +59,19 @@ TEST_F(NotesModelTest, drumHitsAreReportedWithTheirLocationNameKitAndVelocity)
     for (const Case& c : cases)
     {
         notes.handleNoteOn({ "Kit", c.note, c.velocity, 1 });
-        const QVariantMap& parameters = RecordingAnalytics::lastParameters;
-        EXPECT_EQ(parameters["name"].toString(), c.name);
-        EXPECT_EQ(parameters["location"].toString(), c.location);
-        EXPECT_EQ(parameters["preset"].toString(), "Standard");
-        EXPECT_DOUBLE_EQ(parameters["velocity"].toDouble(), c.reported);
+        const AnalyticsParameters& parameters = RecordingAnalytics::lastParameters;
+        EXPECT_EQ(parameters.value("name").toString(), c.name);
+        EXPECT_EQ(parameters.value("location").toString(), c.location);
+        EXPECT_EQ(parameters.value("preset").toString(), "Standard");
+        EXPECT_DOUBLE_EQ(parameters.value("velocity").toDouble(), c.reported);
     }
+    EXPECT_EQ(RecordingAnalytics::lastParameters.names(), (QStringList { "name", "preset", "location", "velocity" }));
     // Every instrument hit is recorded, an unknown drum too.
     EXPECT_EQ(recordedNotes(), 5u);
 
     notes.setDrumKitName(QStringLiteral("Jazz"));
     notes.handleNoteOn({ "Kit", 38, 90, 1 });
-    EXPECT_EQ(RecordingAnalytics::lastParameters["preset"].toString(), "Jazz");
+    EXPECT_EQ(RecordingAnalytics::lastParameters.value("preset").toString(), "Jazz");
 }
 
 TEST_F(NotesModelTest, twoEqualHitsNotifyTwice)
@@ -86,8 +87,8 @@ TEST_F(NotesModelTest, manualHitsCarryThePadNumberAndAreNotTracked)
     EXPECT_EQ(notes.latestNote()->source, Note::manualSource());
     EXPECT_EQ(notes.latestNote()->time, 4);
     EXPECT_FALSE(notes.latestNote()->velocity);
-    EXPECT_EQ(RecordingAnalytics::lastParameters["location"].toString(), "manual");
-    EXPECT_EQ(RecordingAnalytics::lastParameters["velocity"].toDouble(), 0);
+    EXPECT_EQ(RecordingAnalytics::lastParameters.value("location").toString(), "manual");
+    EXPECT_EQ(RecordingAnalytics::lastParameters.value("velocity").toDouble(), 0);
     notes.playNoteManually(0, 36);
     EXPECT_EQ(notes.latestNote()->time, 0);
     EXPECT_EQ(recordedNotes(), 0u);

@@ -21,12 +21,12 @@ class RecordingAnalytics : public AnalyticsSink
 {
 public:
     explicit RecordingAnalytics(std::shared_ptr<QStringList> names) : events(std::move(names)) {}
-    void logEvent(const QString& name, const QVariantMap& parameters) override
+    void logEvent(const QString& name, const AnalyticsParameters& parameters) override
     {
         events->append(name);
         lastParameters = parameters;
     }
-    static inline QVariantMap lastParameters;
+    static inline AnalyticsParameters lastParameters;
 
 private:
     std::shared_ptr<QStringList> events;

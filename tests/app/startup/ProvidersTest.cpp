@@ -50,7 +50,10 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     openDatabase();
     auto providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
 
-    EXPECT_EQ(providers->names(), QStringList({ "UserModel", "VolumeModel", "AudioModel", "SongLoadingModel", "SampleModel", "LanguageModel", "AppearanceModel", "MenuHandler" }))
+    EXPECT_EQ(providers->names(),
+        QStringList({ "UserModel", "DrumKitModel", "VolumeModel", "AudioModel", "StitchingModel", "NotesModel", "HoverModel",
+            "SongLoadingModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
+            "SensorsModel", "LanguageModel", "AppearanceModel", "MenuHandler" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());
