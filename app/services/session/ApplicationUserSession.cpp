@@ -55,6 +55,13 @@ QCoro::Task<> ApplicationUserSession::clearUserState()
     sendSelectedKitToEngine();
 }
 
+QCoro::Task<bool> ApplicationUserSession::holdsUserState()
+{
+    if (UserDatabaseService::getUserFromDatabase().has_value())
+        co_return true;
+    co_return (co_await ApiClient::instance().tokens().readText()).has_value();
+}
+
 QCoro::Task<nlohmann::ordered_json> ApplicationUserSession::handleUserResponse(const nlohmann::ordered_json& body)
 {
     const UserResponse answer = UserResponse::fromJson(body);
