@@ -2,7 +2,9 @@
 
 #include "models/database/User.h"
 #include "models/provider/DrumKitModel.h"
+#include "models/provider/PositionTarget.h"
 #include "models/provider/Providers.h"
+#include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
 #include "models/responses/RegisterResponse.h"
 #include "models/responses/UserResponse.h"
@@ -136,7 +138,9 @@ QCoro::Task<> ApplicationUserSession::reloadDrumKits()
 
 void ApplicationUserSession::sendSelectedKitToEngine()
 {
-    // The position model takes the kit description too once it exists.
-    options.loadKit(LibraryDatabaseService::getSelectedLibrarySounds(*options.settings),
-        DrumKitDatabaseService::getSelectedDrumKit(*options.settings));
+    const QString drumKit = DrumKitDatabaseService::getSelectedDrumKit(*options.settings);
+    options.loadKit(LibraryDatabaseService::getSelectedLibrarySounds(*options.settings), drumKit);
+    // The sticks' hover zones follow the kit the engine now has.
+    if (PositionTarget* position = SharedModels::find<PositionTarget>())
+        position->setupDrumKit(drumKit);
 }

@@ -8,7 +8,9 @@
 #include "screens/drum_kit/HandednessScreen.h"
 #include "screens/drum_kit/TwistGestureScreen.h"
 #include "services/database/DrumKitDatabaseService.h"
+#include "models/provider/SensorsTarget.h"
 #include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
@@ -25,6 +27,27 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
+
+namespace {
+
+// The listed inputs as the sensors model reports them.
+class ListedSensors : public SensorsTarget
+{
+public:
+    QCoro::Task<> deviceUpdated(const QString&, DrumKitTarget*, UserModel*, AssignmentTarget*, NotesTarget*,
+        PositionTarget*, ElectronicDrumKitTarget*, VolumeTarget*) override
+    {
+        co_return;
+    }
+    void cleared(VolumeTarget*) override {}
+    bool isEmpty() const override { return empty; }
+    ConnectedSensors connectedSensors() const override { return connected; }
+
+    bool empty = true;
+    ConnectedSensors connected;
+};
+
+} // namespace
 
 class KitSettingsScreensTest : public DrumKitFixture
 {
@@ -259,4 +282,53 @@ TEST_F(KitSettingsScreensTest, ASnareGestureTurnedOnAndOffStillAsks)
     const auto events = analytics->named("twist_gesture_changed");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "gesture", "use_snare_gesture" }, { "apply_to_all", false } }));
+}
+
+TEST_F(KitSettingsScreensTest, UntilTheDialogExistsAStandInAsksWithTheSameTextsAndButtons)
+{
+    DrumKitSettingsDialogHook::set({});
+    DrumKitModel& kitModel = createModel();
+    auto* screen = open(new HandednessScreen(kitModel));
+    clickEntry(screen->choice()->control(), 0);
+    ASSERT_TRUE(until([&] { return screen->changed(); }));
+
+    navigator->maybePop();
+    step(300);
+    auto* card = navigator->findChild<QWidget*>("drumKitSettingsDialogPlaceholder");
+    ASSERT_NE(card, nullptr);
+    QStringList texts;
+    for (const QLabel* label : card->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("Apply Changes"));
+    EXPECT_TRUE(texts.contains("Would you like to apply these changes to all drum kits?"));
+    auto* applyToAll = card->findChild<QAbstractButton*>("applyToAll");
+    ASSERT_NE(applyToAll, nullptr);
+    screenshot(navigator, "drum-kit-settings-dialog-stand-in");
+
+    QTest::mouseClick(applyToAll, Qt::LeftButton);
+    ASSERT_TRUE(until([&] { return navigator->depth() == 1; }));
+    EXPECT_EQ(leftHandedFlagsInTheDatabase(), std::vector<int>(5, 1));
+    ASSERT_EQ(analytics->named("handedness_changed").size(), 1u);
+    EXPECT_EQ(analytics->named("handedness_changed")[0].parameters.value("apply_to_all"), true);
+}
+
+TEST_F(KitSettingsScreensTest, TheListedSensorsComeFromTheSharedSensorsModel)
+{
+    EXPECT_FALSE(ListedSensorKinds::current().anyListed) << "no shared models yet";
+
+    auto providers = std::make_unique<Providers>();
+    auto sensors = std::make_unique<ListedSensors>();
+    ListedSensors* listed = sensors.get();
+    providers->provideAs<SensorsTarget>(std::move(sensors));
+    Providers::install(std::move(providers));
+    NavigatorKeys::applicationKey() = navigator;
+
+    EXPECT_FALSE(ListedSensorKinds::current().firstGenerationSensorListed()) << "nothing listed";
+    listed->empty = false;
+    EXPECT_TRUE(ListedSensorKinds::current().firstGenerationSensorListed());
+    listed->connected.korvanta2Connected = true;
+    EXPECT_FALSE(ListedSensorKinds::current().firstGenerationSensorListed());
+    listed->connected = { true, false };
+    EXPECT_FALSE(ListedSensorKinds::current().firstGenerationSensorListed()) << "only electronic kits";
+    NavigatorKeys::applicationKey() = nullptr;
 }
