@@ -32,18 +32,6 @@ struct RecordedPopups
     int connectionScreens = 0;
 };
 
-Chapter song()
-{
-    Chapter chapter;
-    chapter.id = 7;
-    chapter.level = 3;
-    chapter.songTitle = QStringLiteral("Night Drive");
-    chapter.artist = QStringLiteral("The Parallels");
-    chapter.bpms = QStringLiteral("96");
-    chapter.timeSignatures = QStringLiteral("4/4");
-    return chapter;
-}
-
 Difficulty level(const char* name)
 {
     Difficulty difficulty;
