@@ -369,3 +369,51 @@ TEST(HighwayLitDrums, ATutorialLightsEveryDrumOfTheNextMoment)
 }
 
 } // namespace
+
+#include "widgets/playalong/HighwayRunInputs.h"
+#include "widgets/playalong/PlayAlongWidget.h"
+
+namespace {
+
+TEST_F(HighwayFrameTest, TheHighwayReadsItsFrameFromTheRun)
+{
+    struct Row
+    {
+        PlayAlongMode mode;
+        const char* level;
+        bool greyNotes;
+        bool greyChords;
+        bool stopAtNote;
+    };
+    const Row rows[] = {
+        { PlayAlongMode::performance, "Basic", true, true, false },
+        { PlayAlongMode::tutorial, "Basic", true, false, true },
+        { PlayAlongMode::tutorial, "Challenging", true, false, false },
+        { PlayAlongMode::practice, "Basic", false, false, false },
+    };
+    for (const Row& row : rows)
+    {
+        auto run = makeRun(row.mode, false, row.level);
+        run->startSendingMidi();
+        run->addMidiData(Midi { 0, 0.5, 0.1, 38, 100 });
+        run->addMidiData(Midi { 1, 1.0, 0.1, 36, 100 });
+        run->sentAllMidi();
+        PlayAlongWidget area({ run.get(), nullptr, nullptr }, { .drive = FrameTicker::Drive::manual });
+        PlayAlongFrame frame;
+        frame.songTime = 0.25;
+        frame.countdownClick = 2;
+        area.showFrame(frame);
+        NoteHighwayInputs inputs;
+        HighwayRunInputs::sourceFor(area)(inputs);
+        EXPECT_EQ(inputs.notes.size(), 2u);
+        EXPECT_EQ(inputs.songTime, 0.25);
+        EXPECT_EQ(inputs.countdownIndex, 1);
+        EXPECT_EQ(inputs.greyPlayedNotes, row.greyNotes);
+        EXPECT_EQ(inputs.greyPlayedChords, row.greyChords);
+        EXPECT_EQ(inputs.stopAtNote, row.stopAtNote) << row.level;
+        EXPECT_EQ(inputs.noteHitsIdentity, &run->noteHits());
+        EXPECT_EQ(inputs.streakLabel, QStringLiteral("STREAK"));
+    }
+}
+
+} // namespace
