@@ -2,6 +2,7 @@
 
 #include "AppearanceModel.h"
 #include "LanguageModel.h"
+#include "TabBarModel.h"
 #include "UserModel.h"
 
 // The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
@@ -11,7 +12,7 @@
 //   3 OnboardingModel         at start, awaited third (OnboardingModel::create)        -- to come
 //   4 VolumeModel             at start                                                 -- to come
 //   5 FirmwareModel           at start                                                 -- to come
-//   6 TabBarModel             at first read                                            -- to come
+//   6 TabBarModel             at first read
 //   7 FollowModel             at first read                                            -- to come
 //   8 AudioModel              at start                                                 -- to come
 //   9 BluetoothDevicesModel   at first read                                            -- to come
@@ -50,6 +51,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     // Step 3: one row per model, in row order.
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
+    providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
     co_return providers;
