@@ -52,6 +52,7 @@ TambrixInterop::TambrixInterop(Environment environment)
         environment.messenger = &unconnectedMessenger->applicationSide();
     }
     interopSender = std::make_unique<TambrixInteropSender>(*environment.messenger);
+    interopReceiver.setSender(interopSender.get());
 
     const auto symbols = environment.symbols ? environment.symbols : processSymbolTable();
     if (!symbols)

@@ -49,6 +49,12 @@ public:
 
     TambrixInteropSender& sender() { return *interopSender; }
     TambrixInteropReceiver& receiver() { return interopReceiver; }
+    // The open run's models, which the engine's song messages reach; reset when the run's screen goes away.
+    void setSongModels(PlayAlongTarget* playAlong, DurationTarget* duration, PlaybackTarget* playback)
+    {
+        interopReceiver.setSongModels(playAlong, duration, playback);
+    }
+    void resetSongModels() { interopReceiver.resetSongModels(); }
     // True when the engine was given the receive port and the channel handler is set.
     bool nativeMessagingStarted() const { return messagingStarted; }
 

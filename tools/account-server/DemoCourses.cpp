@@ -1,5 +1,6 @@
 #include "DemoCourses.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -27,17 +28,31 @@ struct ChapterSeed
     bool vocals;
 };
 
-Json chapterRecord(const ChapterSeed& seed, bool withParts)
+// The chapter descriptions: a long one with literal backslash-n pairs and tooltip words, and one that carries
+// the drum-kit button marker.
+std::string chapterDescription(long long chapterId, const char* songTitle)
+{
+    if (chapterId == 311)
+        return "Fingers on the pads: the hi-hat keeps time while the snare answers on two and four.\\n"
+               "Start slowly and let every hat note ring the same; a steady hand matters more than speed. Count "
+               "out loud, keep the wrists loose and listen to the kick under it all. When the groove feels easy, "
+               "add the open hat on the last eighth note and close it again on the next beat.";
+    if (chapterId == 31)
+        return "Get to know the kit first. [BUTTON] Then play along with First Hits.";
+    return std::string("Play along with ") + songTitle + ".";
+}
+
+Json chapterRecord(const ChapterSeed& seed, bool withParts, const DemoCourses::Progress& progress)
 {
     Json signatures = Json::array();
     for (const std::string& signature : seed.signatures)
         signatures.push_back(signature);
     Json chapter { { "id", seed.id }, { "level", seed.level }, { "title", std::string("Chapter ") + std::to_string(seed.level) },
-        { "description", std::string("Play along with ") + seed.songTitle + "." }, { "bpms", "120" }, { "bpm", seed.bpm },
+        { "description", chapterDescription(seed.id, seed.songTitle) }, { "bpms", "120" }, { "bpm", seed.bpm },
         { "songTitle", seed.songTitle }, { "timeSignatures", signatures }, { "artist", seed.artist },
         { "hasVocals", seed.vocals }, { "hasInstrumentals", true }, { "hasAlbumArt", false },
-        { "earnedBasicTensionRods", seed.id == 11 ? 3 : 0 }, { "earnedModerateTensionRods", seed.id == 11 ? 1 : 0 },
-        { "drumHead", seed.id == 11 } };
+        { "earnedBasicTensionRods", progress.rods(seed.id, 0) }, { "earnedModerateTensionRods", progress.rods(seed.id, 1) },
+        { "drumHead", progress.drumHeads.count(seed.id) != 0 } };
     if (!withParts)
         return chapter;
     Json parts = Json::array();
@@ -48,7 +63,7 @@ Json chapterRecord(const ChapterSeed& seed, bool withParts)
         Json loops = Json::array({ { { "id", id * 10 + 1 }, { "note", 2 }, { "velocity", 100 }, { "completed", false },
                                      { "skillTagIds", Json::array({ 1 }) } },
             { { "id", id * 10 + 2 }, { "note", 5 }, { "velocity", 100 }, { "completed", level == 0 },
-                { "skillTagIds", Json::array({ 1, 2 }) } } });
+                { "skillTagIds", seed.id == 251 ? Json::array() : Json::array({ 1, 2 }) } } });
         parts.push_back({ { "id", id }, { "difficulty", difficulties[level] }, { "unlocked", level < 2 }, { "loops", loops } });
     }
     chapter["parts"] = parts;
@@ -62,6 +77,10 @@ const std::vector<ChapterSeed>& chapterSeeds(long long courseId)
                  { 12, 2, "Backbeat Stroll", "The Demo Band", 120.0, { "4/4", "3/4" }, false } } },
         { 2, { { 21, 1, "Rolling Toms", "Practice Pad Trio", 120.0, { "4/4" }, false } } },
         { 3, { { 31, 1, "First Hits", "The Demo Band", 120.0, { "4/4" }, true } } },
+        { 25, { { 251, 1, "Heavy Eighths", "Practice Pad Trio", 140.0, { "4/4" }, false } } },
+        { 31, { { 311, 1, "Pad Patterns", "The Demo Band", 100.0, { "4/4" }, false } } },
+        // Course 20 plays on the jazz kit; it is not in the course list, only its chapter is fetched.
+        { 20, { { 201, 1, "Brush Waltz", "Practice Pad Trio", 120.0, { "4/4" }, false } } },
     };
     static const std::vector<ChapterSeed> none;
     const auto found = seeds.find(courseId);
@@ -91,6 +110,22 @@ DemoCourses::DemoCourses(std::string folder) : songFolder(std::move(folder))
     content.push_back({ { "id", 3 }, { "level", 1 }, { "title", "Welcome Tour" }, { "description", "Meet the drum kit." },
         { "chapterCount", 1 }, { "earnedTensionRods", 0 }, { "earnedDrumHeads", 0 }, { "earnedDrumKeys", 0 },
         { "free", true }, { "tutorial", true } });
+    // Course 25 is the one the deep link opens and carries a one-character news text; course 31 is the one
+    // the finger-drumming onboarding opens; course 4 has no chapters yet.
+    content.push_back({ { "id", 25 }, { "level", 4 }, { "title", "Metal Basics" }, { "description", "Double kicks and fast eighths." },
+        { "summary", "Kick endurance." }, { "chapterCount", 1 }, { "earnedTensionRods", 0 }, { "earnedDrumHeads", 0 },
+        { "earnedDrumKeys", 0 }, { "news", "!" }, { "free", false }, { "tutorial", false } });
+    content.push_back({ { "id", 31 }, { "level", 5 }, { "title", "Finger Drumming" }, { "description", "Play the kit on the pads." },
+        { "summary", "Pads and keys." }, { "chapterCount", 1 }, { "earnedTensionRods", 0 }, { "earnedDrumHeads", 0 },
+        { "earnedDrumKeys", 0 }, { "news", "" }, { "free", true }, { "tutorial", false } });
+    content.push_back({ { "id", 4 }, { "level", 6 }, { "title", "Coming Soon" }, { "description", "Chapters on the way." },
+        { "summary", "" }, { "chapterCount", 0 }, { "earnedTensionRods", 0 }, { "earnedDrumHeads", 0 }, { "earnedDrumKeys", 0 },
+        { "news", "Soon" }, { "free", false }, { "tutorial", false } });
+
+    // Chapter 11 starts with three basic and one moderate rod and its drum head.
+    progressTotals.rodTotals[{ 11, 0 }] = 3;
+    progressTotals.rodTotals[{ 11, 1 }] = 1;
+    progressTotals.drumHeads.insert(11);
 
     progressPoints[{ 11, 0 }] = { { { "dynamicConsistency", 0.625 }, { "timingAccuracy", 0.75 }, { "score", 72.5 }, { "timestamp", 1767225600 } },
         { { "dynamicConsistency", nullptr }, { "timingAccuracy", 0.875 }, { "score", 85.0 }, { "timestamp", 1767312000 } } };
@@ -110,7 +145,7 @@ std::optional<Json> DemoCourses::course(long long courseId) const
         Json full = entry;
         full["chapters"] = Json::array();
         for (const ChapterSeed& seed : chapterSeeds(courseId))
-            full["chapters"].push_back(chapterRecord(seed, false));
+            full["chapters"].push_back(chapterRecord(seed, false, progressTotals));
         return full;
     }
     return std::nullopt;
@@ -120,7 +155,7 @@ std::optional<Json> DemoCourses::chapter(long long courseId, long long chapterId
 {
     for (const ChapterSeed& seed : chapterSeeds(courseId))
         if (seed.id == chapterId)
-            return chapterRecord(seed, true);
+            return chapterRecord(seed, true, progressTotals);
     return std::nullopt;
 }
 
@@ -134,8 +169,12 @@ Json DemoCourses::allCourses() const
 
 Json DemoCourses::tooltips() const
 {
+    // 3 to 5 are words of the chapter descriptions; "hat" lies inside "hi-hat".
     return Json::array({ { { "id", 1 }, { "text", "Hold the sticks loosely." }, { "sampleFile", "tooltips/1/sample.mp3" } },
-        { { "id", 2 }, { "text", "Let the kick drum breathe." }, { "sampleFile", "tooltips/2/sample.mp3" } } });
+        { { "id", 2 }, { "text", "Let the kick drum breathe." }, { "sampleFile", "tooltips/2/sample.mp3" } },
+        { { "id", 3 }, { "text", "hi-hat" }, { "sampleFile", "tooltips/3/sample.mp3" } },
+        { { "id", 4 }, { "text", "hat" }, { "sampleFile", "tooltips/4/sample.mp3" } },
+        { { "id", 5 }, { "text", "snare" }, { "sampleFile", "tooltips/5/sample.mp3" } } });
 }
 
 Json DemoCourses::skillTags() const
@@ -197,10 +236,40 @@ Json DemoCourses::recordSession(const Json& session)
     const double score = data.empty() ? 0.0 : 100.0 * perfect / double(data.size());
     progressPoints[*location].push_back({ { "dynamicConsistency", 0.5 }, { "timingAccuracy", score / 100.0 }, { "score", score },
         { "timestamp", session.value("endTs", 0LL) } });
-    achievements.push_back({ { "courseId", location->first / 10 }, { "courseTitle", "First Grooves" },
-        { "chapterId", location->first }, { "chapterLevel", 1 }, { "chapterTitle", "Chapter 1" },
-        { "difficulty", difficulties[location->second] }, { "type", "EarnedTensionRods" }, { "earnedTensionRods", 2 },
-        { "earnedDrumKeys", 0 } });
+
+    // The answer reports totals after the run: the level's rods (the best run counts: 4 from 90 % perfect,
+    // 3 from 70 %, 2 from 50 %, 1 above nothing) and the course's keys (one per earned drum head, at most 3).
+    const auto [chapterId, level] = *location;
+    const long long courseId = chapterId / 10;
+    Json* course = nullptr;
+    for (Json& entry : content)
+        if (entry["id"] == courseId)
+            course = &entry;
+    Json record { { "courseId", courseId }, { "courseTitle", course ? (*course)["title"] : Json("") }, { "chapterId", chapterId },
+        { "chapterLevel", 1 }, { "chapterTitle", "Chapter 1" }, { "difficulty", difficulties[level] } };
+    if (level < 2)
+    {
+        const long long runRods = score >= 90 ? 4 : score >= 70 ? 3 : score >= 50 ? 2 : score > 0 ? 1 : 0;
+        long long& total = progressTotals.rodTotals[{ chapterId, level }];
+        if (course)
+            (*course)["earnedTensionRods"] = (*course)["earnedTensionRods"].get<long long>() + std::max(0LL, runRods - total);
+        total = std::max(total, runRods);
+        record["type"] = "EarnedTensionRods";
+        record["earnedTensionRods"] = total;
+        record["earnedDrumKeys"] = course ? (*course)["earnedDrumKeys"] : Json(0);
+    }
+    else
+    {
+        if (progressTotals.drumHeads.insert(chapterId).second && course)
+        {
+            (*course)["earnedDrumHeads"] = (*course)["earnedDrumHeads"].get<long long>() + 1;
+            (*course)["earnedDrumKeys"] = std::min(3LL, (*course)["earnedDrumKeys"].get<long long>() + 1);
+        }
+        record["type"] = "EarnedDrumHead";
+        record["earnedTensionRods"] = 0;
+        record["earnedDrumKeys"] = course ? (*course)["earnedDrumKeys"] : Json(0);
+    }
+    achievements.push_back(record);
     return achievements;
 }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,19 @@ namespace double_server {
 class DemoCourses
 {
 public:
+    // What the learner has earned so far: rods by chapter and level, drum heads by chapter.
+    struct Progress
+    {
+        std::map<std::pair<long long, long long>, long long> rodTotals;
+        std::set<long long> drumHeads;
+
+        long long rods(long long chapterId, long long level) const
+        {
+            const auto found = rodTotals.find({ chapterId, level });
+            return found == rodTotals.end() ? 0 : found->second;
+        }
+    };
+
     explicit DemoCourses(std::string songFolder);
 
     // The course list: course records without chapters, in the server's order (not sorted by level).
@@ -56,6 +70,7 @@ private:
 
     std::string songFolder;
     Json content;
+    Progress progressTotals;
     std::map<std::pair<long long, long long>, std::vector<Json>> progressPoints;
 };
 

@@ -2,6 +2,7 @@
 
 #include "models/responses/SkillTagResponse.h"
 
+#include <memory>
 #include <vector>
 
 // One practice loop of a chapter part: its marker (note and velocity) in the song and its skill tags.
@@ -12,5 +13,6 @@ struct ChapterLoop
     int note = 0;
     int velocity = 0;
     bool completed = false;
-    std::vector<SkillTagResponse> tags;
+    // The cached tag objects themselves (a tag is the same tag only as the same object).
+    std::vector<std::shared_ptr<const SkillTagResponse>> tags;
 };

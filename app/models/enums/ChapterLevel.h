@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The three levels of a chapter, easiest first.
 enum class ChapterLevel
 {
@@ -30,4 +32,14 @@ inline ChapterLevel chapterLevelFromText(const QString& text)
     if (text == QLatin1String("Moderate"))
         return ChapterLevel::moderate;
     return ChapterLevel::challenging;
+}
+
+// A level name that arrives from outside (a homework link): "Basic", "Moderate" or "Challenging" in any
+// case; any other text names no level.
+inline std::optional<ChapterLevel> chapterLevelMatching(const QString& text)
+{
+    for (ChapterLevel level : { ChapterLevel::basic, ChapterLevel::moderate, ChapterLevel::challenging })
+        if (text.compare(chapterLevelText(level), Qt::CaseInsensitive) == 0)
+            return level;
+    return std::nullopt;
 }

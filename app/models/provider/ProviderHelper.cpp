@@ -1,20 +1,24 @@
 #include "ProviderHelper.h"
 
 #include "AppearanceModel.h"
+#include "AudioModel.h"
 #include "LanguageModel.h"
+#include "SampleModel.h"
+#include "SongLoadingModel.h"
 #include "TabBarModel.h"
 #include "UserModel.h"
+#include "VolumeModel.h"
 
 // The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
 // place here by whoever builds the model:
 //   1 UserModel               at start, awaited first
 //   2 DrumKitModel            at start, awaited second (DrumKitModel::create)          -- to come
 //   3 OnboardingModel         at start, awaited third (OnboardingModel::create)        -- to come
-//   4 VolumeModel             at start                                                 -- to come
+//   4 VolumeModel             at start
 //   5 FirmwareModel           at start                                                 -- to come
 //   6 TabBarModel             at first read
 //   7 FollowModel             at first read                                            -- to come
-//   8 AudioModel              at start                                                 -- to come
+//   8 AudioModel              at start
 //   9 BluetoothDevicesModel   at first read                                            -- to come
 //  10 BluetoothActivatedModel at first read                                            -- to come
 //  11 StitchingModel          at first read                                            -- to come
@@ -22,9 +26,9 @@
 //  13 AnimatedImageModel      at first read                                            -- to come
 //  14 HoverModel              at first read                                            -- to come
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
-//  16 SongLoadingModel        at first read                                            -- to come
+//  16 SongLoadingModel        at first read
 //  17 CourseModel             at first read                                            -- to come
-//  18 SampleModel             at first read                                            -- to come
+//  18 SampleModel             at first read
 //  19 PositionModel           at first read                                            -- to come
 //  20 ElectronicDrumKitModel  at first read                                            -- to come
 //  21 AssignmentModel         at first read                                            -- to come
@@ -45,13 +49,25 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     // DrumKitModel::create and OnboardingModel::create are awaited here, in this order, once they exist.
 
     // Step 2: the models built at start whose constructors only schedule their own loading, in this order:
-    // VolumeModel, FirmwareModel, AudioModel (to come), AppearanceModel.
+    // VolumeModel, FirmwareModel (to come), AudioModel, AppearanceModel.
+    VolumeModel::Dependencies mixer;
+    mixer.settings = settings;
+    auto volumeModel = std::make_unique<VolumeModel>(mixer);
+    AudioModel::Dependencies audio;
+    audio.settings = settings;
+    auto audioModel = std::make_unique<AudioModel>(std::move(audio));
     auto appearanceModel = std::make_unique<AppearanceModel>(settings);
 
     // Step 3: one row per model, in row order.
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
+    providers->provideAs<VolumeTarget>(std::move(volumeModel));
     providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
+    providers->provideAs<AudioTarget>(std::move(audioModel));
+    providers->provideLazilyAs<SongLoadingTarget>(
+        std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
+    providers->provideLazilyAs<SampleTarget>(
+        std::function<std::unique_ptr<SampleModel>()>([] { return std::make_unique<SampleModel>(); }));
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
     co_return providers;

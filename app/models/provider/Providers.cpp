@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<Providers>& installed()
@@ -31,19 +33,27 @@ bool Providers::isInstalled() { return installed() != nullptr; }
 
 void Providers::install(std::unique_ptr<Providers> providers) { installed() = std::move(providers); }
 
+bool Providers::Row::offers(std::type_index wanted) const
+{
+    return type == wanted || std::find(interfaces.begin(), interfaces.end(), wanted) != interfaces.end();
+}
+
 void Providers::addRow(std::type_index type, const QString& name, std::function<std::unique_ptr<QObject>()> factory,
-    std::unique_ptr<QObject> model)
+    std::unique_ptr<QObject> model, std::vector<std::type_index> interfaces)
 {
     if (findRow(type) != nullptr)
         throw std::logic_error(("Providers: a second row for " + name).toStdString());
-    rows.push_back(Row { type, name, std::move(factory), std::move(model) });
+    for (const std::type_index& interface : interfaces)
+        if (findRow(interface) != nullptr)
+            throw std::logic_error(("Providers: an interface of " + name + " is offered by another row").toStdString());
+    rows.push_back(Row { type, name, std::move(factory), std::move(model), std::move(interfaces) });
 }
 
 QObject& Providers::readRow(std::type_index type, const char* name)
 {
     for (Row& row : rows)
     {
-        if (row.type != type)
+        if (!row.offers(type))
             continue;
         if (!row.model)
         {
@@ -59,7 +69,7 @@ QObject& Providers::readRow(std::type_index type, const char* name)
 const Providers::Row* Providers::findRow(std::type_index type) const
 {
     for (const Row& row : rows)
-        if (row.type == type)
+        if (row.offers(type))
             return &row;
     return nullptr;
 }

@@ -3,8 +3,9 @@
 #include "JsonLinesFile.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QStandardPaths>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -12,6 +13,23 @@ std::unique_ptr<AnalyticsSink>& processSink()
 {
     static std::unique_ptr<AnalyticsSink> sink;
     return sink;
+}
+
+nlohmann::ordered_json toJson(const QVariant& value)
+{
+    switch (value.typeId())
+    {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr: return nullptr;
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return value.toLongLong();
+    case QMetaType::Float:
+    case QMetaType::Double: return value.toDouble();
+    default: return value.toString().toStdString();
+    }
 }
 
 } // namespace
@@ -32,9 +50,13 @@ QString LocalAnalyticsSink::defaultFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/analytics/events.jsonl";
 }
 
-void LocalAnalyticsSink::logEvent(const QString& name, const QVariantMap& parameters)
+void LocalAnalyticsSink::logEvent(const QString& name, const AnalyticsParameters& parameters)
 {
-    JsonLinesFile::append(filePath,
-        QJsonObject { { "event", name }, { "parameters", QJsonObject::fromVariantMap(parameters) },
-            { "time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) } });
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [parameter, value] : parameters.entries())
+        values[parameter.toStdString()] = toJson(value);
+    const nlohmann::ordered_json line { { "event", name.toStdString() }, { "parameters", std::move(values) },
+        { "time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString() } };
+    const auto text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    JsonLinesFile::appendLine(filePath, QByteArray::fromStdString(text));
 }

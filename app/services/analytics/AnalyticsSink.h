@@ -1,7 +1,8 @@
 #pragma once
 
+#include "AnalyticsParameters.h"
+
 #include <QString>
-#include <QVariantMap>
 
 #include <memory>
 
@@ -11,21 +12,22 @@ class AnalyticsSink
 {
 public:
     virtual ~AnalyticsSink() = default;
-    virtual void logEvent(const QString& name, const QVariantMap& parameters) = 0;
+    virtual void logEvent(const QString& name, const AnalyticsParameters& parameters) = 0;
 
     // The process's sink; a local log in the data folder until the start-up or a test installs another.
     static AnalyticsSink& shared();
     static void install(std::unique_ptr<AnalyticsSink> sink);
 };
 
-// Appends {"event": name, "parameters": {...}, "time": ISO text} lines to a file.
+// Appends {"event": name, "parameters": {...}, "time": ISO text} lines to a file, the parameters in the
+// order they were given.
 class LocalAnalyticsSink : public AnalyticsSink
 {
 public:
     explicit LocalAnalyticsSink(QString filePath = defaultFilePath());
     static QString defaultFilePath();
 
-    void logEvent(const QString& name, const QVariantMap& parameters) override;
+    void logEvent(const QString& name, const AnalyticsParameters& parameters) override;
 
 private:
     QString filePath;

@@ -11,6 +11,11 @@ namespace JsonLinesFile {
 
 bool append(const QString& filePath, const QJsonObject& line)
 {
+    return appendLine(filePath, QJsonDocument(line).toJson(QJsonDocument::Compact));
+}
+
+bool appendLine(const QString& filePath, const QByteArray& compactJson)
+{
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     QFile file(filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -19,7 +24,7 @@ bool append(const QString& filePath, const QJsonObject& line)
         std::fprintf(stderr, "reports: cannot write %s\n", qPrintable(filePath));
         return false;
     }
-    file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+    file.write(compactJson + '\n');
     return true;
 }
 

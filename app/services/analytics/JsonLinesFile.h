@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -8,5 +9,7 @@
 namespace JsonLinesFile {
 
 bool append(const QString& filePath, const QJsonObject& line);
+// One line already written as compact JSON (without its line break).
+bool appendLine(const QString& filePath, const QByteArray& compactJson);
 
 } // namespace JsonLinesFile

@@ -114,4 +114,5 @@ QCoro::Task<> ApiClient::getTokenHeaders()
     if (stored)
         result[tokenHeader] = stored->accessToken.toUtf8();
     currentTokenHeaders = std::move(result);
+    emit tokenHeadersChanged();
 }

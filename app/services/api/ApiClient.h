@@ -78,6 +78,8 @@ public:
 signals:
     // The refresh token has expired: the user state was cleared (when a session was set).
     void sessionExpired();
+    // getTokenHeaders has set the token header map (the network pictures wait for its first setting).
+    void tokenHeadersChanged();
 
 private:
     Options options;

@@ -32,8 +32,8 @@ TEST_F(CoursesApiTest, CourseListIsStoredAndHandedOverByLevel)
     run(CoursesApiService::getCourses(model));
 
     ASSERT_EQ(model.courseUpdates, 1);
-    // The double lists levels 2, 3, 1.
-    EXPECT_EQ(ids(model.courses), (std::vector<int> { 3, 1, 2 }));
+    // The double lists levels 2, 3, 1, 4, 5, 6.
+    EXPECT_EQ(ids(model.courses), (std::vector<int> { 3, 1, 2, 25, 31, 4 }));
     const Course& fills = model.courses[2];
     EXPECT_EQ(fills.isFree, 0) << "a course without \"free\" is stored as not free";
     EXPECT_EQ(fills.isTutorial, 0);
@@ -41,7 +41,7 @@ TEST_F(CoursesApiTest, CourseListIsStoredAndHandedOverByLevel)
     EXPECT_EQ(tour.summary, "") << "a course without a summary is stored with an empty one";
     EXPECT_EQ(tour.isTutorial, 1);
     EXPECT_EQ(tour.isFree, 1);
-    EXPECT_EQ(CoursesDatabaseService::getCourses().size(), 3u);
+    EXPECT_EQ(CoursesDatabaseService::getCourses().size(), 6u);
 }
 
 TEST_F(CoursesApiTest, ShortCourseListsChangeNothing)
@@ -89,9 +89,9 @@ TEST_F(CoursesApiTest, CoursePageStoresItsChaptersAndAChapterItsLevels)
 TEST_F(CoursesApiTest, TooltipsAreStoredAndHandedOver)
 {
     run(CoursesApiService::getTooltips(model));
-    ASSERT_EQ(model.tooltips.size(), 2u);
+    ASSERT_EQ(model.tooltips.size(), 5u);
     EXPECT_EQ(model.tooltips[0].sampleFile, "tooltips/1/sample.mp3");
-    EXPECT_EQ(CoursesDatabaseService::getTooltips().size(), 2u);
+    EXPECT_EQ(CoursesDatabaseService::getTooltips().size(), 5u);
 }
 
 TEST_F(CoursesApiTest, SkillTagsReadTheirTypeStrictly)
@@ -111,7 +111,7 @@ TEST_F(CoursesApiTest, OwnProfileAchievementsAreStoredAndCounted)
     signIn();
     const auto achievements = run(CoursesApiService::getAllCourseChapters());
 
-    ASSERT_EQ(achievements.size(), 3u);
+    ASSERT_EQ(achievements.size(), 6u);
     EXPECT_EQ(achievements[0].title, "Welcome Tour");
     const ProfileCourseAchievements& grooves = achievements[1];
     EXPECT_EQ(grooves.tensionRods, "4/16");
@@ -130,7 +130,7 @@ TEST_F(CoursesApiTest, AnotherUsersAchievementsAreNotStored)
     const QString otherId = run(ProfileApiService::getFriendSuggestions()).at(0).id;
     const auto achievements = run(CoursesApiService::getAllCourseChapters(otherId));
 
-    ASSERT_EQ(achievements.size(), 3u);
+    ASSERT_EQ(achievements.size(), 6u);
     EXPECT_EQ(achievements[1].chapters.size(), 2u);
     EXPECT_TRUE(CoursesDatabaseService::getChapters(1).empty());
     EXPECT_EQ(server->requestsTo("GET", "/courses/all/" + otherId.toStdString()).size(), 1u);

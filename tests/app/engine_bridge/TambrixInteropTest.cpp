@@ -220,7 +220,7 @@ TEST_F(TambrixInteropTest, AProcessWithoutTheExportsBindsNothingAndHoldsEverythi
     EXPECT_TRUE(fake_engine::calls().empty());
 }
 
-TEST_F(TambrixInteropTest, OtherEngineMessagesAndHostCallsWaitForTheReceiver)
+TEST_F(TambrixInteropTest, MessagesAndHostCallsWithoutTheirModelsChangeNothing)
 {
     auto bridge = createBridge();
     ASSERT_TRUE(fake_engine::postToApplication(NativeValue::Array { "handleNoteOn", "a", int32_t { 10 }, int32_t { 38 } }));
@@ -237,5 +237,7 @@ TEST_F(TambrixInteropTest, OtherEngineMessagesAndHostCallsWaitForTheReceiver)
                           answered = true;
                       });
     ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return answered; }));
-    EXPECT_EQ(answer.kind, MethodReply::Kind::NotImplemented);
+    // No drum-kit model yet: nothing is played, and the call is answered with an empty map.
+    EXPECT_EQ(answer.kind, MethodReply::Kind::Success);
+    EXPECT_EQ(answer.value, EncodableValue(EncodableMap {}));
 }

@@ -22,8 +22,11 @@ constexpr DemoChapter chapters[] = {
     { 1, 12, false },
     { 2, 21, false },
     { 3, 31, true },
+    { 25, 251, false },
+    { 31, 311, false },
+    { 20, 201, false },
 };
-constexpr int tooltipIds[] = { 1, 2 };
+constexpr int tooltipIds[] = { 1, 2, 3, 4, 5 };
 
 bool write(const std::filesystem::path& path, const demo_songs::Bytes& bytes)
 {

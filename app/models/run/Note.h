@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// One incoming drum hit, as the notes model keeps the latest one.
+struct Note
+{
+    // The sending device's name, "manual" for on-screen and keyboard pads, the empty text for auto-played hits.
+    QString source;
+    int midiNote = 0;
+    // 0 to 127 as the engine reports it; none for manual hits.
+    std::optional<double> velocity;
+    // Engine time in seconds; for a manual hit the kit pad pressed (0 for keyboard and finger pads); for an
+    // auto-played hit the expected note's start.
+    double time = 0;
+
+    static QString manualSource() { return QStringLiteral("manual"); }
+
+    bool operator==(const Note&) const = default;
+};

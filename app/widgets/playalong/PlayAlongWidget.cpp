@@ -1,0 +1,75 @@
+#include "PlayAlongWidget.h"
+
+#include "LocalizationScope.h"
+#include "screens/root/SlotPlaceholder.h"
+#include "utils/styles/Theme.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+PlayAlongWidget::ViewFactory& highwayFactory()
+{
+    static PlayAlongWidget::ViewFactory factory;
+    return factory;
+}
+
+PlayAlongWidget::ViewFactory& sheetMusicFactory()
+{
+    static PlayAlongWidget::ViewFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void PlayAlongWidget::setHighwayFactory(ViewFactory factory) { highwayFactory() = std::move(factory); }
+
+void PlayAlongWidget::setSheetMusicFactory(ViewFactory factory) { sheetMusicFactory() = std::move(factory); }
+
+PlayAlongWidget::PlayAlongWidget(Models models, Options options, QWidget* parent)
+    : QWidget(parent)
+    , runModels(models)
+    , sheetMusic(options.sheetMusic)
+    , frameTicker(this, options.clock, options.drive)
+{
+    setObjectName("playAlongWidget");
+    slotView = buildView();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(slotView);
+}
+
+PlayAlongWidget::~PlayAlongWidget() { frameTicker.stop(); }
+
+void PlayAlongWidget::showFrame(const PlayAlongFrame& frame)
+{
+    currentFrame = frame;
+    emit frameAdvanced();
+}
+
+QWidget* PlayAlongWidget::buildView()
+{
+    const ViewFactory& factory = sheetMusic ? sheetMusicFactory() : highwayFactory();
+    if (factory)
+    {
+        if (QWidget* built = factory(*this))
+        {
+            built->setParent(this);
+            return built;
+        }
+    }
+    const QString slotName = sheetMusic ? QStringLiteral("sheetMusicPlaceholder") : QStringLiteral("highwayPlaceholder");
+    LocalizationScope* scope = LocalizationScope::of(parentWidget());
+    if (scope == nullptr)
+    {
+        // Outside a window's catalogue (a view's own test): an unlabelled area of the same name.
+        auto* blank = new QWidget(this);
+        blank->setObjectName(slotName);
+        return blank;
+    }
+    const bool notation = sheetMusic;
+    return new SlotPlaceholder(
+        slotName,
+        [notation](const AppLocalizations& texts) { return notation ? texts.sheetMusic() : texts.noteHighway(); },
+        Theme::background, *scope, this);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "PlayAlongFrame.h"
+#include "utils/FrameTicker.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Clock;
+class DurationModel;
+class PlaybackModel;
+class PlayAlongModel;
+
+// The playing area of a run page: one view slot that shows either the note highway or the sheet music, and
+// the run's per-frame clock. The views are built by factories that their own code installs; until one is
+// installed, a labelled placeholder holds the slot. A view follows the area: it reads frame() and the run
+// models, and repaints on frameAdvanced().
+class PlayAlongWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The run's models, owned by the run page; any of them may be missing in a view's own tests.
+    struct Models
+    {
+        PlayAlongModel* run = nullptr;
+        DurationModel* duration = nullptr;
+        PlaybackModel* playback = nullptr;
+    };
+
+    // Builds a slot's view for the area (the area becomes its parent).
+    using ViewFactory = std::function<QWidget*(PlayAlongWidget& area)>;
+    static void setHighwayFactory(ViewFactory factory);
+    static void setSheetMusicFactory(ViewFactory factory);
+
+    struct Options
+    {
+        // Sheet music instead of the highway.
+        bool sheetMusic = false;
+        // None means the process's clock.
+        const Clock* clock = nullptr;
+        FrameTicker::Drive drive = FrameTicker::Drive::window;
+    };
+
+    PlayAlongWidget(Models models, Options options, QWidget* parent = nullptr);
+    ~PlayAlongWidget() override;
+
+    bool showsSheetMusic() const { return sheetMusic; }
+    const Models& models() const { return runModels; }
+    const PlayAlongFrame& frame() const { return currentFrame; }
+    FrameTicker& ticker() { return frameTicker; }
+    // The slot's view: the installed view, or the placeholder.
+    QWidget* view() const { return slotView; }
+
+    // Called by the run's driver with the state of each frame; views are told with frameAdvanced().
+    void showFrame(const PlayAlongFrame& frame);
+
+signals:
+    void frameAdvanced();
+
+private:
+    QWidget* buildView();
+
+    Models runModels;
+    bool sheetMusic;
+    FrameTicker frameTicker;
+    PlayAlongFrame currentFrame;
+    QWidget* slotView = nullptr;
+};

@@ -1,0 +1,133 @@
+#include "ApiTestFixture.h"
+#include "utils/images/NetworkImageCache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+} // namespace
+
+// The cache against the account server's double, with its files in a fresh folder.
+class NetworkImageCacheTest : public ApiTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiTestFixture::SetUp();
+        ASSERT_TRUE(files.isValid());
+        server->clearJournal();
+    }
+
+    std::unique_ptr<NetworkImageCache> makeCache(std::function<QUrl()> ownServer = {})
+    {
+        return std::make_unique<NetworkImageCache>(NetworkImageCache::Options { files.path(), std::move(ownServer) });
+    }
+    QUrl cover(int courseId) const { return server->url().resolved(QUrl(QString("/courses/%1/image").arg(courseId))); }
+    std::optional<QImage> load(NetworkImageCache& cache, const QUrl& url, NetworkImageCache::Headers headers = token)
+    {
+        return run(cache.load(url, std::move(headers)));
+    }
+    std::vector<Json> coverRequests(int courseId) { return server->requestsTo("GET", "/courses/" + std::to_string(courseId) + "/image"); }
+    QStringList storedFiles() const { return QDir(files.path()).entryList(QDir::Files); }
+
+    static inline const NetworkImageCache::Headers token { { "Authentication", "secret-token" } };
+    QTemporaryDir files;
+};
+
+TEST_F(NetworkImageCacheTest, OwnServerImageIsFetchedOnceWithTheTokenAndKeptUnderItsHash)
+{
+    auto cache = makeCache();
+    const std::optional<QImage> image = load(*cache, cover(1));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(320, 144));
+
+    const auto requests = coverRequests(1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["headers"].value("Authentication", ""), "secret-token");
+    const QString name = NetworkImageCache::fileName(cover(1));
+    EXPECT_EQ(name.size(), 64);
+    EXPECT_EQ(storedFiles(), QStringList { name });
+    EXPECT_TRUE(cache->inMemory(cover(1)));
+
+    EXPECT_TRUE(load(*cache, cover(1))) << "from memory";
+    auto restarted = makeCache();
+    EXPECT_FALSE(restarted->inMemory(cover(1)));
+    EXPECT_EQ(load(*restarted, cover(1))->size(), QSize(320, 144)) << "from the file";
+    EXPECT_EQ(coverRequests(1).size(), 1u);
+}
+
+TEST_F(NetworkImageCacheTest, OtherOriginsGetNoHeaders)
+{
+    // The double stands in for a foreign host: our server is elsewhere.
+    auto cache = makeCache([] { return QUrl("http://127.0.0.1:1/api"); });
+    ASSERT_TRUE(load(*cache, cover(2)));
+    const auto requests = coverRequests(2);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0]["headers"].contains("Authentication"));
+}
+
+TEST_F(NetworkImageCacheTest, OriginIsSchemeHostAndPort)
+{
+    auto cache = makeCache([] { return QUrl("https://api.example.org/v2"); });
+    EXPECT_TRUE(cache->isOwnServer(QUrl("https://API.example.org/courses/1/image")));
+    EXPECT_TRUE(cache->isOwnServer(QUrl("https://api.example.org:443/x")));
+    EXPECT_FALSE(cache->isOwnServer(QUrl("http://api.example.org/x")));
+    EXPECT_FALSE(cache->isOwnServer(QUrl("https://api.example.org:8443/x")));
+    EXPECT_FALSE(cache->isOwnServer(QUrl("https://api.example.org.evil.test/x")));
+}
+
+TEST_F(NetworkImageCacheTest, OnlyHttpAndHttpsAddressesAreFetched)
+{
+    auto cache = makeCache();
+    QFile local(files.filePath("picture.bmp"));
+    for (const QString& address : { QString("file://%1").arg(local.fileName()), QString("ftp://127.0.0.1/a.png"),
+             QString("data:image/png;base64,AAAA"), QString("/courses/1/image"), QString() })
+        EXPECT_FALSE(load(*cache, QUrl(address))) << address.toStdString();
+    EXPECT_TRUE(server->journal().empty());
+    EXPECT_TRUE(storedFiles().isEmpty());
+}
+
+TEST_F(NetworkImageCacheTest, FailuresStoreNothingAndAreNotRetried)
+{
+    auto cache = makeCache();
+    EXPECT_FALSE(load(*cache, cover(999))) << "404";
+    EXPECT_EQ(coverRequests(999).size(), 1u);
+
+    server->armFault({ { "path", "/courses/1/image" }, { "kind", "status" }, { "status", 503 }, { "code", "busy" }, { "times", 1 } });
+    EXPECT_FALSE(load(*cache, cover(1)));
+    server->armFault({ { "path", "/courses/2/image" }, { "kind", "malformed" }, { "status", 200 }, { "body", "not a picture" },
+        { "times", 1 } });
+    EXPECT_FALSE(load(*cache, cover(2)));
+    for (int id : { 1, 2 })
+        EXPECT_EQ(coverRequests(id).size(), 1u) << id;
+    // A connection closed before any answer: the network stack itself may send the request once more on a
+    // new connection; the cache adds no attempt of its own.
+    server->armFault({ { "path", "/courses/3/image" }, { "kind", "drop" }, { "times", -1 } });
+    EXPECT_FALSE(load(*cache, cover(3)));
+    EXPECT_TRUE(storedFiles().isEmpty());
+    EXPECT_FALSE(cache->inMemory(cover(1)));
+}
+
+TEST_F(NetworkImageCacheTest, DamagedFileIsFetchedAgain)
+{
+    QFile damaged(files.filePath(NetworkImageCache::fileName(cover(1))));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("truncated");
+    damaged.close();
+
+    auto cache = makeCache();
+    ASSERT_TRUE(load(*cache, cover(1)));
+    EXPECT_EQ(coverRequests(1).size(), 1u);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    EXPECT_GT(damaged.size(), 1000);
+}
+
+TEST(NetworkImageCacheFolderTest, FolderIsBelowTheCacheRoot)
+{
+    EXPECT_TRUE(NetworkImageCache::folderPath().endsWith("/libCachedImageData/"));
+    EXPECT_NE(NetworkImageCache::fileName(QUrl("http://a.test/x")), NetworkImageCache::fileName(QUrl("http://a.test/y")));
+}
