@@ -4,6 +4,7 @@
 #include "screens/root/SlotPlaceholder.h"
 #include "services/TambrixInterop.h"
 #include "services/TambrixInteropSender.h"
+#include "services/analytics/AnalyticsParameters.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/links/DeepLinkSource.h"
 #include "widgets/tab_bar/TabBarBottomBar.h"
@@ -25,7 +26,7 @@ namespace {
 
 struct RecordingSink : AnalyticsSink
 {
-    void logEvent(const QString& name, const QVariantMap& parameters) override
+    void logEvent(const QString& name, const AnalyticsParameters& parameters) override
     {
         events.push_back(name + (parameters.isEmpty() ? QString() : " " + parameters.value("type").toString() + " "
             + parameters.value("duration").toString()));
