@@ -2,10 +2,10 @@
 
 #include "utils/TimeTexts.h"
 
-void SampleModel::timeUpdated(const SongTimes& times)
+void SampleModel::timeUpdated(double newPosition, double newLength)
 {
-    position = times.position;
-    length = times.total;
+    position = newPosition;
+    length = newLength;
     emit changed();
 }
 

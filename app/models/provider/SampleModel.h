@@ -20,7 +20,7 @@ public:
     std::optional<int> playingIndex() const { return playing; }
 
     // The engine's position report: its position and the song's length.
-    void timeUpdated(const SongTimes& times) override;
+    void timeUpdated(double position, double length) override;
     void startLoading(int index);
     void startPlaying(int index);
     // Back to idle; notifies only when asked to.

@@ -118,7 +118,7 @@ TEST(SampleModelTest, FollowsThePreviewAndResetsSilentlyWhenAsked)
     model.startPlaying(2);
     EXPECT_FALSE(model.loadingIndex());
     EXPECT_EQ(model.playingIndex(), 2);
-    model.timeUpdated({ 4.2, 30, 0, 0 });
+    model.timeUpdated(4.2, 30);
     EXPECT_EQ(model.timeRemainingFormatted(), "-00:25");
     EXPECT_EQ(notifications, 3);
     model.endPlaying(false);
