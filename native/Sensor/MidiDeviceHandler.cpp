@@ -9,10 +9,11 @@ namespace tambrix {
 
 namespace {
 
-// The network session port of the system's MIDI set-up is never a device of ours.
-bool isSessionPort(const juce::String& name)
+// The network session port of the system's MIDI set-up is never a device of ours, and neither is the loopback
+// port every Linux machine has: taken for an electronic kit it would mute the drums at every start.
+bool isSystemPort(const juce::String& name)
 {
-    return name.contains("Session 1");
+    return name.contains("Session 1") || name.startsWith("Midi Through");
 }
 
 // Second-generation systems advertise themselves by name; the handshake follows the port's name.
@@ -92,7 +93,7 @@ bool MidiDeviceHandler::isMidiDeviceEntryExisting(const MidiDeviceEntry* entry) 
 juce::Array<MidiPortInfo> MidiDeviceHandler::getPortList() const
 {
     auto ports = provider->getAvailableInputs();
-    ports.removeIf([](const MidiPortInfo& port) { return isSessionPort(port.name); });
+    ports.removeIf([](const MidiPortInfo& port) { return isSystemPort(port.name); });
     return ports;
 }
 
@@ -134,7 +135,7 @@ void MidiDeviceHandler::connectAvailableDevices()
 
 void MidiDeviceHandler::connectToDevice(const juce::String& name, const juce::String& identifier, int index)
 {
-    if (isSessionPort(name))
+    if (isSystemPort(name))
         return;
 
     auto input = provider->openInput(index, *this);

@@ -102,7 +102,8 @@ public:
     // Closes every device and forgets every listener.
     void shutdown();
 
-    // The ports the handler considers: every input but those whose name contains "Session 1".
+    // The ports the handler considers: every input but those whose name contains "Session 1" and the system's
+    // "Midi Through" loopback ports.
     juce::Array<MidiPortInfo> getPortList() const;
 
 private:

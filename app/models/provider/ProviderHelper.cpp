@@ -2,12 +2,20 @@
 
 #include "AppearanceModel.h"
 #include "AudioModel.h"
+#include "AudioTarget.h"
+#include "DeviceServices.h"
+#include "ElectronicDrumKitModel.h"
+#include "HoverModel.h"
 #include "LanguageModel.h"
+#include "PositionModel.h"
 #include "SampleModel.h"
+#include "SensorsModel.h"
 #include "SongLoadingModel.h"
+#include "StitchingModel.h"
 #include "TabBarModel.h"
 #include "UserModel.h"
 #include "VolumeModel.h"
+#include "utils/TambrixButtonHandler.h"
 
 // The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
 // place here by whoever builds the model:
@@ -21,18 +29,18 @@
 //   8 AudioModel              at start
 //   9 BluetoothDevicesModel   at first read                                            -- to come
 //  10 BluetoothActivatedModel at first read                                            -- to come
-//  11 StitchingModel          at first read                                            -- to come
+//  11 StitchingModel          at first read
 //  12 NotesModel              at first read                                            -- to come
 //  13 AnimatedImageModel      at first read                                            -- to come
-//  14 HoverModel              at first read                                            -- to come
+//  14 HoverModel              at first read
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
 //  16 SongLoadingModel        at first read
 //  17 CourseModel             at first read                                            -- to come
 //  18 SampleModel             at first read
-//  19 PositionModel           at first read                                            -- to come
-//  20 ElectronicDrumKitModel  at first read                                            -- to come
+//  19 PositionModel           at first read
+//  20 ElectronicDrumKitModel  at first read
 //  21 AssignmentModel         at first read                                            -- to come
-//  22 SensorsModel            at first read, given row 8's AudioModel                  -- to come
+//  22 SensorsModel            at first read, given row 8's AudioModel
 //  23 NotificationModel       at first read                                            -- to come
 //  24 ClassroomModel          at first read                                            -- to come
 //  25 SkillTagFilterModel     at first read                                            -- to come
@@ -64,11 +72,29 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
     providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
     providers->provideAs<AudioTarget>(std::move(audioModel));
+    providers->provideLazilyAs<StitchingTarget>(
+        std::function<std::unique_ptr<StitchingModel>()>([] { return std::make_unique<StitchingModel>(); }));
+    providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));
     providers->provideLazilyAs<SongLoadingTarget>(
         std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
     providers->provideLazilyAs<SampleTarget>(
         std::function<std::unique_ptr<SampleModel>()>([] { return std::make_unique<SampleModel>(); }));
+    DeviceServices devices;
+    devices.settings = settings;
+    providers->provideLazilyAs<PositionTarget>(std::function<std::unique_ptr<PositionModel>()>(
+        [devices] { return std::make_unique<PositionModel>(PositionModel::servicesOf(devices)); }));
+    providers->provideLazilyAs<ElectronicDrumKitTarget>(std::function<std::unique_ptr<ElectronicDrumKitModel>()>(
+        [devices] { return std::make_unique<ElectronicDrumKitModel>(devices); }));
+    // Given the audio model when a row offers one (it hears when an electronic kit comes and goes).
+    providers->provideLazilyAs<SensorsTarget>(std::function<std::unique_ptr<SensorsModel>()>(
+        [registry = providers.get(), devices] {
+            AudioTarget* audio = registry->offers<AudioTarget>() ? &registry->read<AudioTarget>() : nullptr;
+            return std::make_unique<SensorsModel>(audio, devices);
+        }));
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
+
+    // The sensors' buttons have one handler for the whole process, reached by the engine's messages.
+    TambrixButtonHandler::instance();
     co_return providers;
 }

@@ -54,7 +54,8 @@ std::vector<DeviceName> AssignmentDatabaseService::fetchPresetNames()
     while (query.executeStep())
     {
         const SQLite::Column manufacturer = query.getColumn(1);
-        names.push_back({ manufacturer.isNull() ? QString() : QString::fromStdString(manufacturer.getString()),
+        names.push_back({ manufacturer.isNull() ? std::nullopt
+                                                : std::optional(QString::fromStdString(manufacturer.getString())),
                           QString::fromStdString(query.getColumn(0).getString()), query.getColumn(2).getInt() == 0 });
     }
     return names;

@@ -137,18 +137,21 @@ protected:
     MidiDeviceHandler handler { std::move(portProvider), environmentOf(now, clock) };
 };
 
-TEST_F(MidiDeviceHandlerTest, SessionPortsAreNeverOpened)
+TEST_F(MidiDeviceHandlerTest, SessionAndLoopbackPortsAreNeverOpened)
 {
+    ports->addDevice("Midi Through Port-0", "14-0");
     ports->addDevice("Drum Kit", "20-0");
     ports->addDevice("Network Session 1", "21-0");
     ports->addDevice("Other Session 1 B", "22-0");
     ports->addDevice("KV1 Stick", "23-0");
+    ports->addDevice("Midi Through Port-1", "14-1");
     handler.connectAvailableDevices();
     EXPECT_EQ(handler.getPortList().size(), 2);
     ASSERT_EQ(handler.getConnectedMidiDevices().size(), 2);
     EXPECT_EQ(handler.getConnectedMidiDevices()[0]->getName(), "Drum Kit");
     EXPECT_EQ(ports->registry->openInputCount(), 2);
     handler.connectToDevice("Network Session 1", "21-0", 1);
+    handler.connectToDevice("Midi Through Port-0", "14-0", 1);
     EXPECT_EQ(handler.getConnectedMidiDevices().size(), 2);
 }
 

@@ -1,0 +1,3 @@
+# QSignalSpy counts the models' change notifications.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Test)
