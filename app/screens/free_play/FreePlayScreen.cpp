@@ -1,6 +1,11 @@
 #include "FreePlayScreen.h"
 
 #include "LocalizationScope.h"
+#include "models/provider/HoverModel.h"
+#include "models/provider/NotesTarget.h"
+#include "models/provider/SensorsModel.h"
+#include "models/provider/SharedModels.h"
+#include "models/provider/TabBarModel.h"
 #include "utils/Clock.h"
 #include "utils/Scheduler.h"
 #include "utils/WakeLockHandler.h"
@@ -32,6 +37,12 @@ QWidget* emptyKitPlace(qreal scale, QWidget* parent)
 }
 
 } // namespace
+
+FreePlayScreen::StartConnectionFlow& FreePlayScreen::startConnectionFlow()
+{
+    static StartConnectionFlow hook;
+    return hook;
+}
 
 FreePlayScreen::KitViewFactory& FreePlayScreen::kitViewFactory()
 {
@@ -66,7 +77,42 @@ FreePlayScreen::FreePlayScreen(LocalizationScope& texts, Options seams, QWidget*
     button = new ConnectionButtonWidget(*options.clock, *options.scheduler, this);
     button->raise();
     connect(&scope, &LocalizationScope::changed, this, &FreePlayScreen::refresh);
+    connect(button, &ConnectionButtonWidget::pressed, this, [this] {
+        if (startConnectionFlow())
+        {
+            const TabBarModel* tabs = SharedModels::find<TabBarModel>();
+            startConnectionFlow()(button, tabs != nullptr && tabs->selectedIndex() == 0);
+        }
+    });
+    if (auto* model = SharedModels::find<SensorsModel>())
+    {
+        sensors = model;
+        connect(model, &SensorsModel::changed, this, &FreePlayScreen::devicesChanged);
+    }
+    if (auto* model = SharedModels::find<NotesTarget>())
+    {
+        notes = model;
+        connect(model, &NotesTarget::changed, this, &FreePlayScreen::notesChanged);
+    }
     refresh();
+    devicesChanged();
+}
+
+void FreePlayScreen::devicesChanged()
+{
+    const auto* model = qobject_cast<SensorsModel*>(sensors.data());
+    if (model == nullptr)
+    {
+        button->setDevices({});
+        return;
+    }
+    QStringList ids;
+    for (const Sensor& sensor : model->items())
+        ids << sensor.id;
+    if (auto* hovers = SharedModels::find<HoverModel>())
+        hovers->updateDevices(ids);
+    button->setDevices({ static_cast<int>(ids.size()), model->getConnectedString(scope.localizations()),
+        model->korvanta2Connected() });
 }
 
 qreal FreePlayScreen::kitScale(int windowWidth)

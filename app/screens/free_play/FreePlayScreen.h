@@ -32,6 +32,11 @@ public:
     using KitViewFactory = std::function<QWidget*(qreal scale, QWidget* parent)>;
     static KitViewFactory& kitViewFactory();
 
+    // Opens the connection screens (or the onboarding device choice) from the button; `home` is whether the
+    // home tab is selected. Filled by the connection screens' presenter.
+    using StartConnectionFlow = std::function<void(QWidget* button, bool home)>;
+    static StartConnectionFlow& startConnectionFlow();
+
     struct Options
     {
         Clock* clock = nullptr;
@@ -52,6 +57,9 @@ public:
 
     // The selected kit changed (name, or none selected).
     void refresh();
+    // The device list changed: hovers and the latest hit of inputs that went away are dropped, the button
+    // shows the new list.
+    void devicesChanged();
     // Every hit and every change of the latest one.
     void notesChanged();
 
@@ -72,4 +80,6 @@ private:
     QPointer<QWidget> kit;
     qreal currentScale = 1.0;
     QPointer<QWidget> watchedWindow;
+    QPointer<QObject> sensors;
+    QPointer<QObject> notes;
 };

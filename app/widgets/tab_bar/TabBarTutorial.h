@@ -27,6 +27,7 @@ public:
     {
         bool replayingOnboarding = false;
         bool showTabBarTutorial = false;
+        bool onboardingDue = false;
     };
 
     // Shows a bubble over the context and completes when it closes.

@@ -2,7 +2,12 @@
 
 #include "TabBarBottomBar.h"
 #include "TabPageFactory.h"
+#include "models/provider/CourseTarget.h"
+#include "models/provider/NotesTarget.h"
+#include "models/provider/OnboardingTarget.h"
 #include "models/provider/Providers.h"
+#include "models/provider/SensorsTarget.h"
+#include "models/provider/SharedModels.h"
 #include "models/provider/TabBarModel.h"
 #include "models/provider/UserModel.h"
 #include "services/TambrixInterop.h"
@@ -10,6 +15,7 @@
 #include "services/api/ApiClient.h"
 #include "services/api/services/DrumKitApiService.h"
 #include "services/api/services/UserApiService.h"
+#include "services/tracking/ActivityTrackingHandler.h"
 #include "services/links/DeepLinkRoute.h"
 #include "services/links/DeepLinkSource.h"
 #include "services/session/OfflineQueueReplay.h"
@@ -46,6 +52,12 @@ QCoro::Task<> detached(QCoro::Task<> task)
     }
 }
 
+template <class T>
+QCoro::Task<> discardResult(QCoro::Task<T> task)
+{
+    co_await std::move(task);
+}
+
 } // namespace
 
 TabBarWidget::Hooks& TabBarWidget::hooks()
@@ -57,6 +69,37 @@ TabBarWidget::Hooks& TabBarWidget::hooks()
                 detached(UserApiService::fetchAllData(*session));
         };
         defaults.getElectronicDrumKits = [] { detached(DrumKitApiService::getElectronicDrumKits()); };
+        defaults.startFreePlayTracking = [] {
+            if (NotesTarget* notes = SharedModels::find<NotesTarget>())
+                notes->activityTrackingHandler().startFreePlayTracking();
+        };
+        defaults.endActivityTracking = [] {
+            NotesTarget* notes = SharedModels::find<NotesTarget>();
+            if (notes == nullptr)
+                return;
+            const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
+            detached(discardResult(notes->activityTrackingHandler().endActivityTracking(nullptr,
+                sensors != nullptr ? sensors->connectedSensors() : ConnectedSensors(), SharedModels::find<CourseTarget>(),
+                std::nullopt, std::nullopt)));
+        };
+        defaults.devicesListed = [] {
+            const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
+            return sensors != nullptr && !sensors->isEmpty();
+        };
+        defaults.onboarding = []() -> std::optional<TabBarTutorial::Onboarding> {
+            const OnboardingTarget* onboarding = SharedModels::find<OnboardingTarget>();
+            if (onboarding == nullptr)
+                return std::nullopt;
+            return TabBarTutorial::Onboarding { onboarding->replayRunning(), onboarding->tabBarTutorial(), onboarding->onboardingDue() };
+        };
+        defaults.observeOnboarding = [](QWidget* tabBar, std::function<void()> changed) -> QObject* {
+            OnboardingTarget* onboarding = SharedModels::find<OnboardingTarget>();
+            if (onboarding == nullptr)
+                return nullptr;
+            auto* listener = new QObject(tabBar);
+            QObject::connect(onboarding, &OnboardingTarget::changed, listener, std::move(changed));
+            return listener;
+        };
         return defaults;
     }();
     return rows;
@@ -198,7 +241,7 @@ void TabBarWidget::searchTick()
     if (hooks().devicesListed && hooks().devicesListed())
         return;
     if (const auto& read = hooks().onboarding)
-        if (const auto state = read(); state && state->replayingOnboarding)
+        if (const auto state = read(); state && (state->replayingOnboarding || state->onboardingDue))
             return;
     sender.performHandshake();
     sender.requestSensors();
