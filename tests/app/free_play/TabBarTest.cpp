@@ -52,8 +52,9 @@ protected:
         sender.initializeLookupFunctions([](const char* name) { return dlsym(RTLD_DEFAULT, name); });
         TabBarWidget::Hooks& hooks = TabBarWidget::hooks();
         savedHooks = hooks;
-        hooks.startFreePlayTracking = [this] { steps.push_back("startFreePlayTracking"); };
-        hooks.endActivityTracking = [this] { steps.push_back("endActivityTracking"); };
+        // The lifecycle's steps go apart: showing a window may make the application active at any time.
+        hooks.startFreePlayTracking = [this] { lifecycle.push_back("startFreePlayTracking"); };
+        hooks.endActivityTracking = [this] { lifecycle.push_back("endActivityTracking"); };
         hooks.getElectronicDrumKits = [this] { steps.push_back("getElectronicDrumKits"); };
         hooks.readFollowModel = [this] { steps.push_back("readFollowModel"); };
         hooks.fetchAllData = [this] { steps.push_back("fetchAllData"); };
@@ -112,6 +113,7 @@ protected:
 
     TabBarWidget::Hooks savedHooks;
     std::vector<std::string> steps;
+    std::vector<std::string> lifecycle;
     bool devicesListed = false;
     std::optional<TabBarTutorial::Onboarding> onboarding;
     std::function<void()> onboardingChanged;
@@ -163,8 +165,9 @@ TEST_F(TabBarTest, ShowsTheSelectedTabsPageAndTappingAnEntrySwitchesTheModelAndT
 TEST_F(TabBarTest, StartRunsItsStepsInOrderAndFetchesDataOnlyForAVerifiedUser)
 {
     build();
-    EXPECT_THAT(steps, ElementsAre("startFreePlayTracking", "getElectronicDrumKits", "readFollowModel",
-                           "replayOfflineQueue", "observeOnboarding"));
+    ASSERT_FALSE(lifecycle.empty());
+    EXPECT_EQ(lifecycle.front(), "startFreePlayTracking") << "the free-play session opens first";
+    EXPECT_THAT(steps, ElementsAre("getElectronicDrumKits", "readFollowModel", "replayOfflineQueue", "observeOnboarding"));
     steps.clear();
     advance(0);
     EXPECT_THAT(steps, ElementsAre("presentAppLaunchDialogs")) << "after the first frame, once";
@@ -238,11 +241,11 @@ TEST_F(TabBarTest, LinksSelectTabsOrOpenTheMetalCourseAndLeavingTheAppUploadsThe
     client.flush();
     ASSERT_TRUE(tambrix::test::runEventLoopUntil([] { return Providers::of<TabBarModel>().selectedIndex() == 3; }));
 
-    steps.clear();
+    lifecycle.clear();
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_THAT(steps, ElementsAre("endActivityTracking", "endActivityTracking", "startFreePlayTracking"));
+    EXPECT_THAT(lifecycle, ElementsAre("endActivityTracking", "endActivityTracking", "startFreePlayTracking"));
 }
 
 TEST_F(TabBarTest, TheTourOfTheTabsRunsOnceAfterOnboardingsTutorialEnding)
