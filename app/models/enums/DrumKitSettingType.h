@@ -8,3 +8,16 @@ enum class DrumKitSettingType
     snareGesture,
     rideGesture,
 };
+
+// The switch's column of "drum_kits", which also names it in analytics.
+inline const char* drumKitSettingColumn(DrumKitSettingType type)
+{
+    switch (type)
+    {
+    case DrumKitSettingType::handedness: return "left_handed";
+    case DrumKitSettingType::hiHatGesture: return "use_hi_hat_gesture";
+    case DrumKitSettingType::snareGesture: return "use_snare_gesture";
+    case DrumKitSettingType::rideGesture: break;
+    }
+    return "use_ride_gesture";
+}

@@ -1,9 +1,11 @@
 #include "ProviderHelper.h"
 
 #include "AppearanceModel.h"
+#include "AssignmentModel.h"
 #include "AudioModel.h"
 #include "AudioTarget.h"
 #include "DeviceServices.h"
+#include "DrumKitModel.h"
 #include "ElectronicDrumKitModel.h"
 #include "HoverModel.h"
 #include "LanguageModel.h"
@@ -20,7 +22,7 @@
 // The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
 // place here by whoever builds the model:
 //   1 UserModel               at start, awaited first
-//   2 DrumKitModel            at start, awaited second (DrumKitModel::create)          -- to come
+//   2 DrumKitModel            at start, awaited second (DrumKitModel::create)
 //   3 OnboardingModel         at start, awaited third (OnboardingModel::create)        -- to come
 //   4 VolumeModel             at start
 //   5 FirmwareModel           at start                                                 -- to come
@@ -39,7 +41,7 @@
 //  18 SampleModel             at first read
 //  19 PositionModel           at first read
 //  20 ElectronicDrumKitModel  at first read
-//  21 AssignmentModel         at first read                                            -- to come
+//  21 AssignmentModel         at first read
 //  22 SensorsModel            at first read, given row 8's AudioModel
 //  23 NotificationModel       at first read                                            -- to come
 //  24 ClassroomModel          at first read                                            -- to come
@@ -54,7 +56,10 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
 
     // Step 1: the models whose factories read the database, one after the other.
     std::unique_ptr<UserModel> userModel = co_await UserModel::create();
-    // DrumKitModel::create and OnboardingModel::create are awaited here, in this order, once they exist.
+    DrumKitModel::Services drumKitServices;
+    drumKitServices.settings = settings;
+    std::unique_ptr<DrumKitModel> drumKitModel = co_await DrumKitModel::create(std::move(drumKitServices));
+    // OnboardingModel::create is awaited here once it exists.
 
     // Step 2: the models built at start whose constructors only schedule their own loading, in this order:
     // VolumeModel, FirmwareModel (to come), AudioModel, AppearanceModel.
@@ -69,6 +74,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     // Step 3: one row per model, in row order.
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
+    providers->provideAs<DrumKitTarget>(std::move(drumKitModel));
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
     providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
     providers->provideAs<AudioTarget>(std::move(audioModel));
@@ -85,6 +91,11 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
         [devices] { return std::make_unique<PositionModel>(PositionModel::servicesOf(devices)); }));
     providers->provideLazilyAs<ElectronicDrumKitTarget>(std::function<std::unique_ptr<ElectronicDrumKitModel>()>(
         [devices] { return std::make_unique<ElectronicDrumKitModel>(devices); }));
+    providers->provideLazilyAs<AssignmentTarget>(std::function<std::unique_ptr<AssignmentModel>()>([settings] {
+        AssignmentModel::Services services;
+        services.settings = settings;
+        return std::make_unique<AssignmentModel>(std::move(services));
+    }));
     // Given the audio model when a row offers one (it hears when an electronic kit comes and goes).
     providers->provideLazilyAs<SensorsTarget>(std::function<std::unique_ptr<SensorsModel>()>(
         [registry = providers.get(), devices] {

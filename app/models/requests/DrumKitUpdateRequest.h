@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <optional>
 
 // Body of a kit-settings save: only the settings that change carry a value, the others are null.
@@ -21,14 +22,28 @@ struct DrumKitUpdateRequest
     static DrumKitUpdateRequest forSetting(DrumKitSettingType type, bool value)
     {
         DrumKitUpdateRequest request;
+        request.set(type, value);
+        return request;
+    }
+
+    // A request that changes every given setting.
+    static DrumKitUpdateRequest forSettings(const std::map<DrumKitSettingType, bool>& settings)
+    {
+        DrumKitUpdateRequest request;
+        for (const auto& [type, value] : settings)
+            request.set(type, value);
+        return request;
+    }
+
+    void set(DrumKitSettingType type, bool value)
+    {
         switch (type)
         {
-        case DrumKitSettingType::handedness: request.leftHanded = value; break;
-        case DrumKitSettingType::hiHatGesture: request.useHiHatGesture = value; break;
-        case DrumKitSettingType::snareGesture: request.useSnareGesture = value; break;
-        case DrumKitSettingType::rideGesture: request.useRideGesture = value; break;
+        case DrumKitSettingType::handedness: leftHanded = value; break;
+        case DrumKitSettingType::hiHatGesture: useHiHatGesture = value; break;
+        case DrumKitSettingType::snareGesture: useSnareGesture = value; break;
+        case DrumKitSettingType::rideGesture: useRideGesture = value; break;
         }
-        return request;
     }
 
     nlohmann::ordered_json toJson() const

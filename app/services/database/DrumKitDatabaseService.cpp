@@ -13,18 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* columnOf(DrumKitSettingType type)
-{
-    switch (type)
-    {
-    case DrumKitSettingType::handedness: return "left_handed";
-    case DrumKitSettingType::hiHatGesture: return "use_hi_hat_gesture";
-    case DrumKitSettingType::snareGesture: return "use_snare_gesture";
-    case DrumKitSettingType::rideGesture: break;
-    }
-    return "use_ride_gesture";
-}
-
 // The note a gesture switches a pad to, or none when no gesture applies to the pad.
 std::optional<int> gestureNote(int normalNote, const Json& row)
 {
@@ -137,7 +125,7 @@ void DrumKitDatabaseService::updateDrumKitSetting(const std::map<DrumKitSettingT
         return;
     std::string assignments;
     for (const auto& [type, value] : settings)
-        assignments += std::string(assignments.empty() ? "" : ", ") + columnOf(type) + " = ?";
+        assignments += std::string(assignments.empty() ? "" : ", ") + drumKitSettingColumn(type) + " = ?";
     SQLite::Statement update(DatabaseHandler::database(), "UPDATE drum_kits SET " + assignments + " WHERE id IN ("
                                                               + DatabaseRow::placeholders(kitIds.size()) + ")");
     int index = 1;

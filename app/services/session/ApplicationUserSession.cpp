@@ -1,6 +1,10 @@
 #include "ApplicationUserSession.h"
 
 #include "models/database/User.h"
+#include "models/provider/DrumKitModel.h"
+#include "models/provider/PositionTarget.h"
+#include "models/provider/Providers.h"
+#include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
 #include "models/responses/RegisterResponse.h"
 #include "models/responses/UserResponse.h"
@@ -18,6 +22,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Savepoint.h>
+
+#include <QDebug>
 
 ApplicationUserSession::ApplicationUserSession(Options sessionOptions) : options(std::move(sessionOptions))
 {
@@ -39,7 +45,7 @@ QCoro::Task<> ApplicationUserSession::clearUserState()
     SyncDatabaseService::clearQueue();
     ApiClient::instance().tokens().remove();
     options.userModel->clear();
-    // The drum-kit model reloads from the database here once it exists.
+    co_await reloadDrumKits();
     co_await ApiClient::instance().getTokenHeaders();
     // The follow model is cleared here once it exists.
     sendSelectedKitToEngine();
@@ -66,7 +72,9 @@ void ApplicationUserSession::reloadUserModel()
 {
     if (const std::optional<User> stored = UserDatabaseService::getUserFromDatabase())
         options.userModel->setUser(*stored);
-    // The drum-kit model reloads and the notes model takes the selected kit's name here once they exist.
+    // Started, not awaited: the reload reads the database only.
+    static_cast<void>(reloadDrumKits());
+    // The notes model takes the selected kit's name here once it exists.
 }
 
 QCoro::Task<> ApplicationUserSession::sendCurrentNotificationToken()
@@ -113,9 +121,26 @@ void ApplicationUserSession::queueFailedRequest(const HttpRequest& request, Fail
     SyncDatabaseService::insertError(request.path, QString::fromLatin1(request.method), request.jsonBody, type);
 }
 
+QCoro::Task<> ApplicationUserSession::reloadDrumKits()
+{
+    // The kit model is built at start, after the user model: a session used before it exists has none.
+    if (!Providers::isInstalled() || !Providers::shared().isBuilt<DrumKitModel>())
+        co_return;
+    try
+    {
+        co_await Providers::of<DrumKitModel>().fetchDataFromDatabase();
+    }
+    catch (const std::exception& error)
+    {
+        qWarning("Reloading the drum kits failed: %s", error.what());
+    }
+}
+
 void ApplicationUserSession::sendSelectedKitToEngine()
 {
-    // The position model takes the kit description too once it exists.
-    options.loadKit(LibraryDatabaseService::getSelectedLibrarySounds(*options.settings),
-        DrumKitDatabaseService::getSelectedDrumKit(*options.settings));
+    const QString drumKit = DrumKitDatabaseService::getSelectedDrumKit(*options.settings);
+    options.loadKit(LibraryDatabaseService::getSelectedLibrarySounds(*options.settings), drumKit);
+    // The sticks' hover zones follow the kit the engine now has.
+    if (PositionTarget* position = SharedModels::find<PositionTarget>())
+        position->setupDrumKit(drumKit);
 }

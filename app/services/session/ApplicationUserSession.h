@@ -43,6 +43,8 @@ public:
 
 private:
     void sendSelectedKitToEngine();
+    // The shared kit model, once it exists, reads the kits and the selected kit again.
+    static QCoro::Task<> reloadDrumKits();
 
     Options options;
 };

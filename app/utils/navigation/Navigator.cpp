@@ -135,7 +135,56 @@ bool Navigator::pop()
     return true;
 }
 
+namespace {
+
+// Held by a page as a child object, so it goes with the page.
+class BackRequestHandler : public QObject
+{
+public:
+    static constexpr const char* name = "backRequestHandler";
+
+    BackRequestHandler(QWidget* page, std::function<void()> handler) : QObject(page), handler(std::move(handler))
+    {
+        setObjectName(QLatin1String(name));
+    }
+    std::function<void()> handler;
+};
+
+BackRequestHandler* backRequestHandlerOf(const QWidget* page)
+{
+    if (page == nullptr)
+        return nullptr;
+    // Found by name: without a meta-object of its own, a search by type would match any child object.
+    for (QObject* child : page->children())
+        if (child->objectName() == QLatin1String(BackRequestHandler::name))
+            if (auto* handler = dynamic_cast<BackRequestHandler*>(child))
+                return handler;
+    return nullptr;
+}
+
+} // namespace
+
+void Navigator::setBackRequestHandler(QWidget* page, std::function<void()> handler)
+{
+    delete backRequestHandlerOf(page);
+    if (handler)
+        new BackRequestHandler(page, std::move(handler));
+}
+
 bool Navigator::maybePop()
+{
+    if (Route* route = current())
+        if (BackRequestHandler* asked = backRequestHandlerOf(route->page()))
+        {
+            // A copy: the handler may close the page, and the holder with it.
+            const std::function<void()> handler = asked->handler;
+            handler();
+            return false;
+        }
+    return popWithoutAsking();
+}
+
+bool Navigator::popWithoutAsking()
 {
     if (pop())
         return true;

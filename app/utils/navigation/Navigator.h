@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // A stack of pages in one area of the window. Routes are pushed, replaced and popped; each one animates its
@@ -28,8 +29,14 @@ public:
     void pushReplacement(Route* route);
     // Closes the current route; refused (false) when it is the only one.
     bool pop();
-    // What a page's own close does: pop when possible, else close the sheet this navigator lives in.
+    // What a page's own close does: a page with a back-request handler is asked instead; otherwise pop when
+    // possible, else close the sheet this navigator lives in.
     bool maybePop();
+    // The same without asking the page: how a page with a handler closes itself once it is done.
+    bool popWithoutAsking();
+    // A page that decides itself how it is left (asking a question first, say) takes every back request of
+    // its navigator while it is the current page. The handler lives as long as the page.
+    static void setBackRequestHandler(QWidget* page, std::function<void()> handler);
     bool canPop() const { return routes.size() > 1; }
 
     int depth() const { return static_cast<int>(routes.size()); }

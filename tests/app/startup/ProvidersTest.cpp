@@ -50,9 +50,10 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     openDatabase();
     auto providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
 
-    EXPECT_EQ(providers->names(), QStringList({ "UserModel", "VolumeModel", "TabBarModel", "AudioModel", "StitchingModel", "HoverModel", "SongLoadingModel",
-                  "SampleModel", "PositionModel", "ElectronicDrumKitModel", "SensorsModel", "LanguageModel",
-                  "AppearanceModel" }))
+    EXPECT_EQ(providers->names(),
+        QStringList({ "UserModel", "DrumKitModel", "VolumeModel", "TabBarModel", "AudioModel", "StitchingModel", "HoverModel",
+            "SongLoadingModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
+            "SensorsModel", "LanguageModel", "AppearanceModel" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "models/enums/PedalHeelPosition.h"
+#include "models/enums/PedalPlayingStyle.h"
+
+#include <array>
+
+// The foot sensors' detection preset for each playing style and heel position: three numbers the engine
+// hands to the sensors unchanged.
+class PedalPlayingStyleContent
+{
+public:
+    static std::array<int, 3> getPreset(PedalPlayingStyle style, PedalHeelPosition heel)
+    {
+        if (heel == PedalHeelPosition::up)
+        {
+            switch (style)
+            {
+            case PedalPlayingStyle::soft: return { 22, 33, 30 };
+            case PedalPlayingStyle::medium: return { 68, 102, 30 };
+            case PedalPlayingStyle::hard: return { 130, 155, 30 };
+            }
+        }
+        switch (style)
+        {
+        case PedalPlayingStyle::soft: return { 66, 34, 30 };
+        case PedalPlayingStyle::medium: return { 121, 52, 30 };
+        case PedalPlayingStyle::hard: break;
+        }
+        return { 153, 116, 30 };
+    }
+};

@@ -1,0 +1,73 @@
+#include "HandednessScreen.h"
+
+#include "models/provider/DrumKitModel.h"
+#include "services/analytics/AnalyticsSink.h"
+#include "utils/LocalizationRefresh.h"
+#include "utils/styles/Theme.h"
+#include "widgets/PageScaffold.h"
+#include "widgets/drum_kit/HandednessWidget.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+HandednessScreen::KitViewFactory& kitViewFactory()
+{
+    static HandednessScreen::KitViewFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void HandednessScreen::setKitViewFactory(KitViewFactory factory) { kitViewFactory() = std::move(factory); }
+
+HandednessScreen::HandednessScreen(DrumKitModel& kitModel, QWidget* parent)
+    : KitSettingSubpage(kitModel, QStringLiteral("handedness"), new QWidget, parent)
+{
+    auto* column = new QVBoxLayout(page->body());
+    column->setContentsMargins(16, 24, 16, 16);
+    column->setSpacing(16);
+
+    prompt = new QLabel;
+    prompt->setFont(Theme::text(Theme::TextRole::bodyLarge).font());
+    prompt->setWordWrap(true);
+    prompt->setAlignment(Qt::AlignCenter);
+    column->addWidget(prompt);
+
+    const double scale = model.fingerDrummingEnabled() ? 1.0 : 0.75;
+    kitBox = new QWidget;
+    kitBox->setObjectName(QStringLiteral("handednessKitArea"));
+    kitBox->setFixedSize(static_cast<int>(std::lround(kitAreaWidth)), static_cast<int>(std::lround(kitAreaHeight * scale)));
+    if (kitViewFactory())
+        if (QWidget* kit = kitViewFactory()(model, scale))
+        {
+            auto* holder = new QVBoxLayout(kitBox);
+            holder->setContentsMargins(0, 0, 0, 0);
+            holder->addWidget(kit);
+        }
+    column->addWidget(kitBox, 0, Qt::AlignHCenter);
+
+    handedness = new HandednessWidget(model, [this] { madeChange = true; });
+    column->addWidget(handedness);
+    column->addStretch(1);
+
+    LocalizationRefresh::install(this, [this] {
+        page->setTitle(localizations().handednessTitle());
+        prompt->setText(localizations().selectSetupTitle());
+    });
+}
+
+void HandednessScreen::logAnswer(bool applyToAll) const
+{
+    AnalyticsSink::shared().logEvent(QStringLiteral("handedness_changed"),
+        { { QStringLiteral("to"), model.leftHanded() ? QStringLiteral("left") : QStringLiteral("right") },
+            { QStringLiteral("apply_to_all"), applyToAll } });
+}
+
+std::map<DrumKitSettingType, bool> HandednessScreen::changeForAllKits() const
+{
+    return { { DrumKitSettingType::handedness, model.leftHanded() } };
+}
