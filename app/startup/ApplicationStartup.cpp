@@ -22,6 +22,7 @@
 #include "utils/Scheduler.h"
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
+#include "widgets/playalong/PlayAlongHighwayView.h"
 
 #include <QLayout>
 #include <QTimeZone>
@@ -103,6 +104,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     // 8. The shared models.
     const QPointer<QWidget> view = options.view;
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
+    PlayAlongHighwayView::install();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
 

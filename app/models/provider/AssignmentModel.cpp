@@ -1,6 +1,6 @@
 #include "AssignmentModel.h"
 
-#include "DrumKitModel.h"
+#include "DrumKitTarget.h"
 #include "models/classes/SensorPadZone.h"
 #include "services/TambrixInterop.h"
 #include "services/database/AssignmentDatabaseService.h"
@@ -31,7 +31,7 @@ QCoro::Task<> AssignmentModel::loadAssignment()
     }
 }
 
-QCoro::Task<> AssignmentModel::setupDrumKits(const DrumKitModel& drumKitModel)
+QCoro::Task<> AssignmentModel::setupDrumKits(const DrumKitTarget& drumKitModel)
 {
     const std::vector<Assignment> presets
         = AssignmentDatabaseService::fetchAssignments(QString::fromLatin1(personalizedKitName), true);

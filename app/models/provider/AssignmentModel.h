@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-class DrumKitModel;
+class DrumKitTarget;
 class Scheduler;
 class SettingsStore;
 class TambrixInteropSender;
@@ -46,7 +46,7 @@ public:
     // Sends every stored pad zone, in pad order. Two runs at once each keep their own spacing.
     QCoro::Task<> loadAssignment() override;
     // The test drums become the selected kit's items, unless the personalised set-up came from a preset.
-    QCoro::Task<> setupDrumKits(const DrumKitModel& drumKitModel);
+    QCoro::Task<> setupDrumKits(const DrumKitTarget& drumKitModel);
     // Ends the current drum and starts the next; the test begins at the snare and ends after the low floor
     // tom. A drum the kit lacks is left out.
     QCoro::Task<> nextAssignment();

@@ -134,6 +134,8 @@ std::optional<int> DrumKitModel::selectedKitPosition() const
 QCoro::Task<> DrumKitModel::loadSelectedDrumKit(
     int position, UserModel* userModel, NotesTarget*, PositionTarget* positionModel, bool animated)
 {
+    // A position outside the list fails before anything changes.
+    checkPosition(position);
     selectionState = DrumKitSelection::preLoading;
     std::optional<int> taken = position;
     if (animated)
@@ -160,8 +162,8 @@ QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel* userModel, Positi
     DrumKitUserUpdateRequest request;
     try
     {
-        if (index < 0 || static_cast<size_t>(index) >= kits.size())
-            throw std::out_of_range("There is no drum kit at position " + std::to_string(index));
+        // The chooser may have recorded any index during the wait.
+        checkPosition(index);
         if (const DrumKit* current = selectedDrumKit())
             previousName = current->name;
         const DrumKit kit = kits[static_cast<size_t>(index)];
@@ -189,8 +191,8 @@ QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel* userModel, Positi
     }
     catch (...)
     {
-        // Nothing reached the engine: leaving the state at `preLoading` would hide the free-play kit and
-        // block the chooser for good.
+        // The hand-over to the engine did not finish: left at `preLoading`, the state would hide the
+        // free-play kit and block the chooser for good.
         failLoadBeforeEngine();
         throw;
     }
@@ -211,6 +213,12 @@ QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel* userModel, Positi
     analytics().logEvent(QStringLiteral("drum_preset_changed"),
         { { QStringLiteral("from"), previousName.value_or(standardKitName) },
             { QStringLiteral("to"), newName.isEmpty() ? standardKitName : newName } });
+}
+
+void DrumKitModel::checkPosition(int position) const
+{
+    if (position < 0 || static_cast<size_t>(position) >= kits.size())
+        throw std::out_of_range("There is no drum kit at position " + std::to_string(position));
 }
 
 void DrumKitModel::switchSignedOut(const DrumKit& kit, PositionTarget* positionModel)

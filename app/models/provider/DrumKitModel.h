@@ -132,6 +132,7 @@ private:
     void switchSignedOut(const DrumKit& kit, PositionTarget* positionModel);
     void sendKitToEngine(PositionTarget* positionModel);
     void failLoadBeforeEngine();
+    void checkPosition(int position) const;
     std::optional<int> selectedKitPosition() const;
 
     SettingsStore& settings() const;

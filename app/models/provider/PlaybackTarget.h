@@ -23,6 +23,12 @@ public:
     // Clears the finished flag and pauses.
     virtual void reset() = 0;
 
+    // Read by the highway's side panel; the transport model overrides them.
+    virtual bool isPaused() const { return false; }
+    // The song reached its end in a performance run.
+    virtual bool finished() const { return false; }
+    virtual bool loopControlsShown() const { return false; }
+
 signals:
     void changed();
 };

@@ -26,6 +26,8 @@ public:
     // Empties the list at once (the volume model may be none).
     virtual void cleared(VolumeTarget* volume) = 0;
     virtual bool isEmpty() const = 0;
+    // How many inputs are listed (the highway's side panel notices one going away); the model overrides it.
+    virtual int inputCount() const { return isEmpty() ? 0 : 1; }
     // Which kind of input is connected, for the practice-session uploads.
     virtual ConnectedSensors connectedSensors() const = 0;
 

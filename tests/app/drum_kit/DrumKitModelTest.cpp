@@ -244,11 +244,19 @@ TEST_F(DrumKitModelTest, AFailedLoadBeforeTheEngineReturnsToLoadedAndPassesTheFa
     int notifications = 0;
     QObject::connect(&kitModel, &DrumKitModel::changed, [&] { ++notifications; });
 
-    // A position outside the list.
-    EXPECT_THROW(run(kitModel.loadSelectedDrumKit(7, userModel.get(), nullptr, &position, false)), std::out_of_range);
+    // A position outside the list changes nothing at all.
+    for (bool animated : { false, true })
+        EXPECT_THROW(run(kitModel.loadSelectedDrumKit(7, userModel.get(), nullptr, &position, animated)), std::out_of_range);
     EXPECT_EQ(kitModel.selection(), DrumKitSelection::loaded);
     EXPECT_EQ(kitModel.selectedDrumKitId(), 1);
-    EXPECT_EQ(notifications, 1);
+    EXPECT_FALSE(kitModel.selectedIndex().has_value());
+    EXPECT_EQ(notifications, 0);
+
+    // The chooser recorded an index outside the list during the wait: the load fails back to `loaded`.
+    scheduler.schedule(std::chrono::milliseconds(100), nullptr, [&] { kitModel.setSelectedIndex(9); });
+    EXPECT_THROW(run(kitModel.loadSelectedDrumKit(1, userModel.get(), nullptr, &position, true)), std::out_of_range);
+    EXPECT_EQ(kitModel.selection(), DrumKitSelection::loaded);
+    EXPECT_TRUE(engineCalls().empty());
 
     // A database that fails in the middle of the hand-over.
     DatabaseHandler::database().exec("DROP TABLE samples");

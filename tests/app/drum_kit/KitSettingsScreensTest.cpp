@@ -8,7 +8,9 @@
 #include "screens/drum_kit/HandednessScreen.h"
 #include "screens/drum_kit/TwistGestureScreen.h"
 #include "services/database/DrumKitDatabaseService.h"
+#include "models/provider/SensorsTarget.h"
 #include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
@@ -25,6 +27,27 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
+
+namespace {
+
+// The listed inputs as the sensors model reports them.
+class ListedSensors : public SensorsTarget
+{
+public:
+    QCoro::Task<> deviceUpdated(const QString&, DrumKitTarget*, UserModel*, AssignmentTarget*, NotesTarget*,
+        PositionTarget*, ElectronicDrumKitTarget*, VolumeTarget*) override
+    {
+        co_return;
+    }
+    void cleared(VolumeTarget*) override {}
+    bool isEmpty() const override { return empty; }
+    ConnectedSensors connectedSensors() const override { return connected; }
+
+    bool empty = true;
+    ConnectedSensors connected;
+};
+
+} // namespace
 
 class KitSettingsScreensTest : public DrumKitFixture
 {
@@ -287,4 +310,25 @@ TEST_F(KitSettingsScreensTest, UntilTheDialogExistsAStandInAsksWithTheSameTextsA
     EXPECT_EQ(leftHandedFlagsInTheDatabase(), std::vector<int>(5, 1));
     ASSERT_EQ(analytics->named("handedness_changed").size(), 1u);
     EXPECT_EQ(analytics->named("handedness_changed")[0].parameters.value("apply_to_all"), true);
+}
+
+TEST_F(KitSettingsScreensTest, TheListedSensorsComeFromTheSharedSensorsModel)
+{
+    EXPECT_FALSE(ListedSensorKinds::current().anyListed) << "no shared models yet";
+
+    auto providers = std::make_unique<Providers>();
+    auto sensors = std::make_unique<ListedSensors>();
+    ListedSensors* listed = sensors.get();
+    providers->provideAs<SensorsTarget>(std::move(sensors));
+    Providers::install(std::move(providers));
+    NavigatorKeys::applicationKey() = navigator;
+
+    EXPECT_FALSE(ListedSensorKinds::current().firstGenerationSensorListed()) << "nothing listed";
+    listed->empty = false;
+    EXPECT_TRUE(ListedSensorKinds::current().firstGenerationSensorListed());
+    listed->connected.korvanta2Connected = true;
+    EXPECT_FALSE(ListedSensorKinds::current().firstGenerationSensorListed());
+    listed->connected = { true, false };
+    EXPECT_FALSE(ListedSensorKinds::current().firstGenerationSensorListed()) << "only electronic kits";
+    NavigatorKeys::applicationKey() = nullptr;
 }

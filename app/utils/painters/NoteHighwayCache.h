@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <tuple>
+
+// What the highway keeps from one frame to the next so that a frame only draws: the offscreen layer of the
+// beat blocks, blurred shadow sprites and the texts rendered once. Owned by the view; holds no run state.
+class NoteHighwayCache
+{
+public:
+    // A picture and where its top-left corner lies in the coordinates it was made for.
+    struct Sprite
+    {
+        QImage image;
+        QPointF origin;
+        QSizeF size; // in those coordinates
+    };
+
+    // The layer, cleared, at least the given pixel size.
+    QImage& layer(QSize pixels, qreal ratio);
+
+    // A blurred shadow of the shape, made once per key.
+    const Sprite& shadow(long long key, qreal ratio, const std::function<QPainterPath()>& shape, qreal elevation);
+
+    // A text rendered in the font and colour, made once per key; the builder makes the text on a miss only.
+    enum class TextKind
+    {
+        streakLabel,
+        streakNumber,
+        bpm,
+        percent,
+    };
+    const Sprite& text(TextKind kind, long long value, const QString& context, qreal ratio, const QFont& font,
+        QColor color, const std::function<QString()>& builder);
+
+    // A picture already in view coordinates, made again only when its key (the view transform, the size and
+    // whatever else it is drawn from) changes. Slots keep one picture each.
+    using Key = std::array<double, 14>;
+    const Sprite& viewSprite(int slot, const Key& key, const std::function<Sprite()>& builder);
+
+    // A drum head drawn once per look (lane, depth step, colours, shadow) in its own coordinates.
+    using NoteKey = std::array<long long, 6>;
+    const Sprite& noteSprite(const NoteKey& key, const std::function<Sprite()>& builder);
+
+    size_t spriteCount() const { return shadows.size() + texts.size() + viewSprites.size() + notes.size(); }
+
+private:
+    struct KeyedSprite
+    {
+        Key key {};
+        Sprite sprite;
+    };
+    std::map<int, KeyedSprite> viewSprites;
+    std::map<NoteKey, Sprite> notes;
+    QImage layerImage;
+    std::map<std::pair<long long, int>, Sprite> shadows;
+    std::map<std::tuple<int, long long, QString, int>, Sprite> texts;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "models/enums/ColoredDrumKitItemType.h"
+#include "models/enums/PauseDialogType.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// The pieces the highway's side panel shows but other parts of the application build: the pause and
+// disconnection popups, the connection screen, the transport controls, the scrubber, the pause button and
+// the small kit. Each is reached through one hook here, filled by the code that builds it; while a hook is
+// empty the panel shows a labelled stand-in.
+struct HighwayFrameHooks
+{
+    // What a popup's buttons do; the popup runs each 100 ms after its press.
+    struct PauseActions
+    {
+        std::function<void()> resume; // offered for performance runs only
+        std::function<void()> restart;
+        std::function<QCoro::Task<>()> exit;
+    };
+    struct DisconnectActions
+    {
+        std::function<QCoro::Task<>()> settings;
+        std::function<void()> resume;
+        std::function<QCoro::Task<>()> quit;
+    };
+    // The small kit of the bottom block: which drums are lit, with a stick animation over each.
+    struct KitState
+    {
+        std::vector<ColoredDrumKitItemType> litDrums;
+        bool stickAnimation = false;
+        bool centred = false; // finger drumming
+    };
+
+    std::function<QWidget*(PauseDialogType, PauseActions)> pauseDialog;
+    std::function<QWidget*(DisconnectActions)> sensorDisconnectedDialog;
+    // Opens the connection screen over the run's side panel (from the onboarding's road) and completes when
+    // it closes.
+    std::function<QCoro::Task<>(QWidget* context)> showConnectionScreen;
+    std::function<QWidget*(bool big)> pauseButton;
+    std::function<QWidget*()> playbackControls;
+    std::function<QWidget*()> songScrubber;
+    std::function<QWidget*()> drumKit;
+    std::function<void(QWidget* kit, const KitState&)> updateDrumKit;
+
+    static HighwayFrameHooks& shared();
+
+    // The hooks' pieces, or their stand-ins.
+    static QWidget* makePauseDialog(PauseDialogType type, PauseActions actions);
+    static QWidget* makeSensorDisconnectedDialog(DisconnectActions actions);
+    static QWidget* makePauseButton(bool big);
+    static QWidget* makePlaybackControls();
+    static QWidget* makeSongScrubber();
+    static QWidget* makeDrumKit();
+    static void updateKit(QWidget* kit, const KitState& state);
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "utils/painters/NoteHighwayCache.h"
+#include "utils/painters/NoteHighwayInputs.h"
+#include "utils/painters/NoteHighwayPainter.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+// The note highway of a run: builds a painter from the run's state on every frame and shows it through the
+// perspective projection, its 1200-high box standing on the hit line. The band reaches below the box towards
+// the player, so the view keeps room beneath the box for it.
+class NoteHighwayWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // Fills a frame's inputs from the run's models (everything but the display time and the view's own parts).
+    using InputsSource = std::function<void(NoteHighwayInputs&)>;
+
+    explicit NoteHighwayWidget(InputsSource source, QWidget* parent = nullptr);
+
+    // The display time and whether the run animates back to a paused position; repaints when the frame
+    // differs from the last one painted.
+    void showFrame(double seconds, bool rewinding);
+
+    // Where the box's bottom centre lies in the view and how the box is scaled (1 and the bottom edge less the
+    // room below unless set).
+    void setPlacement(double scale, std::optional<double> boxBottom);
+    QPointF boxBottomCentre() const;
+    double placementScale() const { return scale; }
+    // The view transform of a highway point.
+    QTransform highwayTransform() const;
+
+    // The room kept below the box for the near part of the band, by default.
+    static constexpr double roomBelow = 340;
+    static constexpr double boxHeight = 1200;
+
+    int paintedFrames() const { return frames; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    NoteHighwayInputs buildInputs() const;
+
+    InputsSource source;
+    double seconds = 0;
+    bool rewinding = false;
+    double scale = 1;
+    std::optional<double> bottom;
+    mutable NoteHighwayCache cache;
+    // The last frame decided on; only its time and hit-list identity are read again.
+    std::optional<NoteHighwayPainter> previous;
+    int frames = 0;
+};

@@ -1,0 +1,153 @@
+// The highway as the run shows it: projected into a 1440 × 900 window, and the lane icons below it.
+#include "HighwayFrameFixture.h"
+
+#include "utils/painters/NoteHighwayProjection.h"
+#include "utils/styles/Theme.h"
+#include "widgets/playalong/NoteHighwayDrumIcons.h"
+#include "widgets/playalong/NoteHighwayWidget.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HighwayWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Theme::registerFonts(); }
+    HighwayFrameFixture f;
+};
+
+TEST_F(HighwayWidgetTest, ShowsTheNotesThroughThePerspectiveAndGlowsWhenTheRunWaits)
+{
+    f.addNote(0.5, 38);
+    f.addNote(0.5, 36);
+    f.addNote(1.0, 49);
+    f.addNote(1.5, 51);
+    f.inputs.stopAtNote = true;
+    NoteHighwayWidget highway([&](NoteHighwayInputs& inputs) { inputs = f.frameInputs(); });
+    highway.resize(1440, 900);
+    highway.showFrame(0, false);
+    const QImage shot = highway.grab().toImage();
+    HighwayFrameFixture::save(shot, "highway-1440x900.png");
+
+    const QTransform view = highway.highwayTransform();
+    const auto g = NoteHighwayGeometry::of(QSizeF(1440, 1200), 0);
+    auto projected = [&](int lane, double y) { return view.map(QPointF(g.laneCentre(lane), y)).toPoint(); };
+    // The hit line lies on the box's bottom edge, the heads on their projected lane centres.
+    EXPECT_NEAR(view.map(QPointF(720, g.hitLine)).y(), highway.boxBottomCentre().y(), 0.01);
+    struct Probe
+    {
+        int lane;
+        double time;
+        QRgb colour;
+    };
+    const Probe probes[] = { { 2, 0.5, 0xFF007FD5 }, { 3, 0.5, 0xFF00D900 }, { 0, 1.0, 0xFF7F7FDD }, { 7, 1.5, 0xFF00D99F } };
+    for (const Probe& probe : probes)
+    {
+        // A point inside the head just beyond its centre, where the outer colour shows.
+        const QPoint at = projected(probe.lane, f.yOf(probe.time) - 4);
+        const QColor seen = shot.pixelColor(at);
+        const QColor want = QColor::fromRgba(probe.colour);
+        EXPECT_LT(std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) + std::abs(seen.blue() - want.blue()), 90)
+            << probe.lane << " " << seen.name().toStdString();
+    }
+    // The green glow rings every pad.
+    for (int lane = 0; lane < 8; ++lane)
+    {
+        const QColor glow = shot.pixelColor(projected(lane, g.hitLine + 1).x() + 12, projected(lane, g.hitLine + 1).y());
+        EXPECT_GT(glow.green() - glow.red(), 30) << lane << " " << glow.name().toStdString();
+    }
+    // Beyond the far end nothing is drawn; the band narrows to a quarter there.
+    const QPointF farLeft = view.map(QPointF(g.left, g.farEnd()));
+    const QPointF farRight = view.map(QPointF(g.left + 355, g.farEnd()));
+    EXPECT_NEAR(farRight.x() - farLeft.x(), 355 / 4.0, 0.05);
+    EXPECT_EQ(shot.pixelColor(720, static_cast<int>(farLeft.y()) - 30), shot.pixelColor(5, 5));
+}
+
+TEST_F(HighwayWidgetTest, TheIconRowShowsEveryLaneAndItsMeterWhileAnInputIsConnected)
+{
+    bool connected = false;
+    int meters = 0;
+    NoteHighwayDrumIcons::setMeterFactory([&](int lane) {
+        ++meters;
+        auto* meter = new QLabel(QString::number(lane));
+        meter->setObjectName(QStringLiteral("meter"));
+        meter->setFixedSize(4, 30);
+        return meter;
+    });
+    NoteHighwayDrumIcons row({ .inputConnected = [&] { return connected; } });
+    EXPECT_EQ(row.size(), QSize(375, 64));
+    for (int lane = 0; lane < 8; ++lane)
+    {
+        EXPECT_FALSE(row.icon(lane)->pixmap().isNull()) << NoteHighwayDrumIcons::iconAsset(lane).toStdString();
+        EXPECT_EQ(row.meter(lane), nullptr);
+    }
+    EXPECT_EQ(NoteHighwayDrumIcons::iconAsset(1), QStringLiteral("assets/images/highway/gradient-hi-hat-closed.png"));
+
+    connected = true;
+    row.refresh();
+    EXPECT_EQ(meters, 8);
+    for (int lane = 0; lane < 8; ++lane)
+        ASSERT_NE(row.meter(lane), nullptr);
+    row.refresh(); // still connected: the meters stay
+    EXPECT_EQ(meters, 8);
+    row.resize(row.size());
+    const QImage shot = row.grab().toImage();
+    HighwayFrameFixture::save(shot, "highway-drum-icons.png");
+    // The icons sit in eight even slots: the kick's green in the fourth.
+    bool green = false;
+    for (int y = 20; y < 64; ++y)
+        for (int x = 3 * 375 / 8; x < 4 * 375 / 8; ++x)
+            green = green || (shot.pixelColor(x, y).green() > 180 && shot.pixelColor(x, y).red() < 100);
+    EXPECT_TRUE(green);
+
+    connected = false;
+    row.refresh();
+    EXPECT_EQ(row.meter(0), nullptr);
+    NoteHighwayDrumIcons::setMeterFactory({});
+}
+
+} // namespace
+
+#include "widgets/playalong/PlayAlongHighwayView.h"
+#include "widgets/playalong/PlayAlongWidget.h"
+
+namespace {
+
+TEST(PlayAlongHighwayViewTest, FillsTheHighwaySlotAndPlacesTheIconsUnderTheHitLine)
+{
+    Theme::registerFonts();
+    PlayAlongHighwayView::install();
+    PlayAlongWidget area({}, { .drive = FrameTicker::Drive::manual });
+    area.resize(1065, 850);
+    auto* view = qobject_cast<PlayAlongHighwayView*>(area.view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), QStringLiteral("playAlongHighway"));
+    PlayAlongFrame frame;
+    frame.songTime = 1.0;
+    area.show();
+    area.showFrame(frame);
+
+    // Wide area: scale 850 / 520, moved down by 65; the hit line 560 down the box, scaled about its middle.
+    EXPECT_NEAR(view->scale(), 850.0 / 520, 1e-9);
+    EXPECT_NEAR(view->hitLineY(), 450 + (850.0 / 520) * 110 + 65, 1e-9);
+    EXPECT_NEAR(view->highway()->boxBottomCentre().y(), view->hitLineY(), 1e-9);
+    const QImage shot = area.grab().toImage();
+    HighwayFrameFixture::save(shot, "highway-play-area.png");
+    // The icon row lies under the hit line: the kick's green in the fourth slot.
+    const double s = view->scale();
+    const double rowTop = view->hitLineY() + 20 * s;
+    const double slot = 375.0 / 8 * s;
+    const double rowLeft = 1065 / 2.0 - 375 * s / 2;
+    bool green = false;
+    for (int y = static_cast<int>(rowTop); y < static_cast<int>(rowTop + 44 * s); ++y)
+        for (int x = static_cast<int>(rowLeft + 3 * slot); x < static_cast<int>(rowLeft + 4 * slot); ++x)
+            green = green || (shot.pixelColor(x, y).green() > 180 && shot.pixelColor(x, y).red() < 100);
+    EXPECT_TRUE(green);
+    PlayAlongWidget::setHighwayFactory({});
+}
+
+} // namespace
