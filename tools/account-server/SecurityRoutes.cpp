@@ -46,8 +46,10 @@ void addSecurityRoutes(Router& router, DemoState& state)
 
     router.add("POST", "/security/signin", false, [&state](Call& call) {
         DemoState::User* user = state.userByEmail(call.text("email"));
-        if (user == nullptr || user->password != call.text("password"))
-            return Reply::error(401, "invalid-credentials");
+        if (user == nullptr)
+            return Reply::error(401, "email-missing");
+        if (user->password != call.text("password"))
+            return Reply::error(401, "password-invalid");
         if (!user->verified)
             return Reply::error(403, "email-not-verified");
         return Reply::json(state.openSession(user->id));
@@ -66,7 +68,7 @@ void addSecurityRoutes(Router& router, DemoState& state)
     router.add("POST", "/security/verify-email-step1", false, [&state](Call& call) {
         const DemoState::User* user = state.userByEmail(call.text("email"));
         if (user == nullptr)
-            return Reply::error(400, "email-invalid");
+            return Reply::error(400, "email-missing");
         return Reply::json({ { "vid", state.startFlow("verifyEmail", user->id, user->email) } });
     });
     router.add("POST", "/security/verify-email-step2", false, [&state](Call& call) {
@@ -83,7 +85,7 @@ void addSecurityRoutes(Router& router, DemoState& state)
     router.add("POST", "/security/reset-password-step1", false, [&state](Call& call) {
         const DemoState::User* user = state.userByEmail(call.text("email"));
         if (user == nullptr)
-            return Reply::error(400, "email-invalid");
+            return Reply::error(400, "email-missing");
         return Reply::json({ { "vid", state.startFlow("forgotPassword", user->id, user->email) } });
     });
     router.add("POST", "/security/reset-password-step2", false, [&state](Call& call) {

@@ -1,12 +1,13 @@
 #pragma once
 
 // Every form and server error state a form can show. The server codes that map onto these members are in
-// ErrorResponse::state.
+// ErrorResponse::state; the validator and the pages produce the others (emailInvalid, usernameEmpty, codeResent).
 enum class FormValidationState
 {
     formMissingFields,
     emailMissing,
     passwordInvalid,
+    emailInvalid,
     wrongEmail,
     emailEmpty,
     sameEmail,
@@ -15,8 +16,9 @@ enum class FormValidationState
     usernameTooLong,
     nameTooLong,
     nameInvalid,
-    usernameInvalid,
     nameMissing,
+    usernameEmpty,
+    usernameInvalid,
     idInvalid,
     ratingMissing,
     passwordShort,
@@ -40,6 +42,7 @@ enum class FormValidationState
     invalidFeedback,
     invalidAppVersion,
     networkIssue,
+    codeResent,
     studentEnrollmentNotFound,
     teacherIsNotTeachingStudent,
     studentAlreadyExist,

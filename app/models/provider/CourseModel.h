@@ -8,11 +8,10 @@
 #include "models/database/Tooltip.h"
 #include "models/enums/ChapterLevel.h"
 #include "models/responses/SkillTagResponse.h"
-#include "services/api/services/CourseModelUpdates.h"
+#include "CourseTarget.h"
 #include "services/tracking/ActivityTrackingHandler.h"
 
 #include <QCoroTask>
-#include <QObject>
 
 #include <memory>
 #include <optional>
@@ -23,7 +22,7 @@ class SettingsStore;
 // The shared state of the courses area: the course list, the chapters of the open course, the chapter and
 // level picked last, the tooltips, the skill tags, and the rewards the server granted for the last run,
 // held as one-shot values until the course page has shown them.
-class CourseModel : public QObject, public CourseModelUpdates
+class CourseModel : public CourseTarget
 {
     Q_OBJECT
 
@@ -59,7 +58,7 @@ public:
     // Cleared by the course page's listener without a notification.
     bool pendingSongEnd = false;
 
-    bool sheetMusicEnabled() const { return sheetMusic; }
+    bool sheetMusicEnabled() const override { return sheetMusic; }
     // The onboarding's explore page switches it off in memory without a notification.
     void setSheetMusicEnabledQuietly(bool enabled) { sheetMusic = enabled; }
     // Flips the switch, notifies and stores it (not waited for); a failed write keeps the new value.
@@ -68,8 +67,8 @@ public:
     void updateCourses(std::vector<Course> courses) override;
     void updateTooltips(std::vector<Tooltip> tooltips) override;
     void notifyListeners() override { emit changed(); }
-    void updateChapters(std::vector<Chapter> chapters);
-    void songEnded();
+    void updateChapters(std::vector<Chapter> chapters) override;
+    void songEnded() override;
 
     void earnedTensionRods(int count);
     void earnedDrumKeys(int count);
@@ -80,21 +79,18 @@ public:
     // the course of the run's summary, none when the run left without one. A failed upload records nothing.
     QCoro::Task<> calculateAchievements(ActivityTrackingHandler& tracking, ActivityTrackingHandler::Hits hits,
         std::optional<Course> summaryCourse, std::optional<ChapterLevel> level, std::optional<Chapter> chapter,
-        ConnectedSensors sensors);
+        ConnectedSensors sensors) override;
     // Records the rewards of an answer (steps after the upload). Exposed for the run driver's tests.
     void recordAchievements(const std::vector<TrackingSessionResponse>& answer, const std::optional<Course>& summaryCourse);
 
     // The practice loops of one level of a chapter with their skill tags; never fails (an error is logged
     // and gives an empty list).
-    QCoro::Task<std::vector<ChapterLoop>> getTagsForChapterPart(int chapterId, QString difficulty);
+    QCoro::Task<std::vector<ChapterLoop>> getTagsForChapterPart(int chapterId, QString difficulty) override;
     // The course with id 25, from the list or, when it is missing, from a fresh server list. Fails when the
     // server's list lacks it too.
-    QCoro::Task<Course> loadMetalCourse();
+    QCoro::Task<Course> loadMetalCourse() override;
     QCoro::Task<std::vector<ProfileCourseAchievements>> getProfileAchievements(std::optional<QString> userId,
         std::optional<std::vector<ProfileCourseAchievements>> achievements);
-
-signals:
-    void changed();
 
 private:
     void loadStoredSheetMusic();

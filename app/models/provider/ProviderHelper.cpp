@@ -4,6 +4,7 @@
 #include "AssignmentModel.h"
 #include "AudioModel.h"
 #include "AudioTarget.h"
+#include "CourseModel.h"
 #include "DeviceServices.h"
 #include "DrumKitModel.h"
 #include "ElectronicDrumKitModel.h"
@@ -12,6 +13,7 @@
 #include "PositionModel.h"
 #include "SampleModel.h"
 #include "SensorsModel.h"
+#include "SkillTagFilterModel.h"
 #include "SongLoadingModel.h"
 #include "StitchingModel.h"
 #include "TabBarModel.h"
@@ -37,7 +39,7 @@
 //  14 HoverModel              at first read
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
 //  16 SongLoadingModel        at first read
-//  17 CourseModel             at first read                                            -- to come
+//  17 CourseModel             at first read, also as CourseTarget
 //  18 SampleModel             at first read
 //  19 PositionModel           at first read
 //  20 ElectronicDrumKitModel  at first read
@@ -45,7 +47,7 @@
 //  22 SensorsModel            at first read, given row 8's AudioModel
 //  23 NotificationModel       at first read                                            -- to come
 //  24 ClassroomModel          at first read                                            -- to come
-//  25 SkillTagFilterModel     at first read                                            -- to come
+//  25 SkillTagFilterModel     at first read
 //  26 HomeworkModel           at first read                                            -- to come
 //  27 LanguageModel           at first read
 //  28 CacheModel              at first read                                            -- to come
@@ -83,6 +85,8 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));
     providers->provideLazilyAs<SongLoadingTarget>(
         std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
+    providers->provideLazilyAs<CourseTarget>(
+        std::function<std::unique_ptr<CourseModel>()>([settings] { return std::make_unique<CourseModel>(settings); }));
     providers->provideLazilyAs<SampleTarget>(
         std::function<std::unique_ptr<SampleModel>()>([] { return std::make_unique<SampleModel>(); }));
     DeviceServices devices;
@@ -102,6 +106,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
             AudioTarget* audio = registry->offers<AudioTarget>() ? &registry->read<AudioTarget>() : nullptr;
             return std::make_unique<SensorsModel>(audio, devices);
         }));
+    providers->provideLazily<SkillTagFilterModel>([] { return std::make_unique<SkillTagFilterModel>(); });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
 

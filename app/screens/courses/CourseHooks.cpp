@@ -1,9 +1,23 @@
 #include "CourseHooks.h"
 
 #include "CoursePlaceholderPage.h"
+#include "models/provider/DrumKitModel.h"
+#include "models/provider/DrumKitTarget.h"
+#include "models/provider/NotesTarget.h"
+#include "models/provider/PositionTarget.h"
+#include "models/provider/Providers.h"
+#include "models/provider/SampleModel.h"
+#include "models/provider/SharedModels.h"
+#include "models/provider/UserModel.h"
+#include "services/TambrixInterop.h"
 #include "utils/navigation/TambrixNavigator.h"
 
 namespace {
+
+SampleModel* sampleModel()
+{
+    return Providers::isInstalled() && Providers::shared().offers<SampleModel>() ? &Providers::shared().read<SampleModel>() : nullptr;
+}
 
 CourseHooks placeholders()
 {
@@ -19,11 +33,28 @@ CourseHooks placeholders()
         page->resize(375, 280);
         co_await TambrixNavigator::showPopup(context, page);
     };
-    hooks.previewPlaying = [] { return false; };
-    hooks.stopPreview = [] {};
-    hooks.loadFirstKit = []() -> QCoro::Task<> { co_return; };
-    hooks.fingerDrumming = [] { return false; };
-    hooks.setFingerDrumming = [](bool) {};
+    hooks.previewPlaying = [] {
+        SampleModel* sample = sampleModel();
+        return sample != nullptr && sample->playingIndex().has_value();
+    };
+    hooks.stopPreview = [] {
+        TambrixInterop::instance().sender().stopSong();
+        if (SampleModel* sample = sampleModel())
+            sample->endPlaying(true);
+    };
+    hooks.loadFirstKit = []() -> QCoro::Task<> {
+        if (DrumKitTarget* kit = SharedModels::find<DrumKitTarget>())
+            co_await kit->loadSelectedDrumKit(0, SharedModels::find<UserModel>(), SharedModels::find<NotesTarget>(),
+                SharedModels::find<PositionTarget>(), false);
+    };
+    hooks.fingerDrumming = [] {
+        const DrumKitTarget* kit = SharedModels::find<DrumKitTarget>();
+        return kit != nullptr && kit->fingerDrummingEnabled();
+    };
+    hooks.setFingerDrumming = [](bool on) {
+        if (Providers::isInstalled() && Providers::shared().offers<DrumKitModel>())
+            Providers::shared().read<DrumKitModel>().toggleFingerDrummingWithValue(on);
+    };
     return hooks;
 }
 

@@ -1,6 +1,7 @@
 #include "CoursesScreen.h"
 
 #include "CourseHooks.h"
+#include "LocalizationScope.h"
 #include "models/provider/AppearanceModel.h"
 #include "models/provider/CourseModel.h"
 #include "models/provider/UserModel.h"
@@ -48,7 +49,7 @@ CoursesScreen::CoursesScreen(Models given, QWidget* parent) : QWidget(parent), m
     setObjectName(QStringLiteral("CoursesScreen"));
     CourseModel& courses = *models.courses;
 
-    auto* body = new QWidget;
+    auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -66,7 +67,7 @@ CoursesScreen::CoursesScreen(Models given, QWidget* parent) : QWidget(parent), m
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget;
+    auto* content = new QWidget(body);
     content->setObjectName(QStringLiteral("courseList"));
     list = new QVBoxLayout(content);
     list->setContentsMargins(16, 8, 16, 0);
@@ -88,6 +89,8 @@ CoursesScreen::CoursesScreen(Models given, QWidget* parent) : QWidget(parent), m
     layout->addWidget(scaffold);
 
     connect(&courses, &CourseModel::changed, this, &CoursesScreen::refresh);
+    if (LocalizationScope* scope = LocalizationScope::of(this))
+        connect(scope, &LocalizationScope::changed, this, &CoursesScreen::refresh);
     if (models.appearance)
         connect(models.appearance, &AppearanceModel::changed, this, [this, row] {
             TambrixButton* old = appearanceButton;
@@ -155,7 +158,7 @@ void CoursesScreen::refresh()
             courseCards[i]->setCourse(shown[i]);
             continue;
         }
-        auto* card = new CourseCard(shown[i], *models.courses, models.requests);
+        auto* card = new CourseCard(shown[i], *models.courses, models.requests, list->parentWidget());
         list->insertWidget(list->count() - 1, card);
         courseCards.push_back(card);
     }

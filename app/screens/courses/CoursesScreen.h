@@ -33,7 +33,9 @@ public:
         CourseOpeningRequests requests;
     };
 
-    explicit CoursesScreen(Models models, QWidget* parent = nullptr);
+    // The page reads its texts while it is built: give it a parent below the window's text catalogue (the
+    // navigator or tab bar takes it over when it shows it).
+    CoursesScreen(Models models, QWidget* parent);
 
     const std::vector<CourseCard*>& cards() const { return courseCards; }
     SheetMusicRowWidget* sheetMusicRow() const { return sheetMusic; }

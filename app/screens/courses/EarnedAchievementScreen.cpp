@@ -31,6 +31,7 @@ EarnedAchievementScreen::EarnedAchievementScreen(Inputs given, QWidget* parent) 
     description->setAlignment(Qt::AlignHCenter);
     description->setWordWrap(true);
     description->setFixedWidth(220);
+    description->setFixedHeight(description->heightForWidth(220));
     column->addWidget(description, 0, Qt::AlignHCenter);
     column->addSpacing(8);
 

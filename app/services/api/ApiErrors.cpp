@@ -59,6 +59,6 @@ QCoro::Task<HttpResponse> ApiErrors::sendOrSignOut(HttpClient& client, HttpReque
     {
         failure = error;
     }
-    co_await session.clearUserState();
+    co_await session.clearHeldUserState();
     handleError(*failure);
 }

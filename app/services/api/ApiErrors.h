@@ -26,7 +26,7 @@ public:
     // passed by value to a coroutine inside a co_await expression twice.
     static QCoro::Task<HttpResponse> send(HttpClient& client, HttpRequest request);
     static QCoro::Task<HttpResponse> send(HttpClient& client, HttpRequest request, FailedRequestType type, UserSession* session);
-    // For the sign-in and the code checks: an HTTP error first clears the user state, then leaves mapped.
+    // For the sign-in: an HTTP error first clears the user state (when one is held), then leaves mapped.
     static QCoro::Task<HttpResponse> sendOrSignOut(HttpClient& client, HttpRequest request, UserSession& session);
 
 private:

@@ -20,6 +20,14 @@ public:
     // The one sign-out path: empty and reseed the local content, clear the settings and the stored tokens,
     // clear the user and follow models, reload the kit into the engine.
     virtual QCoro::Task<> clearUserState() = 0;
+    // Whether anyone's state is stored: a user record or session tokens.
+    virtual QCoro::Task<bool> holdsUserState() = 0;
+    // Clears only a state that exists: a failed sign-in of someone not signed in keeps every preference.
+    QCoro::Task<> clearHeldUserState()
+    {
+        if (co_await holdsUserState())
+            co_await clearUserState();
+    }
     // Stores the server's user record and reloads the user model; returns the stored user's JSON map.
     virtual QCoro::Task<nlohmann::ordered_json> handleUserResponse(const nlohmann::ordered_json& body) = 0;
     // Records a new registration; returns its "verified".

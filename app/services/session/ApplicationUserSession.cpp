@@ -1,6 +1,7 @@
 #include "ApplicationUserSession.h"
 
 #include "models/database/User.h"
+#include "models/provider/CourseTarget.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/PositionTarget.h"
 #include "models/provider/Providers.h"
@@ -13,12 +14,15 @@
 #include "services/api/ApiClient.h"
 #include "services/api/HttpRequest.h"
 #include "services/api/TambrixTransformer.h"
+#include "services/api/services/CoursesApiService.h"
 #include "services/database/DatabaseHandler.h"
 #include "services/database/DatabaseSeeder.h"
 #include "services/database/DrumKitDatabaseService.h"
 #include "services/database/LibraryDatabaseService.h"
 #include "services/database/SyncDatabaseService.h"
 #include "services/database/UserDatabaseService.h"
+
+#include <QDebug>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Savepoint.h>
@@ -49,6 +53,13 @@ QCoro::Task<> ApplicationUserSession::clearUserState()
     co_await ApiClient::instance().getTokenHeaders();
     // The follow model is cleared here once it exists.
     sendSelectedKitToEngine();
+}
+
+QCoro::Task<bool> ApplicationUserSession::holdsUserState()
+{
+    if (UserDatabaseService::getUserFromDatabase().has_value())
+        co_return true;
+    co_return (co_await ApiClient::instance().tokens().readText()).has_value();
 }
 
 QCoro::Task<nlohmann::ordered_json> ApplicationUserSession::handleUserResponse(const nlohmann::ordered_json& body)
@@ -94,10 +105,33 @@ QCoro::Task<> ApplicationUserSession::resetLocalContent()
     co_return;
 }
 
+namespace {
+
+// A failed list leaves the courses model as it was; the courses tab asks again when it opens.
+QCoro::Task<> fetchQuietly(QCoro::Task<> fetch, const char* what)
+{
+    try
+    {
+        co_await std::move(fetch);
+    }
+    catch (const std::exception& error)
+    {
+        qDebug() << what << "not fetched:" << error.what();
+    }
+}
+
+} // namespace
+
 QCoro::Task<> ApplicationUserSession::fetchCoursesAndTooltips()
 {
-    // Fetched into the courses model (CoursesApiService::getCourses and getTooltips) once it exists.
-    co_return;
+    CourseTarget* courses = SharedModels::find<CourseTarget>();
+    if (courses == nullptr)
+        co_return;
+    // Both requests are under way before either is awaited.
+    QCoro::Task<> courseList = fetchQuietly(CoursesApiService::getCourses(*courses), "Courses");
+    QCoro::Task<> tooltips = fetchQuietly(CoursesApiService::getTooltips(*courses), "Tooltips");
+    co_await std::move(courseList);
+    co_await std::move(tooltips);
 }
 
 QCoro::Task<> ApplicationUserSession::loadSelectedKitIntoEngine()

@@ -30,6 +30,7 @@ public:
     explicit ApplicationUserSession(Options options);
 
     QCoro::Task<> clearUserState() override;
+    QCoro::Task<bool> holdsUserState() override;
     QCoro::Task<nlohmann::ordered_json> handleUserResponse(const nlohmann::ordered_json& body) override;
     QCoro::Task<bool> insertRegisteredUser(const RegisterResponse& answer, const QString& name, const QString& email) override;
     void reloadUserModel() override;

@@ -1,5 +1,8 @@
 #include "Navigator.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include "Route.h"
 #include "widgets/animation/Tween.h"
 
@@ -171,18 +174,19 @@ void Navigator::setBackRequestHandler(QWidget* page, std::function<void()> handl
         new BackRequestHandler(page, std::move(handler));
 }
 
-bool Navigator::maybePop()
+bool Navigator::askCurrentPage()
 {
-    if (Route* route = current())
-        if (BackRequestHandler* asked = backRequestHandlerOf(route->page()))
-        {
-            // A copy: the handler may close the page, and the holder with it.
-            const std::function<void()> handler = asked->handler;
-            handler();
-            return false;
-        }
-    return popWithoutAsking();
+    Route* route = current();
+    BackRequestHandler* asked = route == nullptr ? nullptr : backRequestHandlerOf(route->page());
+    if (asked == nullptr)
+        return false;
+    // A copy: the handler may close the page, and the holder with it.
+    const std::function<void()> handler = asked->handler;
+    handler();
+    return true;
 }
+
+bool Navigator::maybePop() { return !askCurrentPage() && popWithoutAsking(); }
 
 bool Navigator::popWithoutAsking()
 {
@@ -191,6 +195,39 @@ bool Navigator::popWithoutAsking()
     if (!enclosing.isNull() && enclosing->navigator() != nullptr && enclosing->navigator()->current() == enclosing)
         return enclosing->navigator()->pop();
     return false;
+}
+
+bool Navigator::requestBack() { return askCurrentPage() || popWithoutAsking(); }
+
+bool Navigator::holds(const QWidget* widget) const
+{
+    if (widget == nullptr)
+        return false;
+    for (Route* route : routes)
+    {
+        const QWidget* page = route->page();
+        if (page != nullptr && (page == widget || page->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
+
+void Navigator::mousePressEvent(QMouseEvent* event)
+{
+    // A nested navigator that cannot go back leaves the request to the one around it.
+    if (event->button() == Qt::BackButton && requestBack())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Navigator::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Back || (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier))
+        && requestBack())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Navigator::finishArrival(Route*) { updateVisibility(); }

@@ -38,6 +38,11 @@ public:
     // its navigator while it is the current page. The handler lives as long as the page.
     static void setBackRequestHandler(QWidget* page, std::function<void()> handler);
     bool canPop() const { return routes.size() > 1; }
+    // The desktop's back request (the mouse's back button, Alt+Left): the current page's back-request
+    // handler runs when it has one, else the route closes. False when nothing took it.
+    bool requestBack();
+    // Whether a route of the stack (not one on its way out) shows this widget or holds it.
+    bool holds(const QWidget* widget) const;
 
     int depth() const { return static_cast<int>(routes.size()); }
     Route* current() const { return routes.empty() ? nullptr : routes.back(); }
@@ -55,8 +60,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Runs the current page's back-request handler; false when it has none.
+    bool askCurrentPage();
     void install(Route* route);
     void finishArrival(Route* route);
     void remove(Route* route);

@@ -9,6 +9,8 @@
 #include "widgets/animation/Tween.h"
 
 #include <QPainter>
+
+#include <cmath>
 #include <QPointer>
 
 namespace {
@@ -19,13 +21,21 @@ int scaleFactorOf(const QWidget* widget)
     return folder.startsWith(QLatin1Char('3')) ? 3 : folder.startsWith(QLatin1Char('2')) ? 2 : 1;
 }
 
+// A widget cannot paint outside itself: it takes the height of the whole scaled frame when that is taller
+// than the box, and the painter centres the frame in it as it would in the box.
+QSize widgetSize(const DrumHeadWidget::Inputs& inputs)
+{
+    const double frameHeight = inputs.width / DrumHeadPainter::frameWidth * DrumHeadPainter::frameHeight;
+    return QSize(int(inputs.width), int(std::ceil(std::max(inputs.height, frameHeight))));
+}
+
 } // namespace
 
 DrumHeadWidget::DrumHeadWidget(const Inputs& inputs, QWidget* parent)
     : QWidget(parent), current(inputs), tensionRods(inputs.rods), coverArt(new CoverArtSource(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(int(inputs.width), int(inputs.height));
+    setFixedSize(widgetSize(inputs));
     for (Tween*& rod : rodAnimations)
     {
         rod = new Tween(rodPlayMs, this);
@@ -45,7 +55,7 @@ DrumHeadWidget::~DrumHeadWidget() = default;
 void DrumHeadWidget::setInputs(const Inputs& inputs)
 {
     current = inputs;
-    setFixedSize(int(inputs.width), int(inputs.height));
+    setFixedSize(widgetSize(inputs));
     build();
 }
 
@@ -108,6 +118,11 @@ void DrumHeadWidget::syncScale()
 double DrumHeadWidget::rodValue(int k) const
 {
     return rodAnimations[size_t(k)]->value();
+}
+
+bool DrumHeadWidget::rodRunning(int k) const
+{
+    return rodAnimations[size_t(k)]->isRunning();
 }
 
 double DrumHeadWidget::fillValue() const

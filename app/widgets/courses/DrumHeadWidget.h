@@ -26,10 +26,10 @@ public:
         qreal height = 432;
         int newRods = 0;
         int rods = 0; // basic plus moderate, 0 to 8
-        QString imageUrl;
+        QString imageUrl {};
         bool showCoverArt = false;
         bool locked = false;
-        std::optional<double> unlockValue; // 0 to 1 while the chapter's unlock plays
+        std::optional<double> unlockValue {}; // 0 to 1 while the chapter's unlock plays
     };
 
     static constexpr int fillMs = 2000;
@@ -45,10 +45,10 @@ public:
     void setInputs(const Inputs& inputs);
     const Inputs& inputs() const { return current; }
 
-    QSize sizeHint() const override { return QSize(int(current.width), int(current.height)); }
 
     // The state the painter sees, for the reward tests.
     double rodValue(int k) const;
+    bool rodRunning(int k) const;
     double fillValue() const;
     const DrumHeadPainter& painterState();
 

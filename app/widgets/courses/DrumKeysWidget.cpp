@@ -69,6 +69,11 @@ double DrumKeysWidget::keyValue(int k) const
     return animations[size_t(k)]->value();
 }
 
+bool DrumKeysWidget::keyRunning(int k) const
+{
+    return animations[size_t(k)]->isRunning();
+}
+
 QSize DrumKeysWidget::sizeHint() const
 {
     return QSize(int(current.keyWidth * 3), int(current.keyHeight));

@@ -41,6 +41,7 @@ public:
 
     void setInputs(const Inputs& inputs);
     double keyValue(int k) const;
+    bool keyRunning(int k) const;
     // The boxes of the three keys in the view.
     std::array<QRectF, 3> keyBoxes() const;
 

@@ -1,5 +1,6 @@
 #include "TambrixTextField.h"
 
+#include "models/enums/utils/TambrixTextInputExtension.h"
 #include "utils/EmailTypoChecker.h"
 #include "utils/Scheduler.h"
 #include "utils/styles/Theme.h"
@@ -129,6 +130,20 @@ TambrixTextField::TambrixTextField(Options opts, QWidget* parent) : QWidget(pare
         if (options.onEditingComplete)
             options.onEditingComplete();
     });
+}
+
+TambrixTextField::Validator TambrixTextField::standardValidator()
+{
+    return [](TambrixTextInput kind, const QString& text) { return TambrixTextInputExtension::validatorString(kind, text); };
+}
+
+void TambrixTextField::setAutoValidate(bool on)
+{
+    if (options.autoValidate == on)
+        return;
+    options.autoValidate = on;
+    if (on)
+        validate();
 }
 
 void TambrixTextField::setObscureText(bool obscure)

@@ -44,11 +44,16 @@ public:
 
     explicit TambrixTextField(Options options, QWidget* parent = nullptr);
 
+    // The account forms' rules for the field's input kind, with their messages in the current language.
+    static Validator standardValidator();
+
     // Changes a screen makes in place: the password eye, a change of language, a busy form.
     void setObscureText(bool obscure);
     void setFieldEnabled(bool enabled);
     void setLabelText(const QString& label);
     void setHintText(const QString& hint);
+    // Forms switch their fields to validating on every change after the first press of their main button.
+    void setAutoValidate(bool on);
 
     QString text() const { return edit->text(); }
     void setText(const QString& text) { edit->setText(text); }

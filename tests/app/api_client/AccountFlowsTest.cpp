@@ -67,22 +67,36 @@ TEST_F(AccountFlowsTest, SignInStoresTheAnswerLoadsTheUserAndSendsTheSignInEvent
     EXPECT_EQ(session.storedUser["follow_request_notification"], 0);
 }
 
-TEST_F(AccountFlowsTest, AFailedSignInClearsTheUserStateAndReportsTheServerCode)
+TEST_F(AccountFlowsTest, AFailedSignInReportsTheServerCodeAndClearsOnlyAStateThatIsHeld)
 {
-    EXPECT_THROW(
+    struct Case
+    {
+        const char* email;
+        const char* password;
+        bool signedInBefore;
+        FormValidationState expected;
+        bool clears;
+    };
+    for (const Case& c : { Case { "demo@tambrix.example", "wrong", true, FormValidationState::passwordInvalid, true },
+             Case { "demo@tambrix.example", "wrong", false, FormValidationState::passwordInvalid, false },
+             Case { "nobody@tambrix.example", "drumming1", false, FormValidationState::emailMissing, false } })
+    {
+        SCOPED_TRACE(std::string(c.email) + (c.signedInBefore ? " signed in" : " signed out"));
+        if (c.signedInBefore)
+            signIn();
+        session.calls.clear();
+        try
         {
-            try
-            {
-                run(SecurityApiService::loginUser(session, LoginRequest { "demo@tambrix.example", "wrong", "UTC", "macos" }));
-            }
-            catch (const ErrorResponse& error)
-            {
-                EXPECT_EQ(error.state(), FormValidationState::invalidCredentials);
-                throw;
-            }
-        },
-        ErrorResponse);
-    EXPECT_TRUE(session.calls.contains("clearUserState"));
+            run(SecurityApiService::loginUser(session, LoginRequest { c.email, c.password, "UTC", "macos" }));
+            ADD_FAILURE() << "the sign-in did not fail";
+        }
+        catch (const ErrorResponse& error)
+        {
+            EXPECT_EQ(error.state(), c.expected);
+        }
+        EXPECT_EQ(session.calls.contains("clearUserState"), c.clears);
+        EXPECT_FALSE(storedTokenText().has_value());
+    }
 
     server->armFault({ { "path", "/security/signin" }, { "kind", "drop" }, { "times", -1 } });
     try
@@ -143,7 +157,7 @@ TEST_F(AccountFlowsTest, EmailAndPasswordChangesGoThroughTheirCodeSteps)
     run(SecurityApiService::loginUser(session, LoginRequest { "dana@tambrix.example", "rimshot77", "UTC", "macos" }));
 }
 
-TEST_F(AccountFlowsTest, AWrongCodeForAPasswordChangeSignsOutLocally)
+TEST_F(AccountFlowsTest, AWrongCodeForAPasswordChangeKeepsTheLocalSession)
 {
     signIn();
     run(SecurityApiService::verifyChangePassword(ChangePasswordRequest { "drumming1", "rimshot77" }));
@@ -157,8 +171,8 @@ TEST_F(AccountFlowsTest, AWrongCodeForAPasswordChangeSignsOutLocally)
     {
         EXPECT_EQ(error.state(), FormValidationState::invalidCode);
     }
-    EXPECT_TRUE(session.calls.contains("clearUserState"));
-    EXPECT_FALSE(storedTokenText().has_value());
+    EXPECT_FALSE(session.calls.contains("clearUserState"));
+    EXPECT_TRUE(storedTokenText().has_value());
 }
 
 TEST_F(AccountFlowsTest, DeletingTheAccountSignsOutAtOnceAndConfirmsWithoutAToken)

@@ -99,6 +99,11 @@ void AccountServerProcess::expireAccessTokens()
     control("POST", "/_double/expire-access-tokens");
 }
 
+void AccountServerProcess::advanceClock(int seconds)
+{
+    control("POST", QStringLiteral("/_double/advance/%1").arg(seconds));
+}
+
 void AccountServerProcess::expireRefreshTokens()
 {
     control("POST", "/_double/expire-refresh-tokens");

@@ -27,6 +27,8 @@ public:
     Json lastCode();
     void expireAccessTokens();
     void expireRefreshTokens();
+    // Moves the double's clock on (codes expire by it).
+    void advanceClock(int seconds);
 
 private:
     QByteArray control(const QByteArray& method, const QString& path, const QByteArray& body = {});

@@ -13,6 +13,13 @@ QCoro::Task<> RecordingUserSession::clearUserState()
     co_await ApiClient::instance().getTokenHeaders();
 }
 
+QCoro::Task<bool> RecordingUserSession::holdsUserState()
+{
+    if (!storedUser.is_null())
+        co_return true;
+    co_return (co_await ApiClient::instance().tokens().readText()).has_value();
+}
+
 QCoro::Task<nlohmann::ordered_json> RecordingUserSession::handleUserResponse(const nlohmann::ordered_json& body)
 {
     calls << "handleUserResponse";

@@ -52,8 +52,8 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
 
     EXPECT_EQ(providers->names(),
         QStringList({ "UserModel", "DrumKitModel", "VolumeModel", "TabBarModel", "AudioModel", "StitchingModel", "HoverModel",
-            "SongLoadingModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
-            "SensorsModel", "LanguageModel", "AppearanceModel" }))
+            "SongLoadingModel", "CourseModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
+            "SensorsModel", "SkillTagFilterModel", "LanguageModel", "AppearanceModel" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());

@@ -95,8 +95,9 @@ QCoro::Task<> SecurityApiService::verifyCode(
 {
     auto& api = ApiClient::instance();
     HttpRequest outgoing = HttpRequest::post(stepTwoPath(type), deletion ? deletion->toJson() : request.toJson());
-    // For every purpose: a wrong code in a change of e-mail or password also signs out locally.
-    const HttpResponse response = co_await ApiErrors::sendOrSignOut(api.publicClient(), std::move(outgoing), session);
+    // A wrong code leaves the local state alone: the code form signs out itself, and only while it confirms
+    // a new account's address.
+    const HttpResponse response = co_await ApiErrors::send(api.publicClient(), std::move(outgoing));
     if (type == VerifyAccountType::verifyEmail)
     {
         api.tokens().writeText(QString::fromStdString(response.json().dump()));

@@ -1,0 +1,214 @@
+#include "CreateAccountScreen.h"
+
+#include "AccountFollowUpPages.h"
+#include "AccountRequests.h"
+#include "CreateAccountVerifyScreen.h"
+#include "LoginScreen.h"
+#include "models/enums/utils/TambrixTextInputExtension.h"
+#include "services/api/services/SecurityApiService.h"
+#include "utils/AppLocalization.h"
+#include "utils/PolicyUrlLauncher.h"
+#include "utils/images/AssetPath.h"
+#include "utils/navigation/PageLife.h"
+#include "utils/navigation/TambrixNavigator.h"
+#include "utils/styles/Theme.h"
+#include "widgets/PageScaffold.h"
+#include "widgets/account/ValidationWidget.h"
+#include "widgets/elements/CheckboxText.h"
+#include "widgets/elements/TambrixButton.h"
+#include "widgets/elements/TambrixTextField.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor linkColour(0xFF007FD5);
+constexpr int checkboxSize = 24;
+
+QString checkboxAsset(bool ticked)
+{
+    return ticked ? QStringLiteral("assets/images/account/checkbox-selected.png")
+                  : QStringLiteral("assets/images/account/checkbox-deselected.png");
+}
+
+} // namespace
+
+CreateAccountScreen::CreateAccountScreen(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("createAccountScreen"));
+    const AppLocalizations& texts = AppLocalization::instance();
+
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 24, 16, 32);
+    column->setSpacing(0);
+
+    validation = new ValidationWidget(ValidationState::error, [this] { validation->setState(std::nullopt); }, {}, body);
+    column->addWidget(validation);
+    column->addWidget(AccountForm::gap(16, body));
+    name = form.addField({ .kind = TambrixTextInput::name, .label = texts.fullNameLabel(), .hint = texts.fullNameHint(),
+                             .autofocus = true, .onDone = [this] { email->lineEdit()->setFocus(); } },
+                         body);
+    column->addWidget(name);
+    column->addWidget(AccountForm::gap(16, body));
+    email = form.addField({ .kind = TambrixTextInput::email, .label = texts.emailLabel(), .hint = texts.emailHint(),
+                              .onDone = [this] { password->lineEdit()->setFocus(); } },
+                          body);
+    column->addWidget(email);
+    column->addWidget(AccountForm::gap(16, body));
+    password = form.addField({ .kind = TambrixTextInput::password, .label = texts.passwordLabel(),
+                                 .hint = texts.passwordHint(), .onDone = [this] {
+                                     password->lineEdit()->clearFocus();
+                                     startSignUp();
+                                 } },
+                             body);
+    column->addWidget(password);
+    column->addWidget(AccountForm::gap(16, body));
+
+    terms = new QWidget(body);
+    terms->setObjectName(QStringLiteral("termsRow"));
+    terms->setCursor(Qt::PointingHandCursor);
+    auto* termsRow = new QHBoxLayout(terms);
+    termsRow->setContentsMargins(0, 0, 0, 0);
+    termsRow->setSpacing(10);
+    checkbox = new QLabel(terms);
+    checkbox->setFixedSize(checkboxSize, checkboxSize);
+    termsRow->addWidget(checkbox, 0, Qt::AlignTop);
+    consentText = new CheckboxText(
+        { texts.consentCheckBoxLabel(QStringLiteral("|")), texts.termsOfUseTitle(), texts.and_(), texts.privacyPolicyTitle() },
+        [this] {
+            linkFollowed = true;
+            PolicyUrlLauncher::openTermsOfUse(PolicyLocation::signUp, this);
+        },
+        [this] {
+            linkFollowed = true;
+            PolicyUrlLauncher::openPrivacyPolicy(PolicyLocation::signUp, this);
+        },
+        terms);
+    termsRow->addWidget(consentText, 1);
+    terms->installEventFilter(this);
+    checkbox->installEventFilter(this);
+    consentText->installEventFilter(this);
+    column->addWidget(terms);
+    column->addWidget(AccountForm::gap(24, body));
+
+    create = new TambrixButton({ .style = TambrixButtonStyle::primary, .title = texts.createAccountButtonTitle(),
+                                   .onPressed = [this] { startSignUp(); } },
+                               body);
+    create->setObjectName(QStringLiteral("createAccountButton"));
+    column->addWidget(create);
+    column->addWidget(AccountForm::gap(16, body));
+    logIn = new QLabel(body);
+    logIn->setObjectName(QStringLiteral("haveAnAccount"));
+    logIn->setTextFormat(Qt::RichText);
+    logIn->setAlignment(Qt::AlignHCenter);
+    logIn->setFont(Theme::text(Theme::TextRole::bodyMedium).font());
+    logIn->setText(QStringLiteral("%1 <a href=\"login\" style=\"color:%3; text-decoration:none;\">%2</a>")
+                       .arg(texts.haveAnAccountTitle().toHtmlEscaped(), texts.logInButtonTitle().toHtmlEscaped(),
+                            linkColour.name()));
+    connect(logIn, &QLabel::linkActivated, this, [this] { openLogIn(); });
+    column->addWidget(logIn);
+    column->addStretch();
+    scroll->setWidget(body);
+
+    auto* frame = new PageScaffold({ .title = texts.createAccountButtonTitle(), .trailingStyle = TopBarStyle::cancel,
+                                     .onTrailingPressed = [this] { PageLife::close(this); }, .child = scroll },
+                                   this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    refreshTerms();
+}
+
+bool CreateAccountScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && (watched == terms || watched == checkbox || watched == consentText))
+    {
+        // The consent line's links open their pages; a click anywhere else on the row ticks the box. The
+        // label reports a followed link after this filter has seen the release.
+        linkFollowed = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!linkFollowed)
+                toggleTerms();
+            linkFollowed = false;
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CreateAccountScreen::toggleTerms()
+{
+    ticked = !ticked;
+    consentMarked = false;
+    refreshTerms();
+}
+
+void CreateAccountScreen::refreshTerms()
+{
+    checkbox->setPixmap(AssetPath::pixmap(checkboxAsset(ticked), devicePixelRatioF())
+                            .scaled(QSize(checkboxSize, checkboxSize) * devicePixelRatioF(), Qt::KeepAspectRatio,
+                                    Qt::SmoothTransformation));
+    consentText->setError(consentMarked);
+}
+
+QCoro::Task<> CreateAccountScreen::startSignUp()
+{
+    QPointer<QWidget> self(this);
+    form.setSelfValidating();
+    RegisterRequest request { TambrixTextInputExtension::trimmed(email->text()),
+                              TambrixTextInputExtension::trimmed(password->text()),
+                              TambrixTextInputExtension::trimmed(name->text()) };
+    if (!ticked)
+    {
+        consentMarked = true;
+        refreshTerms();
+    }
+    if (!form.validateAll() || !ticked || busy)
+        co_return;
+    setBusy(true);
+    const auto outcome = co_await AccountRequests::attempt(SecurityApiService::registerUser(AccountRequests::session(), std::move(request)));
+    if (!PageLife::isShown(self))
+        co_return;
+    setBusy(false);
+    if (!outcome.ok())
+    {
+        validation->setState(outcome.failure->state);
+        co_return;
+    }
+    validation->setState(std::nullopt);
+    const std::optional<QString>& verificationId = *outcome.value;
+    if (!verificationId)
+    {
+        AccountRequests::logEvent(QStringLiteral("account_created"));
+        co_return;
+    }
+    co_await TambrixNavigator::push(this, new CreateAccountVerifyScreen(*verificationId), { .showModal = true });
+    if (!PageLife::isShown(self))
+        co_return;
+    co_await TambrixNavigator::push(this, AccountFollowUpPages::communityUpdateScreen3()(this, false), { .showModal = true });
+    if (PageLife::isShown(self) && AccountRequests::userIsVerified())
+        PageLife::close(this);
+}
+
+QCoro::Task<> CreateAccountScreen::openLogIn()
+{
+    co_await TambrixNavigator::push(this, new LoginScreen, { .replace = true, .showModal = true });
+}
+
+void CreateAccountScreen::setBusy(bool on)
+{
+    busy = on;
+    create->setLoading(on);
+}

@@ -1,0 +1,113 @@
+#include "DrumKitTourHooks.h"
+
+#include "models/provider/AssignmentModel.h"
+#include "models/provider/DrumKitModel.h"
+#include "models/provider/DrumKitTarget.h"
+#include "models/provider/PositionModel.h"
+#include "models/provider/PositionTarget.h"
+#include "models/provider/Providers.h"
+#include "models/provider/SampleModel.h"
+#include "models/provider/SharedModels.h"
+#include "screens/courses/CoursePlaceholderPage.h"
+#include "services/TambrixInterop.h"
+#include "utils/navigation/TambrixNavigator.h"
+#include "utils/styles/Theme.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// The registry's model, or none while no registry offers it (tests without one).
+template <class Model>
+Model* registered()
+{
+    return Providers::isInstalled() && Providers::shared().offers<Model>() ? &Providers::shared().read<Model>() : nullptr;
+}
+
+TambrixInteropSender& engine()
+{
+    return TambrixInterop::instance().sender();
+}
+
+DrumKitTourHooks placeholders()
+{
+    DrumKitTourHooks hooks;
+    hooks.setupDrumKits = []() -> QCoro::Task<> {
+        AssignmentModel* assignment = registered<AssignmentModel>();
+        DrumKitModel* kit = registered<DrumKitModel>();
+        if (assignment != nullptr && kit != nullptr)
+            co_await assignment->setupDrumKits(*kit);
+    };
+    hooks.currentDrum = [] {
+        const AssignmentModel* assignment = registered<AssignmentModel>();
+        const auto& current = assignment ? assignment->currentDrum() : std::nullopt;
+        return current ? std::optional<DrumKitItem>(current->item) : std::nullopt;
+    };
+    hooks.nextAssignment = []() -> QCoro::Task<> {
+        if (AssignmentModel* assignment = registered<AssignmentModel>())
+            co_await assignment->nextAssignment();
+    };
+    hooks.resetAssignments = [] {
+        if (AssignmentModel* assignment = registered<AssignmentModel>())
+            assignment->reset();
+    };
+    hooks.setPadAssignmentMode = [](bool on) {
+        if (PositionModel* position = registered<PositionModel>())
+            position->setAssignmentMode(on);
+    };
+    hooks.setTargetNote = [](int note) {
+        if (PositionModel* position = registered<PositionModel>())
+            position->setAssignmentNote(note);
+    };
+    hooks.positionModel = [] { return SharedModels::find<PositionTarget>(); };
+    hooks.kitItems = [] {
+        const DrumKitTarget* kit = SharedModels::find<DrumKitTarget>();
+        return kit ? kit->items() : std::vector<DrumKitItem>();
+    };
+    hooks.kitView = [](QWidget* parent, QStringList highlighted, double scale) -> QWidget* {
+        auto* area = new QLabel(highlighted.join(QStringLiteral(", ")), parent);
+        area->setObjectName(QStringLiteral("drumKitViewPlaceholder"));
+        area->setAlignment(Qt::AlignCenter);
+        area->setFixedSize(int(455 * scale), int(299 * scale));
+        area->setStyleSheet(QStringLiteral("background: #E3E3E3; color: #696969;"));
+        return area;
+    };
+    hooks.showExplanationDialog = [](QWidget* context, DrumKitExplanationItemType) -> QCoro::Task<> {
+        co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("drumKitExplanationDialogPlaceholder"), QString()),
+            { .showFormSheetModal = true });
+    };
+    hooks.openHitTest = [](QWidget* context) -> QCoro::Task<> {
+        co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("hitTestPlaceholder"), QString()),
+            { .crossDissolve = true });
+    };
+    hooks.exploreCourses = [](QWidget* parent) -> QWidget* {
+        return new CoursePlaceholderPage(QStringLiteral("exploreCoursesPlaceholder"), QString(), parent);
+    };
+    hooks.sendMusicFiles = [](std::optional<QByteArray> first, QByteArray second, bool looping) {
+        engine().sendMusicFiles(first, second, looping);
+    };
+    hooks.setVolume = [](int channel, double gain) { engine().setVolume(channel, gain); };
+    hooks.playSong = [] { engine().playSong(); };
+    hooks.stopSong = [] { engine().stopSong(); };
+    hooks.sampleModel = []() -> SampleModel& { return Providers::of<SampleModel>(); };
+    hooks.readAsset = [](const QString& path) {
+        QFile file(QStringLiteral(":/") + path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    return hooks;
+}
+
+} // namespace
+
+DrumKitTourHooks& DrumKitTourHooks::shared()
+{
+    static DrumKitTourHooks hooks = placeholders();
+    return hooks;
+}
+
+void DrumKitTourHooks::reset()
+{
+    shared() = placeholders();
+}

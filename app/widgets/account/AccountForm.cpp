@@ -1,0 +1,68 @@
+#include "AccountForm.h"
+
+#include "PasswordEyeButton.h"
+#include "widgets/elements/TambrixTextField.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor linkColour(0xFF007FD5);
+
+} // namespace
+
+TambrixTextField* AccountForm::addField(const Field& field, QWidget* parent)
+{
+    PasswordEyeButton* eye = field.kind == TambrixTextInput::password ? new PasswordEyeButton : nullptr;
+    auto* text = new TambrixTextField({ .hintText = field.hint, .labelText = field.label, .trailing = eye,
+                                          .input = field.kind, .obscureText = eye != nullptr,
+                                          .autofocus = field.autofocus,
+                                          .validator = TambrixTextField::standardValidator() },
+                                      parent);
+    if (eye != nullptr)
+        QObject::connect(eye, &QAbstractButton::clicked, text, [text, eye] { text->setObscureText(eye->isHiding()); });
+    // Return is the keyboard's action; leaving the field by a click does not run it.
+    if (field.onDone)
+        QObject::connect(text->lineEdit(), &QLineEdit::returnPressed, text, field.onDone);
+    fields.push_back(text);
+    return text;
+}
+
+void AccountForm::setSelfValidating()
+{
+    selfValidating = true;
+    for (TambrixTextField* field : fields)
+        field->setAutoValidate(true);
+}
+
+bool AccountForm::validateAll()
+{
+    bool valid = true;
+    for (TambrixTextField* field : fields)
+        valid = field->validate() && valid;
+    return valid;
+}
+
+void AccountForm::setEnabled(bool enabled)
+{
+    for (TambrixTextField* field : fields)
+        field->setFieldEnabled(enabled);
+}
+
+QPushButton* AccountForm::linkButton(const QString& title, QWidget* parent)
+{
+    auto* button = new QPushButton(title, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 4px 0; text-align: left; }")
+                              .arg(linkColour.name()));
+    return button;
+}
+
+QWidget* AccountForm::gap(int height, QWidget* parent)
+{
+    auto* spacer = new QWidget(parent);
+    spacer->setFixedHeight(height);
+    return spacer;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "models/enums/utils/TambrixTextInput.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class PasswordEyeButton;
+class QPushButton;
+class QWidget;
+class TambrixTextField;
+
+// The fields of one account form: they validate themselves only after the first press of the form's main
+// button, and the form is valid when each of them is.
+class AccountForm
+{
+public:
+    struct Field
+    {
+        TambrixTextInput kind = TambrixTextInput::email;
+        QString label {};
+        QString hint {};
+        bool autofocus = false;
+        std::function<void()> onDone {}; // the keyboard's action on the field
+    };
+
+    // A framed field with the account rules; a password field gets the eye button that shows it.
+    TambrixTextField* addField(const Field& field, QWidget* parent);
+    void setSelfValidating();
+    bool isSelfValidating() const { return selfValidating; }
+    bool validateAll();
+    void setEnabled(bool enabled);
+
+    // A plain text button in the form's link colour.
+    static QPushButton* linkButton(const QString& title, QWidget* parent);
+    // A fixed gap in a column.
+    static QWidget* gap(int height, QWidget* parent);
+
+private:
+    std::vector<TambrixTextField*> fields;
+    bool selfValidating = false;
+};

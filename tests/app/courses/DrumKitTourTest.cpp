@@ -1,0 +1,255 @@
+#include "CoursesWidgetFixture.h"
+#include "models/provider/SampleModel.h"
+#include "screens/courses/CourseHooks.h"
+#include "screens/tour/DrumKitExplanationScreen.h"
+#include "screens/tour/DrumKitTourHooks.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/PageRoute.h"
+#include "widgets/PageScaffold.h"
+#include "widgets/TambrixToastWidget.h"
+#include "widgets/elements/StyledText.h"
+#include "widgets/elements/TambrixButton.h"
+#include "widgets/tour/DrumKitExplanationItemWidget.h"
+#include "widgets/tour/DrumKitSamplePlayer.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+DrumKitItem kitItem(const char* name, const char* type, int note)
+{
+    DrumKitItem item;
+    item.name = name;
+    item.type = type;
+    item.midiNote = note;
+    return item;
+}
+
+QStringList texts(const QWidget* root)
+{
+    QStringList list;
+    for (const StyledText* text : root->findChildren<StyledText*>())
+        list << text->text();
+    return list;
+}
+
+} // namespace
+
+// The tour with every neighbour a recording fake: the guided test steps snare → kick → done.
+class DrumKitTourTest : public CoursesWidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        CoursesWidgetFixture::SetUp();
+        window.resize(800, 900);
+        CourseHooks::reset();
+        DrumKitTourHooks::reset();
+        DrumKitTourHooks& hooks = DrumKitTourHooks::shared();
+        hooks.setupDrumKits = [this]() -> QCoro::Task<> {
+            calls << "setup";
+            co_return;
+        };
+        hooks.currentDrum = [this] { return current; };
+        hooks.nextAssignment = [this]() -> QCoro::Task<> {
+            calls << "next";
+            current = order.empty() ? std::nullopt : std::optional<DrumKitItem>(order.front());
+            if (!order.empty())
+                order.erase(order.begin());
+            co_return;
+        };
+        hooks.resetAssignments = [this] { calls << "reset"; };
+        hooks.setPadAssignmentMode = [this](bool on) { calls << QString("assignment mode %1").arg(on); };
+        hooks.setTargetNote = [this](int note) { calls << QString("target %1").arg(note); };
+        hooks.kitItems = [] {
+            return std::vector<DrumKitItem> { kitItem("Snare", "snare", 38), kitItem("Kick", "kick", 36),
+                kitItem("HiHat", "hiHat", 42), kitItem("HiHat Open", "hiHat", 46) };
+        };
+        hooks.showExplanationDialog = [this](QWidget*, DrumKitExplanationItemType item) -> QCoro::Task<> {
+            calls << QString("dialog %1").arg(int(item));
+            co_return;
+        };
+        hooks.openHitTest = [this](QWidget*) -> QCoro::Task<> {
+            calls << "hit test";
+            co_await DrumKitTourHooks::shared().nextAssignment();
+        };
+        hooks.exploreCourses = [](QWidget* parent) -> QWidget* {
+            auto* page = new QWidget(parent);
+            page->setObjectName("ExploreCoursesScreen");
+            return page;
+        };
+        hooks.sendMusicFiles = [this](std::optional<QByteArray> first, QByteArray second, bool looping) {
+            calls << QString("send %1 %2 %3").arg(first.has_value()).arg(second.size()).arg(looping);
+        };
+        hooks.setVolume = [this](int channel, double gain) { calls << QString("volume %1 %2").arg(channel).arg(gain); };
+        hooks.playSong = [this] { calls << "play"; };
+        hooks.stopSong = [this] { calls << "stop"; };
+        hooks.sampleModel = [this]() -> SampleModel& { return sample; };
+        hooks.readAsset = [this](const QString& path) {
+            calls << "read " + path;
+            return QByteArray(assetBytes, 'x');
+        };
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        root = new Navigator(&window);
+        layout->addWidget(root);
+        root->push(new PageRoute(new QWidget));
+        window.show();
+        advance(0);
+    }
+    void TearDown() override
+    {
+        delete root;
+        advance(0);
+        CourseHooks::reset();
+        DrumKitTourHooks::reset();
+        CoursesWidgetFixture::TearDown();
+    }
+    static DrumKitTourHooks& hooks() { return DrumKitTourHooks::shared(); }
+
+    DrumKitExplanationScreen* open(bool fromCourse)
+    {
+        auto* screen = new DrumKitExplanationScreen(fromCourse, root);
+        root->push(new PageRoute(screen));
+        advance(400);
+        return screen;
+    }
+    QWidget* top() const { return root->current()->page(); }
+    static PageScaffold* scaffold(QWidget* page) { return page->findChild<PageScaffold*>(); }
+    static TambrixButton* button(QWidget* page, const char* name) { return page->findChild<TambrixButton*>(name); }
+
+    Navigator* root = nullptr;
+    SampleModel sample;
+    QStringList calls;
+    std::optional<DrumKitItem> current;
+    std::vector<DrumKitItem> order { kitItem("Snare", "snare", 38), kitItem("Kick", "kick", 36) };
+    int assetBytes = 4000;
+};
+
+TEST_F(DrumKitTourTest, FromACourseTextTheTourEndsWithDone)
+{
+    DrumKitExplanationScreen* screen = open(true);
+    EXPECT_EQ(scaffold(screen)->trailingItem(), nullptr) << "no Skip";
+    EXPECT_EQ(button(screen, "tourBottomButton")->text(), "Done");
+    ASSERT_EQ(screen->markers().size(), 8u);
+    for (DrumKitExplanationItemWidget* marker : screen->markers())
+        EXPECT_EQ(marker->colour(), DrumKitExplanationItemContent::colour(marker->item()));
+    saveArtefact(window.grab().toImage(), "tour-course.png");
+
+    screen->markers()[5]->setFocus();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(screen->markers()[5], &release);
+    EXPECT_TRUE(calls.contains(QString("dialog %1").arg(int(DrumKitExplanationItemType::snare))));
+
+    button(screen, "tourBottomButton")->click();
+    advance(400);
+    EXPECT_NE(top(), screen);
+    EXPECT_TRUE(calls.contains("reset")) << "closing the first page resets the guided test";
+}
+
+TEST_F(DrumKitTourTest, FromTheOnboardingItLeadsThroughEveryDrumIntoExploreCourses)
+{
+    DrumKitExplanationScreen* screen = open(false);
+    ASSERT_NE(scaffold(screen)->trailingItem(), nullptr);
+    EXPECT_EQ(scaffold(screen)->trailingItem()->text(), "Skip");
+    EXPECT_EQ(button(screen, "tourBottomButton")->text(), "Continue");
+    EXPECT_EQ(screen->markers()[0]->colour(), QColor(0xFFFF7F00)) << "orange markers";
+
+    button(screen, "tourBottomButton")->click();
+    advance(50);
+    EXPECT_EQ(calls, (QStringList { "setup", "assignment mode 1", "next", "target 38" }));
+    auto* item = qobject_cast<DrumKitItemExplanationScreen*>(top());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->shownItem(), DrumKitExplanationItemType::snare);
+    EXPECT_TRUE(texts(item).contains("This is your Snare Drum"));
+    EXPECT_EQ(button(item, "letsPlayButton")->text(), "Let's play the Snare Drum");
+    EXPECT_EQ(item->highlightedItems(), QStringList { "Snare" });
+    EXPECT_EQ(item->markers().size(), 7u) << "no marker for the kick";
+    EXPECT_FALSE(item->markersHidden());
+    advance(300);
+    EXPECT_TRUE(item->markersHidden());
+    advance(300);
+    EXPECT_EQ(item->markers()[0]->opacity(), 0) << "faded out";
+    saveArtefact(window.grab().toImage(), "tour-item.png");
+
+    calls.clear();
+    button(item, "letsPlayButton")->click();
+    advance(50);
+    EXPECT_EQ(calls, (QStringList { "hit test", "next" }));
+    EXPECT_EQ(top(), item) << "the next drum on the same page";
+    EXPECT_EQ(item->shownItem(), DrumKitExplanationItemType::kick);
+    EXPECT_TRUE(texts(item).contains("This is your Kick Drum"));
+
+    button(item, "letsPlayButton")->click();
+    advance(400);
+    EXPECT_EQ(top()->objectName(), "ExploreCoursesScreen") << "the test is over";
+}
+
+TEST_F(DrumKitTourTest, MissingCurrentDrumStartsAtTheSnareNote)
+{
+    hooks().nextAssignment = [this]() -> QCoro::Task<> {
+        calls << "next";
+        co_return;
+    };
+    DrumKitExplanationScreen* screen = open(false);
+    button(screen, "tourBottomButton")->click();
+    advance(50);
+    EXPECT_TRUE(calls.contains("target 38"));
+    auto* item = qobject_cast<DrumKitItemExplanationScreen*>(top());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->shownItem(), DrumKitExplanationItemType::snare) << "the first kit item named Snare";
+}
+
+TEST_F(DrumKitTourTest, SamplePlayerGoesThroughTheEngine)
+{
+    current = kitItem("HiHat", "hiHat", 42);
+    auto* item = new DrumKitItemExplanationScreen(root);
+    root->push(new PageRoute(item));
+    advance(400);
+    EXPECT_EQ(item->highlightedItems(), (QStringList { "HiHat", "HiHat Open" }));
+    auto* player = item->findChild<DrumKitSamplePlayer*>();
+    ASSERT_TRUE(player);
+
+    calls.clear();
+    player->press();
+    EXPECT_EQ(calls, (QStringList { "read assets/samples/hi-hat.mp3", "send 0 4000 1", "volume 2 0" }));
+    EXPECT_EQ(sample.loadingIndex(), 0);
+    advance(500);
+    player->press();
+    EXPECT_EQ(calls.size(), 3) << "a second press while loading does nothing";
+    advance(499);
+    EXPECT_FALSE(calls.contains("play"));
+    advance(1);
+    EXPECT_EQ(calls.last(), "play") << "1 s after the sample went out";
+    EXPECT_EQ(sample.playingIndex(), 0);
+
+    player->press();
+    EXPECT_EQ(calls.last(), "stop");
+    EXPECT_FALSE(sample.playingIndex());
+
+    player->press();
+    advance(1000);
+    calls.clear();
+    root->pop();
+    advance(400);
+    EXPECT_EQ(calls, QStringList { "stop" }) << "leaving the page stops the song";
+    EXPECT_FALSE(sample.playingIndex());
+}
+
+TEST_F(DrumKitTourTest, ShortSampleShowsTheToast)
+{
+    assetBytes = 1000;
+    current = kitItem("Snare", "snare", 38);
+    auto* item = new DrumKitItemExplanationScreen(root);
+    root->push(new PageRoute(item));
+    advance(400);
+    calls.clear();
+    item->findChild<DrumKitSamplePlayer*>()->press();
+    EXPECT_EQ(calls, QStringList { "read assets/samples/snare.mp3" });
+    EXPECT_FALSE(sample.loadingIndex());
+    EXPECT_EQ(root->findChildren<TambrixToastWidget*>().size(), 1);
+    advance(1000);
+    EXPECT_FALSE(calls.contains("play"));
+}
