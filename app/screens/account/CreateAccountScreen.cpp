@@ -14,6 +14,7 @@
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/account/ValidationWidget.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/elements/CheckboxText.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixTextField.h"
@@ -46,14 +47,9 @@ CreateAccountScreen::CreateAccountScreen(QWidget* parent) : QWidget(parent)
     const AppLocalizations& texts = AppLocalization::instance();
 
     auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
+    AccountForm::makeScrolling(scroll);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 24, 16, 32);
-    column->setSpacing(0);
+    QVBoxLayout* column = AccountForm::column(body, QMargins(16, 24, 16, 32));
 
     validation = new ValidationWidget(ValidationState::error, [this] { validation->setState(std::nullopt); }, {}, body);
     column->addWidget(validation);

@@ -12,6 +12,7 @@
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/account/ValidationWidget.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixTextField.h"
 
@@ -27,14 +28,9 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     const AppLocalizations& texts = AppLocalization::instance();
 
     auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
+    AccountForm::makeScrolling(scroll);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 24, 16, 32);
-    column->setSpacing(0);
+    QVBoxLayout* column = AccountForm::column(body, QMargins(16, 24, 16, 32));
 
     validation = new ValidationWidget(ValidationState::error, [this] { setState(std::nullopt); },
                                       [this] { verifyAccount(); }, body);

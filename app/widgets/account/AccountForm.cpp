@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -65,4 +67,20 @@ QWidget* AccountForm::gap(int height, QWidget* parent)
     auto* spacer = new QWidget(parent);
     spacer->setFixedHeight(height);
     return spacer;
+}
+
+void AccountForm::makeScrolling(QScrollArea* scroll)
+{
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+}
+
+QVBoxLayout* AccountForm::column(QWidget* body, const QMargins& margins)
+{
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(margins);
+    layout->setSpacing(0);
+    return layout;
 }

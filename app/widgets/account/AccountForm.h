@@ -9,6 +9,9 @@
 
 class PasswordEyeButton;
 class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class QMargins;
 class QWidget;
 class TambrixTextField;
 
@@ -37,6 +40,10 @@ public:
     static QPushButton* linkButton(const QString& title, QWidget* parent);
     // A fixed gap in a column.
     static QWidget* gap(int height, QWidget* parent);
+    // The account pages scroll vertically only, over the page's own background.
+    static void makeScrolling(QScrollArea* scroll);
+    // The column of a form's body, its items placed without spacing of their own.
+    static QVBoxLayout* column(QWidget* body, const QMargins& margins);
 
 private:
     std::vector<TambrixTextField*> fields;
