@@ -10,6 +10,7 @@
 #include "ElectronicDrumKitModel.h"
 #include "HoverModel.h"
 #include "LanguageModel.h"
+#include "NotesModel.h"
 #include "PositionModel.h"
 #include "SampleModel.h"
 #include "SensorsModel.h"
@@ -20,6 +21,8 @@
 #include "UserModel.h"
 #include "VolumeModel.h"
 #include "utils/TambrixButtonHandler.h"
+
+#include "utils/Clock.h"
 
 // The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
 // place here by whoever builds the model:
@@ -34,7 +37,7 @@
 //   9 BluetoothDevicesModel   at first read                                            -- to come
 //  10 BluetoothActivatedModel at first read                                            -- to come
 //  11 StitchingModel          at first read
-//  12 NotesModel              at first read                                            -- to come
+//  12 NotesModel              at first read, under NotesTarget
 //  13 AnimatedImageModel      at first read                                            -- to come
 //  14 HoverModel              at first read
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
@@ -82,6 +85,10 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideAs<AudioTarget>(std::move(audioModel));
     providers->provideLazilyAs<StitchingTarget>(
         std::function<std::unique_ptr<StitchingModel>()>([] { return std::make_unique<StitchingModel>(); }));
+    providers->provideLazilyAs<NotesTarget>(std::function<std::unique_ptr<NotesModel>()>([] {
+        static SystemClock clock;
+        return std::make_unique<NotesModel>(clock);
+    }));
     providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));
     providers->provideLazilyAs<SongLoadingTarget>(
         std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
