@@ -18,6 +18,7 @@
 #include "SkillTagFilterModel.h"
 #include "SongLoadingModel.h"
 #include "StitchingModel.h"
+#include "TabBarModel.h"
 #include "UserModel.h"
 #include "VolumeModel.h"
 #include "utils/TambrixButtonHandler.h"
@@ -31,7 +32,7 @@
 //   3 OnboardingModel         at start, awaited third (OnboardingModel::create)        -- to come
 //   4 VolumeModel             at start
 //   5 FirmwareModel           at start                                                 -- to come
-//   6 TabBarModel             at first read                                            -- to come
+//   6 TabBarModel             at first read
 //   7 FollowModel             at first read                                            -- to come
 //   8 AudioModel              at start
 //   9 BluetoothDevicesModel   at first read                                            -- to come
@@ -82,6 +83,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provide(std::move(userModel));
     providers->provideAs<DrumKitTarget>(std::move(drumKitModel));
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
+    providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
     providers->provideAs<AudioTarget>(std::move(audioModel));
     providers->provideLazilyAs<StitchingTarget>(
         std::function<std::unique_ptr<StitchingModel>()>([] { return std::make_unique<StitchingModel>(); }));
