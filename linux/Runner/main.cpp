@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "AppEmbedding.h"
+#include "DeepLinkForwarder.h"
 #include "KeyboardLayout.h"
 #include "HostPreferences.h"
 #include "InProcessMessenger.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Tambrix");
     QApplication::setOrganizationName("Tambrix");
     QApplication::setQuitOnLastWindowClosed(true);
+    if (DeepLinkForwarder::forwardToRunningInstance(QApplication::arguments()))
+        return 0;
 
     JuceQtEventLoop juceLoop;
     tambrix::InProcessMessenger messenger;

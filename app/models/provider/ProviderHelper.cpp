@@ -10,6 +10,8 @@
 #include "ElectronicDrumKitModel.h"
 #include "HoverModel.h"
 #include "LanguageModel.h"
+#include "MenuHandler.h"
+#include "NotesModel.h"
 #include "OnboardingModel.h"
 #include "PositionModel.h"
 #include "SampleModel.h"
@@ -17,9 +19,12 @@
 #include "SkillTagFilterModel.h"
 #include "SongLoadingModel.h"
 #include "StitchingModel.h"
+#include "TabBarModel.h"
 #include "UserModel.h"
 #include "VolumeModel.h"
 #include "utils/TambrixButtonHandler.h"
+
+#include "utils/Clock.h"
 
 // The rows, in order. Rows marked "to come" belong to models that do not exist yet; each is registered in its
 // place here by whoever builds the model:
@@ -28,13 +33,13 @@
 //   3 OnboardingModel         at start, awaited third (OnboardingModel::create)
 //   4 VolumeModel             at start
 //   5 FirmwareModel           at start                                                 -- to come
-//   6 TabBarModel             at first read                                            -- to come
+//   6 TabBarModel             at first read
 //   7 FollowModel             at first read                                            -- to come
 //   8 AudioModel              at start
 //   9 BluetoothDevicesModel   at first read                                            -- to come
 //  10 BluetoothActivatedModel at first read                                            -- to come
 //  11 StitchingModel          at first read
-//  12 NotesModel              at first read                                            -- to come
+//  12 NotesModel              at first read, under NotesTarget
 //  13 AnimatedImageModel      at first read                                            -- to come
 //  14 HoverModel              at first read
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
@@ -52,6 +57,7 @@
 //  27 LanguageModel           at first read
 //  28 CacheModel              at first read                                            -- to come
 //  29 AppearanceModel         at start
+//  30 MenuHandler             at first read (the host menu's commands)
 QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options options)
 {
     SettingsStore* settings = options.settings;
@@ -81,9 +87,14 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideAs<DrumKitTarget>(std::move(drumKitModel));
     providers->provideAs<OnboardingTarget>(std::move(onboardingModel));
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
+    providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
     providers->provideAs<AudioTarget>(std::move(audioModel));
     providers->provideLazilyAs<StitchingTarget>(
         std::function<std::unique_ptr<StitchingModel>()>([] { return std::make_unique<StitchingModel>(); }));
+    providers->provideLazilyAs<NotesTarget>(std::function<std::unique_ptr<NotesModel>()>([] {
+        static SystemClock clock;
+        return std::make_unique<NotesModel>(clock);
+    }));
     providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));
     providers->provideLazilyAs<SongLoadingTarget>(
         std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
@@ -111,6 +122,8 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideLazily<SkillTagFilterModel>([] { return std::make_unique<SkillTagFilterModel>(); });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
+    providers->provideLazilyAs<MenuTarget>(
+        std::function<std::unique_ptr<MenuHandler>()>([] { return std::make_unique<MenuHandler>(); }));
 
     // The sensors' buttons have one handler for the whole process, reached by the engine's messages.
     TambrixButtonHandler::instance();

@@ -14,6 +14,7 @@
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/account/ValidationWidget.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/elements/CheckboxText.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixTextField.h"
@@ -46,14 +47,9 @@ CreateAccountScreen::CreateAccountScreen(QWidget* parent) : QWidget(parent)
     const AppLocalizations& texts = AppLocalization::instance();
 
     auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
+    AccountForm::makeScrolling(scroll);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 24, 16, 32);
-    column->setSpacing(0);
+    QVBoxLayout* column = AccountForm::column(body, QMargins(16, 24, 16, 32));
 
     validation = new ValidationWidget(ValidationState::error, [this] { validation->setState(std::nullopt); }, {}, body);
     column->addWidget(validation);
@@ -63,18 +59,9 @@ CreateAccountScreen::CreateAccountScreen(QWidget* parent) : QWidget(parent)
                          body);
     column->addWidget(name);
     column->addWidget(AccountForm::gap(16, body));
-    email = form.addField({ .kind = TambrixTextInput::email, .label = texts.emailLabel(), .hint = texts.emailHint(),
-                              .onDone = [this] { password->lineEdit()->setFocus(); } },
-                          body);
-    column->addWidget(email);
-    column->addWidget(AccountForm::gap(16, body));
-    password = form.addField({ .kind = TambrixTextInput::password, .label = texts.passwordLabel(),
-                                 .hint = texts.passwordHint(), .onDone = [this] {
-                                     password->lineEdit()->clearFocus();
-                                     startSignUp();
-                                 } },
-                             body);
-    column->addWidget(password);
+    const AccountForm::SignInFields fields = form.addSignInFields(column, body, texts, false, [this] { startSignUp(); });
+    email = fields.email;
+    password = fields.password;
     column->addWidget(AccountForm::gap(16, body));
 
     terms = new QWidget(body);

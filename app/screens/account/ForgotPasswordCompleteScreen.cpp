@@ -16,9 +16,7 @@ ForgotPasswordCompleteScreen::ForgotPasswordCompleteScreen(QWidget* parent) : QW
     setObjectName(QStringLiteral("forgotPasswordComplete"));
     const AppLocalizations& texts = AppLocalization::instance();
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 0, 16, 32);
-    column->setSpacing(0);
+    QVBoxLayout* column = AccountForm::column(body, QMargins(16, 0, 16, 32));
     column->addWidget(AccountForm::gap(32, body));
     column->addWidget(new CheckmarkAnimationWidget(body), 0, Qt::AlignHCenter);
     column->addWidget(AccountForm::gap(48, body));

@@ -7,6 +7,7 @@
 #include "utils/navigation/PageLife.h"
 #include "utils/styles/Theme.h"
 #include "widgets/account/ValidationWidget.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/elements/StyledText.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixTextField.h"
@@ -26,16 +27,11 @@ ForgotPasswordEmailScreen::ForgotPasswordEmailScreen(
     : QScrollArea(parent), sent(std::move(sentAction))
 {
     setObjectName(QStringLiteral("forgotPasswordEmail"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
+    AccountForm::makeScrolling(this);
     const AppLocalizations& texts = AppLocalization::instance();
 
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 0, 16, 32);
-    column->setSpacing(0);
+    QVBoxLayout* column = AccountForm::column(body, QMargins(16, 0, 16, 32));
     column->addWidget(AccountForm::gap(32, body));
     auto* explanation = new StyledText(texts.forgotPasswordBody(codeLength), Theme::text(Theme::TextRole::bodyLarge), body);
     explanation->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "utils/navigation/PageLife.h"
 #include "utils/styles/Theme.h"
 #include "widgets/account/ValidationWidget.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/elements/BulletWidget.h"
 #include "widgets/elements/StyledText.h"
 #include "widgets/elements/TambrixButton.h"
@@ -20,16 +21,11 @@ ForgotPasswordResetScreen::ForgotPasswordResetScreen(QString id, std::function<v
     : QScrollArea(parent), verificationId(std::move(id)), accepted(std::move(acceptedAction))
 {
     setObjectName(QStringLiteral("forgotPasswordReset"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
+    AccountForm::makeScrolling(this);
     const AppLocalizations& texts = AppLocalization::instance();
 
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 0, 16, 32);
-    column->setSpacing(0);
+    QVBoxLayout* column = AccountForm::column(body, QMargins(16, 0, 16, 32));
     column->addWidget(AccountForm::gap(32, body));
     auto* intro = new StyledText(texts.securePasswordTitle(), Theme::text(Theme::TextRole::bodyLarge), body);
     intro->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/account/ValidationWidget.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixTextField.h"
 
@@ -27,31 +28,17 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     const AppLocalizations& texts = AppLocalization::instance();
 
     auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
+    AccountForm::makeScrolling(scroll);
     auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 24, 16, 32);
-    column->setSpacing(0);
+    QVBoxLayout* column = AccountForm::column(body, QMargins(16, 24, 16, 32));
 
     validation = new ValidationWidget(ValidationState::error, [this] { setState(std::nullopt); },
                                       [this] { verifyAccount(); }, body);
     column->addWidget(validation);
     column->addWidget(AccountForm::gap(16, body));
-    email = form.addField({ .kind = TambrixTextInput::email, .label = texts.emailLabel(), .hint = texts.emailHint(),
-                              .autofocus = true, .onDone = [this] { password->lineEdit()->setFocus(); } },
-                          body);
-    column->addWidget(email);
-    column->addWidget(AccountForm::gap(16, body));
-    password = form.addField({ .kind = TambrixTextInput::password, .label = texts.passwordLabel(),
-                                 .hint = texts.passwordHint(), .onDone = [this] {
-                                     password->lineEdit()->clearFocus();
-                                     startLogIn();
-                                 } },
-                             body);
-    column->addWidget(password);
+    const AccountForm::SignInFields fields = form.addSignInFields(column, body, texts, true, [this] { startLogIn(); });
+    email = fields.email;
+    password = fields.password;
     column->addWidget(AccountForm::gap(8, body));
     forgot = AccountForm::linkButton(texts.forgotPasswordButton(), body);
     forgot->setObjectName(QStringLiteral("forgotPasswordButton"));

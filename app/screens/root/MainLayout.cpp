@@ -1,19 +1,17 @@
 #include "MainLayout.h"
 
-#include "SlotPlaceholder.h"
+#include "screens/courses/CoursesTab.h"
+#include "screens/free_play/FreePlayScreen.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
-#include "utils/styles/Theme.h"
+#include "widgets/tab_bar/TabBarWidget.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-// Still to come here, each in place of what stands now:
-// - the ActivityModel provider around the whole layout (built at its first read, given this context's date
-//   and number texts);
-// - TabBarWidget as the page of every route the left navigator builds (today a placeholder page);
-// - FreePlayScreen in the upright orientation as the free-play area (today a placeholder).
+// Still to come here: the ActivityModel provider around the whole layout (built at its first read, given this
+// context's date and number texts).
 MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     : QWidget(parent), column(new QWidget(this)), left(new Navigator(column)), line(new QWidget(this))
 {
@@ -26,8 +24,8 @@ MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     columnLayout->addWidget(left);
     left->setObjectName("leftNavigator");
     NavigatorKeys::leftNavigator() = left;
-    left->push(new PageRoute(new SlotPlaceholder(
-        "tabBarPlaceholder", [](const AppLocalizations& texts) { return texts.homeTitle(); }, Theme::surface, scope)));
+    CoursesTab::registerPage();
+    left->push(new PageRoute(new TabBarWidget(scope)));
 
     line->setObjectName("divider");
     line->setFixedWidth(dividerWidth);
@@ -36,9 +34,7 @@ MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     lineColours.setColor(QPalette::Window, dividerColour);
     line->setPalette(lineColours);
 
-    freePlay = new SlotPlaceholder(
-        "freePlayPlaceholder", [](const AppLocalizations& texts) { return texts.freePlayTitle(); }, Theme::background,
-        scope, this);
+    freePlay = new FreePlayScreen(scope, this);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "models/provider/AssignmentModel.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/DrumKitTarget.h"
+#include "models/provider/PositionModel.h"
 #include "models/provider/PositionTarget.h"
 #include "models/provider/Providers.h"
 #include "models/provider/SampleModel.h"
@@ -53,8 +54,14 @@ DrumKitTourHooks placeholders()
         if (AssignmentModel* assignment = registered<AssignmentModel>())
             assignment->reset();
     };
-    hooks.setPadAssignmentMode = [](bool) {};
-    hooks.setTargetNote = [](int) {};
+    hooks.setPadAssignmentMode = [](bool on) {
+        if (PositionModel* position = registered<PositionModel>())
+            position->setAssignmentMode(on);
+    };
+    hooks.setTargetNote = [](int note) {
+        if (PositionModel* position = registered<PositionModel>())
+            position->setAssignmentNote(note);
+    };
     hooks.positionModel = [] { return SharedModels::find<PositionTarget>(); };
     hooks.kitItems = [] {
         const DrumKitTarget* kit = SharedModels::find<DrumKitTarget>();

@@ -6,7 +6,24 @@
 #include <QFileInfo>
 #include <QPixmapCache>
 
+// The pictures drawn at build time live in a resource of their own, which a static library does not register
+// by itself.
+static void registerGeneratedAssets()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(tambrix_generated_assets);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 namespace AssetPath {
+
+QString resource(const QString& assetPath)
+{
+    registerGeneratedAssets();
+    return assetPath.startsWith(QLatin1Char(':')) ? assetPath : QStringLiteral(":/") + assetPath;
+}
 
 QString densityVariant(const QString& assetPath, qreal devicePixelRatio)
 {

@@ -7,10 +7,8 @@
 // live in the application's compiled resources under the same path.
 namespace AssetPath {
 
-inline QString resource(const QString& assetPath)
-{
-    return assetPath.startsWith(QLatin1Char(':')) ? assetPath : QStringLiteral(":/") + assetPath;
-}
+// The resource of an asset; the generated pictures are registered before the first answer.
+QString resource(const QString& assetPath);
 
 // The resource of the density variant for a pixel ratio ("…/2.0x/name.png" beside "…/name.png"), or the base
 // file when that variant does not exist.

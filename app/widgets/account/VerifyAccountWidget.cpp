@@ -9,6 +9,7 @@
 #include "utils/AppLocalization.h"
 #include "utils/navigation/PageLife.h"
 #include "utils/styles/Theme.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/elements/StyledText.h"
 #include "widgets/elements/TambrixButton.h"
 
@@ -40,22 +41,12 @@ QString purposeName(VerifyAccountType purpose)
     return {};
 }
 
-QWidget* gap(int height, QWidget* parent)
-{
-    auto* spacer = new QWidget(parent);
-    spacer->setFixedHeight(height);
-    return spacer;
-}
-
 } // namespace
 
 VerifyAccountWidget::VerifyAccountWidget(Options opts, QWidget* parent) : QScrollArea(parent), options(std::move(opts))
 {
     setObjectName(QStringLiteral("verifyAccountWidget"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
+    AccountForm::makeScrolling(this);
 
     const AppLocalizations& texts = AppLocalization::instance();
     const bool change = confirmsAChange(options.purpose);
@@ -63,10 +54,8 @@ VerifyAccountWidget::VerifyAccountWidget(Options opts, QWidget* parent) : QScrol
 
     auto* body = new QWidget;
     body->setAutoFillBackground(false);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 0, 16, 0);
-    column->setSpacing(0);
-    column->addWidget(gap(32, body));
+    QVBoxLayout* column = AccountForm::column(body, QMargins(16, 0, 16, 0));
+    column->addWidget(AccountForm::gap(32, body));
 
     const QString email = AccountRequests::signedInEmail().toHtmlEscaped();
     const TextStyle bodyStyle = Theme::text(Theme::TextRole::bodyLarge);
@@ -83,7 +72,7 @@ VerifyAccountWidget::VerifyAccountWidget(Options opts, QWidget* parent) : QScrol
         instructionLabel->setText(texts.checkEmailBody1(codeLength).toHtmlEscaped() + address);
     column->addWidget(instructionLabel);
 
-    column->addWidget(gap(24, body));
+    column->addWidget(AccountForm::gap(24, body));
     const TextStyle bulletStyle = Theme::text(Theme::TextRole::bodyMedium);
     for (const QString& line : { texts.cantFindItMessage(), texts.wrongEmailMessage() })
     {
@@ -92,10 +81,10 @@ VerifyAccountWidget::VerifyAccountWidget(Options opts, QWidget* parent) : QScrol
         bullet->setAlignment(alignment);
         column->addWidget(bullet);
         if (line == texts.cantFindItMessage())
-            column->addWidget(gap(8, body));
+            column->addWidget(AccountForm::gap(8, body));
     }
 
-    column->addWidget(gap(24, body));
+    column->addWidget(AccountForm::gap(24, body));
     errorWidget = new ValidationWidget(ValidationState::error, [this] { setErrorState(std::nullopt); }, {}, body);
     errorWidget->setObjectName(QStringLiteral("codeErrorBanner"));
     column->addWidget(errorWidget);
@@ -103,26 +92,26 @@ VerifyAccountWidget::VerifyAccountWidget(Options opts, QWidget* parent) : QScrol
     successWidget->setObjectName(QStringLiteral("codeSuccessBanner"));
     column->addWidget(successWidget);
 
-    bannerGap = gap(8, body);
+    bannerGap = AccountForm::gap(8, body);
     column->addWidget(bannerGap);
     boxes = new VerifyCodeWidget([this](const QString& code) { codeChanged(code); }, body);
     // Untouched boxes hold their placeholders, and that is the code a press of "Verify" sends.
     typed = boxes->code();
     column->addWidget(boxes);
-    column->addWidget(gap(40, body));
+    column->addWidget(AccountForm::gap(40, body));
 
     verify = new TambrixButton({ .style = TambrixButtonStyle::primary, .title = texts.verifyButton(),
                                    .onPressed = [this] { startVerification(); } },
                                body);
     verify->setObjectName(QStringLiteral("verifyButton"));
     column->addWidget(verify);
-    column->addWidget(gap(16, body));
+    column->addWidget(AccountForm::gap(16, body));
     resend = new TambrixButton({ .style = TambrixButtonStyle::secondary, .title = texts.resendCodeButton(),
                                    .onPressed = [this] { startResend(); } },
                                body);
     resend->setObjectName(QStringLiteral("resendButton"));
     column->addWidget(resend);
-    column->addWidget(gap(48, body));
+    column->addWidget(AccountForm::gap(48, body));
     column->addStretch();
     setWidget(body);
 }

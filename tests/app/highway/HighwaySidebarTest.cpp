@@ -27,18 +27,6 @@ public:
     void temposSent() override {}
 };
 
-Chapter song()
-{
-    Chapter chapter;
-    chapter.id = 7;
-    chapter.level = 3;
-    chapter.songTitle = QStringLiteral("Night Drive");
-    chapter.artist = QStringLiteral("The Parallels");
-    chapter.bpms = QStringLiteral("96");
-    chapter.timeSignatures = QStringLiteral("4/4");
-    return chapter;
-}
-
 using HighwaySidebarTest = PanelFixture;
 
 TEST_F(HighwaySidebarTest, ShowsPlayWhilePausedAndTheBigPauseButtonOtherwise)

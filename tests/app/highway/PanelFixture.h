@@ -3,6 +3,7 @@
 #include "FrameFakes.h"
 
 #include "LocalizationScope.h"
+#include "models/database/Chapter.h"
 #include "utils/AppLocalization.h"
 #include "utils/Scheduler.h"
 #include "utils/navigation/Navigator.h"
@@ -11,6 +12,19 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+// The chapter the panels show.
+inline Chapter song()
+{
+    Chapter chapter;
+    chapter.id = 7;
+    chapter.level = 3;
+    chapter.songTitle = QStringLiteral("Night Drive");
+    chapter.artist = QStringLiteral("The Parallels");
+    chapter.bpms = QStringLiteral("96");
+    chapter.timeSignatures = QStringLiteral("4/4");
+    return chapter;
+}
 
 // A window with the catalogue and a root navigator, as the side panel lives in; time stepped by hand.
 class PanelFixture : public ::testing::Test

@@ -14,6 +14,7 @@
 #include "utils/ConnectivityMonitor.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <qcorotask.h>
@@ -123,9 +124,9 @@ TEST_F(ApplicationStartupTest, AppearanceAndLanguageChoicesSurviveARestart)
     EXPECT_EQ(Providers::of<AppearanceModel>().appearanceType(), AppearanceType::dark);
     EXPECT_EQ(Providers::of<AppearanceModel>().appearanceItem(), 5);
     EXPECT_EQ(app->localizationScope().locale().language(), QLocale::German);
-    const auto* freePlay = app->findChild<SlotPlaceholder*>("freePlayPlaceholder");
+    const auto* freePlay = app->findChild<QLabel*>("kitTitle");
     ASSERT_NE(freePlay, nullptr);
-    EXPECT_EQ(freePlay->title(), "Freies Spielen");
+    EXPECT_EQ(freePlay->text(), "-Kit");
 }
 
 TEST_F(ApplicationStartupTest, RequestsCarryTheChosenLanguageOrTheShownOne)

@@ -51,9 +51,9 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     auto providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
 
     EXPECT_EQ(providers->names(),
-        QStringList({ "UserModel", "DrumKitModel", "OnboardingModel", "VolumeModel", "AudioModel", "StitchingModel", "HoverModel",
+        QStringList({ "UserModel", "DrumKitModel", "OnboardingModel", "VolumeModel", "TabBarModel", "AudioModel", "StitchingModel", "NotesModel", "HoverModel",
             "SongLoadingModel", "CourseModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
-            "SensorsModel", "SkillTagFilterModel", "LanguageModel", "AppearanceModel" }))
+            "SensorsModel", "SkillTagFilterModel", "LanguageModel", "AppearanceModel", "MenuHandler" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());

@@ -24,7 +24,8 @@ protected:
     void TearDown() override
     {
         app.reset();
-        providers.reset();
+        Providers::install(nullptr);
+        providers = nullptr;
         StartupFixture::TearDown();
     }
 
@@ -32,9 +33,11 @@ protected:
 
     TambrixApp& buildRoot(QSize size = QSize(1200, 800))
     {
-        providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
+        // Installed, as at start: the screens of the main layout read the process's registry.
+        Providers::install(QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() })));
+        providers = &Providers::shared();
         TambrixApp::Options options;
-        options.providers = providers.get();
+        options.providers = providers;
         options.settings = settings.get();
         options.systemLanguages = QStringList { "en" };
         options.afterFirstFrame = [this] {
@@ -52,7 +55,7 @@ protected:
         ASSERT_TRUE(tambrix::test::runEventLoopUntil([this] { return firstFrameCalls > 0; }));
     }
 
-    std::unique_ptr<Providers> providers;
+    Providers* providers = nullptr;
     std::unique_ptr<TambrixApp> app;
     int firstFrameCalls = 0;
     bool startModelsBuiltAtFirstFrame = false;

@@ -27,6 +27,13 @@ QString placeholderTitle(const QWidget& root, const char* name)
     return slot != nullptr ? slot->title() : QString("(missing)");
 }
 
+// The free-play pane's kit title ("{name} Kit", no kit selected here).
+QString freePlayTitle(const QWidget& root)
+{
+    const auto* title = root.findChild<QLabel*>("kitTitle");
+    return title != nullptr ? title->text() : QString("(missing)");
+}
+
 } // namespace
 
 class RootLayoutTest : public RootFixture
@@ -58,8 +65,8 @@ TEST_F(RootLayoutTest, MainLayoutHasTheTabColumnTheDividerAndTheFreePlayArea)
         EXPECT_NE(screenshot.pixel(374, y), MainLayout::dividerColour.rgba()) << y;
         EXPECT_NE(screenshot.pixel(376, y), MainLayout::dividerColour.rgba()) << y;
     }
-    EXPECT_EQ(placeholderTitle(root, "tabBarPlaceholder"), "Home");
-    EXPECT_EQ(placeholderTitle(root, "freePlayPlaceholder"), "Free Play");
+    EXPECT_EQ(placeholderTitle(root, "homeTabPlaceholder"), "Home");
+    EXPECT_EQ(freePlayTitle(root), " Kit");
 }
 
 TEST_F(RootLayoutTest, TabColumnKeepsItsWidthWhateverTheWindowWidth)
@@ -120,8 +127,8 @@ TEST_F(RootLayoutTest, SwitchingTheLanguageRefreshesTheShellWithoutLeavingThePag
 
     providers->read<LanguageModel>().updateLocale(QLocale(QLocale::German));
 
-    EXPECT_EQ(placeholderTitle(root, "tabBarPlaceholder"), "Start");
-    EXPECT_EQ(placeholderTitle(root, "freePlayPlaceholder"), "Freies Spielen");
+    EXPECT_EQ(placeholderTitle(root, "homeTabPlaceholder"), "Start");
+    EXPECT_EQ(freePlayTitle(root), "-Kit");
     EXPECT_EQ(root.localizationScope().locale().language(), QLocale::German);
     EXPECT_EQ(left->depth(), 2);
     EXPECT_EQ(left->current()->page(), page);
@@ -129,7 +136,7 @@ TEST_F(RootLayoutTest, SwitchingTheLanguageRefreshesTheShellWithoutLeavingThePag
     EXPECT_EQ(root.rootNavigator()->depth(), 1);
 
     providers->read<LanguageModel>().updateLocale(std::nullopt);
-    EXPECT_EQ(placeholderTitle(root, "freePlayPlaceholder"), "Free Play") << "none follows the system";
+    EXPECT_EQ(freePlayTitle(root), " Kit") << "none follows the system";
 }
 
 TEST_F(RootLayoutTest, AStoredLanguageIsShownOnceItArrives)
@@ -139,5 +146,5 @@ TEST_F(RootLayoutTest, AStoredLanguageIsShownOnceItArrives)
     TambrixApp& root = buildRoot();
     deliverQueued();
     EXPECT_EQ(root.localizationScope().locale().language(), QLocale::Spanish);
-    EXPECT_EQ(placeholderTitle(root, "freePlayPlaceholder"), "Juego libre");
+    EXPECT_EQ(freePlayTitle(root), "Kit ");
 }

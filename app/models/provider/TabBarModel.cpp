@@ -1,0 +1,7 @@
+#include "TabBarModel.h"
+
+void TabBarModel::changeSelectedTabBar(int index)
+{
+    selected = index;
+    emit changed();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class Clock;
+class LocalizationScope;
+class ConnectionButtonWidget;
+class QLabel;
+class Scheduler;
+class WakeLockHandler;
+
+// The right-hand pane of the main window: the selected kit's name, the playable kit with its load state and
+// the connection button. It keeps the display awake while the learner plays.
+class FreePlayScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int topGap = 42;
+    static constexpr int titleBandHeight = 72;
+    static constexpr int titleMargin = 92;
+    static constexpr qreal maxKitWidth = 750;
+    static constexpr qreal kitBaseWidth = 455;
+    // The tab column and the divider beside the pane.
+    static constexpr int columnAndDivider = 376;
+
+    // The kit's view for a scale; the on-screen kit registers itself here, until then the pane keeps an
+    // empty place of the kit's size.
+    using KitViewFactory = std::function<QWidget*(qreal scale, QWidget* parent)>;
+    static KitViewFactory& kitViewFactory();
+
+    // Opens the connection screens (or the onboarding device choice) from the button; `home` is whether the
+    // home tab is selected. Filled by the connection screens' presenter.
+    using StartConnectionFlow = std::function<void(QWidget* button, bool home)>;
+    static StartConnectionFlow& startConnectionFlow();
+
+    struct Options
+    {
+        Clock* clock = nullptr;
+        Scheduler* scheduler = nullptr;
+        WakeLockHandler* wakeLock = nullptr;
+    };
+
+    explicit FreePlayScreen(LocalizationScope& scope, QWidget* parent = nullptr);
+    FreePlayScreen(LocalizationScope& scope, Options options, QWidget* parent);
+
+    // s = min(W − 376, 750) / 455 for a window W points wide.
+    static qreal kitScale(int windowWidth);
+    qreal scale() const { return currentScale; }
+
+    QLabel* title() const { return titleLabel; }
+    ConnectionButtonWidget* connectionButton() const { return button; }
+    QWidget* kitView() const { return kit; }
+
+    // The selected kit changed (name, or none selected).
+    void refresh();
+    // The device list changed: hovers and the latest hit of inputs that went away are dropped, the button
+    // shows the new list.
+    void devicesChanged();
+    // Every hit and every change of the latest one.
+    void notesChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void relayout();
+    void rebuildKit();
+    QSize kitSize() const;
+
+    LocalizationScope& scope;
+    Options options;
+    QLabel* titleLabel;
+    ConnectionButtonWidget* button;
+    QPointer<QWidget> kit;
+    qreal currentScale = 1.0;
+    QPointer<QWidget> watchedWindow;
+    QPointer<QObject> sensors;
+    QPointer<QObject> notes;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The links that reach the application: the one it was started with, and those that later starts of the
+// program hand over through the local socket (see DeepLinkChannel). One per process.
+class DeepLinkSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    DeepLinkSource(QString socketPath, QStringList arguments, QObject* parent = nullptr);
+    ~DeepLinkSource() override;
+
+    // Over the process's arguments and the user's socket; listening starts at its first use.
+    static DeepLinkSource& instance();
+
+    // The link among the start arguments, if any.
+    std::optional<QUrl> initialLink() const;
+    // Starts taking links from later starts; false (with the reason in `error`) when the socket cannot be
+    // opened.
+    bool listen(QString* error = nullptr);
+    bool isListening() const;
+
+signals:
+    void linkReceived(const QUrl& link);
+
+private:
+    void accept();
+    void read(QLocalSocket* socket);
+
+    QString path;
+    QStringList arguments;
+    QLocalServer* server;
+};

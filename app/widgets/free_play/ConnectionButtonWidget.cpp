@@ -1,0 +1,195 @@
+#include "ConnectionButtonWidget.h"
+
+#include "utils/Clock.h"
+#include "utils/Scheduler.h"
+#include "utils/images/AssetPath.h"
+#include "utils/painters/BoxShadow.h"
+#include "utils/styles/Theme.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+namespace {
+
+constexpr int innerMargin = 13;
+constexpr int iconSize = 30;
+constexpr int iconGap = 12;
+constexpr int labelGap = 10;
+constexpr int badgeSize = 16;
+
+} // namespace
+
+ConnectionButtonWidget::ConnectionButtonWidget(Clock& clockSource, Scheduler& timers, QWidget* parent)
+    : QWidget(parent), clock(clockSource), scheduler(timers), widthAnimation(new QVariantAnimation(this))
+{
+    setObjectName("connectionButton");
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_TranslucentBackground);
+    widthAnimation->setDuration(widthAnimationMs);
+    connect(widthAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        bodyWidth = value.toReal();
+        update();
+    });
+}
+
+QSize ConnectionButtonWidget::sizeHint() const { return QSize(expandedWidth + 2 * margin, bodyHeight + 2 * margin); }
+
+void ConnectionButtonWidget::setDevices(const Devices& devices)
+{
+    current = devices;
+    update();
+    updateSmallButton(devices.count);
+}
+
+void ConnectionButtonWidget::setFirmwareUpdateAvailable(bool available)
+{
+    firmwareUpdate = available;
+    update();
+}
+
+void ConnectionButtonWidget::updateSmallButton(int count)
+{
+    if (collapsed && count < lastCount)
+    {
+        disconnectedTime = clock.now();
+        expand();
+        scheduler.schedule(std::chrono::seconds(10), this, [this] {
+            if (disconnectedTime && disconnectedTime->secsTo(clock.now()) > 8)
+            {
+                disconnectedTime.reset();
+                collapse();
+            }
+        });
+    }
+    else if (!collapsed && !disconnectedTime)
+    {
+        scheduler.schedule(count > 0 ? std::chrono::seconds(1) : std::chrono::seconds(10), this, [this] {
+            if (!collapsed)
+                collapse();
+        });
+    }
+    lastCount = count;
+}
+
+void ConnectionButtonWidget::collapse()
+{
+    collapsed = true;
+    animateWidth();
+}
+
+void ConnectionButtonWidget::expand()
+{
+    collapsed = false;
+    animateWidth();
+}
+
+void ConnectionButtonWidget::animateWidth()
+{
+    widthAnimation->stop();
+    widthAnimation->setStartValue(bodyWidth);
+    widthAnimation->setEndValue(static_cast<qreal>(targetBodyWidth()));
+    widthAnimation->start();
+    update();
+}
+
+QString ConnectionButtonWidget::firstLine() const
+{
+    const AppLocalizations& texts = localizations();
+    if (disconnectedTime)
+        return texts.deviceDisconnectedTitle();
+    if (current.count == 1)
+        return texts.deviceConnectedTitle();
+    if (current.count >= 2)
+        return texts.devicesConnectedTitle();
+    return texts.deviceNotConnectedTitle();
+}
+
+std::optional<QString> ConnectionButtonWidget::secondLine() const
+{
+    if (!disconnectedTime)
+        return std::nullopt;
+    return current.connectedString;
+}
+
+QRectF ConnectionButtonWidget::bodyRect() const
+{
+    // Aligned to the right edge: the body grows to the left.
+    const qreal right = width() - margin;
+    return QRectF(right - bodyWidth, margin, bodyWidth, bodyHeight);
+}
+
+void ConnectionButtonWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF body = bodyRect();
+    QPainterPath shape;
+    shape.addRoundedRect(body, 28, 28);
+    BoxShadow { QColor(0, 0, 0, 41), QPointF(0, 6), 10 }.paint(painter, shape);
+    painter.fillPath(shape, Qt::white);
+
+    painter.save();
+    painter.setClipPath(shape);
+    const QString icon = current.count > 0 ? QStringLiteral("assets/images/connection/connected-device.png")
+                                           : QStringLiteral("assets/images/connection/disconnected-device.png");
+    // The content keeps its expanded layout from the right edge and is cut while the width changes.
+    const qreal contentLeft = body.right() - expandedWidth + innerMargin;
+    const qreal iconLeft = collapsed && bodyWidth <= collapsedWidth + 0.5
+        ? body.left() + (collapsedWidth - iconSize) / 2.0
+        : std::max(contentLeft, body.left() + (collapsedWidth - iconSize) / 2.0);
+    const QRectF iconBox(iconLeft, body.center().y() - iconSize / 2.0, iconSize, iconSize);
+    painter.drawPixmap(iconBox, AssetPath::pixmap(icon, devicePixelRatioF()), QRectF());
+
+    if (bodyWidth > collapsedWidth + 0.5)
+    {
+        const AppLocalizations& texts = localizations();
+        const TextStyle settingsStyle
+            = Theme::text(Theme::TextRole::bodyLarge).heavier().withColor(Theme::accentBlue);
+        painter.setFont(settingsStyle.font());
+        painter.setPen(settingsStyle.color);
+        const QString settings = texts.settingsTitle();
+        const qreal settingsWidth = QFontMetricsF(painter.font()).horizontalAdvance(settings);
+        const qreal settingsLeft = body.right() - innerMargin - settingsWidth;
+        painter.drawText(QRectF(settingsLeft, body.top(), settingsWidth + 1, body.height()), Qt::AlignVCenter, settings);
+
+        const qreal textLeft = iconBox.right() + iconGap;
+        const QRectF textBox(textLeft, body.top(), settingsLeft - labelGap - textLeft, body.height());
+        const TextStyle firstStyle = Theme::text(Theme::TextRole::titleSmall).heavier();
+        const auto second = secondLine();
+        const QFont firstFont = firstStyle.font();
+        const QFontMetricsF firstMetrics(firstFont);
+        const TextStyle secondStyle = Theme::text(Theme::TextRole::bodyMedium).heavier();
+        const QFontMetricsF secondMetrics(secondStyle.font());
+        const qreal blockHeight = firstMetrics.height() + (second ? secondMetrics.height() : 0);
+        qreal top = textBox.center().y() - blockHeight / 2;
+        painter.setFont(firstFont);
+        painter.setPen(firstStyle.color);
+        painter.drawText(QRectF(textBox.left(), top, textBox.width(), firstMetrics.height()), Qt::AlignLeft,
+            firstMetrics.elidedText(firstLine(), Qt::ElideRight, textBox.width()));
+        if (second)
+        {
+            top += firstMetrics.height();
+            painter.setFont(secondStyle.font());
+            painter.setPen(secondStyle.color);
+            painter.drawText(QRectF(textBox.left(), top, textBox.width(), secondMetrics.height()), Qt::AlignLeft,
+                secondMetrics.elidedText(*second, Qt::ElideRight, textBox.width()));
+        }
+    }
+    painter.restore();
+
+    if (showsFirmwareBadge())
+    {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::orange);
+        painter.drawEllipse(QRectF(body.right() - badgeSize, body.top(), badgeSize, badgeSize));
+    }
+}
+
+void ConnectionButtonWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressed();
+}

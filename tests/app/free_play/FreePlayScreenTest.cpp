@@ -1,0 +1,171 @@
+#include "FreePlayFixture.h"
+#include "screens/free_play/FreePlayScreen.h"
+#include "screens/root/MainLayout.h"
+#include "utils/DisplayWakeLock.h"
+#include "utils/WakeLockHandler.h"
+#include "widgets/free_play/ConnectionButtonWidget.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+struct CountingLock : DisplayWakeLock
+{
+    QCoro::Task<> enable() override
+    {
+        ++enables;
+        co_return;
+    }
+    QCoro::Task<> disable() override { co_return; }
+    QCoro::Task<bool> isEnabled() override { co_return enables > 0; }
+    int enables = 0;
+};
+
+} // namespace
+
+class FreePlayScreenTest : public FreePlayFixture
+{
+protected:
+    ConnectionButtonWidget& button()
+    {
+        if (connection == nullptr)
+        {
+            connection = new ConnectionButtonWidget(clock, scheduler, &window);
+            connection->setGeometry(0, 0, 407, 88);
+            window.resize(407, 88);
+            window.show();
+        }
+        return *connection;
+    }
+
+    void list(int count, const QString& connected = {})
+    {
+        button().setDevices({ count, connected, false });
+        QApplication::processEvents();
+    }
+
+    ConnectionButtonWidget* connection = nullptr;
+};
+
+TEST_F(FreePlayScreenTest, TheKitScaleFollowsTheWindowWidthUpToItsLimit)
+{
+    struct Case
+    {
+        int windowWidth;
+        qreal scale;
+    };
+    for (const Case c : { Case { 831, 1.0 }, Case { 1126, 750.0 / 455 }, Case { 1200, 750.0 / 455 },
+             Case { 1000, 624.0 / 455 }, Case { 300, 0.0 } })
+        EXPECT_DOUBLE_EQ(FreePlayScreen::kitScale(c.windowWidth), c.scale) << c.windowWidth;
+
+    auto* layout = new MainLayout(*scope, &window);
+    window.resize(831, 751);
+    layout->resize(831, 751);
+    window.show();
+    QApplication::processEvents();
+    auto* pane = qobject_cast<FreePlayScreen*>(layout->freePlayArea());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_DOUBLE_EQ(pane->scale(), 1.0);
+    EXPECT_EQ(pane->width(), 455);
+    EXPECT_EQ(pane->title()->text(), " Kit") << "no kit selected: an empty name before the word";
+    EXPECT_EQ(pane->title()->geometry(), QRect(92, 42, 455 - 184, 72));
+    EXPECT_EQ(pane->connectionButton()->geometry().right(), 454) << "at the pane's right edge";
+
+    window.resize(1300, 800);
+    layout->resize(1300, 800);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(pane->scale(), 750.0 / 455);
+    // The kit sits at a third of the height left below the title band.
+    const QRect kit = pane->kitView()->geometry();
+    const int free = 800 - 42 - 72 - kit.height();
+    EXPECT_EQ(kit.top(), 42 + 72 + free / 3);
+    EXPECT_EQ(kit.left(), (pane->width() - kit.width()) / 2);
+    keepScreenshot(window.grab().toImage(), "free-play-pane");
+}
+
+TEST_F(FreePlayScreenTest, EveryNotesChangeRefreshesTheWakeLock)
+{
+    CountingLock lock;
+    WakeLockHandler handler(clock, scheduler, lock);
+    FreePlayScreen::Options options;
+    options.clock = &clock;
+    options.scheduler = &scheduler;
+    options.wakeLock = &handler;
+    FreePlayScreen pane(*scope, options, &window);
+    pane.notesChanged();
+    QApplication::processEvents();
+    EXPECT_TRUE(handler.isHeld());
+    EXPECT_EQ(lock.enables, 1);
+}
+
+TEST_F(FreePlayScreenTest, TheButtonFoldsAfterOneSecondWithInputsAndTenWithout)
+{
+    list(0);
+    EXPECT_FALSE(button().isCollapsed());
+    EXPECT_EQ(button().firstLine(), "Devices not connected");
+    advance(9999);
+    EXPECT_FALSE(button().isCollapsed());
+    advance(1);
+    EXPECT_TRUE(button().isCollapsed());
+    EXPECT_EQ(button().targetBodyWidth(), ConnectionButtonWidget::collapsedWidth);
+}
+
+TEST_F(FreePlayScreenTest, AFirstInputWhileStillExpandedFromTheStartFoldsItOneSecondLater)
+{
+    list(0);
+    advance(3000);
+    list(1);
+    EXPECT_EQ(button().firstLine(), "Device Connected");
+    advance(999);
+    EXPECT_FALSE(button().isCollapsed());
+    advance(1);
+    EXPECT_TRUE(button().isCollapsed());
+    // An input that goes away while still expanded from the start never shows "Device disconnected".
+    ConnectionButtonWidget fresh(clock, scheduler, &window);
+    fresh.setDevices({ 2, {}, false });
+    fresh.setDevices({ 1, {}, false });
+    EXPECT_FALSE(fresh.disconnectedSince());
+    EXPECT_EQ(fresh.firstLine(), "Device Connected");
+}
+
+TEST_F(FreePlayScreenTest, AnInputGoingAwayOpensTheButtonForTenSecondsWhateverFollows)
+{
+    list(2);
+    EXPECT_EQ(button().firstLine(), "Devices Connected");
+    advance(1000);
+    ASSERT_TRUE(button().isCollapsed());
+
+    list(1, "1 device connected");
+    EXPECT_FALSE(button().isCollapsed());
+    EXPECT_EQ(button().firstLine(), "Device disconnected");
+    EXPECT_EQ(button().secondLine(), "1 device connected");
+    keepScreenshot(window.grab().toImage(), "connection-button-disconnected");
+    advance(4000);
+    list(0, "No devices connected");
+    EXPECT_EQ(button().firstLine(), "Device disconnected") << "a further loss changes neither text nor timing";
+    advance(5999);
+    EXPECT_FALSE(button().isCollapsed());
+    advance(1);
+    EXPECT_TRUE(button().isCollapsed());
+    EXPECT_FALSE(button().disconnectedSince());
+    EXPECT_EQ(button().firstLine(), "Devices not connected");
+    EXPECT_FALSE(button().secondLine());
+}
+
+TEST_F(FreePlayScreenTest, TheFirmwareBadgeNeedsAnUpdateAndASecondGenerationSystem)
+{
+    button().setFirmwareUpdateAvailable(true);
+    EXPECT_FALSE(button().showsFirmwareBadge());
+    button().setDevices({ 1, {}, true });
+    EXPECT_TRUE(button().showsFirmwareBadge());
+    QApplication::processEvents();
+    const QImage shot = button().grab().toImage();
+    const QRectF body = button().bodyRect();
+    EXPECT_EQ(QColor(shot.pixel(int(body.right()) - 8, int(body.top()) + 8)), QColor(0xFFFF7F00));
+
+    int presses = 0;
+    QObject::connect(&button(), &ConnectionButtonWidget::pressed, [&] { ++presses; });
+    QTest::mousePress(&button(), Qt::LeftButton, {}, body.center().toPoint());
+    EXPECT_EQ(presses, 1);
+}
