@@ -35,9 +35,17 @@ public:
             path.addRoundedRect(area, radius, radius);
             return path;
         }
-        path.addRoundedRect(area, radius, radius);
-        path.addRect(area.adjusted(0, radius, 0, 0));
-        return path.simplified();
+        // One outline, not a union of overlapping shapes: the mask's polygon is filled odd-even, where
+        // overlapping parts would cancel out and hide the children there.
+        const double diameter = 2.0 * radius;
+        path.moveTo(area.bottomLeft());
+        path.lineTo(area.left(), area.top() + radius);
+        path.arcTo(QRectF(area.left(), area.top(), diameter, diameter), 180, -90);
+        path.lineTo(area.right() - radius, area.top());
+        path.arcTo(QRectF(area.right() - diameter, area.top(), diameter, diameter), 90, -90);
+        path.lineTo(area.bottomRight());
+        path.closeSubpath();
+        return path;
     }
 
 protected:
