@@ -35,6 +35,12 @@ public:
     // Sets the song-ended flag and notifies; the open course page shows the rewards.
     virtual void songEnded() = 0;
 
+    // The developer switch "Show perfect hits": a run created while it is on plays every expected note
+    // itself as a perfect hit. Off unless the courses model says otherwise.
+    virtual bool showsPerfectHits() const { return false; }
+    // The start of a run writes the level of the run's difficulty row.
+    virtual void selectLevel(ChapterLevel level) { Q_UNUSED(level); }
+
     // Replaces the open course's chapters and notifies.
     virtual void updateChapters(std::vector<Chapter> chapters) = 0;
     // The metal course (id 25), fetched from the server first when it is not stored.

@@ -63,6 +63,8 @@ public:
     const std::vector<NoteHit>& noteHits() const { return allHits; }
     const std::vector<NoteHit>& passHits() const { return pass.entries(); }
     const std::vector<NoteHit>& loopPassHits() const { return loopPass; }
+    // The pause dialog of a tutorial or guided run starts the pass over.
+    void clearLoopPassHits() { loopPass.clear(); }
     std::vector<NoteHit> validNoteHits() const;
     PlayAlongMode mode() const { return runMode; }
     QDateTime createdAt() const { return created; }

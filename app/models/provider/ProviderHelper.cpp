@@ -10,6 +10,7 @@
 #include "ElectronicDrumKitModel.h"
 #include "HoverModel.h"
 #include "LanguageModel.h"
+#include "MenuHandler.h"
 #include "NotesModel.h"
 #include "PositionModel.h"
 #include "SampleModel.h"
@@ -55,6 +56,7 @@
 //  27 LanguageModel           at first read
 //  28 CacheModel              at first read                                            -- to come
 //  29 AppearanceModel         at start
+//  30 MenuHandler             at first read (the host menu's commands)
 QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options options)
 {
     SettingsStore* settings = options.settings;
@@ -116,6 +118,8 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideLazily<SkillTagFilterModel>([] { return std::make_unique<SkillTagFilterModel>(); });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provide(std::move(appearanceModel));
+    providers->provideLazilyAs<MenuTarget>(
+        std::function<std::unique_ptr<MenuHandler>()>([] { return std::make_unique<MenuHandler>(); }));
 
     // The sensors' buttons have one handler for the whole process, reached by the engine's messages.
     TambrixButtonHandler::instance();

@@ -59,18 +59,9 @@ CreateAccountScreen::CreateAccountScreen(QWidget* parent) : QWidget(parent)
                          body);
     column->addWidget(name);
     column->addWidget(AccountForm::gap(16, body));
-    email = form.addField({ .kind = TambrixTextInput::email, .label = texts.emailLabel(), .hint = texts.emailHint(),
-                              .onDone = [this] { password->lineEdit()->setFocus(); } },
-                          body);
-    column->addWidget(email);
-    column->addWidget(AccountForm::gap(16, body));
-    password = form.addField({ .kind = TambrixTextInput::password, .label = texts.passwordLabel(),
-                                 .hint = texts.passwordHint(), .onDone = [this] {
-                                     password->lineEdit()->clearFocus();
-                                     startSignUp();
-                                 } },
-                             body);
-    column->addWidget(password);
+    const AccountForm::SignInFields fields = form.addSignInFields(column, body, texts, false, [this] { startSignUp(); });
+    email = fields.email;
+    password = fields.password;
     column->addWidget(AccountForm::gap(16, body));
 
     terms = new QWidget(body);

@@ -36,18 +36,9 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
                                       [this] { verifyAccount(); }, body);
     column->addWidget(validation);
     column->addWidget(AccountForm::gap(16, body));
-    email = form.addField({ .kind = TambrixTextInput::email, .label = texts.emailLabel(), .hint = texts.emailHint(),
-                              .autofocus = true, .onDone = [this] { password->lineEdit()->setFocus(); } },
-                          body);
-    column->addWidget(email);
-    column->addWidget(AccountForm::gap(16, body));
-    password = form.addField({ .kind = TambrixTextInput::password, .label = texts.passwordLabel(),
-                                 .hint = texts.passwordHint(), .onDone = [this] {
-                                     password->lineEdit()->clearFocus();
-                                     startLogIn();
-                                 } },
-                             body);
-    column->addWidget(password);
+    const AccountForm::SignInFields fields = form.addSignInFields(column, body, texts, true, [this] { startLogIn(); });
+    email = fields.email;
+    password = fields.password;
     column->addWidget(AccountForm::gap(8, body));
     forgot = AccountForm::linkButton(texts.forgotPasswordButton(), body);
     forgot->setObjectName(QStringLiteral("forgotPasswordButton"));

@@ -1,5 +1,6 @@
 #include "MainLayout.h"
 
+#include "screens/courses/CoursesTab.h"
 #include "screens/free_play/FreePlayScreen.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
@@ -31,6 +32,7 @@ MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     columnLayout->addWidget(left);
     left->setObjectName("leftNavigator");
     NavigatorKeys::leftNavigator() = left;
+    CoursesTab::registerPage();
     left->push(new PageRoute(new TabBarWidget(scope)));
 
     line->setObjectName("divider");

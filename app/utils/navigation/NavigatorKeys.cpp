@@ -16,4 +16,10 @@ QPointer<Navigator>& leftNavigator()
     return key;
 }
 
+QPointer<Navigator>& leftHighwayKey()
+{
+    static QPointer<Navigator> key;
+    return key;
+}
+
 } // namespace NavigatorKeys

@@ -11,5 +11,7 @@ namespace NavigatorKeys {
 
 QPointer<Navigator>& applicationKey();
 QPointer<Navigator>& leftNavigator();
+// The navigator of the run page's left column (set by the run page), on which the menu's sheets open.
+QPointer<Navigator>& leftHighwayKey();
 
 } // namespace NavigatorKeys

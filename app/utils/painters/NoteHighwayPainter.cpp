@@ -66,6 +66,18 @@ QRectF strokeRect(QPointF a, QPointF b, double width)
     return QRectF(QPointF(std::min(a.x(), b.x()), a.y() - width / 2), QPointF(std::max(a.x(), b.x()), a.y() + width / 2));
 }
 
+// A cleared sprite covering the view pixels, at the frame's pixel ratio.
+NoteHighwayCache::Sprite blankViewSprite(const QRect& pixels, qreal ratio)
+{
+    NoteHighwayCache::Sprite sprite;
+    sprite.origin = pixels.topLeft();
+    sprite.size = pixels.size();
+    sprite.image = QImage((QSizeF(pixels.size()) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    sprite.image.setDevicePixelRatio(ratio);
+    sprite.image.fill(Qt::transparent);
+    return sprite;
+}
+
 } // namespace
 
 // Facts of one frame shared by its steps.
@@ -190,12 +202,7 @@ void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) co
         if (!frame.viewBounds.isEmpty())
             area = area.intersected(frame.viewBounds);
         const QRect pixels = area.toAlignedRect();
-        NoteHighwayCache::Sprite sprite;
-        sprite.origin = pixels.topLeft();
-        sprite.size = pixels.size();
-        sprite.image = QImage((QSizeF(pixels.size()) * frame.ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        sprite.image.setDevicePixelRatio(frame.ratio);
-        sprite.image.fill(Qt::transparent);
+        NoteHighwayCache::Sprite sprite = blankViewSprite(pixels, frame.ratio);
         QPainter p(&sprite.image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -291,12 +298,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
         if (!frame.viewBounds.isEmpty())
             area = area.intersected(frame.viewBounds);
         const QRect pixels = area.toAlignedRect();
-        NoteHighwayCache::Sprite sprite;
-        sprite.origin = pixels.topLeft();
-        sprite.size = pixels.size();
-        sprite.image = QImage((QSizeF(pixels.size()) * frame.ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        sprite.image.setDevicePixelRatio(frame.ratio);
-        sprite.image.fill(Qt::transparent);
+        NoteHighwayCache::Sprite sprite = blankViewSprite(pixels, frame.ratio);
         QPainter p(&sprite.image);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(-pixels.topLeft());
@@ -478,13 +480,7 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
                 pad.x(), pad.y(), 0, 0, 0, 0, 0 };
             const auto& glow = frame.cache->viewSprite(1 + lane, key, [&] {
                 const QRect pixels = t.mapRect(pad.adjusted(-4, -4, 4, 4)).toAlignedRect();
-                NoteHighwayCache::Sprite sprite;
-                sprite.origin = pixels.topLeft();
-                sprite.size = pixels.size();
-                sprite.image = QImage((QSizeF(pixels.size()) * frame.ratio).toSize().expandedTo(QSize(1, 1)),
-                    QImage::Format_ARGB32_Premultiplied);
-                sprite.image.setDevicePixelRatio(frame.ratio);
-                sprite.image.fill(Qt::transparent);
+                NoteHighwayCache::Sprite sprite = blankViewSprite(pixels, frame.ratio);
                 QPainter p(&sprite.image);
                 p.setRenderHint(QPainter::Antialiasing);
                 p.setTransform(t * QTransform::fromTranslate(-pixels.left(), -pixels.top()));

@@ -1,5 +1,6 @@
 #include "AccountForm.h"
 
+#include "AppLocalizations.h"
 #include "PasswordEyeButton.h"
 #include "widgets/elements/TambrixTextField.h"
 
@@ -29,6 +30,27 @@ TambrixTextField* AccountForm::addField(const Field& field, QWidget* parent)
         QObject::connect(text->lineEdit(), &QLineEdit::returnPressed, text, field.onDone);
     fields.push_back(text);
     return text;
+}
+
+AccountForm::SignInFields AccountForm::addSignInFields(
+    QVBoxLayout* column, QWidget* body, const AppLocalizations& texts, bool focusEmail, std::function<void()> submit)
+{
+    // Made in the order they are shown, which is also the order Tab visits them.
+    TambrixTextField* email = addField(
+        { .kind = TambrixTextInput::email, .label = texts.emailLabel(), .hint = texts.emailHint(), .autofocus = focusEmail },
+        body);
+    TambrixTextField* password = addField(
+        { .kind = TambrixTextInput::password, .label = texts.passwordLabel(), .hint = texts.passwordHint() }, body);
+    QObject::connect(email->lineEdit(), &QLineEdit::returnPressed, password, [password] { password->lineEdit()->setFocus(); });
+    QObject::connect(password->lineEdit(), &QLineEdit::returnPressed, password, [password, submit = std::move(submit)] {
+        password->lineEdit()->clearFocus();
+        if (submit)
+            submit();
+    });
+    column->addWidget(email);
+    column->addWidget(gap(16, body));
+    column->addWidget(password);
+    return { email, password };
 }
 
 void AccountForm::setSelfValidating()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class AppLocalizations;
 class PasswordEyeButton;
 class QPushButton;
 class QScrollArea;
@@ -31,6 +32,16 @@ public:
 
     // A framed field with the account rules; a password field gets the eye button that shows it.
     TambrixTextField* addField(const Field& field, QWidget* parent);
+
+    // The e-mail field, a 16-point gap and the password field, added to the column: Return in the e-mail
+    // moves to the password, Return in the password leaves the field and submits.
+    struct SignInFields
+    {
+        TambrixTextField* email = nullptr;
+        TambrixTextField* password = nullptr;
+    };
+    SignInFields addSignInFields(QVBoxLayout* column, QWidget* body, const AppLocalizations& texts, bool focusEmail,
+                                 std::function<void()> submit);
     void setSelfValidating();
     bool isSelfValidating() const { return selfValidating; }
     bool validateAll();

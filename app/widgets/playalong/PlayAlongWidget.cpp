@@ -1,9 +1,12 @@
 #include "PlayAlongWidget.h"
 
+#include "RunDriver.h"
+
 #include "LocalizationScope.h"
 #include "screens/root/SlotPlaceholder.h"
 #include "utils/styles/Theme.h"
 
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,7 +42,35 @@ PlayAlongWidget::PlayAlongWidget(Models models, Options options, QWidget* parent
     layout->addWidget(slotView);
 }
 
-PlayAlongWidget::~PlayAlongWidget() { frameTicker.stop(); }
+PlayAlongWidget::~PlayAlongWidget()
+{
+    frameTicker.stop();
+    runDriver.reset();
+}
+
+void PlayAlongWidget::setDriver(std::unique_ptr<RunDriver> driver)
+{
+    runDriver = std::move(driver);
+    connect(runDriver.get(), &RunDriver::frameReady, this, [this] { showFrame(runDriver->currentFrame()); });
+    connect(&frameTicker, &FrameTicker::frame, this, [this](qint64 deltaMs, qint64) {
+        if (!firstFrameShown)
+        {
+            firstFrameShown = true;
+            runDriver->firstFrameShown();
+        }
+        runDriver->frame(static_cast<double>(deltaMs));
+    });
+    runDriver->start();
+    if (isVisible())
+        frameTicker.start();
+}
+
+void PlayAlongWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (runDriver)
+        frameTicker.start();
+}
 
 void PlayAlongWidget::showFrame(const PlayAlongFrame& frame)
 {

@@ -13,6 +13,7 @@ class Clock;
 class DurationModel;
 class PlaybackModel;
 class PlayAlongModel;
+class RunDriver;
 
 // The playing area of a run page: one view slot that shows either the note highway or the sheet music, and
 // the run's per-frame clock. The views are built by factories that their own code installs; until one is
@@ -58,6 +59,13 @@ public:
     // Called by the run's driver with the state of each frame; views are told with frameAdvanced().
     void showFrame(const PlayAlongFrame& frame);
 
+    // The run's driver: it gets every frame from now on and starts once the area is first shown.
+    void setDriver(std::unique_ptr<RunDriver> driver);
+    RunDriver* driver() const { return runDriver.get(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     void frameAdvanced();
 
@@ -69,4 +77,6 @@ private:
     FrameTicker frameTicker;
     PlayAlongFrame currentFrame;
     QWidget* slotView = nullptr;
+    std::unique_ptr<RunDriver> runDriver;
+    bool firstFrameShown = false;
 };

@@ -31,7 +31,8 @@ bool TabPageFactory::hasPage(TabBarItem item) { return static_cast<bool>(builder
 QWidget* TabPageFactory::build(TabBarItem item, LocalizationScope& scope)
 {
     if (const Build& build = builders()[TabBarItemContent::index(item)])
-        return build(scope);
+        if (QWidget* page = build(scope))
+            return page;
     return new SlotPlaceholder(
         placeholderName(item), [item](const AppLocalizations& texts) { return TabBarItemContent::label(item, texts); },
         Theme::background, scope);

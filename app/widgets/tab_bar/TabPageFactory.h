@@ -13,6 +13,7 @@ class LocalizationScope;
 class TabPageFactory
 {
 public:
+    // None keeps the placeholder (a page whose models are not there).
     using Build = std::function<QWidget*(LocalizationScope& scope)>;
 
     static void set(TabBarItem item, Build build);

@@ -11,6 +11,7 @@ FakeHostDownloads::FakeHostDownloads() : channel(messenger.hostSide(), "com.tamb
     channel.setMethodCallHandler([this](const tambrix::MethodCall& call, std::shared_ptr<tambrix::MethodChannel::Result> result) {
         if (call.method != "downloadBinaryFileOnPlatform")
         {
+            otherCalls.push_back(call.method);
             result->notImplemented();
             return;
         }

@@ -8,6 +8,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The host's side of the song-file download on an in-process messenger: fetches the address with the
 // given headers, reports "fractionCompleted" while the answer arrives, and replies with the body whatever
@@ -20,6 +22,8 @@ public:
     tambrix::BinaryMessenger& applicationSide() { return messenger.applicationSide(); }
 
     int downloads = 0;
+    // The names of the other channel calls, in order (answered as not implemented).
+    std::vector<std::string> otherCalls;
     QString lastUrl;
     std::map<QString, QString> lastHeaders;
     // When set, every download is answered with nothing.

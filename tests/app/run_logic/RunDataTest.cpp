@@ -1,6 +1,7 @@
 #include "LocalizationScope.h"
 #include "models/enums/MidiVelocity.h"
 #include "models/enums/PlayAlongMode.h"
+#include "models/enums/RunEnumDebugTexts.h"
 #include "models/enums/TimingAccuracyExtension.h"
 #include "models/run/DrumLanes.h"
 #include "models/run/Midi.h"
@@ -151,6 +152,24 @@ TEST_F(RunDataTest, velocityClassesAndNames)
     EXPECT_EQ(timingAccuracyDebugText(TimingAccuracy::perfect), "TimingAccuracy.perfect");
     EXPECT_EQ(playAlongModeFullName(PlayAlongMode::practice, texts()), texts().freePracticeModeName());
     EXPECT_FALSE(playAlongModeFullName(PlayAlongMode::tutorial, texts()).isEmpty());
+}
+
+TEST_F(RunDataTest, everyEnumerationsDebugTextIsItsNameAPointAndTheMember)
+{
+    const std::vector<std::pair<QString, QString>> cases {
+        { timingAccuracyDebugText(TimingAccuracy::missed), "TimingAccuracy.missed" },
+        { timingAccuracyDebugText(TimingAccuracy::misplayed), "TimingAccuracy.misplayed" },
+        { midiVelocityDebugText(MidiVelocity::soft), "MidiVelocity.soft" },
+        { midiVelocityDebugText(MidiVelocity::hard), "MidiVelocity.hard" },
+        { playAlongModeDebugText(PlayAlongMode::performance), "PlayAlongMode.performance" },
+        { playAlongModeDebugText(PlayAlongMode::tutorial), "PlayAlongMode.tutorial" },
+        { playbackTypeDebugText(PlaybackType::countdown), "PlaybackType.countdown" },
+        { playbackTypeDebugText(PlaybackType::paused), "PlaybackType.paused" },
+        { practiceModeDebugText(PracticeMode::guidedPractice), "PracticeMode.guidedPractice" },
+        { practiceModeDebugText(PracticeMode::freePractice), "PracticeMode.freePractice" },
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
 }
 
 } // namespace

@@ -1,0 +1,298 @@
+#include "RunModelsFixture.h"
+#include "models/provider/GuidedPracticeModel.h"
+#include "models/provider/NotesModel.h"
+#include "models/provider/VolumeModel.h"
+#include "services/TambrixInteropReceiver.h"
+#include "utils/Clock.h"
+#include "widgets/playalong/RunDriver.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+using tambrix::NativeValue;
+
+namespace {
+
+struct Click
+{
+    int note;
+    qint64 atMs;
+    bool operator==(const Click&) const = default;
+};
+
+} // namespace
+
+// A run driven frame by frame against a simulated engine: the engine's song messages and its position
+// reports (every 200 ms while it plays) go through the application's receiver; the engine's position
+// follows playSong, pauseSong and setSongPosition as the fake engine records them.
+class RunDriverTest : public RunModelsFixture
+{
+protected:
+    static constexpr int frameMs = 10;
+
+    void SetUp() override { settings.setBool("show_practice_tutorial", false); }
+
+    void createDrivenRun(PlayAlongMode mode, ChapterLevel level = ChapterLevel::basic, int numerator = 4,
+        int denominator = 4, bool guided = false)
+    {
+        createRun(mode, 8, level);
+        receiver.setSongModels(run.get(), duration.get(), playback.get());
+        postDemoSong(numerator, denominator);
+        if (guided)
+        {
+            // Guided practice over the whole song, stopping at every note; the engine loops it.
+            run->setGuidedPractice(GuidedPracticeModel::createModel({ ChapterLoop { 1, 101, 1, 100, false, {} } }, false,
+                GuidedPracticeOptions {}, 1, 0));
+            loopLength = 8;
+            post({ "musicTimeUpdated", 0.0, 8.0, loopStart, loopLength });
+        }
+        seenCalls = fake_engine::calls().size();
+        RunDriver::Dependencies dependencies;
+        dependencies.notes = &notes;
+        dependencies.mixer = mixer.get();
+        dependencies.settings = &settings;
+        dependencies.sender = &engine.sender;
+        dependencies.scheduler = &scheduler;
+        dependencies.clock = &clock;
+        RunDriver::Hooks hooks;
+        hooks.summaryReady = [this] { ++summaries; };
+        hooks.closePage = [this] { ++closedPages; };
+        hooks.offerAccount = [this]() -> QCoro::Task<> {
+            ++accountOffers;
+            co_return;
+        };
+        hooks.courseSongEnded = [this] { ++songsEnded; };
+        driver = std::make_unique<RunDriver>(RunDriver::Models { *run, *duration, *playback }, false, dependencies,
+            std::move(hooks));
+        driver->start();
+        QCoro::waitFor(driver->firstFrameShown());
+        settle();
+    }
+
+    // The basic level of the demo song as the engine posts it: section markers, then a kick on every even
+    // beat and a snare on every odd one at 120 bpm, 8 s long.
+    void postDemoSong(int numerator, int denominator)
+    {
+        post({ "startSendingMidi" });
+        int index = 0;
+        const auto note = [&](double time, double length, int number, int velocity) {
+            post({ "addMidiData", int32_t { index++ }, time, length, int32_t { number }, int32_t { velocity } });
+        };
+        note(0, 4, 1, 100);
+        note(4, 4, 4, 100);
+        for (int beat = 0; beat < 16; ++beat)
+            note(beat * 0.5, 0.125, beat % 2 == 0 ? 36 : 38, beat % 2 == 0 ? 110 : 100);
+        note(0, 0.125, 42, 80); // the first beat is a chord: kick and hi-hat
+        post({ "startSendingTimeSignatures" });
+        post({ "startSendingTempos" });
+        post({ "addedTimeSignature", 0.0, int32_t { numerator }, int32_t { denominator } });
+        post({ "addedTempo", 0.0, 120.0 });
+        post({ "timeSignaturesSent" });
+        post({ "temposSent" });
+        post({ "sentAllMidi" });
+    }
+    void post(NativeValue::Array message) { receiver.handleNativeMessage(NativeValue(std::move(message))); }
+
+    void settle() { QCoreApplication::processEvents(); }
+
+    // Frames of 10 ms, the engine's reports and the hits that come due on the way.
+    void advance(int ms)
+    {
+        for (int passed = 0; passed < ms; passed += frameMs)
+        {
+            clock.advance(frameMs);
+            scheduler.advance(std::chrono::milliseconds(frameMs));
+            driver->frame(frameMs);
+            settle();
+            followEngine(frameMs);
+            playDueHits();
+        }
+    }
+
+    void followEngine(int ms)
+    {
+        const auto& calls = fake_engine::calls();
+        for (; seenCalls < calls.size(); ++seenCalls)
+        {
+            const auto& call = calls[seenCalls];
+            if (call.name == "playSong")
+            {
+                playing = true;
+                ++songStarts;
+            }
+            else if (call.name == "pauseSong")
+                playing = false;
+            else if (call.name == "setSongPosition")
+                position = call.arguments[0].as<double>();
+            else if (call.name == "playNote")
+                clicks.push_back({ call.arguments[0].as<int32_t>(), clock.elapsedMs() });
+        }
+        if (!playing)
+            return;
+        position = std::min(8.0, position + ms / 1000.0);
+        sinceReport += ms;
+        if (sinceReport >= 200 || position >= 8.0)
+        {
+            sinceReport = 0;
+            post({ "musicTimeUpdated", position, 8.0, loopStart, loopLength });
+            if (position >= 8.0)
+                playing = false;
+        }
+    }
+
+    void playDueHits()
+    {
+        while (nextHit < hitTimes.size() && driver->songTime() >= hitTimes[nextHit].first)
+        {
+            notes.handleNoteOn({ "KV2:1", hitTimes[nextHit].second, 100.0, hitTimes[nextHit].first });
+            ++nextHit;
+        }
+    }
+    // Every drum note of the demo song, hit on time.
+    void hitEveryNote()
+    {
+        hitTimes.emplace_back(0, 42);
+        for (int beat = 0; beat < 16; ++beat)
+            hitTimes.emplace_back(beat * 0.5, beat % 2 == 0 ? 36 : 38);
+    }
+    void hit(int note) { notes.handleNoteOn({ "KV2:1", note, 100.0, driver->songTime() }); }
+
+    ManualClock clock;
+    TambrixInteropReceiver receiver { [] {} };
+    NotesModel notes { clock };
+    std::unique_ptr<VolumeModel> mixer
+        = std::make_unique<VolumeModel>(VolumeModel::Dependencies { &settings, &engine.sender, &scheduler });
+    std::unique_ptr<RunDriver> driver;
+
+    size_t seenCalls = 0;
+    bool playing = false;
+    double position = 0;
+    double loopStart = 0;
+    double loopLength = 0;
+    int sinceReport = 0;
+    int songStarts = 0;
+    std::vector<Click> clicks;
+    std::vector<std::pair<double, int>> hitTimes;
+    size_t nextHit = 0;
+    int summaries = 0;
+    int accountOffers = 0;
+    int songsEnded = 0;
+};
+
+TEST_F(RunDriverTest, APerformanceCountsInPlaysTheSongThroughAndEndsWithItsSummary)
+{
+    createDrivenRun(PlayAlongMode::performance);
+    hitEveryNote();
+    const qint64 start = clock.elapsedMs() + frameMs;
+    advance(2000);
+    EXPECT_EQ(clicks, (std::vector<Click> { { 76, start }, { 75, start + 500 }, { 75, start + 1000 }, { 75, start + 1500 } }));
+    EXPECT_EQ(songStarts, 0);
+    EXPECT_LT(driver->songTime(), 0) << "the count-in shows the lead-in before the song start";
+    advance(frameMs);
+    EXPECT_EQ(songStarts, 1);
+    EXPECT_EQ(playback->playbackType(), PlaybackType::playing);
+    EXPECT_EQ(driver->clickIntervalMs(), 500);
+
+    advance(8200);
+    EXPECT_TRUE(playback->songFinished());
+    EXPECT_EQ(summaries, 1);
+    ASSERT_TRUE(run->summary());
+    const NoteHighwaySummary& summary = *run->summary();
+    EXPECT_EQ(summary.noteHits.size(), 17u);
+    EXPECT_TRUE(std::all_of(summary.noteHits.begin(), summary.noteHits.end(),
+        [](const NoteHit& hit) { return hit.timingAccuracy == TimingAccuracy::perfect; }));
+    EXPECT_TRUE(summary.passed());
+}
+
+TEST_F(RunDriverTest, SixEightCountsInWithTwoDottedClicks)
+{
+    createDrivenRun(PlayAlongMode::performance, ChapterLevel::basic, 6, 8);
+    const qint64 start = clock.elapsedMs() + frameMs;
+    advance(1500);
+    EXPECT_EQ(clicks, (std::vector<Click> { { 76, start }, { 75, start + 750 } }));
+    EXPECT_EQ(driver->clickIntervalMs(), 750);
+    EXPECT_EQ(songStarts, 0);
+    advance(frameMs);
+    EXPECT_EQ(songStarts, 1);
+}
+
+TEST_F(RunDriverTest, AMutedMetronomeIsHeardForTheCountInAndMutedAgainForTheSong)
+{
+    settings.setBool("metronomeMuted", true);
+    mixer = std::make_unique<VolumeModel>(VolumeModel::Dependencies { &settings, &engine.sender, &scheduler });
+    settle();
+    createDrivenRun(PlayAlongMode::performance);
+    EngineRecorder::clearEngineCalls();
+    seenCalls = 0;
+    advance(2010);
+    std::vector<double> metronome;
+    for (const auto& [channel, gain] : EngineRecorder::gains())
+        if (channel == 2)
+            metronome.push_back(gain);
+    EXPECT_EQ(metronome, (std::vector<double> { 1.0, 0.0 }));
+    EXPECT_TRUE(mixer->metronomeMuted());
+}
+
+TEST_F(RunDriverTest, PausingDuringTheCountInStopsTheClicksAndKeepsTheMetronomesMute)
+{
+    createDrivenRun(PlayAlongMode::practice);
+    advance(600); // two clicks
+    playback->togglePressed(*duration, *run);
+    advance(1500);
+    EXPECT_EQ(clicks.size(), 2u);
+    EXPECT_FALSE(driver->countdownRunning());
+    EXPECT_FALSE(duration->countdownClick());
+    EXPECT_EQ(songStarts, 0);
+    EXPECT_FALSE(mixer->metronomeMuted());
+}
+
+TEST_F(RunDriverTest, APauseRewindsOverFourSecondsToTheBarStartWhateverTheReportsSay)
+{
+    createDrivenRun(PlayAlongMode::performance);
+    advance(2000 + 5260); // count-in, then the song runs to about 5.25 s
+    ASSERT_EQ(playback->playbackType(), PlaybackType::playing);
+    const double paused = duration->currentTime();
+    ASSERT_GT(paused, 5.0);
+    playback->togglePressed(*duration, *run);
+    EXPECT_DOUBLE_EQ(duration->currentTime(), 4.0);
+    advance(2000);
+    EXPECT_TRUE(driver->currentFrame().rewinding);
+    post({ "musicTimeUpdated", 4.0, 8.0, 0.0, 0.0 }); // a report on the way does not break the rewind
+    EXPECT_TRUE(driver->clock().isAnimatingTo());
+    advance(2010);
+    EXPECT_FALSE(driver->currentFrame().rewinding);
+    EXPECT_NEAR(driver->songTime(), 4.0, 1e-9);
+}
+
+TEST_F(RunDriverTest, ATutorialRunEndsItselfOnceItsGradeReachesTheMark)
+{
+    createDrivenRun(PlayAlongMode::tutorial, ChapterLevel::challenging);
+    hitEveryNote();
+    advance(2000 + 8300);
+    EXPECT_GE(run->getTutorialGrade(), 1.25);
+    advance(1400);
+    const auto& events = engine.analytics->events;
+    EXPECT_EQ(std::count(events.begin(), events.end(), QStringLiteral("ob_tutorial_finished")), 1);
+    EXPECT_EQ(accountOffers, 1);
+    EXPECT_EQ(songsEnded, 1);
+    EXPECT_EQ(closedPages, 1);
+}
+
+TEST_F(RunDriverTest, GuidedPracticeWaitsAtAChordUntilEveryNoteOfItIsHit)
+{
+    createDrivenRun(PlayAlongMode::practice, ChapterLevel::basic, 4, 4, true);
+    ASSERT_TRUE(run->guidedPractice()->stopAtNotes());
+    advance(2000 + 30); // the count-in, then the song reaches its first beat and stops there
+    ASSERT_EQ(songStarts, 1);
+    EXPECT_EQ(playback->playbackType(), PlaybackType::paused);
+    hit(36);
+    advance(100);
+    EXPECT_EQ(playback->playbackType(), PlaybackType::paused) << "half of the chord";
+    EXPECT_EQ(songStarts, 1);
+    hit(42);
+    advance(frameMs);
+    EXPECT_EQ(playback->playbackType(), PlaybackType::playing);
+    EXPECT_EQ(songStarts, 3) << "the transport's playSong and a second one";
+}
