@@ -8,6 +8,7 @@
 #include "models/provider/SensorsModel.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
+#include "utils/LocalizationRefresh.h"
 #include "utils/images/AssetPath.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/PageRoute.h"
@@ -116,7 +117,7 @@ DrumKitGridScreen::DrumKitGridScreen(QWidget* parent)
         connect(model, &DrumKitTarget::changed, this, &DrumKitGridScreen::refresh);
     if (auto* sensors = SharedModels::find<SensorsModel>())
         connect(sensors, &SensorsModel::changed, this, &DrumKitGridScreen::refresh);
-    refresh();
+    LocalizationRefresh::install(this, [this] { refresh(); });
     scrolled(0);
 }
 
@@ -145,15 +146,9 @@ std::vector<DrumKitGridItem*> DrumKitGridScreen::tiles() const
     return result;
 }
 
-void DrumKitGridScreen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    refresh();
-}
-
 void DrumKitGridScreen::refresh()
 {
-    if (LocalizationScope::of(this) == nullptr)
+    if (!LocalizationRefresh::available(this))
         return;
     const AppLocalizations& texts = localizations();
     title->setText(texts.drumKits());

@@ -44,9 +44,6 @@ public:
     QColor currentColour() const { return colour; }
     int barHeight() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void refresh();
     void scrolled(int offset);

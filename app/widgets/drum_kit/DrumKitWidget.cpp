@@ -124,12 +124,6 @@ QString DrumKitWidget::heroTag(const DrumKitItem& item) const
 
 void DrumKitWidget::rebuild()
 {
-    // A kit wider than the free-play pane is centred and cut equally on both sides; fixed at the first build.
-    if (!offset)
-    {
-        const qreal d = (window() != nullptr ? window()->width() : width()) - 376 - baseWidth * current.scale;
-        offset = d < 0 ? -d / 2 : 0;
-    }
     const bool fingerDrumming = kit && kit->fingerDrummingEnabled();
     if (fingerDrumming && pads == nullptr)
     {
@@ -211,6 +205,20 @@ void DrumKitWidget::placeChildren()
         pads->setGeometry(rect());
     for (QWidget* stick : sticks)
         stick->setGeometry(QRect(qRound(-stripOffset()), 0, width(), height()));
+}
+
+void DrumKitWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A kit wider than the free-play pane is centred and cut equally on both sides. Fixed once, when the view
+    // first appears: only then does the window have the width it is shown at.
+    if (!offset)
+    {
+        const qreal d = window()->width() - 376 - baseWidth * current.scale;
+        offset = d < 0 ? -d / 2 : 0;
+        placeChildren();
+        update();
+    }
 }
 
 void DrumKitWidget::resizeEvent(QResizeEvent* event)

@@ -6,6 +6,7 @@
 #include "utils/painters/DrumKitProgressPainter.h"
 
 #include <QTest>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 namespace {
 
@@ -41,6 +42,60 @@ TEST_F(DrumKitViewTest, ItemsArePlacedAndMirroredForALeftHandedKit)
             EXPECT_LE(kit().items()[i - 1].zIndex, kit().items()[i].zIndex);
         delete view;
     }
+}
+
+TEST_F(DrumKitViewTest, AKitWiderThanThePaneIsCentredOnceAndStaysThere)
+{
+    struct Case
+    {
+        int windowWidth;
+        qreal offset;
+    };
+    for (const Case c : { Case { 831, 0 }, Case { 700, (455 - (700 - 376)) / 2.0 } })
+    {
+        QWidget top;
+        auto* view = new DrumKitWidget(DrumKitWidget::Inputs::atScale(1.0), &top);
+        top.resize(c.windowWidth, 400);
+        top.show();
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(view->stripOffset(), c.offset) << c.windowWidth;
+        top.resize(1400, 400);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(view->stripOffset(), c.offset) << "a later resize leaves it";
+    }
+}
+
+class LeftHandedKitTest : public KitFixture
+{
+protected:
+    void prepareDatabase() override
+    {
+        DatabaseHandler::database().exec("UPDATE drum_kits SET left_handed = 1 WHERE name = 'Standard'");
+    }
+};
+
+TEST_F(LeftHandedKitTest, TheMirroredKitPlaysTheItemDrawnUnderThePointer)
+{
+    ASSERT_TRUE(kit().leftHanded());
+    auto* view = new DrumKitWidget(DrumKitWidget::Inputs::atScale(1.0), &window);
+    window.resize(900, 400);
+    window.show();
+    QApplication::processEvents();
+    keepScreenshot(view->grab().toImage(), "kit-left-handed");
+    const DrumKitItemWidgetState* snare = nullptr;
+    for (const auto& state : view->itemStates())
+        if (state->item().name == "Snare")
+            snare = state.get();
+    ASSERT_NE(snare, nullptr);
+    ASSERT_TRUE(snare->hitMask());
+    // Mirrored about its own left edge, the snare covers the box left of its origin.
+    const QPointF origin = DrumKitWidget::itemOrigin(snare->item(), true);
+    const QPointF inside = origin + QPointF(-snare->hitMask()->width() / 2.0, 40);
+    const DrumKitItemWidgetState* pressed = view->itemAt(inside);
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_EQ(pressed->item().midiNote, 38);
+    QTest::mousePress(view, Qt::LeftButton, {}, inside.toPoint());
+    EXPECT_EQ(played, std::vector<int> { 38 });
 }
 
 TEST_F(DrumKitViewTest, APressPlaysTheTopmostOpaqueItemAndNothingBetweenItems)
@@ -149,10 +204,12 @@ TEST_F(DrumKitViewTest, TheLoadRingSweepsFromTheTopAndTheKitFadesWhileLoading)
     quarter.paint(painter, QSizeF(60, 60));
     painter.end();
     keepScreenshot(ring, "kit-load-ring");
-    EXPECT_EQ(QColor(ring.pixel(30, 2)), QColor(Qt::white)) << "the arc starts at the top";
-    EXPECT_EQ(QColor(ring.pixel(57, 30)).lightness(), QColor(Qt::white).lightness()) << "a quarter reaches three o'clock";
-    EXPECT_NE(QColor(ring.pixel(30, 57)), QColor(Qt::white)) << "not yet at the bottom";
-    EXPECT_NE(QColor(ring.pixel(3, 30)), QColor(Qt::white));
+    // The stroke lies on the square's edge, half of it outside: probe pixels wholly inside its inner half.
+    EXPECT_EQ(QColor(ring.pixel(31, 1)), QColor(Qt::white)) << "the arc starts at the top";
+    EXPECT_EQ(QColor(ring.pixel(59, 27)), QColor(Qt::white)) << "a quarter reaches three o'clock";
+    EXPECT_NE(QColor(ring.pixel(59, 34)), QColor(Qt::white)) << "and stops there";
+    EXPECT_NE(QColor(ring.pixel(30, 59)), QColor(Qt::white)) << "not yet at the bottom";
+    EXPECT_NE(QColor(ring.pixel(0, 30)), QColor(Qt::white));
 
     DrumKitLoadingWidget loading(1.0, &window);
     EXPECT_EQ(loading.size(), QSize(455, 64 + 299 + 24));
