@@ -6,7 +6,6 @@
 #include "models/provider/UserModel.h"
 #include "screens/root/HomeView.h"
 #include "screens/root/MainLayout.h"
-#include "screens/root/SlotPlaceholder.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
@@ -19,12 +18,6 @@ namespace {
 QRect geometryIn(const QWidget& root, const QWidget& child)
 {
     return QRect(child.mapTo(&root, QPoint(0, 0)), child.size());
-}
-
-QString placeholderTitle(const QWidget& root, const char* name)
-{
-    const auto* slot = root.findChild<SlotPlaceholder*>(name);
-    return slot != nullptr ? slot->title() : QString("(missing)");
 }
 
 QString labelText(const QWidget& root, const char* name)
