@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScrubberTileLook.h"
+
 #include "models/run/Midi.h"
 
 #include <QImage>
@@ -20,11 +22,7 @@ public:
     static constexpr int middleWidth = 300;
     static constexpr qreal endRadius = 24;
 
-    struct State
-    {
-        bool selected = false;
-        bool passed = false;
-    };
+    using State = ScrubberTileLook::State;
 
     BigScrubberItem(Midi marker, int position, int count, QString letter, bool summary, State state,
         std::function<void(const Midi&)> onTap, QWidget* parent = nullptr);

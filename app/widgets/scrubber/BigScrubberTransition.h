@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScrubberTileLook.h"
+
 #include "models/run/Midi.h"
 
 #include <QImage>
@@ -22,11 +24,7 @@ public:
     static constexpr int border = 3;
     static constexpr int moveMs = 300;
 
-    struct State
-    {
-        bool selected = false;
-        bool passed = false;
-    };
+    using State = ScrubberTileLook::State;
 
     BigScrubberTransition(Midi marker, int position, bool summary, State state, std::function<void(const Midi&)> onTap,
         QWidget* parent = nullptr);

@@ -9,6 +9,13 @@
 // their pressed-in shading.
 namespace ScrubberTileLook {
 
+// Whether an entry of the strip is the selected one and, on the summary, whether it was passed.
+struct State
+{
+    bool selected = false;
+    bool passed = false;
+};
+
 struct Colours
 {
     QColor fill;
