@@ -245,8 +245,8 @@ void PlayAlongScreen::buildStage()
     hooks.sensors = deps.sensors;
     hooks.verifiedUser = deps.verifiedUser;
     hooks.calculateSheetMusic = [self] {
-        if (self && PlayAlongScreenHooks::shared().calculateSheetMusic)
-            PlayAlongScreenHooks::shared().calculateSheetMusic(*self->run);
+        if (self)
+            self->calculateSheetMusic();
     };
     hooks.showPracticeTutorial = [self]() -> QCoro::Task<> {
         for (const RunTutorialDialog kind : { RunTutorialDialog::tempo, RunTutorialDialog::volume, RunTutorialDialog::loop })
@@ -437,8 +437,8 @@ QCoro::Task<> PlayAlongScreen::practiceTutorialStep()
             if (!self)
                 co_return;
             playback->playPressed(*run, duration->currentTime());
-            if (isShown() && area->showsSheetMusic() && PlayAlongScreenHooks::shared().calculateSheetMusic)
-                PlayAlongScreenHooks::shared().calculateSheetMusic(*run);
+            if (isShown() && area->showsSheetMusic())
+                calculateSheetMusic();
         }
         else
         {
@@ -555,6 +555,12 @@ QCoro::Task<> PlayAlongScreen::openSummary()
     QWidget* page = build ? build(std::move(summary), std::move(progress))
                           : HighwayFrameHooks::standIn("summaryScreenPlaceholder", QSize(375, 300));
     TambrixNavigator::push(this, page, PushOptions { .replace = true });
+}
+
+void PlayAlongScreen::calculateSheetMusic()
+{
+    if (const std::optional<QString> error = run->calculateSheetMusic())
+        qWarning().noquote() << *error;
 }
 
 void PlayAlongScreen::showCongrats()

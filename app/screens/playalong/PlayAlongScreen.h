@@ -107,6 +107,7 @@ private:
     bool isShown() const;
     bool isTutorialCourse() const;
     QWidget* dialogContext();
+    void calculateSheetMusic();
     void showCongrats();
     void hideCongrats();
 

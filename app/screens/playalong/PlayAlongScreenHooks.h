@@ -28,7 +28,7 @@ enum class RunTutorialDialog
 };
 
 // The pieces of the run page that other parts of the application build: the tutorial bubbles, the views of
-// the top overlay, the sheet-music items, the guided-practice congratulation and the summary page. Each is
+// the top overlay, the guided-practice congratulation and the summary page. Each is
 // reached through one hook, filled by the code that builds it; while a hook is empty the page shows a
 // stand-in (or skips the step, for the bubbles and the sheet music).
 struct PlayAlongScreenHooks
@@ -40,8 +40,6 @@ struct PlayAlongScreenHooks
     std::function<QWidget*(PlayAlongModel& run)> topScrubber;
     // The live score under it, shown in every run.
     std::function<QWidget*(PlayAlongModel& run)> scoringWidget;
-    // Builds the run model's sheet-music items.
-    std::function<void(PlayAlongModel& run)> calculateSheetMusic;
     // The overlay that celebrates a passed guided-practice loop, laid over the whole page.
     std::function<QWidget*(PlayAlongModel& run)> congratsOverlay;
     // The page that takes the run page's place at the end of a performance run (no progress for a guest).
