@@ -6,6 +6,11 @@
 
 RoundedClipEffect::RoundedClipEffect(qreal radius, QObject* parent) : QGraphicsEffect(parent), radius(radius) {}
 
+RoundedClipEffect::RoundedClipEffect(qreal radius, Corners corners, QObject* parent)
+    : QGraphicsEffect(parent), radius(radius), corners(corners)
+{
+}
+
 void RoundedClipEffect::draw(QPainter* painter)
 {
     QPoint offset;
@@ -22,7 +27,9 @@ void RoundedClipEffect::draw(QPainter* painter)
         const QRectF bounds(QPointF(0, 0), source.deviceIndependentSize());
         QPainterPath outside;
         outside.addRect(bounds);
-        outside.addRoundedRect(bounds, radius, radius);
+        // Square bottom corners: the rounded shape reaches one radius below the bottom edge.
+        const QRectF shape = corners == Corners::top ? bounds.adjusted(0, 0, 0, radius) : bounds;
+        outside.addRoundedRect(shape, radius, radius);
         picture.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         picture.setRenderHint(QPainter::Antialiasing);
         picture.setPen(Qt::NoPen);

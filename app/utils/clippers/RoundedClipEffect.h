@@ -8,11 +8,20 @@ class RoundedClipEffect : public QGraphicsEffect
 {
     Q_OBJECT
 public:
+    // Which corners are rounded: all four, or the top two only (a sheet standing on the window's bottom edge).
+    enum class Corners
+    {
+        all,
+        top,
+    };
+
     explicit RoundedClipEffect(qreal radius, QObject* parent = nullptr);
+    RoundedClipEffect(qreal radius, Corners corners, QObject* parent = nullptr);
 
 protected:
     void draw(QPainter* painter) override;
 
 private:
     qreal radius;
+    Corners corners = Corners::all;
 };

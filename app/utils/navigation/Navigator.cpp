@@ -1,5 +1,6 @@
 #include "Navigator.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -32,8 +33,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         event->accept();
-        if (!route.isNull() && route->barrierDismissible() && route->navigator() != nullptr)
-            route->navigator()->pop();
+        // A press the page left unhandled comes up here too: only the barrier around the page dismisses.
+        QWidget* page = route.isNull() ? nullptr : route->page();
+        if (page == nullptr || !page->geometry().contains(event->position().toPoint()))
+            dismiss();
+    }
+    // Escape closes a route that a click on its barrier closes; its page has the keys first.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && dismissible())
+        {
+            event->accept();
+            dismiss();
+        }
+        else
+            event->ignore();
     }
     void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
     void resizeEvent(QResizeEvent*) override
@@ -42,8 +56,35 @@ protected:
             route->applyAnimation();
     }
 
+public:
+    bool dismissible() const
+    {
+        return !route.isNull() && route->barrierDismissible() && route->navigator() != nullptr
+            && route->navigator()->current() == route;
+    }
+    // A dismissible route takes the keyboard while it is shown, so Escape reaches it; the focus goes back to
+    // where it was when the route leaves.
+    void takeFocus()
+    {
+        focusBefore = QApplication::focusWidget();
+        setFocusPolicy(Qt::StrongFocus);
+        setFocus(Qt::PopupFocusReason);
+    }
+    void giveFocusBack()
+    {
+        if (!focusBefore.isNull() && (hasFocus() || isAncestorOf(QApplication::focusWidget())))
+            focusBefore->setFocus(Qt::PopupFocusReason);
+    }
+
 private:
+    void dismiss()
+    {
+        if (dismissible())
+            route->navigator()->pop();
+    }
+
     QPointer<Route> route;
+    QPointer<QWidget> focusBefore;
 };
 
 Navigator::Navigator(QWidget* parent) : QWidget(parent) {}
@@ -82,6 +123,8 @@ void Navigator::install(Route* route)
     stage->show();
     stage->raise();
     raiseOverlay();
+    if (route->barrierDismissible())
+        stage->takeFocus();
 }
 
 void Navigator::push(Route* route)
@@ -129,13 +172,24 @@ bool Navigator::pop()
     leaving.push_back(route);
     updateVisibility();
     if (auto* stage = route->stage())
+    {
         stage->raise();
+        if (auto* routeStage = dynamic_cast<RouteStage*>(stage))
+            routeStage->giveFocusBack();
+    }
     raiseOverlay();
     connect(route->animation(), &Tween::finished, this, [this, route] { remove(route); },
             Qt::SingleShotConnection);
     route->animation()->reverse();
     emit stackChanged();
     return true;
+}
+
+void Navigator::popToFirst()
+{
+    while (pop())
+    {
+    }
 }
 
 namespace {
