@@ -97,9 +97,10 @@ ChapterInfoScreen::ChapterInfoScreen(Chapter shown, int chapterPosition, QWidget
     // The white area behind the sheet's end grows with the scroll offset, so no grey shows below it.
     bottomFill = new QWidget(scroll->viewport());
     bottomFill->setStyleSheet(QStringLiteral("background: white;"));
+    bottomFill->setGeometry(0, 0, 0, 0);
     bottomFill->lower();
 
-    auto* content = new QWidget();
+    auto* content = new QWidget(this);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

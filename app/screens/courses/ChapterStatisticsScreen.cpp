@@ -43,7 +43,7 @@ ChapterStatisticsScreen::ChapterStatisticsScreen(QWidget* openerContext, Trackin
 {
     setObjectName(QStringLiteral("ChapterStatisticsScreen"));
     const AppLocalizations& t = localizations();
-    auto* content = new QWidget();
+    auto* content = new QWidget(this);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 16, 0, 0);
     column->setSpacing(16);
@@ -58,7 +58,7 @@ ChapterStatisticsScreen::ChapterStatisticsScreen(QWidget* openerContext, Trackin
     column->addLayout(controlRow);
 
     stack = new QStackedWidget(content);
-    board = new HighscoreWidget(std::move(entries));
+    board = new HighscoreWidget(std::move(entries), this);
     pages[0] = scrolling(board);
     pages[1] = attemptPage(tracking.best, true);
     pages[2] = attemptPage(tracking.latest, false);
@@ -83,7 +83,7 @@ QWidget* ChapterStatisticsScreen::attemptPage(const TrackingResponse& attempt, b
 {
     CoursePageHooks& hooks = CoursePageHooks::shared();
     const CoursePageHooks::OpenTooltip open = [this](QWidget* anchor, QString title, QString text) { openTooltip(anchor, title, text); };
-    auto* content = new QWidget();
+    auto* content = new QWidget(this);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 0, 16, 16);
     column->setSpacing(16);

@@ -6,6 +6,7 @@
 #include "models/provider/PositionTarget.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
+#include "screens/onboarding/ExploreCoursesScreen.h"
 #include "screens/playalong/PlayAlongPresenter.h"
 #include "screens/playalong/PlayAlongScreen.h"
 #include "services/TambrixInterop.h"
@@ -50,16 +51,17 @@ QWidget* rootContext(QWidget* fallback)
 CoursePageHooks defaults()
 {
     CoursePageHooks hooks;
-    hooks.loadSong = [](QWidget* context, PlayAlongMode mode, Course course, Chapter chapter, ChapterLevel level) {
-        return PlayAlongPresenter::loadSong(context, mode, std::move(course), std::move(chapter), level, std::nullopt);
+    hooks.loadSong = [](QWidget* context, PlayAlongMode mode, Course course, Chapter chapter, ChapterLevel level) -> QCoro::Task<QWidget*> {
+        PlayAlongScreen* run = co_await PlayAlongPresenter::loadSong(context, mode, std::move(course), std::move(chapter), level, std::nullopt);
+        co_return run;
     };
-    hooks.openRunScreen = [](QWidget* context, PlayAlongScreen* run) -> QCoro::Task<> {
+    hooks.openRunScreen = [](QWidget* context, QWidget* run) -> QCoro::Task<> {
         PushOptions options;
         options.showModal = true;
         co_await TambrixNavigator::push(context, run, options);
     };
     // Until the practice screen exists a practice run starts straight away on the root navigator.
-    hooks.openPracticeScreen = [](QWidget* context, PlayAlongScreen* run, PracticeMode, GuidedPracticeOptions) -> QCoro::Task<> {
+    hooks.openPracticeScreen = [](QWidget* context, QWidget* run, PracticeMode, GuidedPracticeOptions) -> QCoro::Task<> {
         PushOptions options;
         options.showModal = true;
         co_await TambrixNavigator::push(rootContext(context), run, options);
@@ -103,14 +105,12 @@ CoursePageHooks defaults()
         return bubblePlaceholder(rootContext(context), "tooltipBubblePlaceholder");
     };
 
-    hooks.openExploreCourses = [](QWidget* context) {
+    hooks.openExploreCourses = [](QWidget* context) -> QCoro::Task<> {
         PushOptions options;
         options.showModal = true;
         options.crossDissolve = true;
-        return openPlaceholder(rootContext(context), "exploreCoursesPlaceholder", options);
-    };
-    hooks.connectDeviceScreen = [](QWidget* parent) -> QWidget* {
-        return new CoursePlaceholderPage(QStringLiteral("connectDevicePlaceholder"), QString(), parent);
+        QWidget* root = rootContext(context);
+        co_await TambrixNavigator::push(root, new ExploreCoursesScreen(true, root), options);
     };
 
     hooks.profilePicture = [](QWidget* parent, std::optional<QString> address, int size) -> QWidget* {

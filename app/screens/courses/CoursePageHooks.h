@@ -19,8 +19,6 @@
 #include <optional>
 #include <vector>
 
-class PlayAlongScreen;
-
 // What the course page, its pop-up and its sheets open of other areas: the run's start and screens, the
 // walk-through bubbles, the onboarding's explore page, profile pictures and pages, and the run summary's
 // panels. The run's start is the application's own; the others start as labelled placeholders until the
@@ -30,15 +28,15 @@ struct CoursePageHooks
     // Shows an explanation bubble at an anchor (title, text); handed to the summary panels.
     using OpenTooltip = std::function<void(QWidget* anchor, QString title, QString text)>;
 
-    // The run's start; nothing after a failure the user has already seen.
-    std::function<QCoro::Task<PlayAlongScreen*>(QWidget* context, PlayAlongMode mode, Course course, Chapter chapter,
+    // The run's start: the run's page, or nothing after a failure the user has already seen.
+    std::function<QCoro::Task<QWidget*>(QWidget* context, PlayAlongMode mode, Course course, Chapter chapter,
         ChapterLevel level)> loadSong;
-    // The practice screen over the run screen, as a full-screen modal page on the context's navigator;
-    // completes when it is closed. Takes the run screen.
-    std::function<QCoro::Task<>(QWidget* context, PlayAlongScreen* run, PracticeMode mode, GuidedPracticeOptions options)>
+    // The practice screen over the run's page, as a full-screen modal page on the context's navigator;
+    // completes when it is closed. Takes the run's page.
+    std::function<QCoro::Task<>(QWidget* context, QWidget* run, PracticeMode mode, GuidedPracticeOptions options)>
         openPracticeScreen;
-    // The run screen as a full-screen modal page on the navigator of the context; completes when it closes.
-    std::function<QCoro::Task<>(QWidget* context, PlayAlongScreen* run)> openRunScreen;
+    // The run's page as a full-screen modal page on the navigator of the context; completes when it closes.
+    std::function<QCoro::Task<>(QWidget* context, QWidget* run)> openRunScreen;
     // The highway's animation frames dropped.
     std::function<void()> clearNoteHighway;
     // Reloads the kit at a position of the kit list (user, notes and positions from the registry), not
@@ -70,8 +68,6 @@ struct CoursePageHooks
 
     // The onboarding's explore-courses page ("what's next"), modal with cross-dissolve; completes when closed.
     std::function<QCoro::Task<>(QWidget* context)> openExploreCourses;
-    // The device-connection page that replaces the tutorial's account page after a verified sign-up.
-    std::function<QWidget*(QWidget* parent)> connectDeviceScreen;
 
     // A round profile picture of a size (the placeholder picture when the address is none).
     std::function<QWidget*(QWidget* parent, std::optional<QString> address, int size)> profilePicture;

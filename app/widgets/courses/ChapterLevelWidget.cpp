@@ -7,7 +7,6 @@
 #include "models/provider/SongLoadingModel.h"
 #include "models/run/GuidedPracticeOptions.h"
 #include "screens/courses/CoursePageHooks.h"
-#include "screens/playalong/PlayAlongScreen.h"
 #include "services/api/CourseAddresses.h"
 #include "utils/SettingsStore.h"
 #include "utils/navigation/NavigatorKeys.h"
@@ -152,7 +151,7 @@ QCoro::Task<> ChapterLevelWidget::playSong(PlayAlongMode mode)
         after.restoreDrumKit(kitPosition);
     };
 
-    PlayAlongScreen* run = co_await hooks.loadSong(this, mode, shownCourse, shownChapter, level);
+    QWidget* run = co_await hooks.loadSong(this, mode, shownCourse, shownChapter, level);
     if (!self)
     {
         delete run;

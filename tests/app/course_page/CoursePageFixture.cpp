@@ -3,6 +3,7 @@
 #include "screens/courses/CourseHooks.h"
 #include "screens/courses/CoursePageHooks.h"
 #include "services/api/services/CoursesApiService.h"
+#include "utils/AppLocalization.h"
 #include "services/database/CoursesDatabaseService.h"
 #include "services/database/DatabaseHandler.h"
 #include "utils/images/ImageLoader.h"
@@ -56,6 +57,7 @@ void CoursePageFixture::SetUp()
     root = new Navigator(&window);
     root->resize(375, 812);
     NavigatorKeys::applicationKey() = root;
+    AppLocalization::setApplicationRoot(root);
     // The start-up loads the drum heads' mask once.
     ImageLoader::drumHeadMask().reset();
     [](QWidget* context) -> QCoro::Task<> { co_await ImageLoader::loadDrumHeadImage(context); }(&window);
