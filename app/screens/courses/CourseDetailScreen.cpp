@@ -71,6 +71,12 @@ CourseDetailScreen::CourseDetailScreen(Course course, std::vector<Tooltip> shown
     setObjectName(QStringLiteral("CourseDetailScreen"));
     if (models.courses == nullptr)
         throw std::logic_error("the course page needs the course model");
+    // Without the shared preview state the page keeps its own, so one preview still plays at a time.
+    if (models.samples == nullptr)
+    {
+        ownSamples = std::make_unique<SampleModel>();
+        models.samples = ownSamples.get();
+    }
 
     body = new QWidget();
     PageScaffold::Options options;
@@ -201,9 +207,7 @@ void CourseDetailScreen::refresh()
             chapterItems[i]->setInputs(std::move(inputs));
             continue;
         }
-        static SampleModel fallbackSamples;
-        SampleModel& samples = models.samples != nullptr ? *models.samples : fallbackSamples;
-        auto* item = new ChapterItemWidget(std::move(inputs), samples, column, [this](int index) { tapChapter(index); });
+        auto* item = new ChapterItemWidget(std::move(inputs), *models.samples, column, [this](int index) { tapChapter(index); });
         item->show();
         chapterItems.push_back(item);
     }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -113,6 +114,7 @@ private:
     std::optional<int> startIndex;
     std::optional<QString> startLevel;
     Models models;
+    std::unique_ptr<SampleModel> ownSamples;
 
     bool isPopoverOpen = false;
     bool extraSpace = false;

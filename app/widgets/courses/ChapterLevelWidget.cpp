@@ -88,7 +88,7 @@ ChapterLevelWidget::ChapterLevelWidget(Course shownCourse, Chapter shownChapter,
         highscores = new HighscoreChapterWidget(course, chapter, level, std::move(leaderboard), models.user, this);
         column->addWidget(highscores);
 
-        bar = new LevelLoadingBar(*models.loading, this);
+        bar = new LevelLoadingBar(models.loading, this);
         column->addWidget(bar, 0, Qt::AlignHCenter);
         column->addStretch(1);
     }

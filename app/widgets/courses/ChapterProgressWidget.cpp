@@ -1,5 +1,7 @@
 #include "ChapterProgressWidget.h"
 
+#include "BadgeWidget.h"
+#include "PlainTextLabel.h"
 #include "utils/Scheduler.h"
 #include "utils/SettingsStore.h"
 #include "utils/images/AssetPath.h"
@@ -12,40 +14,9 @@
 
 namespace {
 
-// A filled circle of one colour.
-class Dot : public QWidget
-{
-public:
-    Dot(QColor colour, int size, QWidget* parent) : QWidget(parent), colour(std::move(colour))
-    {
-        setFixedSize(size, size);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawEllipse(rect());
-    }
-
-private:
-    QColor colour;
-};
-
 QLabel* counterLabel(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    const TextStyle style = Theme::text(Theme::TextRole::bodyMedium).heavier();
-    label->setFont(style.font());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, style.color);
-    label->setPalette(palette);
-    return label;
+    return PlainTextLabel::make(QString(), Theme::text(Theme::TextRole::bodyMedium).heavier(), parent);
 }
 
 } // namespace
@@ -70,13 +41,13 @@ ChapterProgressWidget::ChapterProgressWidget(Course shown, Explain explanation, 
     headLabel = counterLabel(this);
     rodLabel->installEventFilter(this);
     headLabel->installEventFilter(this);
-    rodDot = new Dot(Theme::orange, dotSize, rodIcon);
-    headDot = new Dot(Theme::orange, dotSize, headIcon);
+    rodDot = new BadgeWidget(Theme::orange, QSize(dotSize, dotSize), rodIcon);
+    headDot = new BadgeWidget(Theme::orange, QSize(dotSize, dotSize), headIcon);
     row->addWidget(rodIcon, 0, Qt::AlignVCenter);
     row->addSpacing(6);
     row->addWidget(rodLabel, 0, Qt::AlignVCenter);
     row->addSpacing(20);
-    row->addWidget(new Dot(Theme::grey, 4, this), 0, Qt::AlignVCenter);
+    row->addWidget(new BadgeWidget(Theme::grey, QSize(4, 4), this), 0, Qt::AlignVCenter);
     row->addSpacing(20);
     row->addWidget(headIcon, 0, Qt::AlignVCenter);
     row->addSpacing(6);

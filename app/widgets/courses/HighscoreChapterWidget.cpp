@@ -1,6 +1,8 @@
 #include "HighscoreChapterWidget.h"
 
 #include "AppLocalizations.h"
+#include "BadgeWidget.h"
+#include "PlainTextLabel.h"
 #include "models/provider/UserModel.h"
 #include "screens/account/CreateAccountScreen.h"
 #include "screens/courses/ChapterStatisticsScreen.h"
@@ -19,34 +21,6 @@
 #include <QPainter>
 
 namespace {
-
-// A round badge with a number at the bottom of a picture.
-class RankBadge : public QWidget
-{
-public:
-    RankBadge(QString text, QColor colour, QWidget* parent) : QWidget(parent), text(std::move(text)), colour(std::move(colour))
-    {
-        setFixedSize(22, 16);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawRoundedRect(rect(), 8, 8);
-        painter.setPen(Qt::white);
-        painter.setFont(Theme::text(Theme::TextRole::labelMedium).heavier().font());
-        painter.drawText(rect(), Qt::AlignCenter, text);
-    }
-
-private:
-    QString text;
-    QColor colour;
-};
 
 // A picture in a circle with a light border.
 QWidget* framedPicture(QWidget* parent, const std::optional<QString>& address, int size, int border)
@@ -128,26 +102,24 @@ void HighscoreChapterWidget::rebuild()
     if (shown == Look::pictures)
     {
         // The best player's picture in front, the user's own behind it, 42 points right and 9 down.
+        const QFont badgeFont = Theme::text(Theme::TextRole::labelMedium).heavier().font();
         auto* group = new QWidget(content);
         group->setFixedSize(42 + 36 + 2, 55);
         QWidget* own = framedPicture(group, user && user->user() ? user->user()->profileThumbnailUrl : std::nullopt, 36, 0);
         own->move(42, 9);
-        auto* ownBadge = new RankBadge(ownRankText(), QColor(0xFF464646), group);
+        auto* ownBadge = new BadgeWidget(QColor(0xFF464646), QSize(22, 16), group, ownRankText(), badgeFont);
         ownBadge->setObjectName(QStringLiteral("ownRankBadge"));
         ownBadge->move(42 + (36 - ownBadge->width()) / 2, 9 + 36 - ownBadge->height() / 2);
         QWidget* best = framedPicture(group, leaderboard->front().profile.profileThumbnailUrl, 52, 2);
         best->move(0, 0);
-        auto* bestBadge = new RankBadge(QStringLiteral("1"), QColor(0xFF007FD5), group);
+        auto* bestBadge = new BadgeWidget(QColor(0xFF007FD5), QSize(22, 16), group, QStringLiteral("1"), badgeFont);
         bestBadge->move((52 - bestBadge->width()) / 2, 52 - bestBadge->height() / 2 - 2);
         row->addWidget(group);
         row->addSpacing(8);
     }
-    auto* text = new QLabel(localizations().viewLeaderboard(), content);
+    QLabel* text = PlainTextLabel::make(localizations().viewLeaderboard(),
+        Theme::text(Theme::TextRole::bodyMedium).heavier().withColor(QColor(0xFF007FD5)), content);
     text->setObjectName(QStringLiteral("viewLeaderboard"));
-    text->setTextFormat(Qt::PlainText);
-    const TextStyle style = Theme::text(Theme::TextRole::bodyMedium).heavier().withColor(QColor(0xFF007FD5));
-    text->setFont(style.font());
-    text->setStyleSheet(QStringLiteral("color: #007FD5;"));
     row->addWidget(text, 0, Qt::AlignVCenter);
     row->addStretch(1);
     setFixedHeight(55);

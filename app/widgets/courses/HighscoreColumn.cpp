@@ -1,5 +1,6 @@
 #include "HighscoreColumn.h"
 
+#include "PlainTextLabel.h"
 #include "screens/courses/CoursePageHooks.h"
 #include "utils/styles/Theme.h"
 
@@ -10,18 +11,6 @@
 
 #include <cmath>
 
-namespace {
-
-QLabel* plainLabel(const QString& text, const TextStyle& style, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(style.font());
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(style.color.name()));
-    return label;
-}
-
-} // namespace
 
 HighscoreColumn::HighscoreColumn(std::vector<HighscoreEntryResponse> shown, QWidget* parent) : QWidget(parent), entries(std::move(shown))
 {
@@ -41,7 +30,7 @@ HighscoreColumn::HighscoreColumn(std::vector<HighscoreEntryResponse> shown, QWid
         line->setContentsMargins(8, 8, 8, 8);
         line->setSpacing(0);
         const bool me = entry.profile.me;
-        QLabel* position = plainLabel(QString::number(entry.densePosition),
+        QLabel* position = PlainTextLabel::make(QString::number(entry.densePosition),
             Theme::text(Theme::TextRole::bodyMedium).heavier().withColor(me ? blue : Theme::grey), row);
         position->setMinimumWidth(positionWidthFor(entry.densePosition));
         positions.push_back(position);
@@ -50,10 +39,10 @@ HighscoreColumn::HighscoreColumn(std::vector<HighscoreEntryResponse> shown, QWid
         line->addSpacing(16);
         const TextStyle nameStyle = me ? Theme::text(Theme::TextRole::titleSmall).heavier().withColor(blue)
                                        : Theme::text(Theme::TextRole::bodyMedium).heavier();
-        QLabel* name = plainLabel(entry.profile.name, nameStyle, row);
+        QLabel* name = PlainTextLabel::make(entry.profile.name, nameStyle, row);
         line->addWidget(name, 5);
         line->addStretch(1);
-        line->addWidget(plainLabel(QString::number(std::lround(entry.score)), Theme::text(Theme::TextRole::bodyMedium).withColor(Theme::green), row));
+        line->addWidget(PlainTextLabel::make(QString::number(std::lround(entry.score)), Theme::text(Theme::TextRole::bodyMedium).withColor(Theme::green), row));
         line->addSpacing(8);
         column->addWidget(row);
         rows.push_back(row);

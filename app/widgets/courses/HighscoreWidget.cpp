@@ -1,7 +1,9 @@
 #include "HighscoreWidget.h"
 
 #include "AppLocalizations.h"
+#include "BadgeWidget.h"
 #include "HighscoreColumn.h"
+#include "PlainTextLabel.h"
 #include "screens/courses/CoursePageHooks.h"
 #include "utils/painters/BoxShadow.h"
 #include "utils/styles/Theme.h"
@@ -18,33 +20,6 @@
 namespace {
 
 const QColor blue(0xFF007FD5);
-
-// The place number in a blue circle.
-class PlaceNumber : public QWidget
-{
-public:
-    PlaceNumber(int number, QWidget* parent) : QWidget(parent), number(number)
-    {
-        setFixedSize(22, 22);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(blue);
-        painter.drawEllipse(rect());
-        painter.setPen(Qt::white);
-        painter.setFont(Theme::text(Theme::TextRole::bodySmall).heavier().font());
-        painter.drawText(rect(), Qt::AlignCenter, QString::number(number));
-    }
-
-private:
-    int number;
-};
 
 // The round picture's soft shadow, painted behind it.
 class PictureShadow : public QWidget
@@ -65,15 +40,6 @@ protected:
 private:
     int size;
 };
-
-QLabel* plainLabel(const QString& text, const TextStyle& style, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(style.font());
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(style.color.name()));
-    return label;
-}
 
 } // namespace
 
@@ -109,21 +75,21 @@ HighscoreWidget::HighscoreWidget(std::vector<HighscoreEntryResponse> shown, QWid
         QWidget* picture = CoursePageHooks::shared().profilePicture(area, entry ? entry->profile.profileThumbnailUrl : std::nullopt, pictureWidth);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         picture->move((placeWidth - pictureWidth) / 2, 10);
-        auto* badge = new PlaceNumber(number, area);
+        auto* badge = new BadgeWidget(blue, QSize(22, 22), area, QString::number(number), Theme::text(Theme::TextRole::bodySmall).heavier().font());
         badge->move((placeWidth - badge->width()) / 2, areaHeight - 12 - badge->height() / 2);
         placeColumn->addWidget(area);
         if (entry)
         {
             const int grow = middle ? 2 : 0;
             const TextStyle nameStyle = Theme::text(Theme::TextRole::bodyMedium).heavier().withColor(entry->profile.me ? blue : Theme::grey);
-            QLabel* name = plainLabel(entry->profile.name, nameStyle.withSize(nameStyle.size + grow), place);
+            QLabel* name = PlainTextLabel::make(entry->profile.name, nameStyle.withSize(nameStyle.size + grow), place);
             name->setObjectName(QStringLiteral("podiumName"));
             name->setAlignment(Qt::AlignHCenter);
             name->setWordWrap(true);
             name->setMaximumHeight(int(name->fontMetrics().lineSpacing() * 2 + 1));
             placeColumn->addWidget(name);
             const TextStyle scoreStyle = Theme::text(Theme::TextRole::bodyMedium).withColor(Theme::green);
-            QLabel* score = plainLabel(QString::number(std::lround(entry->score)), scoreStyle.withSize(scoreStyle.size + grow), place);
+            QLabel* score = PlainTextLabel::make(QString::number(std::lround(entry->score)), scoreStyle.withSize(scoreStyle.size + grow), place);
             score->setAlignment(Qt::AlignHCenter);
             placeColumn->addWidget(score);
         }
@@ -135,7 +101,7 @@ HighscoreWidget::HighscoreWidget(std::vector<HighscoreEntryResponse> shown, QWid
     column->addLayout(podiumRow);
     column->addSpacing(16);
 
-    emptyText = plainLabel(localizations().emptyLeaderboardDescription(), Theme::text(Theme::TextRole::bodyLarge), this);
+    emptyText = PlainTextLabel::make(localizations().emptyLeaderboardDescription(), Theme::text(Theme::TextRole::bodyLarge), this);
     emptyText->setAlignment(Qt::AlignHCenter);
     emptyText->setVisible(entries.empty());
     column->addWidget(emptyText);

@@ -10,11 +10,12 @@
 
 #include <algorithm>
 
-LevelLoadingBar::LevelLoadingBar(SongLoadingModel& model, QWidget* parent) : QWidget(parent), loading(&model)
+LevelLoadingBar::LevelLoadingBar(SongLoadingModel* model, QWidget* parent) : QWidget(parent), loading(model)
 {
     setObjectName(QStringLiteral("LevelLoadingBar"));
     setFixedSize(barWidth, boxHeight);
-    connect(&model, &SongLoadingModel::changed, this, qOverload<>(&QWidget::update));
+    if (model != nullptr)
+        connect(model, &SongLoadingModel::changed, this, qOverload<>(&QWidget::update));
 }
 
 void LevelLoadingBar::setPractice(bool on)

@@ -23,7 +23,8 @@ public:
     static inline const QColor performColour { 0xFF007FD5 };
     static inline const QColor lightColour { 0xFFF8F8F8 };
 
-    explicit LevelLoadingBar(SongLoadingModel& loading, QWidget* parent = nullptr);
+    // Without a loading model the bar stays empty.
+    explicit LevelLoadingBar(SongLoadingModel* loading, QWidget* parent = nullptr);
 
     void setPractice(bool practice);
     bool practice() const { return practiceColours; }

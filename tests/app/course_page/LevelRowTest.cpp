@@ -158,7 +158,7 @@ TEST_F(LevelRowTest, NoRunOrAGoneRowStillGivesTheKitBack)
 TEST_F(LevelRowTest, TheLoadingBarsTexts)
 {
     const Course course = loadCourse();
-    LevelLoadingBar bar(*loading, host);
+    LevelLoadingBar bar(loading.get(), host);
     loading->setFileCount(3);
     loading->drumKitSet();
     loading->songDownloaded();
