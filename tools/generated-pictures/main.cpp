@@ -1,4 +1,5 @@
 // Writes the application's generated pictures (icons, kit parts, kit pictures) below the given folder.
+#include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
 
@@ -23,7 +24,9 @@ int main(int argc, char** argv)
     const QString root = QString::fromLocal8Bit(argv[1]);
     try
     {
-        IconPainter(root).writeAll();
+        const IconPainter icons(root);
+        icons.writeAll();
+        DialogIconPainter(icons).writeAll();
         KitPicturePainter(root).writeAll();
     }
     catch (const std::exception& error)

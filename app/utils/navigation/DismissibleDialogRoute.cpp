@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-QCoro::Task<> DismissibleDialogRoute::show(QWidget* context, QWidget* dialog, Options options)
+QCoro::Task<> DismissibleDialogRoute::show(QWidget* context, QWidget* dialog, const Options& options)
 {
     Navigator* root = Navigator::rootOf(context);
     if (root == nullptr)

@@ -33,7 +33,8 @@ public:
     // Shows the dialog above everything (on the root navigator of the context); completes once it has closed.
     // Without a navigator above the context the dialog is dropped and the task completes at once.
     static QCoro::Task<> show(QWidget* context, QWidget* dialog) { return show(context, dialog, Options {}); }
-    static QCoro::Task<> show(QWidget* context, QWidget* dialog, Options options);
+    // The options are read before the task first waits, so a temporary is safe here.
+    static QCoro::Task<> show(QWidget* context, QWidget* dialog, const Options& options);
 
     Transition transition() const override { return Transition::fade; }
     int transitionMs() const override { return fadeMs; }
