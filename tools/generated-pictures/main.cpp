@@ -1,4 +1,6 @@
-// Writes the application's generated pictures (icons, kit parts, kit pictures) below the given folder.
+// Writes the application's generated pictures (icons, kit parts, kit pictures, animated sequences) below the
+// given folder.
+#include "AnimatedFramePainter.h"
 #include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv)
         icons.writeAll();
         DialogIconPainter(icons).writeAll();
         KitPicturePainter(root).writeAll();
+        AnimatedFramePainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
@@ -40,7 +43,7 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&list);
     out << "<RCC>\n  <qresource prefix=\"/\">\n";
-    QDirIterator files(root, { "*.png" }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root, { "*.png", "*.webp" }, QDir::Files, QDirIterator::Subdirectories);
     QStringList paths;
     while (files.hasNext())
         paths << QDir(root).relativeFilePath(files.next());

@@ -35,3 +35,13 @@ QString practiceModeDebugText(PracticeMode mode)
 {
     return debugText("PracticeMode", std::array { "guidedPractice", "freePractice" }, mode);
 }
+
+QString sheetMusicTypeDebugText(SheetMusicType type)
+{
+    return debugText("SheetMusicType", std::array { "note", "rest" }, type);
+}
+
+QString dynamicsDebugText(Dynamics dynamics)
+{
+    return debugText("Dynamics", std::array { "normal", "crescendo", "decrescendo" }, dynamics);
+}

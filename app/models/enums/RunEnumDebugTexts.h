@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Dynamics.h"
 #include "MidiVelocity.h"
 #include "PlayAlongMode.h"
 #include "PlaybackType.h"
 #include "PracticeMode.h"
+#include "SheetMusicType.h"
 
 #include <QString>
 
@@ -13,3 +15,5 @@ QString midiVelocityDebugText(MidiVelocity velocity);
 QString playAlongModeDebugText(PlayAlongMode mode);
 QString playbackTypeDebugText(PlaybackType type);
 QString practiceModeDebugText(PracticeMode mode);
+QString sheetMusicTypeDebugText(SheetMusicType type);
+QString dynamicsDebugText(Dynamics dynamics);

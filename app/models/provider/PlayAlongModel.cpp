@@ -7,6 +7,7 @@
 #include "models/run/DrumLanes.h"
 #include "models/run/DynamicConsistencyRule.h"
 #include "models/run/RunScoring.h"
+#include "models/run/SheetMusicLayout.h"
 #include "models/run/SongSections.h"
 #include "models/run/TimingWindow.h"
 #include "services/TambrixInteropSender.h"
@@ -243,6 +244,19 @@ void PlayAlongModel::createBarTimestamps(double songDuration)
 double PlayAlongModel::doublePrecision(double x)
 {
     return std::round(x * 1e7) / 1e7;
+}
+
+// --- Drum notation ---
+
+std::optional<QString> PlayAlongModel::calculateSheetMusic()
+{
+    SheetMusicLayout::Result result = SheetMusicLayout::layout(
+        { .notes = notes, .timeSignatures = signatures, .barTimestamps = bars, .bpmAt = [this](double t) { return getCurrentSongBpm(t); } });
+    if (result.error)
+        return result.error;
+    sheetMusic = std::move(result.items);
+    emit changed();
+    return std::nullopt;
 }
 
 // --- Sections and loops ---

@@ -13,6 +13,7 @@
 #include "models/run/NoteHighwaySummary.h"
 #include "models/run/NoteHit.h"
 #include "models/run/PassHits.h"
+#include "models/run/SheetMusicItem.h"
 #include "models/run/SongNoteIndex.h"
 #include "models/run/TempoMap.h"
 #include "models/run/TimeSignature.h"
@@ -128,6 +129,13 @@ public:
     void createBarTimestamps(double songDuration);
     static double doublePrecision(double x);
 
+    // --- Drum notation ---
+    // Lays the song out as drum notation, replaces the items and notifies. Without a time signature before a
+    // bar that has notes it keeps the previous items, does not notify and returns the error for the log.
+    [[nodiscard]] std::optional<QString> calculateSheetMusic();
+    // None until the first layout of the run.
+    const std::optional<std::vector<SheetMusicItem>>& sheetMusicItems() const { return sheetMusic; }
+
     // --- Sections and loops ---
     std::vector<Midi> getMidiSections() const;
     std::vector<Midi> getTransitions() const;
@@ -214,6 +222,7 @@ private:
     std::vector<TimeSignature> signatures;
     TempoMap tempoMap;
     std::vector<double> bars;
+    std::optional<std::vector<SheetMusicItem>> sheetMusic;
     double userBpm = TempoMap::defaultBpm;
     int best = 0;
     int streak = 0; // perfect valid entries in a row, newest last

@@ -1,5 +1,6 @@
 #include "ProviderHelper.h"
 
+#include "AnimatedImageModel.h"
 #include "AppearanceModel.h"
 #include "AssignmentModel.h"
 #include "AudioModel.h"
@@ -39,7 +40,7 @@
 //  10 BluetoothActivatedModel at first read                                            -- to come
 //  11 StitchingModel          at first read
 //  12 NotesModel              at first read, under NotesTarget
-//  13 AnimatedImageModel      at first read                                            -- to come
+//  13 AnimatedImageModel      at first read
 //  14 HoverModel              at first read
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
 //  16 SongLoadingModel        at first read
@@ -91,6 +92,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
         static SystemClock clock;
         return std::make_unique<NotesModel>(clock);
     }));
+    providers->provideLazily<AnimatedImageModel>([] { return std::make_unique<AnimatedImageModel>(); });
     providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));
     providers->provideLazilyAs<SongLoadingTarget>(
         std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));

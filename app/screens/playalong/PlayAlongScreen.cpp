@@ -14,6 +14,7 @@
 #include "widgets/playalong/PlayAlongWidget.h"
 #include "widgets/playalong/RunDriver.h"
 
+#include <QDebug>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -45,6 +46,12 @@ RunDriver::Hooks applicationHooks(QWidget* page, PlayAlongModel& run)
         co_await courses->calculateAchievements(notes->activityTrackingHandler(),
             std::make_shared<std::vector<NoteHit>>(std::move(hits)), std::nullopt, runModel->difficulty().level(),
             runModel->chapter(), sensors());
+    };
+    hooks.calculateSheetMusic = [runModel] {
+        if (!runModel)
+            return;
+        if (const std::optional<QString> error = runModel->calculateSheetMusic())
+            qWarning().noquote() << *error;
     };
     hooks.courseSongEnded = [] {
         if (CourseTarget* courses = SharedModels::find<CourseTarget>())

@@ -4,6 +4,7 @@
 #include "HomeView.h"
 #include "LocalizationScope.h"
 #include "RootTheme.h"
+#include "models/provider/AnimatedImageModel.h"
 #include "models/provider/LanguageModel.h"
 #include "models/provider/Providers.h"
 #include "services/TambrixInterop.h"
@@ -14,7 +15,10 @@
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
 
+#include <QDebug>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace {
 
@@ -39,6 +43,22 @@ std::function<void()> afterFirstFrameOf(const TambrixApp::Options& options)
     return [] { TambrixInterop::instance(); };
 }
 
+// The rod and key animations, loaded without waiting at every build of the root; a failure is logged and the
+// next build resumes where it stopped.
+QCoro::Task<> loadAnimatedFrames(Providers& providers)
+{
+    if (!providers.offers<AnimatedImageModel>())
+        co_return;
+    try
+    {
+        co_await providers.read<AnimatedImageModel>().loadAnimatedModels();
+    }
+    catch (const std::exception& error)
+    {
+        qWarning() << "Animated images not loaded:" << error.what();
+    }
+}
+
 } // namespace
 
 TambrixApp::TambrixApp(Options options, QWidget* parent)
@@ -50,7 +70,11 @@ TambrixApp::TambrixApp(Options options, QWidget* parent)
     setObjectName("tambrixApp");
     RootTheme::apply(*this);
     applyLanguage();
-    connect(&language, &LanguageModel::changed, this, &TambrixApp::applyLanguage);
+    loadAnimatedFrames(providersOf(options));
+    connect(&language, &LanguageModel::changed, this, [this, providers = &providersOf(options)] {
+        applyLanguage();
+        loadAnimatedFrames(*providers);
+    });
 
     root->setObjectName("applicationNavigator");
     NavigatorKeys::applicationKey() = root;

@@ -25,12 +25,14 @@ QString placeholderTitle(const QWidget& root, const char* name)
     return slot != nullptr ? slot->title() : QString("(missing)");
 }
 
-// The free-play pane's kit title ("{name} Kit", no kit selected here).
-QString freePlayTitle(const QWidget& root)
+QString labelText(const QWidget& root, const char* name)
 {
-    const auto* title = root.findChild<QLabel*>("kitTitle");
-    return title != nullptr ? title->text() : QString("(missing)");
+    const auto* label = root.findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QString("(missing)");
 }
+
+// The free-play pane's kit title ("{name} Kit", the first built-in kit selected here).
+QString freePlayTitle(const QWidget& root) { return labelText(root, "kitTitle"); }
 
 } // namespace
 
@@ -63,8 +65,8 @@ TEST_F(RootLayoutTest, MainLayoutHasTheTabColumnTheDividerAndTheFreePlayArea)
         EXPECT_NE(screenshot.pixel(374, y), MainLayout::dividerColour.rgba()) << y;
         EXPECT_NE(screenshot.pixel(376, y), MainLayout::dividerColour.rgba()) << y;
     }
-    EXPECT_EQ(placeholderTitle(root, "homeTabPlaceholder"), "Home");
-    EXPECT_EQ(freePlayTitle(root), " Kit");
+    EXPECT_EQ(labelText(root, "drumKitsTitle"), "Drum Kits") << "the kit chooser is the home tab's page";
+    EXPECT_EQ(freePlayTitle(root), "Standard Kit");
 }
 
 TEST_F(RootLayoutTest, TabColumnKeepsItsWidthWhateverTheWindowWidth)
@@ -124,8 +126,8 @@ TEST_F(RootLayoutTest, SwitchingTheLanguageRefreshesTheShellWithoutLeavingThePag
 
     providers->read<LanguageModel>().updateLocale(QLocale(QLocale::German));
 
-    EXPECT_EQ(placeholderTitle(root, "homeTabPlaceholder"), "Start");
-    EXPECT_EQ(freePlayTitle(root), "-Kit");
+    EXPECT_EQ(labelText(root, "drumKitsTitle"), "Schlagzeug-Sets");
+    EXPECT_EQ(freePlayTitle(root), "Standard-Kit");
     EXPECT_EQ(root.localizationScope().locale().language(), QLocale::German);
     EXPECT_EQ(left->depth(), 2);
     EXPECT_EQ(left->current()->page(), page);
@@ -133,7 +135,7 @@ TEST_F(RootLayoutTest, SwitchingTheLanguageRefreshesTheShellWithoutLeavingThePag
     EXPECT_EQ(root.rootNavigator()->depth(), 1);
 
     providers->read<LanguageModel>().updateLocale(std::nullopt);
-    EXPECT_EQ(freePlayTitle(root), " Kit") << "none follows the system";
+    EXPECT_EQ(freePlayTitle(root), "Standard Kit") << "none follows the system";
 }
 
 TEST_F(RootLayoutTest, AStoredLanguageIsShownOnceItArrives)
@@ -143,5 +145,5 @@ TEST_F(RootLayoutTest, AStoredLanguageIsShownOnceItArrives)
     TambrixApp& root = buildRoot();
     deliverQueued();
     EXPECT_EQ(root.localizationScope().locale().language(), QLocale::Spanish);
-    EXPECT_EQ(freePlayTitle(root), "Kit ");
+    EXPECT_EQ(freePlayTitle(root), "Kit Standard");
 }
