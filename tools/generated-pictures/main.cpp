@@ -4,6 +4,7 @@
 #include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
+#include "SummaryIconPainter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
         DialogIconPainter(icons).writeAll();
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
+        SummaryIconPainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
