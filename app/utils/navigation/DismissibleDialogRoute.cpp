@@ -21,6 +21,8 @@ QCoro::Task<> DismissibleDialogRoute::show(QWidget* context, QWidget* dialog, co
 
 QRect DismissibleDialogRoute::pageGeometry(const QRect& stage, const QWidget& page) const
 {
+    if (options.placement)
+        return options.placement(stage);
     const QRect area = stage.marginsRemoved(options.insets);
     QRect box(QPoint(0, 0), preferredPageSize(&page, area.size()));
     box.moveCenter(area.center());

@@ -1,6 +1,6 @@
 #include "ConfirmationDialog.h"
 
-#include "utils/navigation/RouteClosing.h"
+#include "utils/navigation/OwnRoute.h"
 
 #include <QPainter>
 
@@ -62,7 +62,7 @@ void ConfirmationDialog::press(const Action& action)
     const Action run = action;
     if (shown.order == Order::runThenClose && run)
         run();
-    closeRouteHolding(this);
+    OwnRoute::close(this);
     if (shown.order == Order::closeThenRun && run)
         run();
 }

@@ -16,8 +16,9 @@ QCoro::Task<> showDialog(QWidget* context, DrumKitSettingsDialogHook::Action app
     DrumKitSettingsDialogHook::Action onlyThisKit)
 {
     const AppLocalizations& texts = LocalizationHelperStateless::localizations(context);
-    co_await DismissibleDialogRoute::show(
-        context, ConfirmationDialogs::drumKitSettingsDialog(texts, std::move(applyToAll), std::move(onlyThisKit)));
+    // Built outside the awaited call: its arguments must not be temporaries of that expression.
+    ConfirmationDialog* dialog = ConfirmationDialogs::drumKitSettingsDialog(texts, std::move(applyToAll), std::move(onlyThisKit));
+    co_await DismissibleDialogRoute::show(context, dialog);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "utils/Browser.h"
 #include "utils/LocalizationHelperStateless.h"
 #include "utils/LocalizationUtils.h"
-#include "utils/navigation/RouteClosing.h"
+#include "utils/navigation/OwnRoute.h"
 
 #include <QLabel>
 #include <QUrl>
@@ -63,5 +63,5 @@ void ErrorDialog::press()
     const std::function<void()> action = options.buttonAction;
     if (action)
         action();
-    closeRouteHolding(this);
+    OwnRoute::close(this);
 }

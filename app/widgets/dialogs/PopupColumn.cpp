@@ -88,6 +88,15 @@ TambrixButton* PopupColumn::addButton(const Button& button)
 
 void PopupColumn::addWidget(QWidget* widget) { column->addWidget(widget); }
 
+void PopupColumn::showAdded()
+{
+    // What is added to a column already on screen shows at once, not on the event loop's next turn.
+    for (int i = 0; i < column->count(); ++i)
+        if (QWidget* widget = column->itemAt(i)->widget(); widget != nullptr && isVisible())
+            widget->show();
+    column->activate();
+}
+
 void PopupColumn::clear()
 {
     while (QLayoutItem* item = column->takeAt(0))

@@ -40,8 +40,9 @@ public:
     QLabel* addBody(const QString& text, Theme::TextRole role = Theme::TextRole::bodyLarge);
     TambrixButton* addButton(const Button& button);
     void addWidget(QWidget* widget);
-    // Removes everything added, for a popup that shows another view.
+    // Removes everything added, for a popup that shows another view; showAdded() shows the new view at once.
     void clear();
+    void showAdded();
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
