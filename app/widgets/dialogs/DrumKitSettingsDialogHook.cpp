@@ -34,8 +34,10 @@ QCoro::Task<> DrumKitSettingsDialogHook::show(QWidget* context, Action applyToAl
 QCoro::Task<DrumKitSettingsDialogHook::Answer> DrumKitSettingsDialogHook::ask(QWidget* context)
 {
     auto answer = std::make_shared<Answer>(Answer::none);
-    co_await show(
-        context, [answer] { *answer = Answer::applyToAll; }, [answer] { *answer = Answer::onlyThisKit; });
+    // Named locals: the callbacks must not be temporaries of the awaited call.
+    Action applyToAll = [answer] { *answer = Answer::applyToAll; };
+    Action onlyThisKit = [answer] { *answer = Answer::onlyThisKit; };
+    co_await show(context, std::move(applyToAll), std::move(onlyThisKit));
     co_return *answer;
 }
 
