@@ -23,6 +23,7 @@
 #include "utils/Scheduler.h"
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
+#include "widgets/dialogs/DialogHooks.h"
 #include "widgets/playalong/PlayAlongHighwayView.h"
 
 #include <QLayout>
@@ -106,6 +107,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     const QPointer<QWidget> view = options.view;
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
+    DialogHooks::install();
     AnimatedImageModel::installFrameHooks();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
