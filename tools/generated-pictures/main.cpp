@@ -3,6 +3,7 @@
 #include "AnimatedFramePainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
+#include "RunControlIconPainter.h"
 #include "SummaryIconPainter.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();
+        RunControlIconPainter(root).writeAll();
     }
     catch (const std::exception& error)
     {

@@ -29,7 +29,10 @@
 #include "widgets/playalong/HighwayLeftWidget.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
 #include "widgets/playalong/PlayAlongWidget.h"
+#include "widgets/playalong/PauseButton.h"
 #include "widgets/playalong/RunDriver.h"
+#include "widgets/scrubber/SongScrubberWidget.h"
+#include "widgets/scrubber/TopScrubberWidget.h"
 
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
@@ -199,6 +202,24 @@ PlayAlongScreen* PlayAlongScreen::of(const QWidget* widget)
     return nullptr;
 }
 
+void PlayAlongScreen::installSidePanelHooks()
+{
+    // The side panel's pieces read the run of the page being built.
+    HighwayFrameHooks& hooks = HighwayFrameHooks::shared();
+    hooks.pauseButton = [](bool big) -> QWidget* {
+        PlayAlongScreen* page = playAlongKey();
+        if (page == nullptr)
+            return HighwayFrameHooks::standIn(QStringLiteral("pauseButtonPlaceholder"), QSize(44, 44));
+        return new PauseButton(true, big, { page->run.get(), page->playback.get(), page->duration.get() });
+    };
+    hooks.songScrubber = []() -> QWidget* {
+        PlayAlongScreen* page = playAlongKey();
+        if (page == nullptr)
+            return HighwayFrameHooks::standIn(QStringLiteral("songScrubberPlaceholder"), QSize(300, 40));
+        return new SongScrubberWidget({ page->run.get(), page->playback.get(), page->duration.get() });
+    };
+}
+
 double PlayAlongScreen::topScrubberValue(const PlayAlongModel& run)
 {
     return run.mode() == PlayAlongMode::tutorial ? run.getTutorialGrade() : run.getGrade() / 0.8;
@@ -301,8 +322,11 @@ void PlayAlongScreen::buildStage()
     const PlayAlongScreenHooks& pieces = PlayAlongScreenHooks::shared();
     if (run->mode() != PlayAlongMode::practice)
     {
-        QWidget* scrubber = pieces.topScrubber ? pieces.topScrubber(*run)
-                                               : HighwayFrameHooks::standIn("topScrubberPlaceholder", QSize(0, 56));
+        const AppearanceModel* appearance = SharedModels::find<AppearanceModel>();
+        auto* scrubber = new TopScrubberWidget(topScrubberValue(*run), run->difficulty().level(),
+            appearance != nullptr ? appearance->appearanceType() : AppearanceType::light);
+        scrubber->setObjectName("topScrubber");
+        connect(run.get(), &PlayAlongTarget::changed, scrubber, [this, scrubber] { scrubber->setValue(topScrubberValue(*run)); });
         rows->addWidget(scrubber);
     }
     QWidget* score = pieces.scoringWidget ? pieces.scoringWidget(*run)
