@@ -30,7 +30,11 @@
 #include "widgets/playalong/HighwayLeftWidget.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
 #include "widgets/playalong/PlayAlongWidget.h"
+#include "widgets/dialogs/PauseDialog.h"
+#include "widgets/dialogs/TutorialDialogs.h"
 #include "widgets/playalong/PauseButton.h"
+#include "widgets/playalong/PlaybackControls.h"
+#include "widgets/playalong/VolumeSettingsWidget.h"
 #include "widgets/playalong/RunDriver.h"
 #include "widgets/scrubber/SongScrubberWidget.h"
 #include "widgets/scrubber/TopScrubberWidget.h"
@@ -219,6 +223,14 @@ void PlayAlongScreen::installSidePanelHooks()
             return HighwayFrameHooks::standIn(QStringLiteral("songScrubberPlaceholder"), QSize(300, 40));
         return new SongScrubberWidget({ page->run.get(), page->playback.get(), page->duration.get() });
     };
+    hooks.playbackControls = []() -> QWidget* {
+        PlayAlongScreen* page = playAlongKey();
+        if (page == nullptr)
+            return HighwayFrameHooks::standIn(QStringLiteral("playbackControlsPlaceholder"), QSize(300, 64));
+        return new PlaybackControls({ page->run.get(), page->playback.get(), page->duration.get() });
+    };
+    // The pause dialog's volume view shows the mixer strips.
+    PauseDialog::setMixerFactory([](VolumeModel* mixer) -> QWidget* { return new VolumeSettingsWidget(false, mixer); });
 }
 
 double PlayAlongScreen::topScrubberValue(const PlayAlongModel& run)
@@ -403,13 +415,23 @@ QWidget* PlayAlongScreen::dialogContext()
 
 QCoro::Task<> PlayAlongScreen::showTutorialDialog(RunTutorialDialog kind)
 {
-    const auto& show = PlayAlongScreenHooks::shared().tutorialDialog;
-    if (!show)
+    if (const auto& show = PlayAlongScreenHooks::shared().tutorialDialog)
     {
-        qInfo() << "Run tutorial bubble" << int(kind) << "skipped: the tutorial dialogs are not built yet";
+        co_await show(kind, dialogContext());
         co_return;
     }
-    co_await show(kind, dialogContext());
+    switch (kind)
+    {
+    case RunTutorialDialog::pause: co_await TutorialDialogs::showPauseDialog(); break;
+    case RunTutorialDialog::tempo: co_await TutorialDialogs::showTempoDialog(); break;
+    case RunTutorialDialog::volume: co_await TutorialDialogs::showVolumeDialog(); break;
+    case RunTutorialDialog::loop: co_await TutorialDialogs::showLoopDialog(); break;
+    case RunTutorialDialog::realtimeFeedback: co_await TutorialDialogs::showRealtimeFeedbackDialog(); break;
+    case RunTutorialDialog::progress: co_await TutorialDialogs::showProgressDialog(); break;
+    case RunTutorialDialog::tensionRod: co_await TutorialDialogs::showTensionRodDialog(); break;
+    case RunTutorialDialog::songPassed: co_await TutorialDialogs::showSongPassedDialog(); break;
+    case RunTutorialDialog::allTensionRods: co_await TutorialDialogs::showAllTensionRodDialog(); break;
+    }
 }
 
 // Narrows the column when the transport hides the sidebar and widens it again; while the column moves, a

@@ -33,7 +33,7 @@ enum class RunTutorialDialog
 // stand-in (or skips the step, for the bubbles and the sheet music).
 struct PlayAlongScreenHooks
 {
-    // Shows the bubble over the context and completes when it is dismissed.
+    // Shows the bubble over the context and completes when it is dismissed; empty: the application's bubbles.
     std::function<QCoro::Task<>(RunTutorialDialog, QWidget* context)> tutorialDialog;
     // The live score of the top overlay, shown in every run; it follows the run model itself.
     std::function<QWidget*(PlayAlongModel& run)> scoringWidget;
