@@ -3,6 +3,7 @@
 #include "AnimatedFramePainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
+#include "SummaryIconPainter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         IconPainter(root).writeAll();
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
+        SummaryIconPainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
