@@ -3,6 +3,7 @@
 #include "AnimatedFramePainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
+#include "OnboardingPicturePainter.h"
 #include "SummaryIconPainter.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();
+        OnboardingPicturePainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
@@ -42,7 +44,7 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&list);
     out << "<RCC>\n  <qresource prefix=\"/\">\n";
-    QDirIterator files(root, { "*.png", "*.webp" }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root, { "*.png", "*.webp", "*.jpeg" }, QDir::Files, QDirIterator::Subdirectories);
     QStringList paths;
     while (files.hasNext())
         paths << QDir(root).relativeFilePath(files.next());
