@@ -1,6 +1,7 @@
 // Writes the application's generated pictures (icons, kit parts, kit pictures, animated sequences) below the
 // given folder.
 #include "AnimatedFramePainter.h"
+#include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
 #include "OnboardingPicturePainter.h"
@@ -27,7 +28,9 @@ int main(int argc, char** argv)
     const QString root = QString::fromLocal8Bit(argv[1]);
     try
     {
-        IconPainter(root).writeAll();
+        const IconPainter icons(root);
+        icons.writeAll();
+        DialogIconPainter(icons).writeAll();
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();
