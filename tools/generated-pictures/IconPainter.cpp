@@ -216,6 +216,24 @@ void drumIcon(QPainter& p, QSizeF s, const QString& name)
         drum(p, u, QRectF(5 * u, 4 * u, 30 * u, 33 * u));
 }
 
+// The congratulation's mark: a green disc with a white tick and a soft light ring.
+void checkmark(QPainter& p, QSizeF s)
+{
+    const double u = s.width() / 80;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawEllipse(QRectF(0, 0, 80 * u, 80 * u));
+    p.setBrush(QColor(0xFF2F8400));
+    p.drawEllipse(QRectF(6 * u, 6 * u, 68 * u, 68 * u));
+    QPainterPath tick;
+    tick.moveTo(24 * u, 41 * u);
+    tick.lineTo(35 * u, 52 * u);
+    tick.lineTo(57 * u, 29 * u);
+    p.setPen(QPen(Qt::white, 7 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+}
+
 } // namespace
 
 IconPainter::IconPainter(QString outputRoot) : root(std::move(outputRoot)) {}
@@ -255,4 +273,5 @@ void IconPainter::writeAll() const
              "low-tom", "low-floor-tom", "high-floor-tom", "ride", "china", "crash-2" })
         write("assets/images/highway", QString(name) + ".png", QSizeF(40, 40),
             [name](QPainter& p, QSizeF s) { drumIcon(p, s, name); });
+    write("assets/images/highway", "checkmark.png", QSizeF(80, 80), checkmark);
 }

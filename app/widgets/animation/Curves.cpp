@@ -46,6 +46,9 @@ QEasingCurve elasticOut()
     QEasingCurve curve;
     curve.setCustomType([](qreal t) -> qreal {
         constexpr double period = 0.4;
+        // Ends exactly at rest (the formula leaves 2^−10 over at t = 1).
+        if (t <= 0 || t >= 1)
+            return t <= 0 ? 0.0 : 1.0;
         return std::pow(2.0, -10.0 * t) * std::sin((t - period / 4) * 2 * M_PI / period) + 1.0;
     });
     return curve;

@@ -1,10 +1,12 @@
 #include "PlayAlongHighwayView.h"
 
 #include "HighwayPlacement.h"
+#include "HighwayTutorialBubble.h"
 #include "NoteHighwayDrumIcons.h"
 #include "NoteHighwayWidget.h"
 #include "PlayAlongWidget.h"
 #include "ScaledWidgetLayer.h"
+#include "models/provider/PlayAlongModel.h"
 #include "widgets/playalong/HighwayRunInputs.h"
 
 namespace {
@@ -26,6 +28,9 @@ PlayAlongHighwayView::PlayAlongHighwayView(PlayAlongWidget& area) : QWidget(&are
     highwayWidget = new NoteHighwayWidget(HighwayRunInputs::sourceFor(area), this);
     iconRow = new NoteHighwayDrumIcons(HighwayRunInputs::iconOptions(area));
     iconLayer = new ScaledWidgetLayer(iconRow, this);
+    // Tutorial runs show their speech bubble above the highway, placed in the highway area.
+    if (area.models().run != nullptr && area.models().run->mode() == PlayAlongMode::tutorial)
+        tutorialBubble = new HighwayTutorialBubble(*area.models().run, this);
     connect(&area, &PlayAlongWidget::frameAdvanced, this, [this] {
         const PlayAlongFrame& frame = this->area.frame();
         highwayWidget->showFrame(frame.songTime, frame.rewinding);
@@ -45,6 +50,8 @@ void PlayAlongHighwayView::place()
 {
     highwayWidget->setGeometry(rect());
     iconLayer->setGeometry(rect());
+    if (tutorialBubble != nullptr)
+        tutorialBubble->setGeometry(rect());
     highwayWidget->setPlacement(scale(), hitLineY());
     iconLayer->place(QPointF(width() / 2.0, hitLineY()), scale());
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class HighwayTutorialBubble;
 class NoteHighwayDrumIcons;
 class NoteHighwayWidget;
 class PlayAlongWidget;
@@ -21,6 +22,7 @@ public:
 
     NoteHighwayWidget* highway() const { return highwayWidget; }
     NoteHighwayDrumIcons* icons() const { return iconRow; }
+    HighwayTutorialBubble* bubble() const { return tutorialBubble; }
     // The hit line's y and the scale, in this view's coordinates.
     double hitLineY() const;
     double scale() const;
@@ -35,4 +37,5 @@ private:
     NoteHighwayWidget* highwayWidget = nullptr;
     NoteHighwayDrumIcons* iconRow = nullptr;
     ScaledWidgetLayer* iconLayer = nullptr;
+    HighwayTutorialBubble* tutorialBubble = nullptr; // tutorial runs only
 };
