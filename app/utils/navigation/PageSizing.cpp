@@ -15,6 +15,9 @@ QSize preferredPageSize(const QWidget* page, QSize cap)
         wanted = wanted.expandedTo(page->minimumSize()).boundedTo(page->maximumSize());
     QSize size(std::clamp(wanted.width(), 0, cap.width()), std::clamp(wanted.height(), 0, cap.height()));
     if (page != nullptr && page->hasHeightForWidth())
-        size.setHeight(std::clamp(page->heightForWidth(size.width()), 0, cap.height()));
+    {
+        const int height = std::clamp(page->heightForWidth(size.width()), page->minimumHeight(), page->maximumHeight());
+        size.setHeight(std::clamp(height, 0, cap.height()));
+    }
     return size;
 }

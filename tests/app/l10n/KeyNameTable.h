@@ -349,6 +349,7 @@ inline const char* const fixedTextKeyNames[] = {
     "tutorialFeedbackTitle",
     "tutorialProgressTitle",
     "unblock",
+    "shareTitle",
     "unmute",
     "updateLocationDescription",
     "updateLocationTitle",

@@ -1,0 +1,105 @@
+#include "NoteWheel.h"
+
+#include "utils/styles/Theme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+NoteWheel::NoteWheel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("noteWheel"));
+    setFixedHeight(200);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString NoteWheel::rowText(int row) { return row <= 0 ? QStringLiteral("---") : QString::number(row - 1); }
+
+void NoteWheel::setRow(int row)
+{
+    current = std::clamp(row, 0, rows - 1);
+    update();
+}
+
+void NoteWheel::step(int by)
+{
+    const int next = std::clamp(current + by, 0, rows - 1);
+    if (next == current)
+        return;
+    current = next;
+    update();
+    emit rowChosen(current);
+}
+
+void NoteWheel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal middle = height() / 2.0;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 18));
+    painter.drawRoundedRect(QRectF(8, middle - rowHeight / 2.0, width() - 16, rowHeight), 8, 8);
+    const TextStyle& style = Theme::text(Theme::TextRole::titleMedium);
+    painter.setFont(style.font());
+    for (int offset = -3; offset <= 3; ++offset)
+    {
+        const int row = current + offset;
+        if (row < 0 || row >= rows)
+            continue;
+        QColor colour = style.color;
+        colour.setAlphaF(1.0 - std::abs(offset) * 0.28);
+        painter.setPen(colour);
+        painter.drawText(QRectF(0, middle - rowHeight / 2.0 + offset * rowHeight, width(), rowHeight), Qt::AlignCenter, rowText(row));
+    }
+}
+
+void NoteWheel::wheelEvent(QWheelEvent* event)
+{
+    // One row per notch; a fine touchpad adds up to a notch first.
+    wheelRest += event->angleDelta().y();
+    while (std::abs(wheelRest) >= 120)
+    {
+        step(wheelRest > 0 ? -1 : 1);
+        wheelRest -= wheelRest > 0 ? 120 : -120;
+    }
+    event->accept();
+}
+
+void NoteWheel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up)
+        step(-1);
+    else if (event->key() == Qt::Key_Down)
+        step(1);
+    else if (event->key() == Qt::Key_PageUp)
+        step(-5);
+    else if (event->key() == Qt::Key_PageDown)
+        step(5);
+    else
+    {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void NoteWheel::mousePressEvent(QMouseEvent* event)
+{
+    dragStart = event->position().y();
+    event->accept();
+}
+
+void NoteWheel::mouseMoveEvent(QMouseEvent* event)
+{
+    const qreal moved = event->position().y() - dragStart;
+    const int rowsMoved = int(moved / rowHeight);
+    if (rowsMoved != 0)
+    {
+        step(-rowsMoved); // dragging down shows the rows above
+        dragStart += rowsMoved * rowHeight;
+    }
+    event->accept();
+}
