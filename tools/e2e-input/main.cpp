@@ -1,6 +1,6 @@
-// tambrix-e2e-input click X Y | key KEYSYM
+// tambrix-e2e-input click X Y | key KEYSYM | shot FILE.ppm
 // Finds the top-level window titled "Tambrix" and sends a left click at (X, Y) of its client area, or a key
-// press and release. Exits 1 with a message when there is no display, no such window or no such key.
+// press and release, or writes what the window shows as a PPM picture (for a look when a run goes wrong). Exits 1 with a message when there is no display, no such window or no such key.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -54,7 +54,7 @@ int fail(const char* message)
 int main(int argc, char** argv)
 {
     if (argc < 3)
-        return fail("usage: click X Y | key KEYSYM");
+        return fail("usage: click X Y | key KEYSYM | shot FILE.ppm");
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return fail("no X display");
@@ -85,8 +85,28 @@ int main(int argc, char** argv)
         XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, code, False, 30);
     }
+    else if (action == "shot")
+    {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        std::FILE* out = image != nullptr ? std::fopen(argv[2], "wb") : nullptr;
+        if (out == nullptr)
+            return fail("cannot take or write the picture");
+        std::fprintf(out, "P6\n%d %d\n255\n", attributes.width, attributes.height);
+        for (int y = 0; y < attributes.height; ++y)
+            for (int x = 0; x < attributes.width; ++x)
+            {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                const unsigned char rgb[3] = { static_cast<unsigned char>((pixel >> 16) & 0xFF),
+                    static_cast<unsigned char>((pixel >> 8) & 0xFF), static_cast<unsigned char>(pixel & 0xFF) };
+                std::fwrite(rgb, 1, 3, out);
+            }
+        std::fclose(out);
+        XDestroyImage(image);
+    }
     else
-        return fail("usage: click X Y | key KEYSYM");
+        return fail("usage: click X Y | key KEYSYM | shot FILE.ppm");
     XSync(display, False);
     XCloseDisplay(display);
     return 0;

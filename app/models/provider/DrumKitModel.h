@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "DrumKitTarget.h"
 #include "models/classes/DrumKitItem.h"
 #include "models/classes/FingerDrummingLayout.h"
@@ -67,6 +69,13 @@ public:
 
     const std::vector<DrumKit>& drumKits() const { return kits; }
     const std::vector<DrumKitItem>& items() const override { return kitItems; }
+    // Puts the item list in stacking order (ascending zIndex, equal ones keeping their order), in place and
+    // without a notification: the on-screen kit does this at every build, and later readers see that order.
+    void sortItemsByZIndex()
+    {
+        std::stable_sort(kitItems.begin(), kitItems.end(),
+            [](const DrumKitItem& a, const DrumKitItem& b) { return a.zIndex < b.zIndex; });
+    }
     int selectedDrumKitId() const override { return selectedKitId; }
     // The selected kit's position in the kit list; none before the first reload or animated load.
     std::optional<int> selectedIndex() const { return chosenIndex; }

@@ -160,9 +160,8 @@ void DrumKitWidget::rebuild()
         return;
     }
     // The model's own list is put in stacking order, in place; every later reader sees that order.
-    auto& items = const_cast<std::vector<DrumKitItem>&>(kit->items());
-    std::stable_sort(items.begin(), items.end(), [](const DrumKitItem& a, const DrumKitItem& b) { return a.zIndex < b.zIndex; });
-    for (const DrumKitItem& item : items)
+    kit->sortItemsByZIndex();
+    for (const DrumKitItem& item : kit->items())
     {
         auto state = std::make_unique<DrumKitItemWidgetState>(item, kit->getPadId(item), this);
         // An item's animation repaints only where the item can reach at its largest.
