@@ -23,6 +23,7 @@
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
 #include "widgets/playalong/PlayAlongHighwayView.h"
+#include "widgets/playalong/SheetMusicWidget.h"
 
 #include <QLayout>
 #include <QTimeZone>
@@ -105,6 +106,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     const QPointer<QWidget> view = options.view;
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
+    SheetMusicWidget::install();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
 

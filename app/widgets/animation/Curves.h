@@ -10,5 +10,13 @@ namespace Curves {
 QEasingCurve ease();
 // Cubic Bézier (0.0, 0.0) (0.58, 1.0).
 QEasingCurve easeOut();
+// Cubic Bézier (0.42, 0.0) (1.0, 1.0).
+QEasingCurve easeIn();
+// Cubic Bézier (0.42, 0.0) (0.58, 1.0).
+QEasingCurve easeInOut();
+// Cubic Bézier (0.47, 0.0) (0.745, 0.715): a sine-shaped start.
+QEasingCurve easeInSine();
+// Cubic Bézier (0.95, 0.05) (0.795, 0.035): an exponential start.
+QEasingCurve easeInExpo();
 
 } // namespace Curves
