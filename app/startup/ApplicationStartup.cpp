@@ -1,3 +1,4 @@
+#include "models/provider/AnimatedImageModel.h"
 #include "ApplicationStartup.h"
 
 #include "DataLayerWiring.h"
@@ -107,6 +108,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
     SheetMusicWidget::install();
+    AnimatedImageModel::installFrameHooks();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
 

@@ -1,6 +1,9 @@
-// Writes the application's generated pictures (icons, kit parts, kit pictures) below the given folder.
+// Writes the application's generated pictures (icons, kit parts, kit pictures, animated sequences) below the
+// given folder.
+#include "AnimatedFramePainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
+#include "SummaryIconPainter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,6 +28,8 @@ int main(int argc, char** argv)
     {
         IconPainter(root).writeAll();
         KitPicturePainter(root).writeAll();
+        AnimatedFramePainter(root).writeAll();
+        SummaryIconPainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
@@ -37,7 +42,7 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&list);
     out << "<RCC>\n  <qresource prefix=\"/\">\n";
-    QDirIterator files(root, { "*.png" }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root, { "*.png", "*.webp" }, QDir::Files, QDirIterator::Subdirectories);
     QStringList paths;
     while (files.hasNext())
         paths << QDir(root).relativeFilePath(files.next());

@@ -1,5 +1,6 @@
 #include "ProviderHelper.h"
 
+#include "AnimatedImageModel.h"
 #include "AppearanceModel.h"
 #include "AssignmentModel.h"
 #include "AudioModel.h"
@@ -12,6 +13,7 @@
 #include "LanguageModel.h"
 #include "MenuHandler.h"
 #include "NotesModel.h"
+#include "OnboardingModel.h"
 #include "PositionModel.h"
 #include "SampleModel.h"
 #include "SensorsModel.h"
@@ -29,7 +31,7 @@
 // place here by whoever builds the model:
 //   1 UserModel               at start, awaited first
 //   2 DrumKitModel            at start, awaited second (DrumKitModel::create)
-//   3 OnboardingModel         at start, awaited third (OnboardingModel::create)        -- to come
+//   3 OnboardingModel         at start, awaited third (OnboardingModel::create)
 //   4 VolumeModel             at start
 //   5 FirmwareModel           at start                                                 -- to come
 //   6 TabBarModel             at first read
@@ -39,7 +41,7 @@
 //  10 BluetoothActivatedModel at first read                                            -- to come
 //  11 StitchingModel          at first read
 //  12 NotesModel              at first read, under NotesTarget
-//  13 AnimatedImageModel      at first read                                            -- to come
+//  13 AnimatedImageModel      at first read
 //  14 HoverModel              at first read
 //  15 PermissionModel         at first read (nothing granted)                          -- to come
 //  16 SongLoadingModel        at first read
@@ -66,7 +68,9 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     DrumKitModel::Services drumKitServices;
     drumKitServices.settings = settings;
     std::unique_ptr<DrumKitModel> drumKitModel = co_await DrumKitModel::create(std::move(drumKitServices));
-    // OnboardingModel::create is awaited here once it exists.
+    OnboardingModel::Services onboardingServices;
+    onboardingServices.settings = settings;
+    std::unique_ptr<OnboardingModel> onboardingModel = co_await OnboardingModel::create(onboardingServices);
 
     // Step 2: the models built at start whose constructors only schedule their own loading, in this order:
     // VolumeModel, FirmwareModel (to come), AudioModel, AppearanceModel.
@@ -82,6 +86,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
     providers->provideAs<DrumKitTarget>(std::move(drumKitModel));
+    providers->provideAs<OnboardingTarget>(std::move(onboardingModel));
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
     providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
     providers->provideAs<AudioTarget>(std::move(audioModel));
@@ -91,6 +96,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
         static SystemClock clock;
         return std::make_unique<NotesModel>(clock);
     }));
+    providers->provideLazily<AnimatedImageModel>([] { return std::make_unique<AnimatedImageModel>(); });
     providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));
     providers->provideLazilyAs<SongLoadingTarget>(
         std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));

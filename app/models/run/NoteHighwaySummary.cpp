@@ -13,6 +13,27 @@ bool NoteHighwaySummary::passed() const
     return grade > 0.6;
 }
 
+bool NoteHighwaySummary::sectionPassed(const Midi& marker) const
+{
+    const auto score = std::find_if(sectionScores.begin(), sectionScores.end(),
+        [&](const SummarySectionScore& entry) { return entry.index == marker.index; });
+    return score != sectionScores.end() && score->passed;
+}
+
+bool NoteHighwaySummary::transitionPassed(size_t k) const
+{
+    size_t seen = 0;
+    for (const SummarySectionScore& entry : sectionScores)
+    {
+        if (!entry.isTransition)
+            continue;
+        if (seen == k)
+            return entry.passed;
+        ++seen;
+    }
+    return false;
+}
+
 int NoteHighwaySummary::tensionRods() const
 {
     const double rods = std::min(grade * 5, 4.0);

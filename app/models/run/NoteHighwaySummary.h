@@ -35,6 +35,11 @@ struct NoteHighwaySummary
     bool passed() const;
     // 0 to 4: one rod for every fifth of the grade.
     int tensionRods() const;
+    // Whether the score computed for this marker (found by its index) passed; a marker without a score
+    // counts as not passed.
+    bool sectionPassed(const Midi& marker) const;
+    // The passed flag of the k-th transition score (the transitions list holds them in the same order).
+    bool transitionPassed(size_t k) const;
     // "Course Ch.3 - Moderate"
     QString songDescription(const AppLocalizations& texts) const;
     QString songDescription() const;

@@ -15,6 +15,20 @@ std::vector<Midi> sections(const std::vector<Midi>& notes)
     return found;
 }
 
+std::vector<QString> letters(const std::vector<Midi>& markers, bool jazz)
+{
+    std::vector<int> kinds;
+    std::vector<QString> found;
+    for (const Midi& marker : markers)
+    {
+        auto kind = std::find(kinds.begin(), kinds.end(), marker.note);
+        if (kind == kinds.end())
+            kind = kinds.insert(kinds.end(), marker.note);
+        found.push_back(marker.getSectionLetter(int(kind - kinds.begin()), jazz));
+    }
+    return found;
+}
+
 std::vector<Midi> transitions(const std::vector<Midi>& notes)
 {
     std::vector<Midi> found;

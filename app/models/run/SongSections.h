@@ -11,6 +11,9 @@ class AppLocalizations;
 // The marked sections of a song, read from its marker notes, and the scrubbers' arithmetic over them.
 namespace SongSections {
 
+// The letter of each marker of the list, in list order: with the jazz flag the fixed letter of its note,
+// otherwise "A" for the first distinct note, "B" for the second and so on, so repeats share a letter.
+std::vector<QString> letters(const std::vector<Midi>& markers, bool jazz);
 // The section starts, by start time (equal times keep song order).
 std::vector<Midi> sections(const std::vector<Midi>& notes);
 // The transition markers, in song order.

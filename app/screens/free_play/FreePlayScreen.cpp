@@ -1,7 +1,9 @@
 #include "FreePlayScreen.h"
 
 #include "LocalizationScope.h"
+#include "models/provider/DrumKitModel.h"
 #include "models/provider/HoverModel.h"
+#include "widgets/drum_kit/DrumKitLoadingWidget.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/SensorsModel.h"
 #include "models/provider/SharedModels.h"
@@ -23,17 +25,6 @@ SystemClock& systemClock()
 {
     static SystemClock clock;
     return clock;
-}
-
-// The kit's place while no kit view is registered: the size the view will take.
-QWidget* emptyKitPlace(qreal scale, QWidget* parent)
-{
-    auto* place = new QWidget(parent);
-    place->setObjectName("kitPlace");
-    const qreal shown = std::max(scale, 1.0);
-    const int gaps = scale >= 1 ? 64 + 24 : 0;
-    place->setFixedSize(qRound(455 * shown), qRound(299 * shown) + gaps);
-    return place;
 }
 
 } // namespace
@@ -84,6 +75,8 @@ FreePlayScreen::FreePlayScreen(LocalizationScope& texts, Options seams, QWidget*
             startConnectionFlow()(button, tabs != nullptr && tabs->selectedIndex() == 0);
         }
     });
+    if (auto* model = SharedModels::find<DrumKitModel>())
+        connect(model, &DrumKitTarget::changed, this, &FreePlayScreen::refresh);
     if (auto* model = SharedModels::find<SensorsModel>())
     {
         sensors = model;
@@ -123,7 +116,10 @@ qreal FreePlayScreen::kitScale(int windowWidth)
 
 void FreePlayScreen::refresh()
 {
-    titleLabel->setText(scope.localizations().kitNameTitle(QString()));
+    const DrumKitModel* model = SharedModels::find<DrumKitModel>();
+    const DrumKit* selected = model != nullptr ? model->selectedDrumKit() : nullptr;
+    titleLabel->setText(scope.localizations().kitNameTitle(
+        selected != nullptr ? selected->translatedName(scope.locale()) : QString()));
 }
 
 void FreePlayScreen::notesChanged()
@@ -163,7 +159,7 @@ void FreePlayScreen::rebuildKit()
     if (kit)
         kit->deleteLater();
     const KitViewFactory& factory = kitViewFactory();
-    kit = factory ? factory(currentScale, this) : emptyKitPlace(currentScale, this);
+    kit = factory ? factory(currentScale, this) : new DrumKitLoadingWidget(currentScale, this);
     kit->show();
 }
 

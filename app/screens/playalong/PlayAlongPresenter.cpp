@@ -2,6 +2,7 @@
 
 #include "PlayAlongScreen.h"
 #include "SongNotification.h"
+#include "models/provider/AnimatedImageModel.h"
 #include "models/provider/AudioTarget.h"
 #include "models/provider/CourseTarget.h"
 #include "models/provider/DrumKitTarget.h"
@@ -87,6 +88,12 @@ PlayAlongPresenter::Services resolve(PlayAlongPresenter::Services services)
             if (DrumKitTarget* kits = SharedModels::find<DrumKitTarget>())
                 co_await kits->loadSelectedDrumKit(position, SharedModels::find<UserModel>(),
                     SharedModels::find<NotesTarget>(), SharedModels::find<PositionTarget>(), false);
+        };
+    if (!services.loadHighwayAnimations)
+        services.loadHighwayAnimations = [](QString) -> QCoro::Task<> {
+            // The stick animations always come from their 2.0x folder.
+            if (AnimatedImageModel* frames = SharedModels::find<AnimatedImageModel>())
+                co_await frames->loadNoteHighwayAnimations();
         };
     if (!services.verifiedUser)
         services.verifiedUser = [] {
@@ -232,9 +239,8 @@ QCoro::Task<PlayAlongScreen*> RunStart::run(PlayAlongMode mode, Course course, C
             co_return fail(QStringLiteral("song files"), std::current_exception());
         }
 
-        // Without the animated images' model the highway's hit animations are not loaded.
-        if (services.loadHighwayAnimations)
-            co_await services.loadHighwayAnimations(scaleFolder);
+        // A failing animation ends the start with its error, before the run's models exist.
+        co_await services.loadHighwayAnimations(scaleFolder);
 
         CourseTarget* courses = services.course();
         runModel = std::make_unique<PlayAlongModel>(courses != nullptr && courses->showsPerfectHits(), services.audio(),

@@ -4,7 +4,9 @@
 #include "HomeView.h"
 #include "LocalizationScope.h"
 #include "RootTheme.h"
+#include "models/provider/AnimatedImageModel.h"
 #include "models/provider/LanguageModel.h"
+#include "models/provider/OnboardingTarget.h"
 #include "models/provider/Providers.h"
 #include "services/TambrixInterop.h"
 #include "startup/VersionBookkeeping.h"
@@ -14,7 +16,10 @@
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
 
+#include <QDebug>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace {
 
@@ -27,7 +32,13 @@ std::function<bool()> onboardingDueOf(const TambrixApp::Options& options)
 {
     if (options.onboardingDue)
         return options.onboardingDue;
-    // Stand-in for OnboardingModel::showOnboarding until that model exists.
+    Providers& providers = providersOf(options);
+    if (providers.offers<OnboardingTarget>())
+    {
+        OnboardingTarget* onboarding = &providers.read<OnboardingTarget>();
+        return [onboarding] { return onboarding->onboardingDue(); };
+    }
+    // A registry without the onboarding row (tests of other parts) reads the stored key.
     SettingsStore* settings = options.settings != nullptr ? options.settings : &SettingsStore::instance();
     return [settings] { return !settings->getBool(VersionBookkeeping::triedOnboardingKey).value_or(false); };
 }
@@ -37,6 +48,22 @@ std::function<void()> afterFirstFrameOf(const TambrixApp::Options& options)
     if (options.afterFirstFrame)
         return options.afterFirstFrame;
     return [] { TambrixInterop::instance(); };
+}
+
+// The rod and key animations, loaded without waiting at every build of the root; a failure is logged and the
+// next build resumes where it stopped.
+QCoro::Task<> loadAnimatedFrames(Providers& providers)
+{
+    if (!providers.offers<AnimatedImageModel>())
+        co_return;
+    try
+    {
+        co_await providers.read<AnimatedImageModel>().loadAnimatedModels();
+    }
+    catch (const std::exception& error)
+    {
+        qWarning() << "Animated images not loaded:" << error.what();
+    }
 }
 
 } // namespace
@@ -50,7 +77,11 @@ TambrixApp::TambrixApp(Options options, QWidget* parent)
     setObjectName("tambrixApp");
     RootTheme::apply(*this);
     applyLanguage();
-    connect(&language, &LanguageModel::changed, this, &TambrixApp::applyLanguage);
+    loadAnimatedFrames(providersOf(options));
+    connect(&language, &LanguageModel::changed, this, [this, providers = &providersOf(options)] {
+        applyLanguage();
+        loadAnimatedFrames(*providers);
+    });
 
     root->setObjectName("applicationNavigator");
     NavigatorKeys::applicationKey() = root;
@@ -59,7 +90,10 @@ TambrixApp::TambrixApp(Options options, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(root);
 
-    homeView = new HomeView(*scope, onboardingDueOf(options));
+    homeView = new HomeView(*scope, onboardingDueOf(options),
+        options.settings != nullptr ? *options.settings : SettingsStore::instance());
+    if (Providers& providers = providersOf(options); providers.offers<OnboardingTarget>())
+        connect(&providers.read<OnboardingTarget>(), &OnboardingTarget::changed, this, &TambrixApp::refreshHome);
     root->push(new PageRoute(homeView));
 
     // Created last so it lies above the navigator.

@@ -1,5 +1,7 @@
 #include "RewardFrames.h"
 
+#include "utils/painters/AnimationImagePainter.h"
+
 #include <QPainter>
 
 namespace RewardFrames {
@@ -18,10 +20,10 @@ Source& drumKeys()
 
 void paintFrame(QPainter& painter, const Frames& frames, double value, const QRectF& box, int frameCount)
 {
-    const int index = int(value);
-    if (index < 0 || index >= frameCount || index >= int(frames.size()))
-        return;
-    painter.drawImage(box, frames[size_t(index)]);
+    painter.save();
+    painter.translate(box.topLeft());
+    AnimationImagePainter(value, frames, box.height(), box.width(), frameCount).paint(painter, box.size());
+    painter.restore();
 }
 
 } // namespace RewardFrames

@@ -49,6 +49,9 @@ protected:
     {
         FreePlayFixture::SetUp();
         fake_engine::reset();
+        // Pages registered by a main layout built earlier in this program: every tab starts on its placeholder.
+        for (const TabBarItem item : TabBarItemContent::all)
+            TabPageFactory::reset(item);
         sender.initializeLookupFunctions([](const char* name) { return dlsym(RTLD_DEFAULT, name); });
         TabBarWidget::Hooks& hooks = TabBarWidget::hooks();
         savedHooks = hooks;

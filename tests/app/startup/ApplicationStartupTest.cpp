@@ -126,7 +126,7 @@ TEST_F(ApplicationStartupTest, AppearanceAndLanguageChoicesSurviveARestart)
     EXPECT_EQ(app->localizationScope().locale().language(), QLocale::German);
     const auto* freePlay = app->findChild<QLabel*>("kitTitle");
     ASSERT_NE(freePlay, nullptr);
-    EXPECT_EQ(freePlay->text(), "-Kit");
+    EXPECT_EQ(freePlay->text(), "Standard-Kit");
 }
 
 TEST_F(ApplicationStartupTest, RequestsCarryTheChosenLanguageOrTheShownOne)

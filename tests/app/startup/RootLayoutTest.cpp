@@ -2,13 +2,14 @@
 
 #include "models/provider/AppearanceModel.h"
 #include "models/provider/LanguageModel.h"
+#include "models/provider/OnboardingTarget.h"
 #include "models/provider/UserModel.h"
 #include "screens/root/HomeView.h"
 #include "screens/root/MainLayout.h"
-#include "screens/root/SlotPlaceholder.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
+#include "utils/navigation/Route.h"
 
 #include <QLabel>
 
@@ -19,18 +20,14 @@ QRect geometryIn(const QWidget& root, const QWidget& child)
     return QRect(child.mapTo(&root, QPoint(0, 0)), child.size());
 }
 
-QString placeholderTitle(const QWidget& root, const char* name)
+QString labelText(const QWidget& root, const char* name)
 {
-    const auto* slot = root.findChild<SlotPlaceholder*>(name);
-    return slot != nullptr ? slot->title() : QString("(missing)");
+    const auto* label = root.findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QString("(missing)");
 }
 
-// The free-play pane's kit title ("{name} Kit", no kit selected here).
-QString freePlayTitle(const QWidget& root)
-{
-    const auto* title = root.findChild<QLabel*>("kitTitle");
-    return title != nullptr ? title->text() : QString("(missing)");
-}
+// The free-play pane's kit title ("{name} Kit", the first built-in kit selected here).
+QString freePlayTitle(const QWidget& root) { return labelText(root, "kitTitle"); }
 
 } // namespace
 
@@ -63,8 +60,8 @@ TEST_F(RootLayoutTest, MainLayoutHasTheTabColumnTheDividerAndTheFreePlayArea)
         EXPECT_NE(screenshot.pixel(374, y), MainLayout::dividerColour.rgba()) << y;
         EXPECT_NE(screenshot.pixel(376, y), MainLayout::dividerColour.rgba()) << y;
     }
-    EXPECT_EQ(placeholderTitle(root, "homeTabPlaceholder"), "Home");
-    EXPECT_EQ(freePlayTitle(root), " Kit");
+    EXPECT_EQ(labelText(root, "drumKitsTitle"), "Drum Kits") << "the kit chooser is the home tab's page";
+    EXPECT_EQ(freePlayTitle(root), "Standard Kit");
 }
 
 TEST_F(RootLayoutTest, TabColumnKeepsItsWidthWhateverTheWindowWidth)
@@ -87,11 +84,12 @@ TEST_F(RootLayoutTest, UntilOnboardingIsDoneTheWholeWindowShowsTheOnboardingSlot
     ASSERT_TRUE(root.home()->showsOnboarding());
     EXPECT_EQ(root.home()->mainLayout(), nullptr);
     EXPECT_EQ(geometryIn(root, *root.home()->onboardingSlot()), QRect(0, 0, 1200, 800));
-    EXPECT_EQ(placeholderTitle(root, "onboardingPlaceholder"), "Getting Started");
+    // A signed-out user's flow opens on the intro, over the entry page.
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return root.rootNavigator()->depth() == 2; }));
+    EXPECT_EQ(root.rootNavigator()->current()->page()->objectName(), "introScreen");
 
-    // Leaving onboarding swaps the flow for the main layout without a restart.
-    finishOnboarding();
-    root.refreshHome();
+    // Finishing the flow swaps it for the main layout without a restart, as soon as the model notifies.
+    providers->read<OnboardingTarget>().finishOnboarding("test");
     EXPECT_FALSE(root.home()->showsOnboarding());
     ASSERT_NE(root.home()->mainLayout(), nullptr);
 }
@@ -124,8 +122,8 @@ TEST_F(RootLayoutTest, SwitchingTheLanguageRefreshesTheShellWithoutLeavingThePag
 
     providers->read<LanguageModel>().updateLocale(QLocale(QLocale::German));
 
-    EXPECT_EQ(placeholderTitle(root, "homeTabPlaceholder"), "Start");
-    EXPECT_EQ(freePlayTitle(root), "-Kit");
+    EXPECT_EQ(labelText(root, "drumKitsTitle"), "Schlagzeug-Sets");
+    EXPECT_EQ(freePlayTitle(root), "Standard-Kit");
     EXPECT_EQ(root.localizationScope().locale().language(), QLocale::German);
     EXPECT_EQ(left->depth(), 2);
     EXPECT_EQ(left->current()->page(), page);
@@ -133,7 +131,7 @@ TEST_F(RootLayoutTest, SwitchingTheLanguageRefreshesTheShellWithoutLeavingThePag
     EXPECT_EQ(root.rootNavigator()->depth(), 1);
 
     providers->read<LanguageModel>().updateLocale(std::nullopt);
-    EXPECT_EQ(freePlayTitle(root), " Kit") << "none follows the system";
+    EXPECT_EQ(freePlayTitle(root), "Standard Kit") << "none follows the system";
 }
 
 TEST_F(RootLayoutTest, AStoredLanguageIsShownOnceItArrives)
@@ -143,5 +141,5 @@ TEST_F(RootLayoutTest, AStoredLanguageIsShownOnceItArrives)
     TambrixApp& root = buildRoot();
     deliverQueued();
     EXPECT_EQ(root.localizationScope().locale().language(), QLocale::Spanish);
-    EXPECT_EQ(freePlayTitle(root), "Kit ");
+    EXPECT_EQ(freePlayTitle(root), "Kit Standard");
 }

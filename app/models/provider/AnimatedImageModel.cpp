@@ -1,0 +1,156 @@
+#include "AnimatedImageModel.h"
+
+#include "SharedModels.h"
+#include "utils/images/AnimatedImageError.h"
+#include "utils/images/AnimatedWebPDecoder.h"
+#include "utils/images/AssetPath.h"
+#include "utils/painters/AnimationImagePainter.h"
+#include "widgets/courses/RewardFrames.h"
+#include "widgets/playalong/StickAnimationWidget.h"
+
+#include <QCoroFuture>
+#include <QCoroSignal>
+#include <QFile>
+#include <QPainter>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <array>
+
+namespace {
+
+const std::array<const char*, AnimatedImageModel::drumKeyCount> keyNames = { "bronze", "silver", "gold" };
+
+} // namespace
+
+AnimatedImageModel::AnimatedImageModel(Decoder decoder, QObject* parent)
+    : QObject(parent), decoder(decoder ? std::move(decoder) : Decoder(&AnimatedImageModel::loadCodec))
+{
+}
+
+AnimatedImageModel::~AnimatedImageModel() = default;
+
+QString AnimatedImageModel::highwayTensionRodAsset(int n)
+{
+    return QStringLiteral("assets/images/highway/2.0x/tension-rod-%1.webp").arg(n);
+}
+
+QString AnimatedImageModel::courseTensionRodAsset(int n)
+{
+    return QStringLiteral("assets/images/courses/2.0x/tension-rod-%1.webp").arg(n);
+}
+
+QString AnimatedImageModel::drumKeyAsset(int position)
+{
+    return QStringLiteral("assets/images/courses/2.0x/drum-key-%1.webp").arg(QLatin1String(keyNames.at(size_t(position))));
+}
+
+QCoro::Task<> AnimatedImageModel::loadAnimatedModels()
+{
+    QPointer<AnimatedImageModel> alive(this);
+    // One call loads at a time, so no position is decoded and appended twice.
+    while (animatedLoading)
+    {
+        co_await qCoro(this, &AnimatedImageModel::animatedLoadEnded);
+        if (!alive)
+            co_return;
+    }
+    animatedLoading = true;
+    try
+    {
+        co_await loadMissingAnimated();
+    }
+    catch (...)
+    {
+        if (alive)
+        {
+            animatedLoading = false;
+            emit animatedLoadEnded();
+        }
+        throw;
+    }
+    if (!alive)
+        co_return;
+    animatedLoading = false;
+    emit animatedLoadEnded();
+}
+
+QCoro::Task<> AnimatedImageModel::loadMissingAnimated()
+{
+    for (int n = 1; n <= highwayTensionRodCount; ++n)
+        if (!co_await appendIfMissing(&AnimatedImageModel::highwayRods, size_t(n - 1), highwayTensionRodAsset(n)))
+            co_return;
+    for (int n = 1; n <= courseTensionRodCount; ++n)
+        if (!co_await appendIfMissing(&AnimatedImageModel::courseRods, size_t(n - 1), courseTensionRodAsset(n)))
+            co_return;
+    for (int position = 0; position < drumKeyCount; ++position)
+        if (!co_await appendIfMissing(&AnimatedImageModel::keys, size_t(position), drumKeyAsset(position)))
+            co_return;
+}
+
+QCoro::Task<bool> AnimatedImageModel::appendIfMissing(
+    std::vector<FrameSequence> AnimatedImageModel::*list, size_t position, QString asset)
+{
+    if ((this->*list).size() != position)
+        co_return true;
+    QPointer<AnimatedImageModel> alive(this);
+    FrameSequence frames = co_await decoder(asset);
+    if (!alive)
+        co_return false;
+    (this->*list).push_back(std::move(frames));
+    co_return true;
+}
+
+QCoro::Task<> AnimatedImageModel::loadNoteHighwayAnimations()
+{
+    QPointer<AnimatedImageModel> alive(this);
+    for (const HitImageInfo::Field& field : HitImageInfo::fields())
+    {
+        FrameSequence frames = co_await decoder(HitImageInfo::assetOf(field));
+        if (!alive)
+            co_return;
+        hits.*field.sequence = std::move(frames);
+    }
+}
+
+void AnimatedImageModel::clearNoteHighway() { hits = HitImageInfo(); }
+
+QCoro::Task<FrameSequence> AnimatedImageModel::loadCodec(QString assetPath)
+{
+    QFile file(AssetPath::resource(assetPath));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AnimatedImageError(assetPath, QStringLiteral("no such asset"));
+    const QByteArray bytes = file.readAll();
+    // The worker decodes its own copy of the bytes. (A named future: g++ 12 mishandles temporaries in co_await.)
+    QFuture<FrameSequence> work = QtConcurrent::run(&AnimatedWebPDecoder::decode, bytes, assetPath);
+    FrameSequence frames = co_await work;
+    co_return frames;
+}
+
+void AnimatedImageModel::installFrameHooks()
+{
+    const auto sequenceAt = [](const std::vector<FrameSequence>& list, int index) -> const FrameSequence* {
+        return index >= 0 && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;
+    };
+    RewardFrames::tensionRods() = [sequenceAt](int sequence) -> const RewardFrames::Frames* {
+        const AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();
+        return model != nullptr ? sequenceAt(model->courseTensionRods(), sequence) : nullptr;
+    };
+    RewardFrames::drumKeys() = [sequenceAt](int sequence) -> const RewardFrames::Frames* {
+        const AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();
+        return model != nullptr ? sequenceAt(model->drumKeys(), sequence) : nullptr;
+    };
+    StickAnimationWidget::setFrameSource([](const QString& asset) -> std::span<const QImage> {
+        const AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();
+        const FrameSequence* frames = model != nullptr ? model->hitImages().sequenceOf(asset) : nullptr;
+        return frames != nullptr ? std::span<const QImage>(*frames) : std::span<const QImage>();
+    });
+    StickAnimationWidget::setFramePainter(
+        [](QPainter& painter, std::span<const QImage> frames, double value, QRectF box) {
+            painter.save();
+            painter.translate(box.topLeft());
+            AnimationImagePainter(value, frames, box.height(), box.width(), StickAnimationWidget::frameCount)
+                .paint(painter, box.size());
+            painter.restore();
+        });
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "models/classes/FrameSequence.h"
+#include "models/classes/HitImageInfo.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The decoded frame animations the application shows: the tension rods of the run summary and of the courses
+// and the three drum keys, loaded once when the root is first built and kept, and the virtual kit's stick and
+// foot animations, loaded before each run and dropped after it. Its users read it when they paint; it sends
+// no change notices. Every frame is decoded ahead of time, off the UI thread, so painting is one image draw.
+class AnimatedImageModel : public QObject
+{
+    Q_OBJECT
+public:
+    // Decodes every frame of one asset; fails naming the asset when it is missing or undecodable.
+    using Decoder = std::function<QCoro::Task<FrameSequence>(QString assetPath)>;
+
+    static constexpr int highwayTensionRodCount = 4;
+    static constexpr int courseTensionRodCount = 8;
+    static constexpr int drumKeyCount = 3;
+
+    // No decoder: the assets are decoded with loadCodec.
+    explicit AnimatedImageModel(Decoder decoder = {}, QObject* parent = nullptr);
+    ~AnimatedImageModel() override;
+
+    const std::vector<FrameSequence>& highwayTensionRods() const { return highwayRods; }
+    const std::vector<FrameSequence>& courseTensionRods() const { return courseRods; }
+    const std::vector<FrameSequence>& drumKeys() const { return keys; }
+    const HitImageInfo& hitImages() const { return hits; }
+
+    // The assets, rod n counted from 1 and the keys in the order bronze, silver, gold.
+    static QString highwayTensionRodAsset(int n);
+    static QString courseTensionRodAsset(int n);
+    static QString drumKeyAsset(int position);
+
+    // Appends each missing rod and key sequence once, in order. A call made while another is loading waits for
+    // it and then loads only what is still missing; after a failure the lists keep what was loaded, so the
+    // next call resumes at the asset that failed.
+    QCoro::Task<> loadAnimatedModels();
+    // Decodes the nine stick and foot animations in their table's order, replacing each field. A failure ends
+    // it; the sequences decoded before stay.
+    QCoro::Task<> loadNoteHighwayAnimations();
+    void clearNoteHighway();
+
+    // Every frame of one asset of the application's resources, decoded on a worker thread.
+    static QCoro::Task<FrameSequence> loadCodec(QString assetPath);
+
+    // Points the kit's stick animation and the courses' reward views at the process's model.
+    static void installFrameHooks();
+
+signals:
+    // Internal: the running loadAnimatedModels call has ended (waiting calls go on).
+    void animatedLoadEnded();
+
+private:
+    QCoro::Task<> loadMissingAnimated();
+    QCoro::Task<bool> appendIfMissing(std::vector<FrameSequence> AnimatedImageModel::*list, size_t position, QString asset);
+
+    Decoder decoder;
+    std::vector<FrameSequence> highwayRods;
+    std::vector<FrameSequence> courseRods;
+    std::vector<FrameSequence> keys;
+    HitImageInfo hits;
+    bool animatedLoading = false;
+};

@@ -1,0 +1,44 @@
+#include "AnimatedWebPDecoder.h"
+
+#include "AnimatedImageError.h"
+
+#include <webp/demux.h>
+
+#include <memory>
+
+namespace AnimatedWebPDecoder {
+
+FrameSequence decode(const QByteArray& bytes, const QString& assetPath)
+{
+    WebPAnimDecoderOptions options;
+    if (!WebPAnimDecoderOptionsInit(&options))
+        throw AnimatedImageError(assetPath, QStringLiteral("the WebP decoder is unavailable"));
+    // Blue, green, red, alpha with premultiplied colour: the bytes of QImage::Format_ARGB32_Premultiplied.
+    options.color_mode = MODE_bgrA;
+    options.use_threads = 0;
+    WebPData data { reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()) };
+    std::unique_ptr<WebPAnimDecoder, decltype(&WebPAnimDecoderDelete)> decoder(
+        WebPAnimDecoderNew(&data, &options), &WebPAnimDecoderDelete);
+    if (!decoder)
+        throw AnimatedImageError(assetPath, QStringLiteral("not a WebP image"));
+    WebPAnimInfo info;
+    if (!WebPAnimDecoderGetInfo(decoder.get(), &info) || info.canvas_width == 0 || info.canvas_height == 0)
+        throw AnimatedImageError(assetPath, QStringLiteral("no image size"));
+
+    const int width = int(info.canvas_width);
+    const int height = int(info.canvas_height);
+    FrameSequence frames;
+    frames.reserve(info.frame_count);
+    for (uint32_t i = 0; i < info.frame_count; ++i)
+    {
+        uint8_t* pixels = nullptr;
+        int timestamp = 0;
+        if (!WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp) || pixels == nullptr)
+            throw AnimatedImageError(assetPath, QStringLiteral("frame %1 cannot be decoded").arg(i));
+        // The decoder reuses its canvas for the next frame: each frame keeps its own copy.
+        frames.push_back(QImage(pixels, width, height, width * 4, QImage::Format_ARGB32_Premultiplied).copy());
+    }
+    return frames;
+}
+
+} // namespace AnimatedWebPDecoder

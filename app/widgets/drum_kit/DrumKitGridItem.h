@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/enums/ColoredDrumKitItemType.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// One kit of the kit chooser: a card with the kit's picture (or its 4 × 4 finger pads while finger drumming
+// is on) above its title, outlined in blue while it is the selected kit.
+class DrumKitGridItem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr qreal cellHeight = 187.5;
+    static constexpr int padBox = 89;
+
+    struct Content
+    {
+        QString title;
+        QPixmap picture;
+        // While finger drumming is on: the kit's 16 pads.
+        std::optional<std::vector<std::optional<ColoredDrumKitItemType>>> pads;
+        bool selected = false;
+        bool leftHanded = false;
+        // Even positions sit on the left of the grid.
+        bool leftColumn = true;
+    };
+
+    explicit DrumKitGridItem(QWidget* parent = nullptr);
+
+    void setContent(Content content);
+    const Content& content() const { return shown; }
+    void setBackground(const QColor& colour);
+    QRectF cardRect() const;
+
+    std::function<void()> onTap;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void paintPads(QPainter& painter, const QRectF& area) const;
+
+    Content shown;
+    QColor background { 0xFFF8F8F8 };
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "models/classes/DrumKitItem.h"
+#include "models/enums/ColoredDrumKitItemType.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DrumKitItemWidgetState;
+class DrumKitModel;
+class FingerDrumPadDesktop;
+class HoverModel;
+class NotesTarget;
+class SensorsModel;
+
+// The selected kit as a picture of its items in a 455 × 299 point area scaled by the view's scale. A mouse
+// press on an item plays it at once; every hit from any source darkens and briefly enlarges its item, and a
+// stick hovering over a pad shades it. While finger drumming is on the view shows the finger pads instead.
+class DrumKitWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr qreal baseWidth = 455;
+    static constexpr qreal baseHeight = 299;
+
+    struct Inputs
+    {
+        qreal scale = 1.0;
+        // When not empty, every other item is washed out.
+        std::vector<DrumKitItem> emphasisedItems;
+        // Items matching one of these are tinted with their lane colour.
+        std::optional<std::vector<ColoredDrumKitItemType>> coloredItemTypes;
+        bool stickAnimations = false;
+        std::optional<QString> tagPrefix;
+
+        static Inputs atScale(qreal scale)
+        {
+            Inputs inputs;
+            inputs.scale = scale;
+            return inputs;
+        }
+    };
+
+    // The moving sticks above the kit, one per coloured type; the play-along rendering's own unless replaced.
+    using StickAnimationFactory = std::function<QWidget*(ColoredDrumKitItemType type, QWidget* parent)>;
+    static StickAnimationFactory& stickAnimationFactory();
+
+    explicit DrumKitWidget(Inputs inputs, QWidget* parent = nullptr);
+    ~DrumKitWidget() override;
+
+    void setInputs(Inputs inputs);
+    const Inputs& inputs() const { return current; }
+
+    // Where an item's picture lies in the base area (before scaling), mirrored for a left-handed kit.
+    static QPointF itemOrigin(const DrumKitItem& item, bool leftHanded);
+    // The shared-element tag of an item.
+    QString heroTag(const DrumKitItem& item) const;
+    // The item a press at this point of the widget plays, if any.
+    const DrumKitItemWidgetState* itemAt(QPointF position) const;
+    const std::vector<std::unique_ptr<DrumKitItemWidgetState>>& itemStates() const { return states; }
+    FingerDrumPadDesktop* fingerPads() const { return pads; }
+    qreal stripOffset() const { return offset.value_or(0); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuild();
+    void refreshItems();
+    void notesChanged();
+    void hoversChanged();
+    bool isLarge() const;
+    bool leftHanded() const;
+    bool isColoured(const DrumKitItem& item) const;
+    QImage colouredOverlay(const DrumKitItemWidgetState& state) const;
+    QTransform itemTransform(const DrumKitItemWidgetState& state) const;
+    void placeChildren();
+
+    Inputs current;
+    QPointer<DrumKitModel> kit;
+    QPointer<NotesTarget> notes;
+    QPointer<HoverModel> hovers;
+    QPointer<SensorsModel> sensors;
+    std::vector<std::unique_ptr<DrumKitItemWidgetState>> states;
+    // Decoded 1× pixels per image file, kept from one build to the next.
+    std::map<QString, std::optional<QImage>> decoded;
+    mutable std::map<const DrumKitItemWidgetState*, QImage> tinted;
+    FingerDrumPadDesktop* pads = nullptr;
+    std::vector<QWidget*> sticks;
+    std::optional<qreal> offset;
+};

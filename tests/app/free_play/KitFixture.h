@@ -1,0 +1,94 @@
+#pragma once
+
+#include "FreePlayFixture.h"
+#include "InProcessMessenger.h"
+#include "models/provider/DrumKitModel.h"
+#include "services/TambrixInteropSender.h"
+#include "models/provider/NotesTarget.h"
+#include "services/database/DatabaseHandler.h"
+#include "services/tracking/ActivityTrackingHandler.h"
+#include "utils/SettingsStore.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "widgets/drum_kit/KitNotePlayer.h"
+
+#include <qcorotask.h>
+
+// The notes model as the kit and the pads reach it: the latest hit, the pressed keys and what was entered.
+class KitNotes : public NotesTarget
+{
+public:
+    void handleNoteOn(const Note& note) override
+    {
+        latest = note;
+        emit changed();
+    }
+    void playNoteManually(double time, int midiNote) override
+    {
+        entered.push_back({ time, midiNote });
+        latest = Note { Note::manualSource(), midiNote, std::nullopt, time };
+        emit changed();
+    }
+    std::optional<Note> latestNote() const override { return latest; }
+    const QSet<QString>& pressedKeys() const override { return keys; }
+    void addPressedKey(const QString& key) override { keys.insert(key); }
+    void removePressedKey(const QString& key) override { keys.remove(key); }
+    ActivityTrackingHandler& activityTrackingHandler() override { return tracking; }
+
+    std::vector<std::pair<double, int>> entered;
+    std::optional<Note> latest;
+    QSet<QString> keys;
+    ManualClock clock;
+    ActivityTrackingHandler tracking { clock, nullptr };
+};
+
+// The real drum-kit model over the built-in kits of a fresh database, a recording notes model, and the
+// engine's notes recorded instead of played.
+class KitFixture : public FreePlayFixture
+{
+protected:
+    void SetUp() override
+    {
+        FreePlayFixture::SetUp();
+        settings = std::make_unique<SettingsStore>(home.path() + "/settings.ini");
+        DatabaseHandler::Options database;
+        database.path = home.path() + "/korvanta_database.db";
+        database.settings = settings.get();
+        DatabaseHandler::setupDatabase(database);
+        DrumKitModel::Services services;
+        services.settings = settings.get();
+        services.scheduler = &scheduler;
+        services.engine = [this]() -> TambrixInteropSender& { return sender; };
+        prepareDatabase();
+        auto kitModel = QCoro::waitFor(DrumKitModel::create(services));
+        auto providers = std::make_unique<Providers>();
+        providers->provide(std::make_unique<UserModel>(std::nullopt));
+        providers->provideAs<DrumKitTarget>(std::move(kitModel));
+        providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
+        auto recording = std::make_unique<KitNotes>();
+        notes = recording.get();
+        providers->provideAs<NotesTarget>(std::move(recording));
+        Providers::install(std::move(providers));
+        root = new Navigator(&window);
+        NavigatorKeys::applicationKey() = root;
+        KitNotePlayer::override() = [this](int note) { played.push_back(note); };
+    }
+
+    void TearDown() override
+    {
+        KitNotePlayer::override() = {};
+        FreePlayFixture::TearDown();
+        DatabaseHandler::close();
+    }
+
+    DrumKitModel& kit() { return Providers::of<DrumKitModel>(); }
+    // Runs before the model reads the database.
+    virtual void prepareDatabase() {}
+
+    tambrix::InProcessMessenger messenger;
+    TambrixInteropSender sender { messenger.applicationSide() };
+    std::unique_ptr<SettingsStore> settings;
+    KitNotes* notes = nullptr;
+    Navigator* root = nullptr;
+    std::vector<int> played;
+};
