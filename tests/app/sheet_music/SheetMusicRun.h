@@ -37,13 +37,13 @@ struct DemoRun
     FakeDuration duration;
     PlaybackModel playback { PlayAlongMode::practice, {} };
 
-    explicit DemoRun(int level = 2, PlayAlongMode mode = PlayAlongMode::practice)
+    explicit DemoRun(int level = 2, bool laidOut = true)
     {
-        run = std::make_unique<PlayAlongModel>(false, nullptr, Chapter {}, Course {}, Difficulty {}, false, mode);
-        load(demo_songs::DemoSongWriter::drumPart(level), demo_songs::DemoSongWriter::songSeconds());
+        run = std::make_unique<PlayAlongModel>(false, nullptr, Chapter {}, Course {}, Difficulty {}, false, PlayAlongMode::practice);
+        load(demo_songs::DemoSongWriter::drumPart(level), demo_songs::DemoSongWriter::songSeconds(), laidOut);
     }
 
-    void load(const std::vector<demo_songs::SongNote>& notes, double seconds)
+    void load(const std::vector<demo_songs::SongNote>& notes, double seconds, bool laidOut = true)
     {
         const double secondsPerBeat = 60.0 / demo_songs::DemoSongWriter::beatsPerMinute;
         run->startSendingMidi();
@@ -58,7 +58,8 @@ struct DemoRun
         run->temposSent();
         run->createBarTimestamps(seconds);
         duration.length = seconds;
-        (void)run->calculateSheetMusic();
+        if (laidOut)
+            (void)run->calculateSheetMusic();
     }
 
     // The first song note with this number at this time.

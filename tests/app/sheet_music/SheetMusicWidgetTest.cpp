@@ -8,7 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPointingDevice>
+
+#include "RecordingPaintDevice.h"
+
+using tambrix::test::RecordingPaintDevice;
 
 using namespace sheet_test;
 
@@ -100,6 +107,118 @@ TEST_F(SheetMusicView, MidSongShowsTwoColumnsTheCursorAndJudgedHeads)
     EXPECT_TRUE(colourNear(shot, inView(*view, { 175, 99 }), QColor(0xD50000)));
     EXPECT_TRUE(colourNear(shot, inView(*view, { 295, 119 }), Qt::black));
     EXPECT_FALSE(colourNear(shot, inView(*view, { 295, 119 }), QColor(0x2F8400)));
+}
+
+void send(QWidget& view, QEvent::Type type, double y, const QPointingDevice* device = QPointingDevice::primaryPointingDevice())
+{
+    const QPointF at(300, y);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, at, Qt::LeftButton, held, Qt::NoModifier, device);
+    QCoreApplication::sendEvent(&view, &event);
+}
+
+TEST_F(SheetMusicView, PlaybackIntoTheNextRowKeepsTheOldRowUntilThePageTurnEnds)
+{
+    // One column: every bar (2 s) is a row.
+    frame = { .songTime = 1.5, .countdownNumber = std::nullopt, .clockRunning = true };
+    auto view = makeView(700);
+    ASSERT_EQ(view->columns().count, 1);
+    EXPECT_EQ(view->painterInputs().shownRow, 0);
+
+    frame.songTime = 2.1;
+    view->rebuild();
+    EXPECT_EQ(view->painterInputs().shownRow, 0);
+    EXPECT_EQ(view->painterInputs().targetRow, 1);
+    ASSERT_TRUE(view->painterInputs().rowAnimation);
+    scheduler.advance(std::chrono::milliseconds(150));
+    view->rebuild();
+    EXPECT_EQ(view->painterInputs().shownRow, 0);
+    EXPECT_GT(*view->painterInputs().rowAnimation, 0.5);
+    scheduler.advance(std::chrono::milliseconds(70));
+    view->rebuild();
+    EXPECT_EQ(view->painterInputs().shownRow, 1);
+    EXPECT_EQ(view->shownRow(), 1);
+    EXPECT_FALSE(view->painterInputs().rowAnimation);
+
+    // Paused, a row change shows at once.
+    demo.playback.pausePressed();
+    frame = { .songTime = 4.2, .countdownNumber = std::nullopt, .clockRunning = false };
+    view->rebuild();
+    EXPECT_EQ(view->painterInputs().shownRow, 2);
+    EXPECT_FALSE(view->painterInputs().rowAnimation);
+}
+
+TEST_F(SheetMusicView, DragWhilePausedBrowsesRowsWithinTheSong)
+{
+    demo.playback.pausePressed();
+    frame = { .songTime = 0.5, .countdownNumber = std::nullopt, .clockRunning = false };
+    auto view = makeView(700);
+
+    // Four bars in one column: rows 0 to 3, so at most three rows down and none up.
+    send(*view, QEvent::MouseButtonPress, 500);
+    send(*view, QEvent::MouseMove, 400);
+    EXPECT_EQ(view->painterInputs().dragOffset, 100);
+    send(*view, QEvent::MouseMove, 0);
+    EXPECT_EQ(view->painterInputs().dragOffset, 450);
+    send(*view, QEvent::MouseMove, 560);
+    EXPECT_EQ(view->painterInputs().dragOffset, 0);
+    send(*view, QEvent::MouseMove, 460);
+    EXPECT_EQ(view->painterInputs().dragOffset, 100);
+    send(*view, QEvent::MouseButtonRelease, 460);
+
+    // A touchpad does not drag.
+    QPointingDevice pad(QStringLiteral("pad"), 77, QInputDevice::DeviceType::TouchPad, QPointingDevice::PointerType::Finger,
+        QInputDevice::Capability::Position, 1, 3);
+    send(*view, QEvent::MouseButtonPress, 400, &pad);
+    send(*view, QEvent::MouseMove, 200, &pad);
+    EXPECT_EQ(view->painterInputs().dragOffset, 100);
+
+    // Playing resets the scroll.
+    demo.playback.startPlaying();
+    frame.clockRunning = true;
+    view->rebuild();
+    EXPECT_EQ(view->painterInputs().dragOffset, 0);
+    send(*view, QEvent::MouseButtonPress, 400);
+    send(*view, QEvent::MouseMove, 300);
+    EXPECT_EQ(view->painterInputs().dragOffset, 0);
+}
+
+TEST_F(SheetMusicView, CountInShowsTheClickNumberFromOne)
+{
+    frame = { .songTime = 0, .countdownNumber = 1, .clockRunning = true };
+    auto view = makeView(1065);
+    RecordingPaintDevice device(view->size());
+    view->render(&device);
+    const QStringList texts = device.texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("1")));
+    bool large = false;
+    for (const auto& call : device.callsOf(RecordingPaintDevice::Kind::text))
+        if (call.text == QStringLiteral("1") && (call.font.pointSizeF() > 80 || call.font.pixelSize() > 80))
+            large = true;
+    EXPECT_TRUE(large);
+
+    QImage shot(view->size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(QColor(0x30, 0x30, 0x30));
+    view->render(&shot);
+    shot.save(screenshotPath(QStringLiteral("sheet_music_count_in")));
+}
+
+TEST_F(SheetMusicView, ShowsNothingBeforeTheFirstLayout)
+{
+    DemoRun unlaid(2, false);
+    SheetMusicWidget view({ .run = unlaid.run.get(), .duration = &unlaid.duration, .playback = &unlaid.playback }, [] {
+        return SheetMusicWidget::Frame {};
+    }, &host);
+    view.resize(1065, 560);
+    view.rebuild();
+    EXPECT_FALSE(view.hasLayout());
+    RecordingPaintDevice device(view.size());
+    view.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_TRUE(device.calls().empty());
+
+    // The first layout shows the card.
+    ASSERT_FALSE(unlaid.run->calculateSheetMusic());
+    EXPECT_TRUE(view.hasLayout());
 }
 
 } // namespace
