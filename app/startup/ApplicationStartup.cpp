@@ -23,6 +23,7 @@
 #include "utils/Scheduler.h"
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
+#include "widgets/dialogs/DialogHooks.h"
 #include "widgets/playalong/PlayAlongHighwayView.h"
 #include "widgets/playalong/SheetMusicWidget.h"
 
@@ -108,6 +109,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
     SheetMusicWidget::install();
+    DialogHooks::install();
     AnimatedImageModel::installFrameHooks();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
