@@ -309,7 +309,7 @@ void SheetMusicWidget::resizeEvent(QResizeEvent*)
 void SheetMusicWidget::refreshMeters()
 {
     const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
-    const bool show = layoutShown && sensors != nullptr && !sensors->isEmpty();
+    const bool show = layoutShown && sensors != nullptr && sensors->korvantaSensors().has_value();
     if (show == metersShown)
         return;
     metersShown = show;
