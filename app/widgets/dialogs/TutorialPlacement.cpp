@@ -20,7 +20,7 @@ Bubble practice() { return { QRectF(0, 0, columnWidth, 537), 103.75, Arrow::down
 
 Bubble perform() { return { QRectF(0, 0, columnWidth, 537), 253.25, Arrow::down }; }
 
-Bubble difficulty(DifficultyLevel level)
+Bubble difficulty(ChapterLevel level)
 {
     const int i = static_cast<int>(level);
     return { QRectF(0, 0, columnWidth, 347), (i + 0.5) * 311.0 / 3.0 + 16, Arrow::down };

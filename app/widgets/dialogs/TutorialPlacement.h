@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/enums/ChapterLevel.h"
+
 #include <QRectF>
 #include <QSizeF>
 
@@ -22,19 +24,12 @@ struct Bubble
     Arrow arrow = Arrow::down;
 };
 
-enum class DifficultyLevel
-{
-    basic,
-    moderate,
-    challenging,
-};
-
 inline constexpr double columnWidth = 375;
 
 // The chapter pop-up's bubbles, anchored to the window's top-left corner.
 Bubble practice();
 Bubble perform();
-Bubble difficulty(DifficultyLevel level);
+Bubble difficulty(ChapterLevel level);
 Bubble info();
 // The practice controls' bubbles, at the bottom-left: b = max(lift − P, 0) empty below the 290-point box.
 Bubble pause(QSizeF window, double safeBottom);
