@@ -2,7 +2,10 @@
 
 #include "models/classes/AttemptStatistics.h"
 #include "screens/account/CreateAccountScreen.h"
+#include "FakeHostDownloads.h"
 #include "screens/courses/ChapterInfoScreen.h"
+#include "services/TambrixInteropSender.h"
+#include "services/songs/SongApiService.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
 #include <QAbstractButton>
@@ -391,4 +394,23 @@ TEST_F(LevelRowTest, TheInfoSheetNamesTheChapterByItsPositionAndShowsItsFacts)
     sheet->scaffold()->trailingItem()->click();
     advance(500);
     EXPECT_EQ(tabs->depth(), 1);
+}
+
+TEST_F(LevelRowTest, TheDoublesShortPreviewIsNoSong)
+{
+    loadCourse();
+    FakeHostDownloads downloads;
+    TambrixInteropSender sender(downloads.applicationSide());
+    CoursePageHooks::shared().previewFile = [&sender](QString path) { return SongApiService::getPreviewFile(sender, std::move(path)); };
+    // Chapter 56's preview is 1000 bytes.
+    auto* preview = new ChapterSongPreview(model->chapters()[5], *samples, host);
+    preview->resize(168, 34);
+    preview->show();
+    preview->press();
+    ASSERT_TRUE(waitFor([&] { return preview->look() != ChapterSongPreview::Look::loading; }));
+    advance(16);
+    EXPECT_EQ(downloads.downloads, 1);
+    EXPECT_TRUE(downloads.lastUrl.endsWith("/courses/5/chapters/56/preview"));
+    EXPECT_EQ(preview->look(), ChapterSongPreview::Look::idle);
+    EXPECT_FALSE(tabs->findChildren<TambrixToastWidget*>().empty());
 }

@@ -7,3 +7,7 @@ set(api_client_tests ${CMAKE_SOURCE_DIR}/tests/app/api_client)
 target_sources(${TEST_TARGET} PRIVATE ${api_client_tests}/ApiTestFixture.cpp ${api_client_tests}/AccountServerProcess.cpp
     ${api_client_tests}/RecordingUserSession.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${api_client_tests})
+# The preview's download goes through the host's download double.
+set(courses_api_tests ${CMAKE_SOURCE_DIR}/tests/app/courses_api)
+target_sources(${TEST_TARGET} PRIVATE ${courses_api_tests}/FakeHostDownloads.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${courses_api_tests})
