@@ -11,6 +11,7 @@
 #include "models/provider/ProviderHelper.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/Providers.h"
+#include "screens/playalong/PlayAlongScreen.h"
 #include "screens/root/TambrixApp.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
@@ -109,6 +110,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
     SheetMusicWidget::install();
+    PlayAlongScreen::installSidePanelHooks();
     DialogHooks::install();
     AnimatedImageModel::installFrameHooks();
     if (options.view != nullptr && view.isNull())
