@@ -2,6 +2,8 @@
 
 #include <QPointF>
 
+#include <cmath>
+
 namespace Curves {
 
 namespace {
@@ -48,6 +50,22 @@ QEasingCurve easeInSine()
 QEasingCurve easeInExpo()
 {
     static const QEasingCurve curve = cubic({ 0.95, 0.05 }, { 0.795, 0.035 });
+    return curve;
+}
+
+QEasingCurve easeInQuad()
+{
+    static const QEasingCurve curve = cubic({ 0.55, 0.085 }, { 0.68, 0.53 });
+    return curve;
+}
+
+QEasingCurve elasticOut()
+{
+    QEasingCurve curve;
+    curve.setCustomType([](qreal t) -> qreal {
+        constexpr double period = 0.4;
+        return std::pow(2.0, -10.0 * t) * std::sin((t - period / 4) * 2 * M_PI / period) + 1.0;
+    });
     return curve;
 }
 
