@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the program and the tests need, and fetches the WorkSans font.
+# Installs every Debian package the build, the program and the tests need, fetches the WorkSans font and
+# copies the notation font.
 # Safe to run again: packages already present are kept, the font is fetched once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ packages=(
     libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libmp3lame-dev libwebp-dev librlottie-dev libmpv-dev libicu-dev ffmpeg
-    xvfb xauth x11-utils libx11-dev fonts-noto-cjk
+    xvfb xauth x11-utils libx11-dev fonts-noto-cjk lilypond-fonts
 )
 # npm fetches the font; the machine's own Node.js is used where it has one.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
@@ -42,5 +43,17 @@ if [ ! -f "$fonts/WorkSans-Regular.ttf" ]; then
     done
     cp "$tmp/package/LICENSE" "$fonts/OFL.txt" 2>/dev/null || true
     rm -rf "$tmp"
+fi
+# The digits of time signatures: Emmentaler from Debian's lilypond-fonts (SIL Open Font Licence 1.1, reserved
+# names "Emmentaler" and "Feta"), copied with the package's licence text; nothing of it is committed.
+if [ ! -f "$fonts/emmentaler-20.otf" ]; then
+    emmentaler=$(dpkg -L lilypond-fonts | grep '/otf/emmentaler-20\.otf$' | head -n 1)
+    if [ -z "$emmentaler" ] || [ ! -f "$emmentaler" ]; then
+        echo "install-deps: lilypond-fonts has no emmentaler-20.otf" >&2
+        exit 1
+    fi
+    mkdir -p "$fonts"
+    cp "$emmentaler" "$fonts/emmentaler-20.otf"
+    cp /usr/share/doc/lilypond-fonts/copyright "$fonts/Emmentaler-LICENSE.txt"
 fi
 echo "install-deps: done"

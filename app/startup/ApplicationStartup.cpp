@@ -27,6 +27,7 @@
 #include "utils/SettingsStore.h"
 #include "widgets/dialogs/DialogHooks.h"
 #include "widgets/playalong/PlayAlongHighwayView.h"
+#include "widgets/playalong/SheetMusicWidget.h"
 
 #include <QLayout>
 #include <QTimeZone>
@@ -109,6 +110,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     const QPointer<QWidget> view = options.view;
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
+    SheetMusicWidget::install();
     PlayAlongScreen::installSidePanelHooks();
     DialogHooks::install();
     AnimatedImageModel::installFrameHooks();

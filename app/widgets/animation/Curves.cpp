@@ -35,6 +35,24 @@ QEasingCurve easeIn()
     return curve;
 }
 
+QEasingCurve easeInOut()
+{
+    static const QEasingCurve curve = cubic({ 0.42, 0.0 }, { 0.58, 1.0 });
+    return curve;
+}
+
+QEasingCurve easeInSine()
+{
+    static const QEasingCurve curve = cubic({ 0.47, 0.0 }, { 0.745, 0.715 });
+    return curve;
+}
+
+QEasingCurve easeInExpo()
+{
+    static const QEasingCurve curve = cubic({ 0.95, 0.05 }, { 0.795, 0.035 });
+    return curve;
+}
+
 QEasingCurve easeInQuad()
 {
     static const QEasingCurve curve = cubic({ 0.55, 0.085 }, { 0.68, 0.53 });

@@ -12,6 +12,12 @@ QEasingCurve ease();
 QEasingCurve easeOut();
 // Cubic Bézier (0.42, 0.0) (1.0, 1.0): a slow start that ends quickly.
 QEasingCurve easeIn();
+// Cubic Bézier (0.42, 0.0) (0.58, 1.0).
+QEasingCurve easeInOut();
+// Cubic Bézier (0.47, 0.0) (0.745, 0.715): a sine-shaped start.
+QEasingCurve easeInSine();
+// Cubic Bézier (0.95, 0.05) (0.795, 0.035): an exponential start.
+QEasingCurve easeInExpo();
 // Cubic Bézier (0.55, 0.085) (0.68, 0.53): the quadratic ease-in.
 QEasingCurve easeInQuad();
 // Overshoots and settles with a decaying oscillation of period 0.4: 2^(−10t) · sin((t − 0.1) · 2π / 0.4) + 1.

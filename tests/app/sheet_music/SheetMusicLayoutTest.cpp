@@ -1,4 +1,5 @@
 #include "SheetMusicFixture.h"
+#include "SheetMusicRun.h"
 
 #include "models/provider/PlayAlongModel.h"
 
@@ -195,6 +196,27 @@ TEST_F(RunLayout, SongWithoutBarsGivesAnEmptyListAndStillNotifies)
     EXPECT_EQ(changed.count(), 1);
     ASSERT_TRUE(model.sheetMusicItems());
     EXPECT_TRUE(model.sheetMusicItems()->empty());
+}
+
+} // namespace
+
+namespace {
+
+// The demo song's drum part as the run lays it out, checked by eye against its rendered notation
+// (screenshots/sheet_music_mid_song.png) and pinned: a groove bar of kick, snare and eighth hi-hats, and the
+// tom fill of the last bar.
+TEST(SheetMusicLayout, DemoSongDrumPartIsPinned)
+{
+    sheet_test::DemoRun demo;
+    const auto& items = *demo.run->sheetMusicItems();
+    // Kick or snare with the hi-hat on every beat, then the hi-hat alone: the chord's notes come by song index.
+    const auto firstBar = std::find_if(items.begin(), items.end(), [](const SheetMusicItem& item) { return item.bar == 0; });
+    ASSERT_NE(firstBar, items.end());
+    EXPECT_EQ(firstBar->midi->note, 36);
+    EXPECT_EQ(brief(items, 0).toStdString(), "N0.125@0:0 N0.125@0:0 N0.125@0.125:0 N0.125@0.25:1 N0.125@0.25:1 N0.125@0.375:1 "
+                                          "N0.125@0.5:2 N0.125@0.5:2 N0.125@0.625:2 N0.125@0.75:3 N0.125@0.75:3 N0.125@0.875:3");
+    EXPECT_EQ(brief(items, 3).toStdString(), "N0.125@0:0 N0.125@0.125:0 N0.125@0.25:1 N0.125@0.375:1 N0.125@0.5:2 N0.125@0.625:2 "
+                                          "N0.125@0.75:3 N0.125@0.875:3");
 }
 
 } // namespace

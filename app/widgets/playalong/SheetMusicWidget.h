@@ -1,0 +1,129 @@
+#pragma once
+
+#include "SheetMusicTimeline.h"
+#include "models/enums/DrumKitItemType.h"
+#include "utils/painters/SheetMusicIndex.h"
+#include "utils/painters/SheetMusicInputs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DurationTarget;
+class PlayAlongModel;
+class PlayAlongWidget;
+class PlaybackModel;
+class Tween;
+
+// The notation panel of a run: a white card with the song's drum notation in rows of bars that follows the
+// playback row by row (a row change glides over 200 ms), the count-in number above it and a dynamics meter
+// per drum at the staff's right end while an input is connected. While the run is paused the card can be
+// dragged up and down to look at other rows. Rebuilt on every frame of the run; reads the run's models
+// without subscribing to them.
+class SheetMusicWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int pageTurnMs = 200;
+    static constexpr int marginLeft = 32;
+    static constexpr int marginTop = 88;
+    static constexpr int marginRight = 32;
+    static constexpr int marginBottom = 50;
+
+    struct Models
+    {
+        PlayAlongModel* run = nullptr;
+        DurationTarget* duration = nullptr;
+        PlaybackModel* playback = nullptr;
+    };
+    // What the run hands the view each frame.
+    struct Frame
+    {
+        double songTime = 0;
+        std::optional<int> countdownNumber; // the count-in click from 1; none outside the count-in
+        bool clockRunning = false;
+    };
+    using FrameSource = std::function<Frame()>;
+
+    // One dynamics meter at the staff's end: the drum it serves and its height in line spaces.
+    struct Meter
+    {
+        int note = 0;
+        DrumKitItemType drumType = DrumKitItemType::snare;
+        double line = 0; // its top is (line + 1) × 10 below the meter column's top
+        bool pedalHiHatOnly = false;
+    };
+    static const std::vector<Meter>& meters();
+    // Builds the horizontal meter for one drum; without a factory each meter is a labelled placeholder.
+    using MeterFactory = std::function<QWidget*(const Meter& meter, bool ignoreFreeHits, QWidget* parent)>;
+    static void setMeterFactory(MeterFactory factory);
+
+    SheetMusicWidget(Models models, FrameSource frame, QWidget* parent = nullptr);
+    // The view of a playing area's sheet-music slot.
+    explicit SheetMusicWidget(PlayAlongWidget& area);
+    ~SheetMusicWidget() override;
+
+    // Puts this view into every playing area's sheet-music slot.
+    static void install();
+
+    // Works out rows, bars and beats for the current frame and repaints.
+    void rebuild();
+
+    bool hasLayout() const { return layoutShown; }
+    const SheetMusicInputs& painterInputs() const { return inputs; }
+    SheetMusicTimeline::Columns columns() const { return currentColumns; }
+    QRectF cardRect() const;
+    int shownRow() const { return storedShownRow; }
+    int targetRow() const { return currentTargetRow; }
+    double dragOffset() const { return drag.offset; }
+    Tween& pageTurn() const { return *pageTurnAnimation; }
+    const std::vector<QWidget*>& meterWidgets() const { return meterViews; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Drag
+    {
+        std::optional<double> lastY;
+        bool active = false;
+        double offset = 0;
+        int applied = 0;
+    };
+
+    void refreshLayoutIndex();
+    void updateRows(SheetMusicTimeline::Position& position, bool playing, bool pausedOrCountIn, bool guided);
+    void resetDrag() { drag = {}; }
+    void placeMeters();
+    void refreshMeters();
+    bool paused() const;
+    bool guided() const;
+
+    Models models;
+    FrameSource frameSource;
+    Frame frame;
+    SheetMusicInputs inputs;
+    SheetMusicIndex index;
+    std::vector<TimeSignature> signatures;
+    std::vector<Midi> markers;
+    const SheetMusicItem* indexedItems = nullptr;
+    size_t indexedCount = 0;
+    bool layoutShown = false;
+
+    SheetMusicTimeline::Columns currentColumns;
+    std::optional<int> previousColumns;
+    int storedShownRow = 0;
+    int currentTargetRow = 0;
+    Tween* pageTurnAnimation = nullptr;
+    Drag drag;
+
+    std::vector<QWidget*> meterViews;
+    bool metersShown = false;
+};
