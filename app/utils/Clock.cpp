@@ -2,6 +2,18 @@
 
 #include <QElapsedTimer>
 
+namespace {
+const Clock* replacement = nullptr;
+} // namespace
+
+const Clock& Clock::shared()
+{
+    static const SystemClock system;
+    return replacement != nullptr ? *replacement : system;
+}
+
+void Clock::setShared(const Clock* clock) { replacement = clock; }
+
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 
 qint64 SystemClock::elapsedMs() const

@@ -11,6 +11,10 @@ public:
     virtual QDateTime now() const = 0;
     // Milliseconds on a steady count, for measuring durations.
     virtual qint64 elapsedMs() const = 0;
+
+    // The process's clock for code that is handed none (pages): the system's unless a test put its own in place.
+    static const Clock& shared();
+    static void setShared(const Clock* clock); // nullptr restores the system clock
 };
 
 class SystemClock : public Clock

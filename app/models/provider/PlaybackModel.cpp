@@ -92,7 +92,7 @@ void PlaybackModel::startPlaying()
 
 void PlaybackModel::reset()
 {
-    finished = false;
+    atSongEnd = false;
     const bool wasPlaying = type == PlaybackType::playing;
     type = PlaybackType::paused;
     if (wasPlaying)
@@ -116,7 +116,7 @@ void PlaybackModel::timeUpdated(const SongTimes& times)
     sender().pauseSong();
     if (runMode == PlayAlongMode::performance)
     {
-        finished = true;
+        atSongEnd = true;
         emit changed();
         return;
     }

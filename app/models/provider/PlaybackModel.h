@@ -43,10 +43,13 @@ public:
     PlaybackType playbackType() const { return type; }
     bool loopSelectionOpen() const { return loopSelection; }
     PlayAlongMode mode() const { return runMode; }
-    bool songFinished() const { return finished; }
+    bool songFinished() const { return atSongEnd; }
     bool sidebarHidden() const { return sidebar; }
     bool sidebarAnimating() const { return animating; }
     void setSidebarAnimating(bool value) { animating = value; }
+    bool isPaused() const override { return type == PlaybackType::paused; }
+    bool finished() const override { return atSongEnd; }
+    bool loopControlsShown() const override { return loopSelection; }
     const std::optional<QImage>& thumbImage() const { return thumb; }
     std::optional<int> imageScale() const { return scale; }
 
@@ -74,7 +77,7 @@ private:
 
     PlaybackType type = PlaybackType::playing;
     bool loopSelection = false;
-    bool finished = false;
+    bool atSongEnd = false;
     bool sidebar = false;
     bool animating = false;
     std::optional<QImage> thumb;

@@ -13,6 +13,7 @@
 #include "LanguageModel.h"
 #include "MenuHandler.h"
 #include "NotesModel.h"
+#include "OnboardingModel.h"
 #include "PositionModel.h"
 #include "SampleModel.h"
 #include "SensorsModel.h"
@@ -30,7 +31,7 @@
 // place here by whoever builds the model:
 //   1 UserModel               at start, awaited first
 //   2 DrumKitModel            at start, awaited second (DrumKitModel::create)
-//   3 OnboardingModel         at start, awaited third (OnboardingModel::create)        -- to come
+//   3 OnboardingModel         at start, awaited third (OnboardingModel::create)
 //   4 VolumeModel             at start
 //   5 FirmwareModel           at start                                                 -- to come
 //   6 TabBarModel             at first read
@@ -67,7 +68,9 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     DrumKitModel::Services drumKitServices;
     drumKitServices.settings = settings;
     std::unique_ptr<DrumKitModel> drumKitModel = co_await DrumKitModel::create(std::move(drumKitServices));
-    // OnboardingModel::create is awaited here once it exists.
+    OnboardingModel::Services onboardingServices;
+    onboardingServices.settings = settings;
+    std::unique_ptr<OnboardingModel> onboardingModel = co_await OnboardingModel::create(onboardingServices);
 
     // Step 2: the models built at start whose constructors only schedule their own loading, in this order:
     // VolumeModel, FirmwareModel (to come), AudioModel, AppearanceModel.
@@ -83,6 +86,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     auto providers = std::make_unique<Providers>();
     providers->provide(std::move(userModel));
     providers->provideAs<DrumKitTarget>(std::move(drumKitModel));
+    providers->provideAs<OnboardingTarget>(std::move(onboardingModel));
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
     providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
     providers->provideAs<AudioTarget>(std::move(audioModel));

@@ -43,10 +43,10 @@ public:
     static bool isElectronicDrumKit(const Sensor& sensor);
 
     const std::vector<Sensor>& items() const { return list; }
-    bool korvanta2Connected() const;
-    bool electronicDrumKitConnected() const;
-    // The kind of the first listed device; none for an empty list.
-    std::optional<SensorsType> korvantaSensors() const;
+    int inputCount() const override { return static_cast<int>(list.size()); }
+    bool korvanta2Connected() const override;
+    bool electronicDrumKitConnected() const override;
+    std::optional<SensorsType> korvantaSensors() const override;
     const Sensor* getSensor(const QString& id) const;
     // The listed record, for the sensor page's renaming and placement changes (made in place, not notified).
     Sensor* getSensor(const QString& id);

@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include "models/classes/ConnectedSensors.h"
+#include "models/enums/connection/SensorsType.h"
 #include <QCoroTask>
 #include <QString>
+
+#include <optional>
 
 class AssignmentTarget;
 class DrumKitTarget;
@@ -30,6 +33,13 @@ public:
     virtual int inputCount() const { return isEmpty() ? 0 : 1; }
     // Which kind of input is connected, for the practice-session uploads.
     virtual ConnectedSensors connectedSensors() const = 0;
+    // What the onboarding's device choice reads of the list; the model overrides them.
+    // Any listed device is a second-generation sensor.
+    virtual bool korvanta2Connected() const { return false; }
+    // Inputs are listed and none of them is a motion sensor.
+    virtual bool electronicDrumKitConnected() const { return false; }
+    // The kind of the first listed device; none for an empty list.
+    virtual std::optional<SensorsType> korvantaSensors() const { return std::nullopt; }
 
 signals:
     void changed();

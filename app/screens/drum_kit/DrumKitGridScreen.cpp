@@ -207,14 +207,25 @@ void DrumKitGridScreen::drumKitItemTapped(int position)
         model->setSelectedIndex(position);
 }
 
-void DrumKitGridScreen::scrolled(int offset)
+void DrumKitGridScreen::resizeEvent(QResizeEvent* event)
 {
-    bar->setFixedHeight(std::max(collapsedBarHeight, expandedBarHeight - offset));
-    const int barWidth = width() > 0 ? width() : 375;
+    QWidget::resizeEvent(event);
+    placeBarContents();
+}
+
+void DrumKitGridScreen::placeBarContents()
+{
+    const int barWidth = width();
     title->setGeometry(16, 8, barWidth - 80, 40);
     overflow->setGeometry(barWidth - 16 - 28, 12, 28, 28);
     segmented->setGeometry(48, 48 + 8, barWidth - 96, TambrixSegmentedControl::controlHeight);
     segmented->setVisible(bar->height() >= 48 + 8 + TambrixSegmentedControl::controlHeight);
+}
+
+void DrumKitGridScreen::scrolled(int offset)
+{
+    bar->setFixedHeight(std::max(collapsedBarHeight, expandedBarHeight - offset));
+    placeBarContents();
     const bool wantScrolled = offset >= colourScrollOffset;
     if (wantScrolled == towardsScrolled)
         return;

@@ -44,8 +44,12 @@ public:
     QColor currentColour() const { return colour; }
     int barHeight() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void refresh();
+    void placeBarContents();
     void scrolled(int offset);
     void applyColour();
 

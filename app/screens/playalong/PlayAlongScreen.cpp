@@ -1,5 +1,6 @@
 #include "PlayAlongScreen.h"
 
+#include "models/provider/AppearanceModel.h"
 #include "models/provider/CourseTarget.h"
 #include "models/provider/DurationModel.h"
 #include "models/provider/NotesTarget.h"
@@ -9,93 +10,571 @@
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/VolumeModel.h"
+#include "services/EngineSender.h"
+#include "services/TambrixInteropSender.h"
+#include "services/api/services/ActivityApiService.h"
 #include "services/tracking/ActivityTrackingHandler.h"
+#include "utils/FrameTicker.h"
+#include "utils/Scheduler.h"
+#include "utils/SchedulerDelay.h"
+#include "utils/SettingsStore.h"
 #include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/TambrixNavigator.h"
+#include "utils/painters/PlayAlongBackgroundTransformer.h"
+#include "widgets/PageScaffold.h"
+#include "widgets/animation/Curves.h"
+#include "widgets/animation/Tween.h"
+#include "widgets/playalong/HighwayFrameHooks.h"
+#include "widgets/playalong/HighwayLeftWidget.h"
+#include "widgets/playalong/HighwaySidebarWidget.h"
 #include "widgets/playalong/PlayAlongWidget.h"
 #include "widgets/playalong/RunDriver.h"
 
 #include <QDebug>
-#include <QPointer>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+PlayAlongScreenHooks& PlayAlongScreenHooks::shared()
+{
+    static PlayAlongScreenHooks hooks;
+    return hooks;
+}
 
 namespace {
 
-RunDriver::Hooks applicationHooks(QWidget* page, PlayAlongModel& run)
+QPointer<PlayAlongScreen>& currentRunPage()
 {
-    QPointer<QWidget> shown(page);
-    RunDriver::Hooks hooks;
-    hooks.isShown = [shown] { return !shown.isNull(); };
-    hooks.sheetMusicEnabled = [] {
-        const CourseTarget* courses = SharedModels::find<CourseTarget>();
-        return courses != nullptr && courses->sheetMusicEnabled();
-    };
-    hooks.sensors = [] {
-        const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
-        return sensors != nullptr ? sensors->connectedSensors() : ConnectedSensors {};
-    };
-    hooks.verifiedUser = [] {
-        const UserModel* users = SharedModels::find<UserModel>();
-        return users != nullptr && users->user() && users->user()->verified == 1;
-    };
-    QPointer<PlayAlongModel> runModel(&run);
-    hooks.calculateAchievements = [runModel, sensors = hooks.sensors](std::vector<NoteHit> hits) -> QCoro::Task<> {
-        CourseTarget* courses = SharedModels::find<CourseTarget>();
-        NotesTarget* notes = SharedModels::find<NotesTarget>();
-        if (courses == nullptr || notes == nullptr || !runModel)
-            co_return;
-        co_await courses->calculateAchievements(notes->activityTrackingHandler(),
-            std::make_shared<std::vector<NoteHit>>(std::move(hits)), std::nullopt, runModel->difficulty().level(),
-            runModel->chapter(), sensors());
-    };
-    hooks.calculateSheetMusic = [runModel] {
-        if (!runModel)
-            return;
-        if (const std::optional<QString> error = runModel->calculateSheetMusic())
-            qWarning().noquote() << *error;
-    };
-    hooks.courseSongEnded = [] {
-        if (CourseTarget* courses = SharedModels::find<CourseTarget>())
-            courses->songEnded();
-    };
-    hooks.closePage = [shown] {
-        if (Navigator* navigator = shown ? Navigator::of(shown) : nullptr)
-            navigator->pop();
-    };
-    return hooks;
+    static QPointer<PlayAlongScreen> page;
+    return page;
+}
+
+bool sheetMusicOn(const std::function<CourseTarget*()>& course)
+{
+    const CourseTarget* courses = course ? course() : nullptr;
+    return courses != nullptr && courses->sheetMusicEnabled();
 }
 
 } // namespace
 
+// The playing area's clipped stage: the run's background gradient, the playing area and the top overlay.
+class PlayAlongScreen::Stage : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRectF bounds = rect();
+        std::vector<QColor> colours;
+        if (const AppearanceModel* appearance = SharedModels::find<AppearanceModel>())
+            colours = appearance->getSelectedColors();
+        if (colours.empty())
+            colours = { QColor(0xFFEFEFEF) };
+        std::reverse(colours.begin(), colours.end());
+        // Centred on the bottom-left corner, radius the shorter side, then moved right by half the width.
+        QRadialGradient gradient(bounds.bottomLeft(), std::min(bounds.width(), bounds.height()));
+        for (size_t i = 0; i < colours.size(); ++i)
+            gradient.setColorAt(colours.size() == 1 ? 0.0 : double(i) / double(colours.size() - 1), colours[i]);
+        QBrush brush(gradient);
+        brush.setTransform(PlayAlongBackgroundTransformer::transform(bounds));
+        painter.fillRect(bounds, brush);
+    }
+};
+
 PlayAlongScreen::PlayAlongScreen(std::unique_ptr<PlaybackModel> playbackModel, std::unique_ptr<DurationModel> durationModel,
     std::unique_ptr<PlayAlongModel> runModel, std::function<void()> reset, QWidget* parent)
+    : PlayAlongScreen(std::move(playbackModel), std::move(durationModel), std::move(runModel), std::move(reset), parent,
+        Dependencies {})
+{
+}
+
+PlayAlongScreen::PlayAlongScreen(std::unique_ptr<PlaybackModel> playbackModel, std::unique_ptr<DurationModel> durationModel,
+    std::unique_ptr<PlayAlongModel> runModel, std::function<void()> reset, QWidget* parent, Dependencies dependencies)
     : QWidget(parent)
     , playback(std::move(playbackModel))
     , duration(std::move(durationModel))
     , run(std::move(runModel))
     , resetSongModels(std::move(reset))
+    , deps(std::move(dependencies))
+    , settings(deps.settings != nullptr ? *deps.settings : SettingsStore::instance())
+    , scheduler(deps.scheduler != nullptr ? *deps.scheduler : Scheduler::shared())
 {
     setObjectName("playAlongScreen");
-    const CourseTarget* courses = SharedModels::find<CourseTarget>();
-    PlayAlongWidget::Options options;
-    options.sheetMusic = courses != nullptr && courses->sheetMusicEnabled() && run->mode() != PlayAlongMode::tutorial;
-    area = new PlayAlongWidget({ run.get(), duration.get(), playback.get() }, options, this);
+    if (!deps.course)
+        deps.course = [] { return SharedModels::find<CourseTarget>(); };
+    if (!deps.notes)
+        deps.notes = [] { return SharedModels::find<NotesTarget>(); };
+    if (!deps.sensors)
+        deps.sensors = [] {
+            const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
+            return sensors != nullptr ? sensors->connectedSensors() : ConnectedSensors {};
+        };
+    if (!deps.verifiedUser)
+        deps.verifiedUser = [] {
+            const UserModel* users = SharedModels::find<UserModel>();
+            return users != nullptr && users->user() && users->user()->verified == 1;
+        };
+    if (!deps.fetchChapterProgress)
+        deps.fetchChapterProgress = [](int chapterId, ChapterLevel level) {
+            return ActivityApiService::fetchChapterProgress(chapterId, level);
+        };
+    currentRunPage() = this;
 
-    RunDriver::Dependencies dependencies;
-    dependencies.notes = SharedModels::find<NotesTarget>();
-    dependencies.mixer = SharedModels::find<VolumeModel>();
-    dependencies.tracking = dependencies.notes != nullptr ? &dependencies.notes->activityTrackingHandler() : nullptr;
-    area->setDriver(std::make_unique<RunDriver>(RunDriver::Models { *run, *duration, *playback }, options.sheetMusic,
-        dependencies, applicationHooks(this, *run)));
+    // 1. The column starts wide; every step of its animation lays the page out again.
+    columnTween = new Tween(columnAnimationMs, this);
+    columnTween->setValue(1);
+    connect(columnTween, &Tween::valueChanged, this, &PlayAlongScreen::layOutParts);
+    connect(columnTween, &Tween::finished, this, [this] { playback->setSidebarAnimating(false); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(area);
+    // 2. The listeners on the run model go first, in this order, so the summary and the tutorial course see
+    // each notification before the playing area does.
+    connect(run.get(), &PlayAlongTarget::changed, this, &PlayAlongScreen::summaryListener);
+    connect(run.get(), &PlayAlongTarget::changed, this, &PlayAlongScreen::playAlongListener);
+    connect(playback.get(), &PlaybackTarget::changed, this, &PlayAlongScreen::playbackListener);
+    connect(playback.get(), &PlaybackTarget::changed, this, &PlayAlongScreen::songFinishedChanged);
+
+    auto* content = new QWidget;
+    content->setObjectName("playAlongContent");
+    PageScaffold::Options frame;
+    frame.showTopBar = false;
+    frame.child = content;
+    auto* scaffold = new PageScaffold(std::move(frame), this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scaffold);
+
+    column = new Navigator(content);
+    column->setObjectName("leftHighwayNavigator");
+    stage = new Stage(content);
+    stage->setObjectName("playAlongStage");
+    line = new QWidget(content);
+    line->setObjectName("playAlongDivider");
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, QColor(0xFFC9C9C9));
+    line->setPalette(palette);
+    buildStage();
+    buildLeftColumn();
+    content->installEventFilter(this);
+
+    // The system's back request does not leave a run.
+    Navigator::setBackRequestHandler(this, [] {});
 }
 
 PlayAlongScreen::~PlayAlongScreen()
 {
+    disconnect(run.get(), nullptr, this, nullptr);
+    disconnect(playback.get(), nullptr, this, nullptr);
+    settings.setBool(RunDriver::practiceTutorialDueKey, false);
+    if (NavigatorKeys::leftHighwayKey() == column)
+        NavigatorKeys::leftHighwayKey() = nullptr;
+    delete congrats;
     // The playing area and its driver go first, then the bridge lets go of the models, then the models.
     delete area;
+    area = nullptr;
     if (resetSongModels)
         resetSongModels();
+    // Closing a tutorial run leaves the engine's song playing: the tutorial's tracks loop under what follows.
+    if (run->mode() != PlayAlongMode::tutorial)
+        EngineSender(deps.sender)().stopSong();
 }
+
+PlayAlongScreen* PlayAlongScreen::playAlongKey() { return currentRunPage().data(); }
+
+PlayAlongScreen* PlayAlongScreen::of(const QWidget* widget)
+{
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget())
+        if (auto* page = qobject_cast<const PlayAlongScreen*>(at))
+            return const_cast<PlayAlongScreen*>(page);
+    return nullptr;
+}
+
+double PlayAlongScreen::topScrubberValue(const PlayAlongModel& run)
+{
+    return run.mode() == PlayAlongMode::tutorial ? run.getTutorialGrade() : run.getGrade() / 0.8;
+}
+
+double PlayAlongScreen::columnWidthFor(double animationValue)
+{
+    return narrowColumnWidth + (columnWidth - narrowColumnWidth) * Curves::easeOut().valueForProgress(animationValue);
+}
+
+double PlayAlongScreen::currentColumnWidth() const { return columnWidthFor(columnTween->value()); }
+
+void PlayAlongScreen::buildLeftColumn()
+{
+    HighwayBottomWidget::Models models;
+    models.run = run.get();
+    models.playback = playback.get();
+    models.duration = duration.get();
+    models.course = deps.course();
+    models.notes = deps.notes();
+    column->push(TambrixNavigator::makeRoute(new HighwayLeftWidget(models), PushOptions { .animated = false }));
+    NavigatorKeys::leftHighwayKey() = column;
+}
+
+void PlayAlongScreen::buildStage()
+{
+    const bool sheetMusic = sheetMusicOn(deps.course) && run->mode() != PlayAlongMode::tutorial;
+    PlayAlongWidget::Options options;
+    options.sheetMusic = sheetMusic;
+    area = new PlayAlongWidget({ run.get(), duration.get(), playback.get() }, options, stage);
+    // The page's step after the first frame runs before the driver's (connected first): for guided practice
+    // it clears the practice tutorial's key, so that the driver's step then starts the count-in.
+    connect(&area->ticker(), &FrameTicker::frame, this, [this] {
+        if (firstFrameSeen)
+            return;
+        firstFrameSeen = true;
+        practiceTutorialStep();
+    });
+
+    QPointer<PlayAlongScreen> self(this);
+    RunDriver::Hooks hooks;
+    hooks.isShown = [self] { return self && self->isShown(); };
+    hooks.sheetMusicEnabled = [course = deps.course] { return sheetMusicOn(course); };
+    hooks.sensors = deps.sensors;
+    hooks.verifiedUser = deps.verifiedUser;
+    hooks.calculateSheetMusic = [self] {
+        if (self)
+            self->calculateSheetMusic();
+    };
+    hooks.showPracticeTutorial = [self]() -> QCoro::Task<> {
+        for (const RunTutorialDialog kind : { RunTutorialDialog::tempo, RunTutorialDialog::volume, RunTutorialDialog::loop })
+        {
+            if (!self || !self->isShown())
+                co_return;
+            co_await self->showTutorialDialog(kind);
+        }
+    };
+    hooks.calculateAchievements = [self, course = deps.course, notes = deps.notes, sensors = deps.sensors](
+                                      std::vector<NoteHit> hits) -> QCoro::Task<> {
+        CourseTarget* courses = course();
+        NotesTarget* notesModel = notes();
+        if (courses == nullptr || notesModel == nullptr || !self)
+            co_return;
+        co_await courses->calculateAchievements(notesModel->activityTrackingHandler(),
+            std::make_shared<std::vector<NoteHit>>(std::move(hits)), std::nullopt, self->run->difficulty().level(),
+            self->run->chapter(), sensors());
+    };
+    hooks.courseSongEnded = [course = deps.course] {
+        if (CourseTarget* courses = course())
+            courses->songEnded();
+    };
+    hooks.closePage = [self] {
+        if (Navigator* navigator = self ? Navigator::of(self->parentWidget()) : nullptr)
+            navigator->popWithoutAsking();
+    };
+    hooks.showCongrats = [self] {
+        if (self)
+            self->showCongrats();
+    };
+    hooks.hideCongrats = [self] {
+        if (self)
+            self->hideCongrats();
+    };
+
+    RunDriver::Dependencies dependencies;
+    dependencies.notes = deps.notes();
+    dependencies.mixer = SharedModels::find<VolumeModel>();
+    dependencies.tracking = dependencies.notes != nullptr ? &dependencies.notes->activityTrackingHandler() : nullptr;
+    dependencies.settings = &settings;
+    dependencies.sender = deps.sender;
+    dependencies.scheduler = &scheduler;
+    area->setDriver(std::make_unique<RunDriver>(
+        RunDriver::Models { *run, *duration, *playback }, sheetMusic, dependencies, std::move(hooks)));
+
+    overlay = new QWidget(stage);
+    overlay->setObjectName("playAlongTopOverlay");
+    auto* rows = new QVBoxLayout(overlay);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    const PlayAlongScreenHooks& pieces = PlayAlongScreenHooks::shared();
+    if (run->mode() != PlayAlongMode::practice)
+    {
+        QWidget* scrubber = pieces.topScrubber ? pieces.topScrubber(*run)
+                                               : HighwayFrameHooks::standIn("topScrubberPlaceholder", QSize(0, 56));
+        rows->addWidget(scrubber);
+    }
+    QWidget* score = pieces.scoringWidget ? pieces.scoringWidget(*run)
+                                          : HighwayFrameHooks::standIn("scoringWidgetPlaceholder", QSize(0, 64));
+    rows->addWidget(score);
+    overlay->setFixedWidth(run->mode() == PlayAlongMode::practice ? practiceOverlayWidth : overlayWidth);
+    overlayFade = new Tween(overlayFadeMs, this);
+    connect(overlayFade, &Tween::valueChanged, this, [this](double value) {
+        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(overlay->graphicsEffect()))
+            effect->setOpacity(1 - value);
+    });
+    connect(overlayFade, &Tween::finished, this, [this] {
+        if (overlayFade->value() >= 1)
+            overlay->hide();
+    });
+}
+
+bool PlayAlongScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == stage->parentWidget())
+        layOutParts();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlayAlongScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutParts();
+    if (congrats)
+        congrats->setGeometry(rect());
+}
+
+void PlayAlongScreen::layOutParts()
+{
+    const QWidget* content = stage->parentWidget();
+    const int height = content->height();
+    const int inset = qRound(currentColumnWidth());
+    column->setGeometry(0, 0, int(columnWidth), height);
+    stage->setGeometry(inset, 0, std::max(0, content->width() - inset), height);
+    line->setGeometry(inset - 1, 0, 1, height);
+    line->raise();
+    const bool lowered = area->showsSheetMusic() && run->mode() == PlayAlongMode::performance;
+    const int top = lowered ? sheetMusicOffset : 0;
+    area->setGeometry(0, top, stage->width(), std::max(0, stage->height() - top));
+    overlay->adjustSize();
+    overlay->move((stage->width() - overlay->width()) / 2, 0);
+    overlay->raise();
+}
+
+bool PlayAlongScreen::isShown() const
+{
+    const Navigator* navigator = Navigator::of(parentWidget());
+    return navigator == nullptr || navigator->holds(this);
+}
+
+bool PlayAlongScreen::isTutorialCourse() const { return run->course().isTutorial == 1; }
+
+QWidget* PlayAlongScreen::dialogContext()
+{
+    if (Navigator* root = NavigatorKeys::applicationKey())
+        return root;
+    return this;
+}
+
+QCoro::Task<> PlayAlongScreen::showTutorialDialog(RunTutorialDialog kind)
+{
+    const auto& show = PlayAlongScreenHooks::shared().tutorialDialog;
+    if (!show)
+    {
+        qInfo() << "Run tutorial bubble" << int(kind) << "skipped: the tutorial dialogs are not built yet";
+        co_return;
+    }
+    co_await show(kind, dialogContext());
+}
+
+// Narrows the column when the transport hides the sidebar and widens it again; while the column moves, a
+// second change waits (the transport refuses it).
+void PlayAlongScreen::playbackListener()
+{
+    QPointer<PlayAlongScreen> self(this);
+    if (playback->sidebarHidden() && columnTween->status() == Tween::Status::completed)
+    {
+        playback->setSidebarAnimating(true);
+        if (isShown())
+        {
+            HighwaySidebarWidget::Models models { run.get(), playback.get(), duration.get() };
+            auto* sidebar = new HighwaySidebarWidget(run->chapter(), models);
+            // The collapsed column is left only through its own button.
+            Navigator::setBackRequestHandler(sidebar, [] {});
+            column->push(TambrixNavigator::makeRoute(sidebar, {}));
+        }
+        scheduler.schedule(0ms, this, [this] { columnTween->reverse(); });
+    }
+    else if (!playback->sidebarHidden() && columnTween->status() == Tween::Status::dismissed)
+    {
+        playback->setSidebarAnimating(true);
+        if (column->canPop())
+            column->popWithoutAsking();
+        scheduler.schedule(0ms, this, [this] { columnTween->forward(); });
+    }
+}
+
+void PlayAlongScreen::songFinishedChanged()
+{
+    if (playback->songFinished())
+    {
+        if (overlayFade->status() != Tween::Status::dismissed)
+            return;
+        overlay->setGraphicsEffect(new QGraphicsOpacityEffect);
+        overlayFade->forward();
+    }
+    else if (overlayFade->status() != Tween::Status::dismissed)
+    {
+        overlayFade->setValue(0);
+        overlay->setGraphicsEffect(nullptr);
+        overlay->show();
+    }
+}
+
+QCoro::Task<> PlayAlongScreen::practiceTutorialStep()
+{
+    QPointer<PlayAlongScreen> self(this);
+    if (settings.getBool(RunDriver::practiceTutorialDueKey).value_or(false))
+    {
+        if (run->guidedPractice() == nullptr)
+        {
+            co_await showTutorialDialog(RunTutorialDialog::pause);
+            if (!self)
+                co_return;
+            EngineSender(deps.sender)().startPracticeMode();
+            co_await SchedulerDelay { scheduler, std::chrono::milliseconds(countInDelayMs) };
+            if (!self)
+                co_return;
+            playback->playPressed(*run, duration->currentTime());
+            if (isShown() && area->showsSheetMusic())
+                calculateSheetMusic();
+        }
+        else
+        {
+            // The tutorial waits for a later practice run without guided practice.
+            settings.setBool(QStringLiteral("showed_practice_tutorial"), false);
+            settings.setBool(RunDriver::practiceTutorialDueKey, false);
+            EngineSender(deps.sender)().startPracticeMode();
+        }
+    }
+    co_await startTutorialIfNeeded();
+}
+
+QCoro::Task<> PlayAlongScreen::startTutorialIfNeeded()
+{
+    if (!isTutorialCourse())
+        co_return;
+    QPointer<PlayAlongScreen> self(this);
+    const int restarts = run->restartCount();
+    const auto unchanged = [self, restarts] { return self && self->run->restartCount() == restarts; };
+    switch (run->difficulty().level())
+    {
+    case ChapterLevel::basic:
+        if (isShown())
+            co_await showTutorialDialog(RunTutorialDialog::realtimeFeedback);
+        co_await SchedulerDelay { scheduler, 1s };
+        if (!unchanged())
+            co_return;
+        if (isShown())
+            co_await showTutorialDialog(RunTutorialDialog::progress);
+        co_await SchedulerDelay { scheduler, 1s };
+        if (unchanged() && self->isShown())
+            co_await run->startBasicTutorial();
+        break;
+    case ChapterLevel::moderate:
+        if (isShown())
+            co_await run->startModerateTutorial(restarts);
+        break;
+    case ChapterLevel::challenging:
+        if (isShown())
+            co_await run->startChallengingTutorial(restarts);
+        break;
+    }
+}
+
+void PlayAlongScreen::playAlongListener()
+{
+    if (run->restarted())
+    {
+        run->setRestarted(false);
+        startTutorialIfNeeded();
+    }
+    if (!isShown() || !isTutorialCourse() || run->difficulty().level() != ChapterLevel::basic)
+        return;
+    const double grade = run->getTutorialGrade();
+    // At most one dialog a notification, each once a page.
+    if (grade >= 0.25 && !tensionRodShown)
+    {
+        tensionRodShown = true;
+        showTutorialDialog(RunTutorialDialog::tensionRod);
+    }
+    else if (grade >= 0.75 && !songPassedShown)
+    {
+        songPassedShown = true;
+        showTutorialDialog(RunTutorialDialog::songPassed);
+    }
+    else if (grade >= 1.0 && !allTensionRodsShown)
+    {
+        allTensionRodsShown = true;
+        showTutorialDialog(RunTutorialDialog::allTensionRods);
+    }
+}
+
+void PlayAlongScreen::summaryListener()
+{
+    if (summaryOpening || !run->summary())
+        return;
+    summaryOpening = true;
+    openSummary();
+}
+
+QCoro::Task<> PlayAlongScreen::openSummary()
+{
+    QPointer<PlayAlongScreen> self(this);
+    NoteHighwaySummary summary = *run->summary();
+    std::optional<std::vector<ChapterProgressResponse>> progress;
+    const bool accountRun = run->course().isFree != 1 || deps.verifiedUser();
+    if (accountRun)
+    {
+        CourseTarget* courses = deps.course();
+        NotesTarget* notes = deps.notes();
+        if (courses != nullptr && notes != nullptr)
+        {
+            auto hits = std::make_shared<std::vector<NoteHit>>(run->validNoteHits());
+            co_await courses->calculateAchievements(notes->activityTrackingHandler(), std::move(hits), summary.course,
+                summary.difficulty.level(), summary.chapter, deps.sensors());
+            if (!self)
+                co_return;
+        }
+        try
+        {
+            progress = co_await deps.fetchChapterProgress(summary.chapter.id, summary.difficulty.level());
+        }
+        catch (const std::exception& error)
+        {
+            // Offline, say: the summary opens without progress points instead of leaving the run at its end.
+            qWarning() << "The chapter progress could not be fetched:" << error.what();
+        }
+        if (!self)
+            co_return;
+    }
+    if (!isShown())
+        co_return;
+    const auto& build = PlayAlongScreenHooks::shared().summaryScreen;
+    QWidget* page = build ? build(std::move(summary), std::move(progress))
+                          : HighwayFrameHooks::standIn("summaryScreenPlaceholder", QSize(375, 300));
+    TambrixNavigator::push(this, page, PushOptions { .replace = true });
+}
+
+void PlayAlongScreen::calculateSheetMusic()
+{
+    if (const std::optional<QString> error = run->calculateSheetMusic())
+        qWarning().noquote() << *error;
+}
+
+void PlayAlongScreen::showCongrats()
+{
+    const auto& build = PlayAlongScreenHooks::shared().congratsOverlay;
+    if (congrats || !build)
+        return;
+    congrats = build(*run);
+    if (!congrats)
+        return;
+    congrats->setParent(this);
+    congrats->setGeometry(rect());
+    congrats->show();
+    congrats->raise();
+}
+
+void PlayAlongScreen::hideCongrats() { delete congrats; }

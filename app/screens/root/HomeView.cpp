@@ -1,16 +1,15 @@
 #include "HomeView.h"
 
 #include "MainLayout.h"
-#include "SlotPlaceholder.h"
-#include "utils/styles/Theme.h"
+#include "screens/onboarding/OnboardingScreen.h"
 
 #include <QVBoxLayout>
 
 // Still to come: each refresh first asks AnimatedImageModel::loadAnimatedModels for the display's scale
-// folder; OnboardingScreen takes the onboarding placeholder's place. The upright-orientation request before
-// it is a no-op on the desktop.
-HomeView::HomeView(LocalizationScope& localizationScope, std::function<bool()> due, QWidget* parent)
-    : QWidget(parent), scope(localizationScope), onboardingDue(std::move(due))
+// folder. The upright-orientation request before it is a no-op on the desktop.
+HomeView::HomeView(LocalizationScope& localizationScope, std::function<bool()> due, SettingsStore& store,
+                   QWidget* parent)
+    : QWidget(parent), scope(localizationScope), onboardingDue(std::move(due)), settings(store)
 {
     setObjectName("home");
     auto* layout = new QVBoxLayout(this);
@@ -28,9 +27,7 @@ void HomeView::refresh()
     {
         if (onboarding == nullptr)
         {
-            onboarding = new SlotPlaceholder(
-                "onboardingPlaceholder", [](const AppLocalizations& texts) { return texts.gettingStartedTitle(); },
-                Theme::surface, scope, this);
+            onboarding = new OnboardingScreen(settings, this);
             layout()->addWidget(onboarding);
         }
         return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MainLayout.h"
-#include "SlotPlaceholder.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +8,7 @@
 #include <functional>
 
 class LocalizationScope;
+class SettingsStore;
 
 // The root page: the onboarding flow over the whole window while onboarding is due, else the main layout.
 // Once shown, the main layout stays for the rest of the process (nothing marks onboarding as due again).
@@ -17,7 +17,8 @@ class HomeView : public QWidget
     Q_OBJECT
 
 public:
-    HomeView(LocalizationScope& scope, std::function<bool()> onboardingDue, QWidget* parent = nullptr);
+    HomeView(LocalizationScope& scope, std::function<bool()> onboardingDue, SettingsStore& settings,
+             QWidget* parent = nullptr);
 
     // Shows what the onboarding state asks for; run again whenever that state changes.
     void refresh();
@@ -29,6 +30,7 @@ public:
 private:
     LocalizationScope& scope;
     std::function<bool()> onboardingDue;
-    QPointer<SlotPlaceholder> onboarding;
+    SettingsStore& settings;
+    QPointer<QWidget> onboarding;
     QPointer<MainLayout> main;
 };

@@ -6,6 +6,7 @@
 #include "RootTheme.h"
 #include "models/provider/AnimatedImageModel.h"
 #include "models/provider/LanguageModel.h"
+#include "models/provider/OnboardingTarget.h"
 #include "models/provider/Providers.h"
 #include "services/TambrixInterop.h"
 #include "startup/VersionBookkeeping.h"
@@ -31,7 +32,13 @@ std::function<bool()> onboardingDueOf(const TambrixApp::Options& options)
 {
     if (options.onboardingDue)
         return options.onboardingDue;
-    // Stand-in for OnboardingModel::showOnboarding until that model exists.
+    Providers& providers = providersOf(options);
+    if (providers.offers<OnboardingTarget>())
+    {
+        OnboardingTarget* onboarding = &providers.read<OnboardingTarget>();
+        return [onboarding] { return onboarding->onboardingDue(); };
+    }
+    // A registry without the onboarding row (tests of other parts) reads the stored key.
     SettingsStore* settings = options.settings != nullptr ? options.settings : &SettingsStore::instance();
     return [settings] { return !settings->getBool(VersionBookkeeping::triedOnboardingKey).value_or(false); };
 }
@@ -83,7 +90,10 @@ TambrixApp::TambrixApp(Options options, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(root);
 
-    homeView = new HomeView(*scope, onboardingDueOf(options));
+    homeView = new HomeView(*scope, onboardingDueOf(options),
+        options.settings != nullptr ? *options.settings : SettingsStore::instance());
+    if (Providers& providers = providersOf(options); providers.offers<OnboardingTarget>())
+        connect(&providers.read<OnboardingTarget>(), &OnboardingTarget::changed, this, &TambrixApp::refreshHome);
     root->push(new PageRoute(homeView));
 
     // Created last so it lies above the navigator.

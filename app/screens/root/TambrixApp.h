@@ -29,7 +29,7 @@ public:
         Providers* providers = nullptr;
         // None means the process's store.
         SettingsStore* settings = nullptr;
-        // Whether onboarding is due; the default reads "tried_onboarding" (missing counts as not done).
+        // Whether onboarding is due; the default follows the registry's onboarding model.
         std::function<bool()> onboardingDue;
         // Run once, after the first frame has been drawn; the default looks up the engine bridge, creating
         // it when no model has yet.
@@ -44,8 +44,7 @@ public:
     HomeView* home() const { return homeView; }
     LocalizationScope& localizationScope() const { return *scope; }
 
-    // Shows the home part the onboarding state asks for. OnboardingModel's change connects here once it
-    // exists (until then leaving onboarding needs a restart).
+    // Shows the home part the onboarding state asks for; runs on every change of the onboarding model.
     void refreshHome();
 
 private:

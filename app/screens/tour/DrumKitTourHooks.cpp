@@ -9,6 +9,7 @@
 #include "models/provider/SampleModel.h"
 #include "models/provider/SharedModels.h"
 #include "screens/courses/CoursePlaceholderPage.h"
+#include "screens/onboarding/ExploreCoursesScreen.h"
 #include "services/TambrixInterop.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "utils/styles/Theme.h"
@@ -82,9 +83,7 @@ DrumKitTourHooks placeholders()
         co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("hitTestPlaceholder"), QString()),
             { .crossDissolve = true });
     };
-    hooks.exploreCourses = [](QWidget* parent) -> QWidget* {
-        return new CoursePlaceholderPage(QStringLiteral("exploreCoursesPlaceholder"), QString(), parent);
-    };
+    hooks.exploreCourses = [](QWidget* parent) -> QWidget* { return new ExploreCoursesScreen(false, parent); };
     hooks.sendMusicFiles = [](std::optional<QByteArray> first, QByteArray second, bool looping) {
         engine().sendMusicFiles(first, second, looping);
     };

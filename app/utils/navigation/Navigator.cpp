@@ -185,6 +185,13 @@ bool Navigator::pop()
     return true;
 }
 
+void Navigator::popToFirst()
+{
+    while (pop())
+    {
+    }
+}
+
 namespace {
 
 // Held by a page as a child object, so it goes with the page.

@@ -9,17 +9,6 @@
 
 namespace {
 
-// A plain stand-in that names the piece it holds the place of.
-QWidget* placeholder(const QString& name, const QString& label, QSize size)
-{
-    auto* box = new QLabel(label);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignCenter);
-    box->setMinimumSize(size);
-    box->setStyleSheet(QStringLiteral("color: #ACACAC; border: 1px dashed #C9C9C9; border-radius: 8px;"));
-    return box;
-}
-
 // A stand-in popup: its title and one button per action.
 QWidget* placeholderDialog(const QString& name, const QString& title,
     const std::vector<std::pair<QString, std::function<void()>>>& buttons)
@@ -59,6 +48,16 @@ HighwayFrameHooks& HighwayFrameHooks::shared()
     return hooks;
 }
 
+QWidget* HighwayFrameHooks::standIn(const QString& name, QSize size, const QString& label)
+{
+    auto* box = new QLabel(label);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMinimumSize(size);
+    box->setStyleSheet(QStringLiteral("color: #ACACAC; border: 1px dashed #C9C9C9; border-radius: 8px;"));
+    return box;
+}
+
 QWidget* HighwayFrameHooks::makePauseDialog(PauseDialogType type, PauseActions actions)
 {
     if (shared().pauseDialog)
@@ -86,28 +85,28 @@ QWidget* HighwayFrameHooks::makePauseButton(bool big)
 {
     if (shared().pauseButton)
         return shared().pauseButton(big);
-    return placeholder(QStringLiteral("pauseButtonPlaceholder"), QString(), big ? QSize(94, 94) : QSize(44, 44));
+    return standIn(QStringLiteral("pauseButtonPlaceholder"), big ? QSize(94, 94) : QSize(44, 44));
 }
 
 QWidget* HighwayFrameHooks::makePlaybackControls()
 {
     if (shared().playbackControls)
         return shared().playbackControls();
-    return placeholder(QStringLiteral("playbackControlsPlaceholder"), QString(), QSize(300, 64));
+    return standIn(QStringLiteral("playbackControlsPlaceholder"), QSize(300, 64));
 }
 
 QWidget* HighwayFrameHooks::makeSongScrubber()
 {
     if (shared().songScrubber)
         return shared().songScrubber();
-    return placeholder(QStringLiteral("songScrubberPlaceholder"), QString(), QSize(300, 40));
+    return standIn(QStringLiteral("songScrubberPlaceholder"), QSize(300, 40));
 }
 
 QWidget* HighwayFrameHooks::makeDrumKit()
 {
     if (shared().drumKit)
         return shared().drumKit();
-    return placeholder(QStringLiteral("drumKitPlaceholder"), QString(), QSize(318, 198));
+    return standIn(QStringLiteral("drumKitPlaceholder"), QSize(318, 198));
 }
 
 void HighwayFrameHooks::updateKit(QWidget* kit, const KitState& state)

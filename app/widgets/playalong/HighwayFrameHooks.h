@@ -49,6 +49,9 @@ struct HighwayFrameHooks
 
     static HighwayFrameHooks& shared();
 
+    // A plain labelled stand-in of the size, named so tests find it, for a piece that is not built yet.
+    static QWidget* standIn(const QString& name, QSize size, const QString& label = {});
+
     // The hooks' pieces, or their stand-ins.
     static QWidget* makePauseDialog(PauseDialogType type, PauseActions actions);
     static QWidget* makeSensorDisconnectedDialog(DisconnectActions actions);

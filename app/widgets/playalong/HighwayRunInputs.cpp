@@ -2,6 +2,7 @@
 
 #include "PlayAlongWidget.h"
 #include "models/provider/AppearanceModel.h"
+#include "models/provider/DurationModel.h"
 #include "models/provider/GuidedPracticeModel.h"
 #include "models/provider/PlayAlongModel.h"
 #include "models/provider/Providers.h"
@@ -33,6 +34,7 @@ void fillHits(const std::vector<NoteHit>& entries, std::vector<HighwayHit>& hits
         hit.position = entry.position;
         hit.color = entry.color;
         hit.midi = entry.midi;
+        hit.playedWhileStopped = entry.judgedWhilePaused;
         hit.animationValue = entry.animation ? entry.animation->value() : 1;
         hit.animationRunning = entry.animation && entry.animation->running();
         hit.animationCompleted = !entry.animation || entry.animation->completed();
@@ -51,10 +53,19 @@ NoteHighwayWidget::InputsSource HighwayRunInputs::sourceFor(PlayAlongWidget& are
         if (!guard || guard->models().run == nullptr)
             return;
         PlayAlongModel* run = guard->models().run;
-        const PlayAlongFrame& frame = guard->frame();
-        inputs.songTime = frame.songTime;
-        if (frame.countdownClick)
-            inputs.countdownIndex = *frame.countdownClick - 1;
+        // The display time comes with the frame; the song position and the count-in step are the engine's.
+        if (const DurationModel* duration = guard->models().duration)
+        {
+            inputs.songTime = duration->currentTime();
+            inputs.countdownIndex = duration->countdownIndex();
+        }
+        else
+        {
+            const PlayAlongFrame& frame = guard->frame();
+            inputs.songTime = frame.songTime;
+            if (frame.countdownClick)
+                inputs.countdownIndex = *frame.countdownClick - 1;
+        }
         inputs.secondsToBeats = [run](double t) { return run->secondsToBeats(t); };
         inputs.getCurrentSongBpm = [run](double t) { return run->getCurrentSongBpm(t); };
         inputs.notes = run->midiNotes();

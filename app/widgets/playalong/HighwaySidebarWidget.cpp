@@ -17,7 +17,7 @@ HighwaySidebarWidget::HighwaySidebarWidget(const Chapter& chapter, Models models
     setObjectName(QStringLiteral("highwaySidebar"));
     setFixedWidth(panelWidth);
     column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 24);
+    column->setContentsMargins(16, 16, panelWidth - visibleWidth + 16, 24);
     column->setSpacing(16);
 
     auto* image = new ImageButton(QStringLiteral("assets/images/highway/sidebar-open.png"), QSize(30, 30));

@@ -17,6 +17,8 @@ class HighwaySidebarWidget : public QWidget
     Q_OBJECT
 public:
     static constexpr int panelWidth = 375;
+    // The run page narrows its column to this width: the panel's content stays inside it.
+    static constexpr int visibleWidth = 126;
     static constexpr int coverSide = 94;
 
     struct Models

@@ -102,9 +102,12 @@ class FakeOnboarding : public OnboardingTarget
 public:
     bool onboardingDue() const override { return due; }
     bool replayRunning() const override { return replay; }
+    void setReplayRunning(bool replaying) override { replay = replaying; }
     bool tabBarTutorial() const override { return false; }
     bool showConnectionHelp() const override { return false; }
-    void finishOnboarding(bool) override {}
+    void showedConnectionHelp() override {}
+    void finishOnboarding(const QString&, bool) override {}
+    bool tutorialFromMore() const override { return false; }
     bool due = false;
     bool replay = false;
 };

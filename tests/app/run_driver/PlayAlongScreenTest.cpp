@@ -2,6 +2,7 @@
 #include "RunModelsFixture.h"
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/root/SlotPlaceholder.h"
+#include "utils/AppLocalization.h"
 #include "widgets/playalong/PlayAlongWidget.h"
 #include "widgets/playalong/RunDriver.h"
 
@@ -17,6 +18,7 @@ TEST_F(PlayAlongScreenTest, ShowsThePlayingAreaCountsInOnItsFirstFrameAndLetsThe
     createRun(PlayAlongMode::performance);
     QWidget window;
     new LocalizationScope(&window, { "en-US" });
+    AppLocalization::setApplicationRoot(&window);
     window.resize(1200, 800);
     int resets = 0;
     auto* screen = new PlayAlongScreen(std::move(playback), std::move(duration), std::move(run), [&] { ++resets; }, &window);
@@ -37,4 +39,5 @@ TEST_F(PlayAlongScreenTest, ShowsThePlayingAreaCountsInOnItsFirstFrameAndLetsThe
 
     delete screen;
     EXPECT_EQ(resets, 1);
+    AppLocalization::setApplicationRoot(nullptr);
 }

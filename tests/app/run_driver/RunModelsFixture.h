@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // One run's three models on a recording engine, a manual scheduler and a fresh settings file, with a small
@@ -22,6 +23,8 @@ protected:
         Course course;
         course.id = 1;
         course.title = "First Grooves";
+        if (editCourse)
+            editCourse(course);
         Chapter chapter;
         chapter.id = 11;
         chapter.courseId = 1;
@@ -76,4 +79,6 @@ protected:
     std::unique_ptr<DurationModel> duration;
     std::unique_ptr<PlaybackModel> playback;
     int closedPages = 0;
+    // Changes the run's course before the run is created (a free or a tutorial course, say).
+    std::function<void(Course&)> editCourse;
 };

@@ -1,5 +1,6 @@
 #include "CourseApiFixture.h"
 #include "EngineRecorder.h"
+#include "LocalizationScope.h"
 #include "models/provider/CourseTarget.h"
 #include "models/provider/DurationModel.h"
 #include "models/provider/NotesModel.h"
@@ -12,6 +13,7 @@
 #include "models/responses/CourseResponse.h"
 #include "services/api/services/CoursesApiService.h"
 #include "services/database/CoursesDatabaseService.h"
+#include "utils/AppLocalization.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 
@@ -94,6 +96,9 @@ protected:
         providers->provideAs<SongLoadingTarget>(std::move(model));
         Providers::install(std::move(providers));
         NavigatorKeys::applicationKey() = &root;
+        // The run page's side panel reads its texts from the catalogue above the root.
+        new LocalizationScope(&root, { "en-US" });
+        AppLocalization::setApplicationRoot(&root);
         QObject::connect(loading, &SongLoadingModel::changed, [this] {
             // The host's download reports notify as well; only steps of the start are kept.
             if (progress.empty() || progress.back() != loading->loadingProgress())
@@ -134,6 +139,7 @@ protected:
         delete outcome.screen;
         PlayAlongPresenter::setServices({});
         NavigatorKeys::applicationKey() = nullptr;
+        AppLocalization::setApplicationRoot(nullptr);
         Providers::install(nullptr);
         AnalyticsSink::install(nullptr);
         fake_engine::reset();

@@ -2,13 +2,14 @@
 
 #include "models/provider/AppearanceModel.h"
 #include "models/provider/LanguageModel.h"
+#include "models/provider/OnboardingTarget.h"
 #include "models/provider/UserModel.h"
 #include "screens/root/HomeView.h"
 #include "screens/root/MainLayout.h"
-#include "screens/root/SlotPlaceholder.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
+#include "utils/navigation/Route.h"
 
 #include <QLabel>
 
@@ -17,12 +18,6 @@ namespace {
 QRect geometryIn(const QWidget& root, const QWidget& child)
 {
     return QRect(child.mapTo(&root, QPoint(0, 0)), child.size());
-}
-
-QString placeholderTitle(const QWidget& root, const char* name)
-{
-    const auto* slot = root.findChild<SlotPlaceholder*>(name);
-    return slot != nullptr ? slot->title() : QString("(missing)");
 }
 
 QString labelText(const QWidget& root, const char* name)
@@ -89,11 +84,12 @@ TEST_F(RootLayoutTest, UntilOnboardingIsDoneTheWholeWindowShowsTheOnboardingSlot
     ASSERT_TRUE(root.home()->showsOnboarding());
     EXPECT_EQ(root.home()->mainLayout(), nullptr);
     EXPECT_EQ(geometryIn(root, *root.home()->onboardingSlot()), QRect(0, 0, 1200, 800));
-    EXPECT_EQ(placeholderTitle(root, "onboardingPlaceholder"), "Getting Started");
+    // A signed-out user's flow opens on the intro, over the entry page.
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return root.rootNavigator()->depth() == 2; }));
+    EXPECT_EQ(root.rootNavigator()->current()->page()->objectName(), "introScreen");
 
-    // Leaving onboarding swaps the flow for the main layout without a restart.
-    finishOnboarding();
-    root.refreshHome();
+    // Finishing the flow swaps it for the main layout without a restart, as soon as the model notifies.
+    providers->read<OnboardingTarget>().finishOnboarding("test");
     EXPECT_FALSE(root.home()->showsOnboarding());
     ASSERT_NE(root.home()->mainLayout(), nullptr);
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "utils/LocalizationHelperStateful.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class AppLocalizations;
+class OnboardingSheetWidget;
+class OnboardingTextColumn;
+
+// The frame of the sensor calibration pages: a looping clip above a title, a text and Continue. The pages
+// differ only in their clip, texts, events and where Continue and back lead; each page is its own class.
+// The clip's area stays black until the player shows it, and no action waits for the clip.
+class CalibrationScreen : public QWidget, public LocalizationHelperStateful
+{
+    Q_OBJECT
+
+public:
+    struct Texts
+    {
+        std::function<QString(const AppLocalizations&)> title;
+        std::function<QString(const AppLocalizations&)> body;
+        // The text button below Continue, when the page has one (it is then its way back).
+        std::function<QString(const AppLocalizations&)> secondary;
+    };
+
+    virtual void continuePressed() = 0;
+    virtual void backPressed() = 0;
+
+    OnboardingSheetWidget* sheet() const { return frame; }
+    // The clip the page plays ("asset://" paths are our own resources).
+    const QString& videoAddress() const { return video; }
+
+protected:
+    CalibrationScreen(const char* name, QString videoAddress, Texts texts, bool ownBackArrow, QWidget* parent);
+
+    // Whole seconds since the page was created.
+    qint64 seconds() const;
+
+private:
+    QString video;
+    qint64 createdMs;
+    OnboardingSheetWidget* frame;
+    OnboardingTextColumn* column;
+};

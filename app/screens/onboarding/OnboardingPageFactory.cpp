@@ -1,0 +1,64 @@
+#include "OnboardingPageFactory.h"
+
+#include "OnboardingNavigation.h"
+#include "OnboardingPlaceholderPage.h"
+
+#include <map>
+
+namespace {
+
+std::map<OnboardingPageFactory::Page, OnboardingPageFactory::Factory>& factories()
+{
+    static std::map<OnboardingPageFactory::Page, OnboardingPageFactory::Factory> installed;
+    return installed;
+}
+
+OnboardingPageFactory::ConnectionScreens& connectionScreens()
+{
+    static OnboardingPageFactory::ConnectionScreens presenter;
+    return presenter;
+}
+
+const char* placeholderName(OnboardingPageFactory::Page page)
+{
+    using Page = OnboardingPageFactory::Page;
+    switch (page)
+    {
+    case Page::electronicKitCable1:
+        return "electronicKitCable1Placeholder";
+    }
+    return "onboardingPlaceholder";
+}
+
+} // namespace
+
+void OnboardingPageFactory::install(Page page, Factory factory)
+{
+    if (factory)
+        factories()[page] = std::move(factory);
+    else
+        factories().erase(page);
+}
+
+QWidget* OnboardingPageFactory::create(Page page)
+{
+    if (const auto found = factories().find(page); found != factories().end())
+        return found->second();
+    return new OnboardingPlaceholderPage(QString::fromLatin1(placeholderName(page)));
+}
+
+void OnboardingPageFactory::installConnectionScreens(ConnectionScreens presenter)
+{
+    connectionScreens() = std::move(presenter);
+}
+
+void OnboardingPageFactory::showConnectionScreen(QWidget* pageKey, bool fromOnboarding)
+{
+    if (connectionScreens())
+    {
+        connectionScreens()(pageKey, fromOnboarding);
+        return;
+    }
+    OnboardingNavigation::open(
+        pageKey, new OnboardingPlaceholderPage(QStringLiteral("connectionScreensPlaceholder")), OnboardingNavigation::over());
+}

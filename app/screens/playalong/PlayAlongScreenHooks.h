@@ -1,0 +1,49 @@
+#pragma once
+
+#include "models/responses/ChapterProgressResponse.h"
+#include "models/run/NoteHighwaySummary.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class PlayAlongModel;
+class QWidget;
+
+// The one-time tutorial bubbles that the run page shows itself (the practice run's pause bubble and the
+// tutorial course's dialogs).
+enum class RunTutorialDialog
+{
+    pause,
+    tempo,
+    volume,
+    loop,
+    realtimeFeedback,
+    progress,
+    tensionRod,
+    songPassed,
+    allTensionRods,
+};
+
+// The pieces of the run page that other parts of the application build: the tutorial bubbles, the views of
+// the top overlay, the guided-practice congratulation and the summary page. Each is
+// reached through one hook, filled by the code that builds it; while a hook is empty the page shows a
+// stand-in (or skips the step, for the bubbles and the sheet music).
+struct PlayAlongScreenHooks
+{
+    // Shows the bubble over the context and completes when it is dismissed.
+    std::function<QCoro::Task<>(RunTutorialDialog, QWidget* context)> tutorialDialog;
+    // The top scrubber of a performance or tutorial run; it follows the run model itself
+    // (PlayAlongScreen::topScrubberValue gives its value).
+    std::function<QWidget*(PlayAlongModel& run)> topScrubber;
+    // The live score under it, shown in every run.
+    std::function<QWidget*(PlayAlongModel& run)> scoringWidget;
+    // The overlay that celebrates a passed guided-practice loop, laid over the whole page.
+    std::function<QWidget*(PlayAlongModel& run)> congratsOverlay;
+    // The page that takes the run page's place at the end of a performance run (no progress for a guest).
+    std::function<QWidget*(NoteHighwaySummary, std::optional<std::vector<ChapterProgressResponse>>)> summaryScreen;
+
+    static PlayAlongScreenHooks& shared();
+};

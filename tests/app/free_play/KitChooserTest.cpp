@@ -1,0 +1,147 @@
+#include "KitFixture.h"
+#include "models/provider/SensorsModel.h"
+#include "screens/drum_kit/DrumKitGridScreen.h"
+#include "widgets/drum_kit/DrumKitGridItem.h"
+#include "widgets/elements/TambrixSegmentedControl.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+class KitChooserTest : public KitFixture
+{
+protected:
+    DrumKitGridScreen& build(int height = 800)
+    {
+        screen = new DrumKitGridScreen(&window);
+        window.resize(375, height);
+        screen->resize(375, height);
+        window.show();
+        QApplication::processEvents();
+        return *screen;
+    }
+
+    std::vector<QString> titles() const
+    {
+        std::vector<QString> shown;
+        for (const DrumKitGridItem* tile : screen->tiles())
+            shown.push_back(tile->content().title);
+        return shown;
+    }
+
+    int selectedTile() const
+    {
+        const auto tiles = screen->tiles();
+        for (size_t i = 0; i < tiles.size(); ++i)
+            if (tiles[i]->content().selected)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Past the model's wait between a tap and the load, and the engine's report of the loaded kit.
+    void finishLoad()
+    {
+        advance(300);
+        ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return kit().selection() == DrumKitSelection::loading; }, 2000));
+        kit().drumKitLoaded(1.0);
+        advance(20);
+        ASSERT_EQ(kit().selection(), DrumKitSelection::loaded);
+    }
+
+    DrumKitGridScreen* screen = nullptr;
+};
+
+TEST_F(KitChooserTest, ListsEveryKitAndATapLoadsItsKitOnce)
+{
+    DrumKitGridScreen& chooser = build();
+    keepScreenshot(window.grab().toImage(), "kit-chooser");
+    EXPECT_EQ(titles(), (std::vector<QString> { "Standard Kit", "Groove Kit", "Rock Kit", "Metal Kit", "Jazz Kit" }));
+    EXPECT_EQ(chooser.countLabel()->text(), "5 drum kits");
+    EXPECT_EQ(selectedTile(), 0);
+    EXPECT_EQ(chooser.segments()->selected(), 0);
+    for (const DrumKitGridItem* tile : chooser.tiles())
+        EXPECT_FALSE(tile->content().picture.isNull()) << tile->content().title.toStdString();
+
+    const auto tiles = chooser.tiles();
+    QTest::mouseClick(tiles[2], Qt::LeftButton, {}, tiles[2]->rect().center());
+    EXPECT_EQ(kit().selectedIndex(), 2);
+    EXPECT_EQ(selectedTile(), 0) << "the border follows the stored kit, not the tap";
+    finishLoad();
+    EXPECT_EQ(selectedTile(), 2);
+    EXPECT_EQ(kit().selectedDrumKit()->name, "Rock");
+
+    // The selected kit's tile does not react.
+    QTest::mouseClick(tiles[2], Qt::LeftButton, {}, tiles[2]->rect().center());
+    EXPECT_EQ(kit().selection(), DrumKitSelection::loaded);
+}
+
+TEST_F(KitChooserTest, TheBackgroundTurnsGreyFrom314PointsOfScrolling)
+{
+    DrumKitGridScreen& chooser = build(300);
+    QScrollBar* bar = chooser.scrollArea()->verticalScrollBar();
+    // The tiles are laid out once they are shown, a few turns of the event loop after the page.
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return bar->maximum() >= 314; }, 2000))
+        << "five tiles are taller than a short column";
+    bar->setValue(313);
+    QTest::qWait(400);
+    EXPECT_EQ(chooser.currentColour(), DrumKitGridScreen::restColour);
+    bar->setValue(314);
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil(
+        [&] { return chooser.currentColour() == DrumKitGridScreen::scrolledColour; }, 2000));
+    EXPECT_EQ(chooser.barHeight(), DrumKitGridScreen::collapsedBarHeight);
+    for (DrumKitGridItem* tile : chooser.tiles())
+        EXPECT_EQ(tile->grab().toImage().pixelColor(tile->cardRect().center().toPoint() + QPoint(0, 80)),
+            DrumKitGridScreen::scrolledColour);
+    bar->setValue(0);
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil(
+        [&] { return chooser.currentColour() == DrumKitGridScreen::restColour; }, 2000));
+    EXPECT_EQ(chooser.barHeight(), DrumKitGridScreen::expandedBarHeight);
+}
+
+TEST_F(KitChooserTest, ThePadsEntryShowsEveryKitAsItsFingerPads)
+{
+    DrumKitGridScreen& chooser = build();
+    const QRect padsEntry = chooser.segments()->entryRect(1);
+    QTest::mouseClick(chooser.segments(), Qt::LeftButton, {}, padsEntry.center());
+    QApplication::processEvents();
+    EXPECT_TRUE(kit().fingerDrummingEnabled());
+    EXPECT_EQ(chooser.segments()->selected(), 1);
+    keepScreenshot(window.grab().toImage(), "kit-chooser-pads");
+    for (const DrumKitGridItem* tile : chooser.tiles())
+    {
+        ASSERT_TRUE(tile->content().pads.has_value()) << tile->content().title.toStdString();
+        EXPECT_EQ(tile->content().pads->size(), 16u);
+    }
+    EXPECT_EQ(*chooser.tiles()[0]->content().pads, kit().getFingerDrummingPads(0));
+}
+
+class ElectronicKitChooserTest : public KitChooserTest
+{
+protected:
+    void SetUp() override
+    {
+        KitChooserTest::SetUp();
+        // An electronic kit listed by the engine, with none of the models the update would otherwise feed.
+        auto model = std::make_unique<SensorsModel>(nullptr);
+        const QString devices = R"({"0":{"uuid":"TD17-XY99","name":"TD-17 MIDI 1","battery":80,"placement":false,)"
+                                R"("firmware":"1.2","hardware":"3","identifier":"24 0"}})";
+        auto update = model->deviceUpdated(devices, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return update.isReady(); }, 2000));
+        ASSERT_TRUE(model->electronicDrumKitConnected());
+        Providers::shared().provide(std::move(model));
+    }
+};
+
+TEST_F(ElectronicKitChooserTest, OnlyStandardAndJazzAreListedAndTheSecondTileLoadsJazz)
+{
+    DrumKitGridScreen& chooser = build();
+    EXPECT_EQ(titles(), (std::vector<QString> { "Standard Kit", "Jazz Kit" }));
+    EXPECT_EQ(chooser.countLabel()->text(), "2 drum kits");
+    const auto tiles = chooser.tiles();
+    QTest::mouseClick(tiles[1], Qt::LeftButton, {}, tiles[1]->rect().center());
+    EXPECT_EQ(kit().selectedIndex(), 4);
+    finishLoad();
+    EXPECT_EQ(kit().selectedDrumKit()->name, "Jazz");
+    EXPECT_EQ(selectedTile(), 1);
+}

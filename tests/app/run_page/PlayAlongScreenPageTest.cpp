@@ -1,0 +1,275 @@
+#include "RunPageFixture.h"
+
+#include "models/provider/GuidedPracticeModel.h"
+#include "widgets/animation/Tween.h"
+#include "widgets/playalong/HighwayLeftWidget.h"
+#include "widgets/playalong/HighwaySidebarWidget.h"
+#include "widgets/playalong/PlayAlongHighwayView.h"
+#include "widgets/playalong/PlayAlongWidget.h"
+#include "widgets/playalong/RunDriver.h"
+
+#include <algorithm>
+
+namespace {
+
+bool hasCall(const std::vector<std::string>& calls, const std::string& name)
+{
+    return std::find(calls.begin(), calls.end(), name) != calls.end();
+}
+
+std::vector<ChapterLoop> twoLoops()
+{
+    ChapterLoop first;
+    first.id = 1;
+    first.note = 4;
+    first.velocity = 100;
+    ChapterLoop second = first;
+    second.id = 2;
+    second.note = 7;
+    return { first, second };
+}
+
+} // namespace
+
+class PlayAlongScreenPageTest : public RunPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        RunPageFixture::SetUp();
+        // A page below the run, as the course page is in the program, so the run's page can close.
+        auto* below = new QWidget;
+        below->setObjectName("coursePage");
+        root->push(TambrixNavigator::makeRoute(below, PushOptions { .animated = false }));
+        settings.setBool(RunDriver::practiceTutorialDueKey, false);
+    }
+
+    void closeScreen()
+    {
+        QPointer<PlayAlongScreen> page(screen);
+        ASSERT_TRUE(root->pop());
+        step(400);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(page.isNull());
+    }
+
+    bool countingIn() const { return screen->playbackModel().playbackType() == PlaybackType::countdown; }
+};
+
+TEST_F(PlayAlongScreenPageTest, LaysOutTheColumnDividerAndTopOverlayOfEachKindOfRun)
+{
+    struct Case
+    {
+        PlayAlongMode mode;
+        int overlayWidth;
+        bool topScrubber;
+        const char* shot;
+    };
+    for (const Case& c : { Case { PlayAlongMode::performance, 616, true, "run-page-performance.png" },
+             Case { PlayAlongMode::practice, 521, false, "run-page-free-practice.png" },
+             Case { PlayAlongMode::tutorial, 616, true, "run-page-tutorial.png" } })
+    {
+        SCOPED_TRACE(c.shot);
+        open(c.mode);
+        ASSERT_TRUE(until([&] { return countingIn(); })) << "the first frame starts the count-in";
+        EXPECT_EQ(screen->currentColumnWidth(), 375);
+        EXPECT_EQ(screen->leftColumn()->geometry(), QRect(0, 0, 375, 900));
+        EXPECT_EQ(screen->divider()->geometry(), QRect(374, 0, 1, 900));
+        EXPECT_EQ(screen->playingStage()->geometry(), QRect(375, 0, 1440 - 375, 900));
+        EXPECT_EQ(NavigatorKeys::leftHighwayKey(), screen->leftColumn());
+        ASSERT_EQ(screen->leftColumn()->depth(), 1);
+        EXPECT_NE(qobject_cast<HighwayLeftWidget*>(screen->leftColumn()->current()->page()), nullptr);
+        EXPECT_EQ(screen->topOverlay()->width(), c.overlayWidth);
+        EXPECT_NEAR(screen->topOverlay()->x() + c.overlayWidth / 2.0, (1440 - 375) / 2.0, 1);
+        EXPECT_EQ(screen->topOverlay()->findChild<QWidget*>("topScrubberPlaceholder") != nullptr, c.topScrubber);
+        EXPECT_NE(screen->topOverlay()->findChild<QWidget*>("scoringWidgetPlaceholder"), nullptr);
+        EXPECT_EQ(PlayAlongScreen::playAlongKey(), screen);
+
+        const QImage shot = screenshot(c.shot);
+        EXPECT_EQ(shot.pixelColor(374, 450), QColor(0xFFC9C9C9)) << "the divider";
+        closeScreen();
+        EXPECT_EQ(PlayAlongScreen::playAlongKey(), nullptr);
+    }
+}
+
+TEST_F(PlayAlongScreenPageTest, HidingTheSidebarTwiceQuicklyNarrowsTheColumnOnceAndShowingItWidensIt)
+{
+    open(PlayAlongMode::performance);
+    ASSERT_TRUE(until([&] { return countingIn(); }));
+    PlaybackModel& transport = screen->playbackModel();
+    transport.toggleSidebar();
+    transport.toggleSidebar(); // refused while the column moves
+    EXPECT_TRUE(transport.sidebarHidden());
+    EXPECT_TRUE(transport.sidebarAnimating());
+    EXPECT_EQ(screen->leftColumn()->depth(), 2) << "the narrow panel is pushed at once";
+    step(200);
+    EXPECT_GT(screen->currentColumnWidth(), 126);
+    EXPECT_LT(screen->currentColumnWidth(), 375);
+    step(260);
+    EXPECT_EQ(screen->currentColumnWidth(), 126);
+    EXPECT_EQ(screen->divider()->x(), 125);
+    EXPECT_EQ(screen->playingStage()->x(), 126);
+    EXPECT_FALSE(transport.sidebarAnimating());
+    auto* sidebar = qobject_cast<HighwaySidebarWidget*>(screen->leftColumn()->current()->page());
+    ASSERT_NE(sidebar, nullptr);
+    screenshot("run-page-narrow.png");
+
+    // The narrow panel refuses the back request: only its own button widens the column.
+    EXPECT_TRUE(screen->leftColumn()->requestBack());
+    EXPECT_EQ(screen->leftColumn()->depth(), 2);
+
+    transport.toggleSidebar();
+    step(460);
+    EXPECT_EQ(screen->currentColumnWidth(), 375);
+    EXPECT_FALSE(transport.sidebarHidden());
+    EXPECT_TRUE(until([&] { return screen->leftColumn()->depth() == 1; }));
+}
+
+TEST_F(PlayAlongScreenPageTest, ClosingDetachesTheSongAndStopsItUnlessTheRunIsATutorial)
+{
+    for (const auto& [mode, stops] : { std::pair { PlayAlongMode::performance, true },
+             std::pair { PlayAlongMode::practice, true }, std::pair { PlayAlongMode::tutorial, false } })
+    {
+        SCOPED_TRACE(int(mode));
+        fake_engine::reset();
+        resets = 0;
+        settings.setBool(RunDriver::practiceTutorialDueKey, true);
+        open(mode);
+        closeScreen();
+        EXPECT_EQ(resets, 1);
+        EXPECT_EQ(hasCall(EngineRecorder::engineCalls(), "stopSong"), stops);
+        EXPECT_EQ(settings.getBool(RunDriver::practiceTutorialDueKey), false);
+    }
+}
+
+TEST_F(PlayAlongScreenPageTest, TheBackRequestDoesNotLeaveTheRun)
+{
+    open(PlayAlongMode::performance);
+    EXPECT_TRUE(root->requestBack());
+    EXPECT_EQ(root->current()->page(), screen);
+}
+
+TEST_F(PlayAlongScreenPageTest, TheEndOfAPerformanceRunOpensTheSummaryInThePagesPlace)
+{
+    struct Case
+    {
+        const char* name;
+        int isFree;
+        bool verifiedUser;
+        bool fetchFails;
+        QStringList expected;
+    };
+    const QStringList account { "calculateAchievements 0", "fetchChapterProgress 11 0", "summary 2" };
+    for (const Case& c : { Case { "guest run", 1, false, false, { "summary none" } },
+             Case { "free course, verified user", 1, true, false, account },
+             Case { "paid course, signed out", 0, false, false, account },
+             Case { "progress fetch dropped", 0, true, true,
+                 { "calculateAchievements 0", "fetchChapterProgress 11 0", "summary none" } } })
+    {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        verified = c.verifiedUser;
+        progressFails = c.fetchFails;
+        editCourse = [&](Course& course) { course.isFree = c.isFree; };
+        open(PlayAlongMode::performance);
+        ASSERT_TRUE(until([&] { return countingIn(); }));
+        QPointer<PlayAlongScreen> page(screen);
+        reportOnPage(16);
+        ASSERT_TRUE(until([&] { return log.contains(c.expected.back()); }));
+        EXPECT_EQ(log, c.expected);
+        ASSERT_TRUE(shownSummary.has_value());
+        EXPECT_EQ(shownSummary->chapter.id, 11);
+        step(400);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(page.isNull()) << "the summary replaces the run page";
+        EXPECT_EQ(root->current()->page()->objectName(), "summaryPage");
+        EXPECT_EQ(root->depth(), 2);
+        root->pop();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(PlayAlongScreenPageTest, TheTopOverlayFadesOutWhenTheSongHasFinished)
+{
+    open(PlayAlongMode::performance);
+    ASSERT_TRUE(until([&] { return countingIn(); }));
+    progressHangs = true; // the summary waits, so the run page stays
+    reportOnPage(16);
+    EXPECT_TRUE(screen->topOverlay()->isVisible());
+    step(320);
+    EXPECT_FALSE(screen->topOverlay()->isVisible());
+}
+
+TEST_F(PlayAlongScreenPageTest, TheFirstPracticeRunShowsThePauseTutorialThenSwitchesTheHostAndCountsIn50MsLater)
+{
+    settings.setBool(RunDriver::practiceTutorialDueKey, true);
+    open(PlayAlongMode::practice);
+    ASSERT_TRUE(until([&] { return !dialogs.empty(); }));
+    EXPECT_EQ(dialogs, std::vector<RunTutorialDialog> { RunTutorialDialog::pause });
+    ASSERT_TRUE(until([&] { return hasCall(engine.hostCalls, "startPracticeMode"); }));
+    EXPECT_FALSE(countingIn()) << "the driver leaves the count-in to the tutorial";
+    scheduler.advance(std::chrono::milliseconds(49));
+    EXPECT_FALSE(countingIn());
+    scheduler.advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(countingIn());
+}
+
+TEST_F(PlayAlongScreenPageTest, AFirstGuidedPracticeRunSkipsTheTutorialUntilALaterRun)
+{
+    settings.setBool(RunDriver::practiceTutorialDueKey, true);
+    settings.setBool("showed_practice_tutorial", true);
+    createRun(PlayAlongMode::practice);
+    GuidedPracticeOptions options;
+    run->setGuidedPractice(GuidedPracticeModel::createModel(twoLoops(), false, options, 2, 0));
+    screen = new PlayAlongScreen(std::move(playback), std::move(duration), std::move(run), [] {}, nullptr, dependencies());
+    pushScreen();
+    ASSERT_TRUE(until([&] { return countingIn(); })) << "the driver counts in itself";
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(settings.getBool(RunDriver::practiceTutorialDueKey), false);
+    EXPECT_EQ(settings.getBool("showed_practice_tutorial"), false);
+    EXPECT_TRUE(until([&] { return hasCall(engine.hostCalls, "startPracticeMode"); }));
+}
+
+TEST_F(PlayAlongScreenPageTest, TheTutorialCourseShowsItsDialogsOnceEachInOrderAsTheGradeRises)
+{
+    editCourse = [](Course& course) { course.isTutorial = 1; };
+    std::vector<std::pair<RunTutorialDialog, double>> shown;
+    PlayAlongScreenHooks::shared().tutorialDialog = [&](RunTutorialDialog kind, QWidget*) -> QCoro::Task<> {
+        shown.emplace_back(kind, screen->playAlongModel().getTutorialGrade());
+        co_return;
+    };
+    open(PlayAlongMode::tutorial);
+    ASSERT_TRUE(until([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown.front().first, RunTutorialDialog::realtimeFeedback);
+    step(1000);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.back().first, RunTutorialDialog::progress);
+    shown.clear();
+
+    PlayAlongModel& model = screen->playAlongModel();
+    const std::vector<Midi> notes = model.midiNotes();
+    for (const Midi& note : notes)
+        if (note.note > 29)
+            model.addPerfectHit(note, nullptr);
+    // A few more notifications after the last hit: no dialog comes twice.
+    emit model.changed();
+    emit model.changed();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].first, RunTutorialDialog::tensionRod);
+    EXPECT_GE(shown[0].second, 0.25);
+    EXPECT_EQ(shown[1].first, RunTutorialDialog::songPassed);
+    EXPECT_GE(shown[1].second, 0.75);
+    EXPECT_EQ(shown[2].first, RunTutorialDialog::allTensionRods);
+    EXPECT_GE(shown[2].second, 1.0);
+}
+
+TEST_F(PlayAlongScreenPageTest, ThePlayingAreaShowsTheHighwayBesideTheColumn)
+{
+    PlayAlongHighwayView::install();
+    open(PlayAlongMode::performance);
+    ASSERT_TRUE(until([&] { return countingIn(); }));
+    EXPECT_NE(qobject_cast<PlayAlongHighwayView*>(screen->playingArea()->view()), nullptr);
+    const QImage shot = screenshot("run-page-highway.png");
+    EXPECT_EQ(shot.pixelColor(374, 450), QColor(0xFFC9C9C9));
+    PlayAlongWidget::setHighwayFactory(nullptr);
+}
