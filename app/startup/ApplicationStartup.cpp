@@ -11,6 +11,7 @@
 #include "models/provider/ProviderHelper.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/Providers.h"
+#include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
@@ -107,6 +108,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
     AnimatedImageModel::installFrameHooks();
+    PlayAlongSummaryScreen::install();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
 

@@ -91,15 +91,15 @@ void ChapterTensionRodsWidget::paintEvent(QPaintEvent*)
         const QRectF box(left + k * cell.width(), 0, cell.width(), cell.height());
         const bool isEarned = k < earned;
         const QPixmap still = AssetPath::pixmap(staticImage(k), ratio);
+        const FrameSequence* sequence = animated && isEarned ? frames(k) : nullptr;
+        const bool playing = sequence != nullptr && !sequence->empty();
+        // An earned rod whose frames are not loaded shows its still picture in colour instead.
         if (!still.isNull())
         {
-            const bool grey = animated || !isEarned;
+            const bool grey = !isEarned || playing;
             painter.drawPixmap(box, grey ? TintedImage::tinted(still, silhouette) : still, QRectF(still.rect()));
         }
-        if (!animated || !isEarned)
-            continue;
-        const FrameSequence* sequence = frames(k);
-        if (sequence == nullptr || sequence->empty())
+        if (!playing)
             continue;
         painter.save();
         painter.translate(box.topLeft());

@@ -15,7 +15,9 @@ DynamicConsistencySummaryGraph::DynamicConsistencySummaryGraph(std::vector<NoteH
       reveal(new Tween(revealMs, this))
 {
     setObjectName(QStringLiteral("dynamicConsistencyChart"));
-    setFixedHeight(compact ? 100 : 160);
+    chartHeight = compact ? 100 : 160;
+    // The section letters stand below the chart, in the room above the selector row.
+    setFixedHeight(chartHeight + letterRoom);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(reveal, &Tween::valueChanged, this, qOverload<>(&QWidget::update));
     Scheduler::shared().schedule(std::chrono::milliseconds(revealDelayMs), this, [this] { reveal->forward(); });
@@ -41,5 +43,5 @@ void DynamicConsistencySummaryGraph::paintEvent(QPaintEvent*)
     inputs.selected = selected;
     inputs.locale = SummaryPanelStyle::locale(this);
     inputs.progress = revealValue();
-    SummaryDynamicConsistencyPainter(std::move(inputs)).paint(painter, QSizeF(size()));
+    SummaryDynamicConsistencyPainter(std::move(inputs)).paint(painter, QSizeF(width(), chartHeight));
 }

@@ -19,6 +19,7 @@ class DynamicConsistencySummaryGraph : public QWidget
 public:
     static constexpr int revealMs = 400;
     static constexpr int revealDelayMs = 600;
+    static constexpr int letterRoom = 36;
 
     DynamicConsistencySummaryGraph(std::vector<NoteHit> hits, std::vector<Midi> sections, bool jazzSectionNames,
         bool compact, QWidget* parent = nullptr);
@@ -33,6 +34,7 @@ private:
     std::vector<NoteHit> hits;
     std::vector<Midi> sections;
     bool jazz;
+    int chartHeight = 100;
     std::optional<SummaryDynamicConsistencyType> selected;
     Tween* reveal;
 };

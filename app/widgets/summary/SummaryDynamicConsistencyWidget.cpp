@@ -93,7 +93,9 @@ void SummaryDynamicConsistencyWidget::buildBody()
             { { SummaryDynamicConsistencyContent::title(SummaryDynamicConsistencyType::volume), volumeDot() },
                 { SummaryDynamicConsistencyContent::title(SummaryDynamicConsistencyType::dynamicConsistency),
                     SummaryDynamicConsistencyPainter::lineColour } },
-            Theme::text(Theme::TextRole::labelLarge).lighter(2), 20,
+            Theme::text(Theme::TextRole::labelLarge).lighter(2),
+            // The chart's section letters take the row's room above it.
+            QMargins(20, 0, 20, 20),
             [this](int tapped) { selectSeries(SummaryDynamicConsistencyType(tapped)); });
         row->setSelected(selected ? std::optional<int>(int(*selected)) : std::nullopt);
         column->addWidget(row);

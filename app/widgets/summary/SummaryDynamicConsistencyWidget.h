@@ -1,6 +1,9 @@
 #pragma once
 
+#include "DynamicConsistencyGraph.h"
+#include "DynamicConsistencySummaryGraph.h"
 #include "SummaryPanel.h"
+#include "SummarySeriesRow.h"
 
 #include "models/enums/SummaryDynamicConsistencyType.h"
 #include "models/run/Midi.h"
@@ -13,10 +16,7 @@
 #include <optional>
 #include <vector>
 
-class DynamicConsistencyGraph;
-class DynamicConsistencySummaryGraph;
 class QLabel;
-class SummarySeriesRow;
 
 // The dynamics panel. Given the run's hits and sections (the run summary) it is a closed card whose body is
 // a chart of the run with a series selector; otherwise (the statistics pages) an always-open card with the

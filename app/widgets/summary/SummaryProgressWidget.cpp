@@ -126,7 +126,7 @@ SummaryProgressWidget::SummaryProgressWidget(std::vector<ChapterProgressResponse
               SummaryProgressContent::colour(SummaryProgressType::timingAccuracy) },
             { SummaryProgressContent::title(SummaryProgressType::dynamicConsistency),
                 SummaryProgressContent::colour(SummaryProgressType::dynamicConsistency) } },
-        Theme::text(Theme::TextRole::labelLarge), 0, [this](int tapped) { selectType(SummaryProgressType(tapped)); });
+        Theme::text(Theme::TextRole::labelLarge), QMargins(), [this](int tapped) { selectType(SummaryProgressType(tapped)); });
     column->addWidget(row);
     column->addStretch(1);
     body->installEventFilter(this);

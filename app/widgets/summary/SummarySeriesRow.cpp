@@ -57,13 +57,13 @@ private:
     std::function<void(int)> onTap;
 };
 
-SummarySeriesRow::SummarySeriesRow(std::vector<Entry> given, TextStyle titleStyle, int padding,
+SummarySeriesRow::SummarySeriesRow(std::vector<Entry> given, TextStyle titleStyle, QMargins padding,
     std::function<void(int)> onTap, QWidget* parent)
     : QWidget(parent), entries(std::move(given))
 {
     setObjectName(QStringLiteral("seriesRow"));
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setContentsMargins(padding);
     layout->setSpacing(0);
     layout->addStretch(1);
     for (int i = 0; i < int(entries.size()); ++i)

@@ -23,7 +23,7 @@ public:
 
     static constexpr int dotSize = 10;
 
-    SummarySeriesRow(std::vector<Entry> entries, TextStyle titleStyle, int padding, std::function<void(int)> onTap,
+    SummarySeriesRow(std::vector<Entry> entries, TextStyle titleStyle, QMargins padding, std::function<void(int)> onTap,
         QWidget* parent = nullptr);
 
     // The selection after a tap: one selected series is cleared by any tap, otherwise the tapped one is.
