@@ -24,6 +24,7 @@
 #include "utils/Scheduler.h"
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
+#include "widgets/dialogs/DialogHooks.h"
 #include "widgets/playalong/PlayAlongHighwayView.h"
 
 #include <QLayout>
@@ -107,6 +108,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     const QPointer<QWidget> view = options.view;
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
+    DialogHooks::install();
     AnimatedImageModel::installFrameHooks();
     PlayAlongSummaryScreen::install();
     if (options.view != nullptr && view.isNull())

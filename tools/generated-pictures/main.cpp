@@ -1,8 +1,10 @@
 // Writes the application's generated pictures (icons, kit parts, kit pictures, animated sequences) below the
 // given folder.
 #include "AnimatedFramePainter.h"
+#include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
+#include "OnboardingPicturePainter.h"
 #include "SummaryIconPainter.h"
 
 #include <QDir>
@@ -26,10 +28,13 @@ int main(int argc, char** argv)
     const QString root = QString::fromLocal8Bit(argv[1]);
     try
     {
-        IconPainter(root).writeAll();
+        const IconPainter icons(root);
+        icons.writeAll();
+        DialogIconPainter(icons).writeAll();
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();
+        OnboardingPicturePainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
@@ -42,7 +47,7 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&list);
     out << "<RCC>\n  <qresource prefix=\"/\">\n";
-    QDirIterator files(root, { "*.png", "*.webp" }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root, { "*.png", "*.webp", "*.jpeg" }, QDir::Files, QDirIterator::Subdirectories);
     QStringList paths;
     while (files.hasNext())
         paths << QDir(root).relativeFilePath(files.next());

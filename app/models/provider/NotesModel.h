@@ -38,7 +38,7 @@ public:
     ActivityTrackingHandler& activityTrackingHandler() override { return *tracking; }
 
     // Forgets the latest hit when its source is not among the connected devices; notifies in every case.
-    void updateDevices(const QStringList& connectedNames);
+    void updateDevices(const QStringList& connectedNames) override;
 
     // The selected kit's name for analytics ("Standard" when none is selected).
     std::optional<QString> drumKitName() const { return kitName; }

@@ -4,6 +4,7 @@
 #include "models/run/Note.h"
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class ActivityTrackingHandler;
@@ -27,6 +28,14 @@ public:
     virtual void removePressedKey(const QString& key) = 0;
 
     virtual ActivityTrackingHandler& activityTrackingHandler() = 0;
+
+    // The inputs now listed: a latest hit from an input that went away is forgotten; notifies in every case.
+    // Stand-ins that keep no hit of their own only notify.
+    virtual void updateDevices(const QStringList& listedIds)
+    {
+        Q_UNUSED(listedIds);
+        emit changed();
+    }
 
 signals:
     void changed();

@@ -104,6 +104,8 @@ void FreePlayScreen::devicesChanged()
         ids << sensor.id;
     if (auto* hovers = SharedModels::find<HoverModel>())
         hovers->updateDevices(ids);
+    if (notes)
+        notes->updateDevices(ids);
     button->setDevices({ static_cast<int>(ids.size()), model->getConnectedString(scope.localizations()),
         model->korvanta2Connected() });
 }

@@ -8,6 +8,7 @@
 class Clock;
 class LocalizationScope;
 class ConnectionButtonWidget;
+class NotesTarget;
 class QLabel;
 class Scheduler;
 class WakeLockHandler;
@@ -81,5 +82,5 @@ private:
     qreal currentScale = 1.0;
     QPointer<QWidget> watchedWindow;
     QPointer<QObject> sensors;
-    QPointer<QObject> notes;
+    QPointer<NotesTarget> notes;
 };

@@ -1,29 +1,15 @@
 #include "ExploreCoursesScreen.h"
 
 #include "OnboardingNavigation.h"
+#include "models/enums/utils/TabBarItem.h"
 #include "models/provider/CourseModel.h"
 #include "models/provider/OnboardingTarget.h"
 #include "models/provider/SharedModels.h"
+#include "models/provider/TabBarModel.h"
 #include "utils/LocalizationRefresh.h"
 #include "widgets/onboarding/OnboardingImage.h"
 #include "widgets/onboarding/OnboardingPage.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(exploreCoursesLog, "tambrix.onboarding.explore")
-
-namespace {
-
-ExploreCoursesScreen::CourseRequest& courseRequest()
-{
-    static ExploreCoursesScreen::CourseRequest request;
-    return request;
-}
-
-} // namespace
-
-void ExploreCoursesScreen::setCourseRequest(CourseRequest request) { courseRequest() = std::move(request); }
 
 ExploreCoursesScreen::ExploreCoursesScreen(bool whatsNextForm, QWidget* parent) : QWidget(parent), whatsNext(whatsNextForm)
 {
@@ -57,12 +43,19 @@ ExploreCoursesScreen::ExploreCoursesScreen(bool whatsNextForm, QWidget* parent) 
 
 void ExploreCoursesScreen::mainPressed()
 {
-    if (courseRequest())
-        courseRequest()(whatsNext);
-    else
-        qCInfo(exploreCoursesLog) << "No tab bar to open the course in";
+    // The course card of the requested course opens it when the Courses tab is next built.
+    TabBarModel* tabBar = SharedModels::find<TabBarModel>();
+    if (tabBar != nullptr)
+    {
+        if (whatsNext)
+            tabBar->openCourse31OnShow = true;
+        else
+            tabBar->openTutorialCourseOnShow = true;
+    }
     if (auto* courses = SharedModels::find<CourseModel>())
         courses->setSheetMusicEnabledQuietly(false);
+    if (tabBar != nullptr)
+        tabBar->changeSelectedTabBar(static_cast<int>(TabBarItem::courses));
     finish();
 }
 

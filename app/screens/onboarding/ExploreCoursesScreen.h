@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class OnboardingSheetWidget;
 class OnboardingTextColumn;
 
@@ -16,11 +14,6 @@ class ExploreCoursesScreen : public QWidget, public LocalizationHelperStateful
     Q_OBJECT
 
 public:
-    // The tab bar's part of the main button: set the one-shot course request of the form and select the
-    // Courses tab. The tab bar's area installs it; without one no course opens.
-    using CourseRequest = std::function<void(bool whatsNext)>;
-    static void setCourseRequest(CourseRequest request);
-
     static inline const QString gettingStartedLocation = QStringLiteral("onboarding_explore_courses");
     static inline const QString whatsNextLocation = QStringLiteral("onboarding_whats_next");
 

@@ -5,6 +5,7 @@
 #include "OnboardingNavigation.h"
 #include "services/analytics/OnboardingAnalytics.h"
 #include "utils/LocalizationRefresh.h"
+#include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/onboarding/OnboardingPage.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
 
@@ -13,12 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-HowToFingerDrumScreen::KitViewFactory& kitViewFactory()
-{
-    static HowToFingerDrumScreen::KitViewFactory factory;
-    return factory;
-}
 
 // Keeps the kit box 48 points below its top, centred, as wide as the height allows.
 class KitOverlay : public QWidget
@@ -46,8 +41,6 @@ private:
 
 } // namespace
 
-void HowToFingerDrumScreen::setKitViewFactory(KitViewFactory factory) { kitViewFactory() = std::move(factory); }
-
 int HowToFingerDrumScreen::kitBoxWidth(int overlayHeight)
 {
     return std::max(0, std::min(kitBoxMaxWidth, overlayHeight - kitTopMargin - 300));
@@ -60,13 +53,10 @@ HowToFingerDrumScreen::HowToFingerDrumScreen(QWidget* parent) : QWidget(parent)
 
     box = new QWidget;
     box->setObjectName("howToFingerDrumKitBox");
-    if (kitViewFactory())
-        if (QWidget* kit = kitViewFactory()())
-        {
-            auto* holder = new QVBoxLayout(box);
-            holder->setContentsMargins(0, 0, 0, 0);
-            holder->addWidget(kit);
-        }
+    // The playable kit with its default options, finger pads included while finger drumming is on.
+    auto* holder = new QVBoxLayout(box);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(new DrumKitWidget(DrumKitWidget::Inputs {}));
 
     OnboardingBottomWidget::Options bar;
     bar.onMainPressed = [this] { continuePressed(); };

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class OnboardingSheetWidget;
 class OnboardingTextColumn;
 
@@ -19,11 +17,6 @@ public:
     static constexpr int kitTopMargin = 48;
     static constexpr int kitBoxHeight = 454;
     static constexpr int kitBoxMaxWidth = 500;
-
-    // The on-screen kit with its default options; the on-screen kit's area installs it. Without one the box
-    // stays empty.
-    using KitViewFactory = std::function<QWidget*()>;
-    static void setKitViewFactory(KitViewFactory factory);
 
     explicit HowToFingerDrumScreen(QWidget* parent = nullptr);
 

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-QCoro::Task<> DismissibleDialogRoute::show(QWidget* context, QWidget* dialog, Options options)
+QCoro::Task<> DismissibleDialogRoute::show(QWidget* context, QWidget* dialog, const Options& options)
 {
     Navigator* root = Navigator::rootOf(context);
     if (root == nullptr)
@@ -21,6 +21,8 @@ QCoro::Task<> DismissibleDialogRoute::show(QWidget* context, QWidget* dialog, Op
 
 QRect DismissibleDialogRoute::pageGeometry(const QRect& stage, const QWidget& page) const
 {
+    if (options.placement)
+        return options.placement(stage);
     const QRect area = stage.marginsRemoved(options.insets);
     QRect box(QPoint(0, 0), preferredPageSize(&page, area.size()));
     box.moveCenter(area.center());

@@ -6,6 +6,8 @@
 
 #include <QMargins>
 
+#include <functional>
+
 // The standard dialog: the dialog widget (which draws its own frame) sits in the middle of the window above a
 // dim barrier, at the size it asks for within the insets. A click on the barrier or Escape closes it, and
 // nothing else happens: whoever waits on it learns only that it closed. A dialog that must stay until its
@@ -22,6 +24,9 @@ public:
         bool barrierDismissible = true;
         // The room kept clear between the dialog and the window's edges.
         QMargins insets { 16, 16, 16, 16 };
+        // Where the dialog stands instead, given the stage (a bubble at its fixed place); the insets then play
+        // no part.
+        std::function<QRect(const QRect& stage)> placement {};
     };
 
     static constexpr int fadeMs = 150;
@@ -33,7 +38,8 @@ public:
     // Shows the dialog above everything (on the root navigator of the context); completes once it has closed.
     // Without a navigator above the context the dialog is dropped and the task completes at once.
     static QCoro::Task<> show(QWidget* context, QWidget* dialog) { return show(context, dialog, Options {}); }
-    static QCoro::Task<> show(QWidget* context, QWidget* dialog, Options options);
+    // The options are read before the task first waits, so a temporary is safe here.
+    static QCoro::Task<> show(QWidget* context, QWidget* dialog, const Options& options);
 
     Transition transition() const override { return Transition::fade; }
     int transitionMs() const override { return fadeMs; }

@@ -38,7 +38,7 @@ ModalBottomSheetRoute::~ModalBottomSheetRoute()
         delete contentWidget.data();
 }
 
-QCoro::Task<> ModalBottomSheetRoute::show(QWidget* context, QWidget* page, Options options)
+QCoro::Task<> ModalBottomSheetRoute::show(QWidget* context, QWidget* page, const Options& options)
 {
     Navigator* navigator = Navigator::of(context);
     if (navigator == nullptr)

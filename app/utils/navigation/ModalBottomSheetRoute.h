@@ -37,7 +37,8 @@ public:
     // Shows the page as a sheet on the navigator nearest to the context (so a sheet from the tab column rises in
     // the column); completes once it has closed. Without a navigator the page is dropped at once.
     static QCoro::Task<> show(QWidget* context, QWidget* page) { return show(context, page, Options {}); }
-    static QCoro::Task<> show(QWidget* context, QWidget* page, Options options);
+    // The options are read before the task first waits, so a temporary is safe here.
+    static QCoro::Task<> show(QWidget* context, QWidget* page, const Options& options);
     // Exactly this size, on a transparent face: the sheets of the sensor pages.
     static Options fixedTransparent(QSize size);
 

@@ -6,9 +6,9 @@
 
 class QWidget;
 
-// Asks whether a kit setting changed on one kit applies to all kits. The dialog with its two buttons is the
-// dialogs' own view; it takes this place once it exists. Until then a plain stand-in with the same texts
-// and buttons shows. Each button closes the dialog, then runs its action; the task ends when it closed.
+// Asks whether a kit setting changed on one kit applies to all kits, with the drum-kit settings dialog in the
+// standard dialog route. Each button closes the dialog, then runs its action; a click outside runs neither.
+// The task ends when the dialog has closed.
 class DrumKitSettingsDialogHook
 {
 public:
@@ -19,6 +19,6 @@ public:
     // Shows the dialog and tells which button closed it (none when it was closed otherwise).
     enum class Answer { none, applyToAll, onlyThisKit };
     static QCoro::Task<Answer> ask(QWidget* context);
-    // Puts a view (or a test's recording fake) in place; an empty one restores the stand-in.
+    // Puts a test's recording fake in place; an empty one restores the dialog.
     static void set(Show show);
 };

@@ -284,7 +284,7 @@ TEST_F(KitSettingsScreensTest, ASnareGestureTurnedOnAndOffStillAsks)
     EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "gesture", "use_snare_gesture" }, { "apply_to_all", false } }));
 }
 
-TEST_F(KitSettingsScreensTest, UntilTheDialogExistsAStandInAsksWithTheSameTextsAndButtons)
+TEST_F(KitSettingsScreensTest, WithoutAFakeTheDrumKitSettingsDialogAsks)
 {
     DrumKitSettingsDialogHook::set({});
     DrumKitModel& kitModel = createModel();
@@ -294,16 +294,16 @@ TEST_F(KitSettingsScreensTest, UntilTheDialogExistsAStandInAsksWithTheSameTextsA
 
     navigator->maybePop();
     step(300);
-    auto* card = navigator->findChild<QWidget*>("drumKitSettingsDialogPlaceholder");
+    auto* card = navigator->findChild<QWidget*>("drumKitSettingsDialog");
     ASSERT_NE(card, nullptr);
     QStringList texts;
     for (const QLabel* label : card->findChildren<QLabel*>())
         texts << label->text();
     EXPECT_TRUE(texts.contains("Apply Changes"));
     EXPECT_TRUE(texts.contains("Would you like to apply these changes to all drum kits?"));
-    auto* applyToAll = card->findChild<QAbstractButton*>("applyToAll");
+    auto* applyToAll = card->findChild<QAbstractButton*>("confirmButton");
     ASSERT_NE(applyToAll, nullptr);
-    screenshot(navigator, "drum-kit-settings-dialog-stand-in");
+    screenshot(navigator, "drum-kit-settings-dialog");
 
     QTest::mouseClick(applyToAll, Qt::LeftButton);
     ASSERT_TRUE(until([&] { return navigator->depth() == 1; }));

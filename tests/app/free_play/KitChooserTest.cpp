@@ -1,6 +1,7 @@
 #include "KitFixture.h"
-#include "models/provider/SensorsModel.h"
 #include "screens/drum_kit/DrumKitGridScreen.h"
+#include "screens/free_play/FreePlayScreen.h"
+#include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/drum_kit/DrumKitGridItem.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 
@@ -122,14 +123,7 @@ protected:
     void SetUp() override
     {
         KitChooserTest::SetUp();
-        // An electronic kit listed by the engine, with none of the models the update would otherwise feed.
-        auto model = std::make_unique<SensorsModel>(nullptr);
-        const QString devices = R"({"0":{"uuid":"TD17-XY99","name":"TD-17 MIDI 1","battery":80,"placement":false,)"
-                                R"("firmware":"1.2","hardware":"3","identifier":"24 0"}})";
-        auto update = model->deviceUpdated(devices, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return update.isReady(); }, 2000));
-        ASSERT_TRUE(model->electronicDrumKitConnected());
-        Providers::shared().provide(std::move(model));
+        listElectronicKit();
     }
 };
 
@@ -144,4 +138,27 @@ TEST_F(ElectronicKitChooserTest, OnlyStandardAndJazzAreListedAndTheSecondTileLoa
     finishLoad();
     EXPECT_EQ(kit().selectedDrumKit()->name, "Jazz");
     EXPECT_EQ(selectedTile(), 1);
+}
+
+using FreePlayKitTest = KitFixture;
+
+TEST_F(FreePlayKitTest, ThePaneShowsTheSelectedKitAndPassesTheListedInputsToTheNotes)
+{
+    listElectronicKit();
+    FreePlayScreen::Options options;
+    options.clock = &clock;
+    options.scheduler = &scheduler;
+    auto* pane = new FreePlayScreen(*scope, options, &window);
+    // Where the main layout puts it in the narrowest window.
+    window.resize(831, 751);
+    pane->setGeometry(376, 0, 455, 751);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(pane->title()->text(), "Standard Kit");
+    ASSERT_NE(pane->kitView()->findChild<DrumKitWidget*>(), nullptr);
+    EXPECT_FALSE(pane->kitView()->findChild<DrumKitWidget*>()->itemStates().empty());
+    EXPECT_DOUBLE_EQ(pane->kitView()->findChild<DrumKitWidget*>()->stripOffset(), 0);
+    keepScreenshot(pane->grab().toImage(), "free-play-pane-kit");
+    ASSERT_FALSE(notes->listed.empty());
+    EXPECT_EQ(notes->listed.back(), QStringList { Providers::of<SensorsModel>().items()[0].id });
 }

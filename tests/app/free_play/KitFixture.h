@@ -5,6 +5,7 @@
 #include "models/provider/DrumKitModel.h"
 #include "services/TambrixInteropSender.h"
 #include "models/provider/NotesTarget.h"
+#include "models/provider/SensorsModel.h"
 #include "services/database/DatabaseHandler.h"
 #include "services/tracking/ActivityTrackingHandler.h"
 #include "utils/SettingsStore.h"
@@ -34,8 +35,14 @@ public:
     void addPressedKey(const QString& key) override { keys.insert(key); }
     void removePressedKey(const QString& key) override { keys.remove(key); }
     ActivityTrackingHandler& activityTrackingHandler() override { return tracking; }
+    void updateDevices(const QStringList& listedIds) override
+    {
+        listed.push_back(listedIds);
+        emit changed();
+    }
 
     std::vector<std::pair<double, int>> entered;
+    std::vector<QStringList> listed;
     std::optional<Note> latest;
     QSet<QString> keys;
     ManualClock clock;
@@ -82,6 +89,18 @@ protected:
     }
 
     DrumKitModel& kit() { return Providers::of<DrumKitModel>(); }
+
+    // An electronic kit listed by the engine, with none of the models the update would otherwise feed.
+    void listElectronicKit()
+    {
+        auto model = std::make_unique<SensorsModel>(nullptr);
+        const QString devices = R"({"0":{"uuid":"TD17-XY99","name":"TD-17 MIDI 1","battery":80,"placement":false,)"
+                                R"("firmware":"1.2","hardware":"3","identifier":"24 0"}})";
+        auto update = model->deviceUpdated(devices, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return update.isReady(); }, 2000));
+        ASSERT_TRUE(model->electronicDrumKitConnected());
+        Providers::shared().provide(std::move(model));
+    }
     // Runs before the model reads the database.
     virtual void prepareDatabase() {}
 

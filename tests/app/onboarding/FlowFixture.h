@@ -9,6 +9,7 @@
 #include "models/provider/OnboardingModel.h"
 #include "models/provider/Providers.h"
 #include "models/provider/SensorsModel.h"
+#include "models/provider/TabBarModel.h"
 #include "startup/VersionBookkeeping.h"
 #include "utils/AppLocalization.h"
 #include "utils/Clock.h"
@@ -65,6 +66,9 @@ protected:
         providers->provideAs<OnboardingTarget>(std::move(ownedOnboarding));
         providers->provideAs<ElectronicDrumKitTarget>(std::make_unique<ElectronicDrumKitModel>(bed.services()));
         providers->provideAs<SensorsTarget>(std::move(ownedSensors));
+        auto ownedTabBar = std::make_unique<TabBarModel>();
+        tabBar = ownedTabBar.get();
+        providers->provide(std::move(ownedTabBar));
         Providers::install(std::move(providers));
 
         new LocalizationScope(&window, { "en" });
@@ -163,4 +167,5 @@ protected:
     SensorsModel* sensors = nullptr;
     OnboardingModel* onboarding = nullptr;
     DrumKitModel* drumKit = nullptr;
+    TabBarModel* tabBar = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "screens/onboarding/FingerDrummingScreen.h"
 #include "screens/onboarding/HeadphonesScreen.h"
 #include "screens/onboarding/HowToFingerDrumScreen.h"
+#include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/onboarding/DeviceSelectionItem.h"
 #include "widgets/onboarding/DeviceSelectionWidget.h"
@@ -23,7 +24,6 @@ protected:
     void SetUp() override
     {
         FlowFixture::SetUp();
-        ExploreCoursesScreen::setCourseRequest([this](bool whatsNext) { courseRequests << whatsNext; });
         // Each change of the kit model's finger-drumming flag is one switch told to the host.
         QObject::connect(drumKit, &DrumKitTarget::changed, [this] {
             if (drumKit->fingerDrummingEnabled() != fingerDrummingOn)
@@ -31,12 +31,6 @@ protected:
             fingerDrummingOn = drumKit->fingerDrummingEnabled();
         });
     }
-    void TearDown() override
-    {
-        ExploreCoursesScreen::setCourseRequest({});
-        FlowFixture::TearDown();
-    }
-
     int fingerDrummingSwitches() const { return switches; }
 
     // Presses the main button of the page on top, as the user would.
@@ -48,7 +42,16 @@ protected:
         step(400);
     }
 
-    QList<bool> courseRequests;
+    // The one-shot course requests and the selected tab, as the Courses tab will find them.
+    struct TabRequests
+    {
+        bool tutorial = false;
+        bool course31 = false;
+        int selected = 0;
+        bool operator==(const TabRequests&) const = default;
+    };
+    TabRequests tabRequests() const { return { tabBar->openTutorialCourseOnShow, tabBar->openCourse31OnShow, tabBar->selectedIndex() }; }
+
     int switches = 0;
     bool fingerDrummingOn = false;
 };
@@ -81,7 +84,7 @@ TEST_F(NoDeviceRoadTest, ANewUserWithoutADeviceEndsOnTheMainLayoutWithTheTutoria
     EXPECT_EQ(notifications, 1);
     EXPECT_FALSE(onboarding->showOnboarding());
     EXPECT_EQ(bed.settings.getBool(VersionBookkeeping::triedOnboardingKey), true);
-    EXPECT_EQ(courseRequests, QList<bool> { false }) << "the tutorial course is requested in the Courses tab";
+    EXPECT_TRUE(tabRequests() == (TabRequests { true, false, 1 })) << "the tutorial course is requested in the Courses tab";
     EXPECT_EQ(fingerDrummingSwitches(), 1);
     EXPECT_EQ(analytics.names(),
         QStringList({ "ob_connect_screen_presented", "ob_connect_button_tapped", "ob_headphones_screen_presented",
@@ -108,16 +111,19 @@ TEST_F(NoDeviceRoadTest, BothFormsOfTheCoursePointerFinishTheFlowMaybeLaterOpens
         bool maybeLater;
         QString title;
         QString main;
-        QList<bool> requests;
+        TabRequests requests;
     };
     const Row rows[] = {
-        { false, false, "How to Get Started?", "Getting Started Course", { false } },
-        { true, false, "What's Next?", "Absolute Beginners Course", { true } },
-        { false, true, "How to Get Started?", "Getting Started Course", {} },
+        { false, false, "How to Get Started?", "Getting Started Course", { true, false, 1 } },
+        { true, false, "What's Next?", "Absolute Beginners Course", { false, true, 1 } },
+        { false, true, "How to Get Started?", "Getting Started Course", { false, false, 2 } },
     };
     for (const Row& row : rows)
     {
-        courseRequests.clear();
+        // A tab other than the Courses tab, which "Maybe Later" leaves as it is.
+        tabBar->openTutorialCourseOnShow = false;
+        tabBar->openCourse31OnShow = false;
+        tabBar->changeSelectedTabBar(2);
         analytics.clear();
         auto* page = open(new ExploreCoursesScreen(row.whatsNext));
         EXPECT_EQ(page->findChild<QLabel*>("onboardingTitle")->text(), row.title);
@@ -130,7 +136,7 @@ TEST_F(NoDeviceRoadTest, BothFormsOfTheCoursePointerFinishTheFlowMaybeLaterOpens
             bar->mainButton()->click();
         step(400);
         EXPECT_EQ(stack(), QStringList { "home" });
-        EXPECT_EQ(courseRequests, row.requests) << row.title.toStdString();
+        EXPECT_TRUE(tabRequests() == row.requests) << row.title.toStdString() << " maybe later " << row.maybeLater;
         EXPECT_EQ(analytics.names(), QStringList { "ob_finished" }) << "sent again on every finish";
     }
 }
@@ -146,6 +152,7 @@ TEST_F(NoDeviceRoadTest, TheKitBoxNarrowsInAShortWindow)
     const int overlayHeight = page->sheet()->card()->height();
     EXPECT_EQ(page->kitBox()->width(), std::min(500, overlayHeight - 48 - 300));
     EXPECT_EQ(page->kitBox()->height(), 454);
+    EXPECT_NE(page->kitBox()->findChild<DrumKitWidget*>(), nullptr) << "the playable kit is in the box";
 }
 
 } // namespace

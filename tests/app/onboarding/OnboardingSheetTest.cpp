@@ -1,12 +1,18 @@
 #include "FlowFixture.h"
 
 #include "screens/onboarding/ConnectDeviceScreen.h"
+#include "screens/onboarding/ExploreCoursesScreen.h"
+#include "screens/onboarding/FingerDrummingScreen.h"
 #include "screens/onboarding/HeadphonesScreen.h"
+#include "screens/onboarding/HowToFingerDrumScreen.h"
+#include "widgets/onboarding/OnboardingImage.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
 #include "widgets/onboarding/OnboardingSheetWidget.h"
 
 #include <QDir>
 #include <QLayout>
+
+#include <functional>
 
 namespace {
 
@@ -67,16 +73,31 @@ TEST_F(OnboardingSheetTest, CardAndBottomBarSizesFollowTheWindow)
     }
 }
 
-TEST_F(OnboardingSheetTest, DeviceChoiceScreenshots)
+TEST_F(OnboardingSheetTest, PagesShowTheirPicturesInScreenshots)
 {
-    for (const QSize size : { QSize(1200, 800), QSize(375, 700) })
+    struct Row
     {
-        resizeWindow(size);
-        open(new ConnectDeviceScreen);
-        saveScreenshot(QString("device-choice-%1x%2").arg(size.width()).arg(size.height()));
-        root->popToFirst();
-        step(400);
-    }
+        std::function<QWidget*()> page;
+        const char* name;
+    };
+    const Row rows[] = {
+        { [] { return new ConnectDeviceScreen; }, "device-choice" },
+        { [] { return new FingerDrummingScreen; }, "finger-drumming" },
+        { [] { return new HowToFingerDrumScreen; }, "how-to-finger-drum" },
+        { [] { return new ExploreCoursesScreen(false); }, "getting-started" },
+        { [] { return new ExploreCoursesScreen(true); }, "whats-next" },
+    };
+    for (const Row& row : rows)
+        for (const QSize size : { QSize(1200, 800), QSize(375, 700) })
+        {
+            resizeWindow(size);
+            QWidget* page = open(row.page());
+            for (auto* image : page->findChildren<OnboardingImage*>())
+                EXPECT_TRUE(image->loaded()) << row.name << " " << image->assetPath().toStdString();
+            saveScreenshot(QString("%1-%2x%3").arg(row.name).arg(size.width()).arg(size.height()));
+            root->popToFirst();
+            step(400);
+        }
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "DialogHooks.h"
+
+#include "BottomTutorialDialog.h"
+#include "PauseDialog.h"
+#include "SensorDisconnectedDialog.h"
+#include "TutorialDialogs.h"
+#include "models/provider/SharedModels.h"
+#include "models/provider/VolumeModel.h"
+#include "screens/playalong/PlayAlongScreenHooks.h"
+#include "widgets/playalong/HighwayFrameHooks.h"
+#include "widgets/tab_bar/TabBarTutorial.h"
+
+namespace {
+
+QCoro::Task<> runTutorial(RunTutorialDialog kind)
+{
+    switch (kind)
+    {
+    case RunTutorialDialog::pause:
+        return TutorialDialogs::showPauseDialog();
+    case RunTutorialDialog::tempo:
+        return TutorialDialogs::showTempoDialog();
+    case RunTutorialDialog::volume:
+        return TutorialDialogs::showVolumeDialog();
+    case RunTutorialDialog::loop:
+        return TutorialDialogs::showLoopDialog();
+    case RunTutorialDialog::realtimeFeedback:
+        return TutorialDialogs::showRealtimeFeedbackDialog();
+    case RunTutorialDialog::progress:
+        return TutorialDialogs::showProgressDialog();
+    case RunTutorialDialog::tensionRod:
+        return TutorialDialogs::showTensionRodDialog();
+    case RunTutorialDialog::songPassed:
+        return TutorialDialogs::showSongPassedDialog();
+    case RunTutorialDialog::allTensionRods:
+        break;
+    }
+    return TutorialDialogs::showAllTensionRodDialog();
+}
+
+} // namespace
+
+void DialogHooks::install()
+{
+    TabBarTutorial::showBubble() = [](QWidget* context, TabBarTutorial::Page page) { return BottomTutorialDialog::show(context, page); };
+    PlayAlongScreenHooks::shared().tutorialDialog = [](RunTutorialDialog kind, QWidget*) { return runTutorial(kind); };
+    HighwayFrameHooks& run = HighwayFrameHooks::shared();
+    run.pauseDialog = [](PauseDialogType type, HighwayFrameHooks::PauseActions actions) -> QWidget* {
+        return new PauseDialog(type, std::move(actions), SharedModels::find<VolumeModel>());
+    };
+    run.sensorDisconnectedDialog = [](HighwayFrameHooks::DisconnectActions actions) -> QWidget* {
+        return new SensorDisconnectedDialog(std::move(actions), nullptr);
+    };
+}

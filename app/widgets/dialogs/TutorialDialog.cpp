@@ -1,0 +1,81 @@
+#include "TutorialDialog.h"
+
+#include "TutorialCard.h"
+#include "utils/AppLocalization.h"
+#include "utils/images/AssetPath.h"
+#include "utils/navigation/OwnRoute.h"
+#include "widgets/elements/TambrixButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+TutorialDialog::TutorialDialog(Content content, QWidget* parent) : QWidget(parent), shown(std::move(content))
+{
+    setObjectName(QStringLiteral("tutorialDialog"));
+    QString label = shown.buttonLabel;
+    if (label.isEmpty())
+    {
+        const AppLocalizations& texts = AppLocalization::instance();
+        label = shown.isLast ? texts.doneTitle() : texts.nextTitle();
+    }
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 68);
+    column->setSpacing(0);
+    if (shown.arrow == TutorialPlacement::Arrow::down)
+        column->addStretch(1);
+    else
+        column->addSpacing(42);
+    auto* card = new TutorialCard({ shown.title, shown.text, shown.textColour, label }, QMargins(32, 32, 32, 32), this);
+    cardWidget = card;
+    closeButton = card->button();
+    closeButton->setOnPressed([this] { OwnRoute::close(this); });
+    column->addWidget(card);
+    if (shown.arrow == TutorialPlacement::Arrow::up)
+        column->addStretch(1);
+}
+
+QRectF TutorialDialog::arrowRect() const
+{
+    if (shown.arrow == TutorialPlacement::Arrow::down)
+        return { QPointF(shown.arrowOffset, height() - 50 - arrowSize.height()), arrowSize };
+    return { QPointF(shown.arrowOffset, 40), arrowSize };
+}
+
+void TutorialDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPixmap arrow = AssetPath::pixmap(arrowAsset, devicePixelRatioF());
+    const QRectF place = arrowRect();
+    if (arrow.isNull())
+        return;
+    if (shown.arrow == TutorialPlacement::Arrow::down)
+    {
+        // Tinted orange and turned by half a turn.
+        QPixmap tinted(arrow.size());
+        tinted.setDevicePixelRatio(arrow.devicePixelRatio());
+        tinted.fill(Qt::transparent);
+        {
+            QPainter tint(&tinted);
+            tint.drawPixmap(0, 0, arrow);
+            tint.setCompositionMode(QPainter::CompositionMode_Multiply);
+            tint.fillRect(tinted.rect(), orange);
+            tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            tint.drawPixmap(0, 0, arrow);
+        }
+        painter.translate(place.center());
+        painter.rotate(180);
+        painter.drawPixmap(QRectF(-place.width() / 2, -place.height() / 2, place.width(), place.height()), tinted, tinted.rect());
+    }
+    else
+        painter.drawPixmap(place, arrow, arrow.rect());
+}
+
+void TutorialDialog::mousePressEvent(QMouseEvent* event)
+{
+    // Beside the card is outside the bubble: it closes as the button does.
+    event->accept();
+    if (!cardWidget->geometry().contains(event->position().toPoint()))
+        OwnRoute::close(this);
+}

@@ -1,0 +1,195 @@
+#include "TutorialDialogs.h"
+
+#include "PopupColumn.h"
+#include "ProtectedStep.h"
+#include "TutorialDialog.h"
+#include "utils/AppLocalization.h"
+#include "utils/Scheduler.h"
+#include "utils/navigation/DismissibleDialogRoute.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/OwnRoute.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace TutorialPlacement;
+
+namespace {
+
+TutorialDialogs::HighwayBubbleFactory& highwayFactory()
+{
+    static TutorialDialogs::HighwayBubbleFactory factory;
+    return factory;
+}
+
+const AppLocalizations& texts() { return AppLocalization::instance(); }
+
+// Our plain highway bubble: white text on an orange rounded box with a small tail at its top-left or
+// top-right corner, pointing up.
+class OrangeBubble : public QWidget
+{
+public:
+    static constexpr int tail = 10;
+
+    OrangeBubble(const QString& text, bool tailRight) : tailRight(tailRight)
+    {
+        setObjectName(QStringLiteral("highwayTutorialBubble"));
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(16, 12 + tail, 16, 12);
+        QLabel* label = PopupColumn::styledLabel(text, Theme::TextRole::titleSmall, this, Qt::white);
+        label->setAlignment(Qt::AlignCenter);
+        column->addWidget(label);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return layout()->totalHeightForWidth(width); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(0, tail, width(), height() - tail), 12, 12);
+        const qreal x = tailRight ? width() - 24 : 24;
+        QPainterPath spike;
+        spike.moveTo(x - tail, tail + 1);
+        spike.lineTo(x, 0);
+        spike.lineTo(x + tail, tail + 1);
+        spike.closeSubpath();
+        painter.fillPath(shape.united(spike), TutorialDialog::orange);
+    }
+
+private:
+    bool tailRight;
+};
+
+QWidget* root() { return NavigatorKeys::applicationKey().data(); }
+
+} // namespace
+
+void TutorialDialogs::setHighwayBubbleFactory(HighwayBubbleFactory factory) { highwayFactory() = std::move(factory); }
+
+QCoro::Task<> TutorialDialogs::showAt(std::function<Bubble(QSizeF window)> place, QString title, QString text, bool isLast)
+{
+    QWidget* context = root();
+    if (context == nullptr)
+        co_return;
+    const Bubble first = place(QSizeF(context->size()));
+    auto* bubble = new TutorialDialog({ .title = title, .text = text, .isLast = isLast, .arrowOffset = first.arrowOffset, .arrow = first.arrow });
+    DismissibleDialogRoute::Options options;
+    options.placement = [place](const QRect& stage) { return place(QSizeF(stage.size())).box.toRect(); };
+    co_await DismissibleDialogRoute::show(context, bubble, options);
+}
+
+QCoro::Task<> TutorialDialogs::showCard(const Bubble& place, QString title, QString text, bool isLast)
+{
+    return showAt([place](QSizeF) { return place; }, std::move(title), std::move(text), isLast);
+}
+
+QCoro::Task<> TutorialDialogs::showPracticeDialog()
+{
+    return showCard(practice(), texts().practiceModeTitle(), texts().practiceModeBody(), false);
+}
+
+QCoro::Task<> TutorialDialogs::showPerformDialog()
+{
+    return showCard(perform(), texts().performanceModeTitle(), texts().performanceModeBody(), true);
+}
+
+QCoro::Task<> TutorialDialogs::showDifficultyDialog(ChapterLevel level, const QString& levelName, const QString& description)
+{
+    return showCard(difficulty(level), texts().difficultyTitle(levelName), description, false);
+}
+
+QCoro::Task<> TutorialDialogs::showInfoDialog() { return showCard(info(), texts().infoTitle(), texts().infoBody(), true); }
+
+QCoro::Task<> TutorialDialogs::showPauseDialog()
+{
+    return showAt([](QSizeF window) { return pause(window, safeAreaBottom); }, texts().pauseSongTitle(), texts().pauseSongBody(), true);
+}
+
+QCoro::Task<> TutorialDialogs::showTempoDialog()
+{
+    return showAt([](QSizeF window) { return tempo(window, safeAreaBottom); }, texts().adjustTempoTitle(), texts().adjustTempoBody(), false);
+}
+
+QCoro::Task<> TutorialDialogs::showVolumeDialog()
+{
+    return showAt([](QSizeF window) { return volume(window, safeAreaBottom); }, texts().adjustVolumeTitle(), texts().adjustVolumeBody(), false);
+}
+
+QCoro::Task<> TutorialDialogs::showLoopDialog()
+{
+    return showAt([](QSizeF window) { return loop(window, safeAreaBottom); }, texts().loopSectionsTitle(), texts().loopSectionsBody(), true);
+}
+
+QCoro::Task<> TutorialDialogs::showPracticeControlsTutorial()
+{
+    co_await showTempoDialog();
+    co_await showVolumeDialog();
+    co_await showLoopDialog();
+}
+
+QCoro::Task<> TutorialDialogs::showSummaryProgressDialog(double d)
+{
+    return showAt([d](QSizeF window) { return summary(window, d); }, texts().progressTitle(), texts().progressDescription(), false);
+}
+
+QCoro::Task<> TutorialDialogs::showSongSection(double d)
+{
+    return showAt([d](QSizeF window) { return summary(window, d); }, texts().songSectionTitle(), texts().songSectionBody(), false);
+}
+
+QCoro::Task<> TutorialDialogs::showTimingAccuracy(double d)
+{
+    return showAt([d](QSizeF window) { return summary(window, d); }, texts().timingAccuracyTitle(), texts().timingAccuracyDescription(), false);
+}
+
+QCoro::Task<> TutorialDialogs::showDynamicConsistency(double d)
+{
+    return showAt([d](QSizeF window) { return summary(window, d); }, texts().dynamicConsistencyTitle(),
+        texts().dynamicConsistencyDescription(), true);
+}
+
+QCoro::Task<> TutorialDialogs::showHighway(HighwayTopic topic, QString text)
+{
+    QWidget* context = root();
+    if (context == nullptr)
+        co_return;
+    // The window's width as it is now.
+    const HighwayBubble place = highway(topic, context->width());
+    QWidget* bubble = highwayFactory() ? highwayFactory()(text, place.tailRight) : new OrangeBubble(text, place.tailRight);
+    DismissibleDialogRoute::Options options;
+    options.placement = [place, bubble = QPointer<QWidget>(bubble)](const QRect&) {
+        const int height = bubble && bubble->hasHeightForWidth() ? bubble->heightForWidth(int(place.width))
+                                                                 : (bubble ? bubble->sizeHint().height() : 0);
+        return QRect(int(place.left), int(place.top), int(place.width), height);
+    };
+    // It closes itself after its delay, but only while it is still shown.
+    QPointer<QWidget> shown(bubble);
+    Scheduler::shared().schedule(std::chrono::milliseconds(place.closeAfterMs), bubble, [shown] {
+        if (ProtectedStep::isShown(shown))
+            OwnRoute::close(shown);
+    });
+    co_await DismissibleDialogRoute::show(context, bubble, options);
+}
+
+QCoro::Task<> TutorialDialogs::showTensionRodDialog() { return showHighway(HighwayTopic::tensionRod, texts().tutorialAchievement1()); }
+
+QCoro::Task<> TutorialDialogs::showSongPassedDialog() { return showHighway(HighwayTopic::songPassed, texts().tutorialAchievement2()); }
+
+QCoro::Task<> TutorialDialogs::showAllTensionRodDialog()
+{
+    return showHighway(HighwayTopic::allTensionRods, texts().tutorialAchievement3());
+}
+
+QCoro::Task<> TutorialDialogs::showProgressDialog() { return showHighway(HighwayTopic::progress, texts().tutorialProgressTitle()); }
+
+QCoro::Task<> TutorialDialogs::showRealtimeFeedbackDialog()
+{
+    return showHighway(HighwayTopic::realtimeFeedback, texts().tutorialFeedbackTitle());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TutorialPlacement.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The first-use bubbles, one operation per topic, each at its fixed place above everything (the root
+// navigator), with its texts from the catalogue in the language in force. Each completes when the bubble has
+// closed: by its button or a click outside it, or, for the highway bubbles, by itself after 7 or 5 seconds.
+// The callers decide when a topic is due and await each bubble before the next one.
+class TutorialDialogs
+{
+public:
+    // The bottom safe-area inset; a desktop window has none.
+    static constexpr double safeAreaBottom = 0;
+
+    // The chapter pop-up of a course page.
+    static QCoro::Task<> showPracticeDialog();
+    static QCoro::Task<> showPerformDialog();
+    // `levelName` is the level's localised name, `description` its description.
+    static QCoro::Task<> showDifficultyDialog(ChapterLevel level, const QString& levelName, const QString& description);
+    static QCoro::Task<> showInfoDialog();
+    // The play-along screen and its practice controls.
+    static QCoro::Task<> showPauseDialog();
+    static QCoro::Task<> showTempoDialog();
+    static QCoro::Task<> showVolumeDialog();
+    static QCoro::Task<> showLoopDialog();
+    // The practice controls' three bubbles, one after the other.
+    static QCoro::Task<> showPracticeControlsTutorial();
+    // The run summary's panels; `distanceToBottom` is the screen's height less the panel's top, plus 10.
+    static QCoro::Task<> showSummaryProgressDialog(double distanceToBottom);
+    static QCoro::Task<> showSongSection(double distanceToBottom);
+    static QCoro::Task<> showTimingAccuracy(double distanceToBottom);
+    static QCoro::Task<> showDynamicConsistency(double distanceToBottom);
+    // The orange bubbles over the highway.
+    static QCoro::Task<> showTensionRodDialog();
+    static QCoro::Task<> showSongPassedDialog();
+    static QCoro::Task<> showAllTensionRodDialog();
+    static QCoro::Task<> showProgressDialog();
+    static QCoro::Task<> showRealtimeFeedbackDialog();
+
+    // The highway's own bubble view (text, tail on the right); until one is installed a plain orange bubble
+    // of our own shows.
+    using HighwayBubbleFactory = std::function<QWidget*(const QString& text, bool tailRight)>;
+    static void setHighwayBubbleFactory(HighwayBubbleFactory factory);
+
+private:
+    static QCoro::Task<> showCard(const TutorialPlacement::Bubble& place, QString title, QString text, bool isLast);
+    static QCoro::Task<> showAt(std::function<TutorialPlacement::Bubble(QSizeF window)> place, QString title,
+        QString text, bool isLast);
+    static QCoro::Task<> showHighway(TutorialPlacement::HighwayTopic topic, QString text);
+};
