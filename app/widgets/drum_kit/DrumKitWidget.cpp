@@ -101,6 +101,7 @@ void DrumKitWidget::setInputs(Inputs inputs)
     const bool sizeChanged = !qFuzzyCompare(inputs.scale, current.scale);
     current = std::move(inputs);
     tinted.clear();
+    resting.clear();
     if (sizeChanged)
         setFixedSize(sizeHint());
     rebuild();
@@ -152,6 +153,7 @@ void DrumKitWidget::rebuild()
 
     states.clear();
     tinted.clear();
+    resting.clear();
     if (!kit || kit->selectedDrumKit() == nullptr || fingerDrumming)
     {
         update();
@@ -163,7 +165,13 @@ void DrumKitWidget::rebuild()
     for (const DrumKitItem& item : items)
     {
         auto state = std::make_unique<DrumKitItemWidgetState>(item, kit->getPadId(item), this);
-        connect(state.get(), &DrumKitItemWidgetState::changed, this, qOverload<>(&QWidget::update));
+        // An item's animation repaints only where the item can reach at its largest.
+        connect(state.get(), &DrumKitItemWidgetState::changed, this, [this, item = state.get()] {
+            update(itemTransform(*item, 1.0 + DrumKitItemWidgetState::enlargement)
+                       .mapRect(QRectF(QPointF(0, 0), itemSize(*item)))
+                       .toAlignedRect()
+                       .adjusted(-1, -1, 1, 1));
+        });
         if (!DrumKitItemWidgetState::isHidden(item))
         {
             const QString file = isLarge() ? largeVariant(item.imageFile) : item.imageFile;
@@ -286,10 +294,14 @@ QImage DrumKitWidget::colouredOverlay(const DrumKitItemWidgetState& state) const
 
 // From the item's own pixels to the widget: the enlargement about the item's centre, the mirroring about its
 // left edge for a left-handed kit, its place in the base area, the view's scale and the strip's offset.
-QTransform DrumKitWidget::itemTransform(const DrumKitItemWidgetState& state) const
+QSizeF DrumKitWidget::itemSize(const DrumKitItemWidgetState& state)
 {
-    const QSizeF size = state.hitMask() ? QSizeF(state.hitMask()->size())
-                                        : state.picture().deviceIndependentSize();
+    return state.hitMask() ? QSizeF(state.hitMask()->size()) : state.picture().deviceIndependentSize();
+}
+
+QTransform DrumKitWidget::itemTransform(const DrumKitItemWidgetState& state, std::optional<qreal> enlarged) const
+{
+    const QSizeF size = itemSize(state);
     const QPointF origin = itemOrigin(state.item(), leftHanded());
     QTransform t;
     t.translate(-stripOffset(), 0);
@@ -299,9 +311,31 @@ QTransform DrumKitWidget::itemTransform(const DrumKitItemWidgetState& state) con
         t.scale(-1, 1);
     const QPointF centre(size.width() / 2, size.height() / 2);
     t.translate(centre.x(), centre.y());
-    t.scale(state.scale(), state.scale());
+    t.scale(enlarged.value_or(state.scale()), enlarged.value_or(state.scale()));
     t.translate(-centre.x(), -centre.y());
     return t;
+}
+
+const QPixmap& DrumKitWidget::restingPicture(const DrumKitItemWidgetState& state) const
+{
+    auto found = resting.find(&state);
+    if (found != resting.end())
+        return found->second;
+    const qreal ratio = devicePixelRatioF();
+    const QSizeF size = state.picture().deviceIndependentSize() * current.scale;
+    QPixmap picture((size * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (leftHanded())
+    {
+        painter.translate(size.width(), 0);
+        painter.scale(-1, 1);
+    }
+    painter.drawPixmap(QRectF(QPointF(0, 0), size), state.picture(), QRectF());
+    painter.end();
+    return resting.emplace(&state, std::move(picture)).first->second;
 }
 
 void DrumKitWidget::paintEvent(QPaintEvent*)
@@ -322,9 +356,18 @@ void DrumKitWidget::paintEvent(QPaintEvent*)
         if (state->picture().isNull())
             continue;
         painter.save();
-        painter.setTransform(itemTransform(*state));
+        const QTransform transform = itemTransform(*state);
         const QRectF box(QPointF(0, 0), state->picture().deviceIndependentSize());
-        painter.drawPixmap(box, state->picture(), QRectF());
+        if (state->scale() == 1.0)
+            // At rest an item is a plain copy of its picture made once at the view's size: painting stays
+            // cheap, so a repaint never holds up the sound of the next tap for long.
+            painter.drawPixmap(transform.mapRect(box).topLeft(), restingPicture(*state));
+        else
+        {
+            painter.setTransform(transform);
+            painter.drawPixmap(box, state->picture(), QRectF());
+        }
+        painter.setTransform(transform);
         // The overlay and the hit area exist once the item's pixels are decoded.
         if (state->hitMask())
         {
@@ -391,8 +434,10 @@ void DrumKitWidget::mousePressEvent(QMouseEvent* event)
     const DrumKitItemWidgetState* hit = itemAt(event->position());
     if (hit == nullptr)
         return;
+    // The sound first: the notes model's listeners (the items' animations, a run's judging) may take a while.
     const int note = hit->item().midiNote;
-    if (notes)
-        notes->playNoteManually(hit->padId(), note);
+    const int padId = hit->padId();
     KitNotePlayer::play(note);
+    if (notes)
+        notes->playNoteManually(padId, note);
 }

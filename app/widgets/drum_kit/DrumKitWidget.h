@@ -86,7 +86,10 @@ private:
     bool leftHanded() const;
     bool isColoured(const DrumKitItem& item) const;
     QImage colouredOverlay(const DrumKitItemWidgetState& state) const;
-    QTransform itemTransform(const DrumKitItemWidgetState& state) const;
+    static QSizeF itemSize(const DrumKitItemWidgetState& state);
+    // With `enlarged`, the transform at that enlargement instead of the item's present one.
+    QTransform itemTransform(const DrumKitItemWidgetState& state, std::optional<qreal> enlarged = std::nullopt) const;
+    const QPixmap& restingPicture(const DrumKitItemWidgetState& state) const;
     void placeChildren();
 
     Inputs current;
@@ -98,6 +101,8 @@ private:
     // Decoded 1× pixels per image file, kept from one build to the next.
     std::map<QString, std::optional<QImage>> decoded;
     mutable std::map<const DrumKitItemWidgetState*, QImage> tinted;
+    // Each item's picture at the view's size (mirrored for a left-handed kit), for drawing it at rest.
+    mutable std::map<const DrumKitItemWidgetState*, QPixmap> resting;
     FingerDrumPadDesktop* pads = nullptr;
     std::vector<QWidget*> sticks;
     std::optional<qreal> offset;

@@ -1,0 +1,207 @@
+// From an input to the synthesiser's note-on, through the real engine receiver, sender and exports: a mouse
+// press on the on-screen kit, and a host key event of the finger-drumming keyboard (the host's method call
+// as the window sends it). Goal: a median under 1 ms and a 99th percentile under 3 ms.
+#include "InProcessMessenger.h"
+#include "Interop/EngineBridge.h"
+#include "MethodChannel.h"
+#include "Platform/JuceQtEventLoop.h"
+#include "PortRegistry.h"
+#include "RecordingEngineParts.h"
+#include "models/provider/DrumKitModel.h"
+#include "models/provider/NotesModel.h"
+#include "models/provider/Providers.h"
+#include "models/provider/UserModel.h"
+#include "services/TambrixInterop.h"
+#include "services/database/DatabaseHandler.h"
+#include "utils/Clock.h"
+#include "utils/Scheduler.h"
+#include "utils/SettingsStore.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "widgets/drum_kit/DrumKitItemWidgetState.h"
+#include "widgets/drum_kit/DrumKitWidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <qcorotask.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+// The application's models and the bridge to the engine, set up once for every benchmark.
+struct Road
+{
+    Road()
+    {
+        EngineBridge::instance().setPartsFactory([this] { return std::make_unique<RecordingEngineParts>(log); });
+        settings = std::make_unique<SettingsStore>(folder.path() + "/settings.ini");
+        DatabaseHandler::Options database;
+        database.path = folder.path() + "/database.db";
+        database.settings = settings.get();
+        DatabaseHandler::setupDatabase(database);
+
+        TambrixInterop::Environment environment;
+        environment.nativeApi = tambrix::PortRegistry::api();
+        environment.messenger = &messenger.applicationSide();
+        environment.settings = settings.get();
+        environment.instrumentList = []() -> QCoro::Task<QString> { co_return QStringLiteral("[]"); };
+        TambrixInterop::setEnvironment(std::move(environment));
+        TambrixInteropSender& sender = TambrixInterop::instance().sender();
+        waitFor([&] { return sender.initialized(); });
+
+        DrumKitModel::Services services;
+        services.settings = settings.get();
+        services.scheduler = &Scheduler::shared();
+        services.engine = []() -> TambrixInteropSender& { return TambrixInterop::instance().sender(); };
+        auto providers = std::make_unique<Providers>();
+        providers->provide(std::make_unique<UserModel>(std::nullopt));
+        providers->provideAs<DrumKitTarget>(QCoro::waitFor(DrumKitModel::create(services)));
+        providers->provideAs<NotesTarget>(std::make_unique<NotesModel>(::Clock::shared()));
+        Providers::install(std::move(providers));
+        NavigatorKeys::applicationKey() = &root;
+    }
+
+    ~Road()
+    {
+        Providers::install(nullptr);
+        NavigatorKeys::applicationKey() = nullptr;
+    }
+
+    static void waitFor(const std::function<bool()>& done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Runs the event loop until the engine's parts took one more call: nothing but the note-on is sent
+    // while a benchmark runs (checked once at its end).
+    void untilNoteOn(size_t before)
+    {
+        while (log.size() <= before)
+            QCoreApplication::processEvents();
+    }
+
+    size_t noteOns() const { return log.size(); }
+
+    bool onlyNoteOnsSince(size_t first) const
+    {
+        const auto entries = log.entries();
+        return std::all_of(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
+            [](const std::string& entry) { return entry.rfind("synth.noteOn(", 0) == 0; });
+    }
+
+    DrumKitModel& kit() { return Providers::of<DrumKitModel>(); }
+
+    QTemporaryDir folder;
+    EngineCallLog log;
+    std::unique_ptr<SettingsStore> settings;
+    tambrix::InProcessMessenger messenger;
+    Navigator root;
+};
+
+Road& road()
+{
+    static Road shared;
+    return shared;
+}
+
+void reportLatencies(benchmark::State& state, std::vector<double> microseconds)
+{
+    if (microseconds.empty())
+        return;
+    std::sort(microseconds.begin(), microseconds.end());
+    const auto at = [&](double fraction) {
+        return microseconds[std::min(microseconds.size() - 1, static_cast<size_t>(fraction * microseconds.size()))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = microseconds.back();
+}
+
+void MousePressOnTheKitToNoteOn(benchmark::State& state)
+{
+    Road& r = road();
+    r.kit().toggleFingerDrummingWithValue(false);
+    QWidget window;
+    auto* view = new DrumKitWidget(DrumKitWidget::Inputs::atScale(1.0), &window);
+    window.resize(900, 400);
+    window.show();
+    QCoreApplication::processEvents();
+    const DrumKitItemWidgetState* snare = nullptr;
+    for (const auto& item : view->itemStates())
+        if (item->item().name == "Snare" && item->hitMask())
+            snare = item.get();
+    if (snare == nullptr)
+    {
+        state.SkipWithError("the kit has no snare to press");
+        return;
+    }
+    const QPointF at = DrumKitWidget::itemOrigin(snare->item(), r.kit().leftHanded())
+        + QPointF(snare->hitMask()->width() / 2.0, 40) - QPointF(view->stripOffset(), 0);
+    std::vector<double> latencies;
+    const size_t first = r.noteOns();
+    for (auto _ : state)
+    {
+        const size_t before = r.noteOns();
+        const auto start = Stopwatch::now();
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(view, &press);
+        r.untilNoteOn(before);
+        latencies.push_back(std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count());
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(view, &release);
+    }
+    if (!r.onlyNoteOnsSince(first))
+        state.SkipWithError("the engine took other calls than note-ons");
+    reportLatencies(state, std::move(latencies));
+}
+BENCHMARK(MousePressOnTheKitToNoteOn)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void HostKeyEventToNoteOn(benchmark::State& state)
+{
+    Road& r = road();
+    r.kit().toggleFingerDrummingWithValue(true);
+    // The host window's side of the method channel, as its key handler calls it.
+    tambrix::MethodChannel host(r.messenger.hostSide(), TambrixInteropSender::channelName);
+    std::vector<double> latencies;
+    const size_t first = r.noteOns();
+    for (auto _ : state)
+    {
+        const size_t before = r.noteOns();
+        const auto start = Stopwatch::now();
+        host.invokeMethod("keyboardMac", tambrix::EncodableMap { { "value", std::string("g") } });
+        r.untilNoteOn(before);
+        latencies.push_back(std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count());
+    }
+    if (!r.onlyNoteOnsSince(first))
+        state.SkipWithError("the engine took other calls than note-ons");
+    reportLatencies(state, std::move(latencies));
+    r.kit().toggleFingerDrummingWithValue(false);
+}
+BENCHMARK(HostKeyEventToNoteOn)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TAMBRIX_AUDIO", "silent");
+    QApplication application(argc, argv);
+    JuceQtEventLoop juceLoop;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    juceLoop.shutdown();
+    return 0;
+}
