@@ -16,13 +16,13 @@
 #include "utils/AppLocalization.h"
 #include "utils/Scheduler.h"
 #include "utils/SettingsStore.h"
-#include "utils/navigation/DismissibleDialogRoute.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/Route.h"
 #include "utils/painters/BoxShadow.h"
 #include "utils/styles/Theme.h"
 #include "widgets/animation/Tween.h"
 #include "widgets/courses/ChapterDrumHeadWidget.h"
+#include "widgets/dialogs/TutorialDialogs.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/scrubber/TopScrubberWidget.h"
 #include "widgets/summary/ChapterTensionRodsWidget.h"
@@ -69,48 +69,17 @@ QLabel* centredLabel(const QString& text, Theme::TextRole role, QWidget* parent)
     return label;
 }
 
-// A stand-in bubble until the tutorial dialogs exist: the topic's title and text and a button that closes it.
-QCoro::Task<> standInBubble(PlayAlongSummaryScreen::Bubble bubble, QWidget* context, int distance)
+QCoro::Task<> tutorialBubble(PlayAlongSummaryScreen::Bubble bubble, QWidget* context, int distance)
 {
-    Q_UNUSED(distance);
-    const AppLocalizations& texts = AppLocalization::instance();
-    QString title;
-    QString body;
+    Q_UNUSED(context);
+    const double lift = distance - TutorialDialogs::safeAreaBottom;
     switch (bubble)
     {
-    case PlayAlongSummaryScreen::Bubble::progress:
-        title = texts.progressTitle();
-        body = texts.progressDescriptionShort();
-        break;
-    case PlayAlongSummaryScreen::Bubble::songSection:
-        title = texts.songSectionTitle();
-        body = texts.songSectionBody();
-        break;
-    case PlayAlongSummaryScreen::Bubble::timingAccuracy:
-        title = texts.timingAccuracyTitle();
-        body = texts.timingAccuracyDescription();
-        break;
-    case PlayAlongSummaryScreen::Bubble::dynamicConsistency:
-        title = texts.dynamicConsistencyTitle();
-        body = texts.dynamicConsistencyDescription();
-        break;
+    case PlayAlongSummaryScreen::Bubble::progress: co_await TutorialDialogs::showSummaryProgressDialog(lift); break;
+    case PlayAlongSummaryScreen::Bubble::songSection: co_await TutorialDialogs::showSongSection(lift); break;
+    case PlayAlongSummaryScreen::Bubble::timingAccuracy: co_await TutorialDialogs::showTimingAccuracy(lift); break;
+    case PlayAlongSummaryScreen::Bubble::dynamicConsistency: co_await TutorialDialogs::showDynamicConsistency(lift); break;
     }
-    auto* dialog = new QWidget;
-    dialog->setObjectName(QStringLiteral("summaryBubblePlaceholder"));
-    dialog->setFixedWidth(340);
-    dialog->setStyleSheet(QStringLiteral("background: white; border-radius: 10px;"));
-    auto* column = new QVBoxLayout(dialog);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(centredLabel(title, Theme::TextRole::titleMedium, dialog));
-    column->addWidget(centredLabel(body, Theme::TextRole::bodyMedium, dialog));
-    TambrixButton::Options done;
-    done.title = texts.doneTitle();
-    done.onPressed = [dialog] {
-        if (Navigator* navigator = Navigator::of(dialog))
-            navigator->pop();
-    };
-    column->addWidget(new TambrixButton(std::move(done), dialog), 0, Qt::AlignHCenter);
-    co_await DismissibleDialogRoute::show(context, dialog);
 }
 
 PlayAlongSummaryScreen::Services applicationServices()
@@ -130,7 +99,7 @@ PlayAlongSummaryScreen::Services applicationServices()
         modal.showModal = true;
         co_await TambrixNavigator::push(context, new CreateAccountScreen, modal);
     };
-    services.showBubble = standInBubble;
+    services.showBubble = tutorialBubble;
     services.clearNoteHighway = [] {
         if (AnimatedImageModel* images = SharedModels::find<AnimatedImageModel>())
             images->clearNoteHighway();
