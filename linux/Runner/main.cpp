@@ -5,6 +5,7 @@
 #include "HostPreferences.h"
 #include "InProcessMessenger.h"
 #include "MainWindow.h"
+#include "TestRecordingSwitch.h"
 #include "Platform/JuceQtEventLoop.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     if (embedding.start(window->applicationView()))
         qInfo("tambrix: application library started");
     window->show();
+    TestRecordingSwitch::installFromEnvironment(&application);
 
     // Orderly end: the window and the application's view go first, then JUCE's message loop.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [&] { juceLoop.shutdown(); });

@@ -6,12 +6,13 @@
 #include <QFileInfo>
 #include <QPixmapCache>
 
-// The pictures drawn at build time live in a resource of their own, which a static library does not register
+// The pictures drawn and the samples made at build time live in resources of their own, which a static library does not register
 // by itself.
 static void registerGeneratedAssets()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(tambrix_generated_assets);
+        Q_INIT_RESOURCE(tambrix_generated_samples);
         return true;
     }();
     Q_UNUSED(registered);

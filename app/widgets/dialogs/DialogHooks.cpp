@@ -1,9 +1,15 @@
 #include "DialogHooks.h"
 
 #include "BottomTutorialDialog.h"
+#include "DrumKitExplanationDialog.h"
 #include "PauseDialog.h"
 #include "SensorDisconnectedDialog.h"
+#include "TooltipPlayerDialog.h"
 #include "TutorialDialogs.h"
+#include "models/provider/SampleModel.h"
+#include "screens/courses/CourseHooks.h"
+#include "screens/tour/DrumKitTourHooks.h"
+#include "services/TambrixInterop.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/VolumeModel.h"
 #include "screens/playalong/PlayAlongScreenHooks.h"
@@ -42,6 +48,14 @@ QCoro::Task<> runTutorial(RunTutorialDialog kind)
 
 void DialogHooks::install()
 {
+    CourseHooks::shared().showTooltipPlayer = [](QWidget* context, Tooltip tooltip) -> QCoro::Task<> {
+        if (SampleModel* model = SharedModels::find<SampleModel>())
+            co_await TooltipPlayerDialog::show(context, std::move(tooltip), *model, TambrixInterop::instance().sender());
+    };
+    DrumKitTourHooks::shared().showExplanationDialog = [](QWidget* context, DrumKitExplanationItemType item) -> QCoro::Task<> {
+        if (SampleModel* model = SharedModels::find<SampleModel>())
+            co_await DrumKitExplanationDialog::show(context, item, *model, TambrixInterop::instance().sender());
+    };
     TabBarTutorial::showBubble() = [](QWidget* context, TabBarTutorial::Page page) { return BottomTutorialDialog::show(context, page); };
     PlayAlongScreenHooks::shared().tutorialDialog = [](RunTutorialDialog kind, QWidget*) { return runTutorial(kind); };
     HighwayFrameHooks& run = HighwayFrameHooks::shared();
