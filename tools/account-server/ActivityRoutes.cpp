@@ -79,6 +79,29 @@ void addActivityRoutes(Router& router, DemoState& state, DemoCourses& courses)
     });
     router.add("GET", "/highscore/global/{}/{}", true, [&state](Call& call) {
         Json rows = Json::array();
+        const auto chapter = integer(call.params[0]);
+        const auto level = integer(call.params[1]);
+        if (chapter && *chapter / 10 == 5 && level && *level == 0)
+        {
+            // Course 5's basic levels: 16 or more entries (with the caller at dense position 100), 15, 2 or
+            // none, by chapter.
+            const std::map<long long, long long> sizes { { 51, 17 }, { 52, 15 }, { 53, 2 } };
+            const auto found = sizes.find(*chapter);
+            const long long count = found == sizes.end() ? 0 : found->second;
+            const auto* caller = state.userById(call.userId);
+            for (long long rank = 1; rank <= count; ++rank)
+            {
+                const bool me = caller != nullptr && *chapter == 51 && rank == count;
+                Json profile = me ? state.profileResponse(*caller, call.userId)
+                                  : Json { { "userId", "player-" + std::to_string(rank) }, { "username", "player" + std::to_string(rank) },
+                                        { "name", "Player " + std::to_string(rank) }, { "me", false } };
+                const long long dense = me ? 100 : rank;
+                rows.push_back({ { "profile", profile }, { "perfectHits", 200 - rank }, { "score", 100.0 - double(rank) * 1.5 },
+                    { "dynamicConsistencyFeet", 0.5 }, { "dynamicConsistencyHands", 0.75 }, { "rankPosition", dense },
+                    { "densePosition", dense } });
+            }
+            return Reply::json(rows);
+        }
         long long rank = 1;
         // The second row's score is a JSON integer: the client reads it as a real.
         const Json scores[] = { 96.5, 80, 64.25 };

@@ -85,6 +85,14 @@ void addCourseRoutes(Router& router, DemoState& state, DemoCourses& courses)
             return Reply::error(404, "course-not-found");
         return Reply { 200, coverImage(*id), "image/bmp" };
     });
+    // Our own album art for course 5's chapters: the course cover's blend in the chapter's colours.
+    router.add("GET", "/courses/{}/chapters/{}/album-art", false, [&courses](Call& call) {
+        const auto courseId = number(call.params[0]);
+        const auto chapterId = number(call.params[1]);
+        if (!courseId || !chapterId || !courses.chapter(*courseId, *chapterId))
+            return Reply::error(404, "not-found");
+        return Reply { 200, coverImage(*chapterId), "image/bmp" };
+    });
     router.add("GET", "/courses/{}/chapters/{}", false, [&courses](Call& call) {
         const auto courseId = number(call.params[0]);
         const auto chapterId = number(call.params[1]);
@@ -113,6 +121,9 @@ void addCourseRoutes(Router& router, DemoState& state, DemoCourses& courses)
         const std::string fileName = name;
         router.add("GET", std::string("/courses/{}/chapters/{}/") + route, false, [&courses, chapterFolder, fileName](Call& call) {
             const auto folder = chapterFolder(call);
+            // Chapter 56's preview is a stub of exactly 1000 bytes: too short to be a song.
+            if (fileName == "/preview.mp3" && call.params[1] == "56")
+                return Reply { 200, std::string(1000, '\x55'), "audio/mpeg" };
             return folder ? file(courses, *folder + fileName, "audio/mpeg") : Reply::error(404, "not-found");
         });
     }

@@ -26,6 +26,10 @@ struct ChapterSeed
     Json bpm; // an integer for some chapters: the client must read it as a real
     std::vector<std::string> signatures;
     bool vocals;
+    // A teacher's openings of single levels: 1, 0 or left out (none).
+    std::optional<bool> basicOpened {};
+    std::optional<bool> moderateOpened {};
+    std::optional<bool> challengingOpened {};
 };
 
 // The chapter descriptions: a long one with literal backslash-n pairs and tooltip words, and one that carries
@@ -53,6 +57,14 @@ Json chapterRecord(const ChapterSeed& seed, bool withParts, const DemoCourses::P
         { "hasVocals", seed.vocals }, { "hasInstrumentals", true }, { "hasAlbumArt", false },
         { "earnedBasicTensionRods", progress.rods(seed.id, 0) }, { "earnedModerateTensionRods", progress.rods(seed.id, 1) },
         { "drumHead", progress.drumHeads.count(seed.id) != 0 } };
+    // Course 5 has album art and the teacher's openings.
+    if (seed.id / 10 == 5)
+        chapter["hasAlbumArt"] = true;
+    const std::pair<const char*, std::optional<bool>> openings[] = { { "basicStudentUnlocked", seed.basicOpened },
+        { "moderateStudentUnlocked", seed.moderateOpened }, { "challengingStudentUnlocked", seed.challengingOpened } };
+    for (const auto& [key, opened] : openings)
+        if (opened)
+            chapter[key] = *opened;
     if (!withParts)
         return chapter;
     Json parts = Json::array();
@@ -79,6 +91,14 @@ const std::vector<ChapterSeed>& chapterSeeds(long long courseId)
         { 3, { { 31, 1, "First Hits", "The Demo Band", 120.0, { "4/4" }, true } } },
         { 25, { { 251, 1, "Heavy Eighths", "Practice Pad Trio", 140.0, { "4/4" }, false } } },
         { 31, { { 311, 1, "Pad Patterns", "The Demo Band", 100.0, { "4/4" }, false } } },
+        // Course 5 walks the lock rules: a finished chapter, one short of its moderate rods, one a teacher
+        // opened at moderate (basic stored as 0), one without openings, one locked, one opened at challenging.
+        { 5, { { 51, 1, "Open Road", "The Demo Band", 110.0, { "4/4" }, false },
+                 { 52, 2, "Half Way", "The Demo Band", 112.0, { "4/4" }, false },
+                 { 53, 3, "Teacher's Pick", "Practice Pad Trio", 116.0, { "4/4" }, false, false, true, std::nullopt },
+                 { 54, 4, "Closed Door", "Practice Pad Trio", 120.0, { "4/4" }, false },
+                 { 55, 5, "Far Away", "The Demo Band", 124.0, { "4/4", "6/8" }, false },
+                 { 56, 6, "Last Stop", "The Demo Band", 128.0, { "4/4" }, false, std::nullopt, std::nullopt, true } } },
         // Course 20 plays on the jazz kit; it is not in the course list, only its chapter is fetched.
         { 20, { { 201, 1, "Brush Waltz", "Practice Pad Trio", 120.0, { "4/4" }, false } } },
     };
@@ -122,6 +142,16 @@ DemoCourses::DemoCourses(std::string folder) : songFolder(std::move(folder))
         { "summary", "" }, { "chapterCount", 0 }, { "earnedTensionRods", 0 }, { "earnedDrumHeads", 0 }, { "earnedDrumKeys", 0 },
         { "news", "Soon" }, { "free", false }, { "tutorial", false } });
 
+    // Course 5 is not in the course list: it is fetched by its id (the course page's tests).
+    hidden.push_back({ { "id", 5 }, { "level", 7 }, { "title", "Groove Path" }, { "description", "Six grooves, one after the other." },
+        { "summary", "A long path." }, { "chapterCount", 6 }, { "earnedTensionRods", 12 }, { "earnedDrumHeads", 1 },
+        { "earnedDrumKeys", 0 }, { "news", nullptr }, { "free", false }, { "tutorial", false } });
+    progressTotals.rodTotals[{ 51, 0 }] = 4;
+    progressTotals.rodTotals[{ 51, 1 }] = 4;
+    progressTotals.drumHeads.insert(51);
+    progressTotals.rodTotals[{ 52, 0 }] = 3;
+    progressTotals.rodTotals[{ 52, 1 }] = 1;
+
     // Chapter 11 starts with three basic and one moderate rod and its drum head.
     progressTotals.rodTotals[{ 11, 0 }] = 3;
     progressTotals.rodTotals[{ 11, 1 }] = 1;
@@ -138,7 +168,10 @@ Json DemoCourses::courseList() const
 
 std::optional<Json> DemoCourses::course(long long courseId) const
 {
-    for (const Json& entry : content)
+    Json known = content;
+    for (const Json& entry : hidden)
+        known.push_back(entry);
+    for (const Json& entry : known)
     {
         if (entry["id"] != courseId)
             continue;
@@ -209,7 +242,10 @@ std::optional<std::string> DemoCourses::songFile(const std::string& relativePath
 
 std::optional<std::pair<long long, long long>> DemoCourses::partLocation(long long partId) const
 {
-    for (const Json& entry : content)
+    Json known = content;
+    for (const Json& entry : hidden)
+        known.push_back(entry);
+    for (const Json& entry : known)
         for (const ChapterSeed& seed : chapterSeeds(entry["id"].get<long long>()))
             for (long long level = 0; level < 3; ++level)
                 if (partIdOf(seed.id, level) == partId)
@@ -242,9 +278,10 @@ Json DemoCourses::recordSession(const Json& session)
     const auto [chapterId, level] = *location;
     const long long courseId = chapterId / 10;
     Json* course = nullptr;
-    for (Json& entry : content)
-        if (entry["id"] == courseId)
-            course = &entry;
+    for (Json* list : { &content, &hidden })
+        for (Json& entry : *list)
+            if (entry["id"] == courseId)
+                course = &entry;
     Json record { { "courseId", courseId }, { "courseTitle", course ? (*course)["title"] : Json("") }, { "chapterId", chapterId },
         { "chapterLevel", 1 }, { "chapterTitle", "Chapter 1" }, { "difficulty", difficulties[level] } };
     if (level < 2)
@@ -306,10 +343,13 @@ Json DemoCourses::statistics(const std::string& period, long long start, long lo
 
 Json DemoCourses::chapterTracking(long long chapterId, long long level) const
 {
-    (void)chapterId;
     (void)level;
-    // The bare form: without details, intervals and streaks.
-    return { { "latest", { { "overall", item(120, 0.7) } } }, { "best", { { "overall", item(180, 0.9) } } } };
+    // The bare form: without details, intervals and streaks; course 5's best attempt carries its details.
+    Json answer = { { "latest", { { "overall", item(120, 0.7) } } }, { "best", { { "overall", item(180, 0.9) } } } };
+    if (chapterId / 10 == 5)
+        answer["best"]["details"] = { { "streakNotes", 12 }, { "perfectNotes", 8 }, { "earlyNotes", 1 }, { "lateNotes", 1 },
+            { "missedNotes", 0 }, { "misplayedNotes", 5 } };
+    return answer;
 }
 
 Json DemoCourses::firmwareUpdates(const Json& installed)

@@ -70,6 +70,7 @@ private:
 
     std::string songFolder;
     Json content;
+    Json hidden = Json::array(); // courses fetched by id only
     Progress progressTotals;
     std::map<std::pair<long long, long long>, std::vector<Json>> progressPoints;
 };

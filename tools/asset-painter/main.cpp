@@ -66,15 +66,15 @@ void drumHeadMask(QPainter& p)
     p.drawEllipse(QPointF(187, 125), 91, 91);
 }
 
-void lock(QPainter& p)
+void lock(QPainter& p, QColor colour)
 {
-    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour, 6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(9, 3, 22, 26), 0, 180 * 16);
     p.drawLine(QPointF(9, 16), QPointF(9, 22));
     p.drawLine(QPointF(31, 16), QPointF(31, 22));
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(colour);
     p.drawRoundedRect(QRectF(2, 20, 36, 26), 5, 5);
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     p.drawEllipse(QPointF(20, 31), 4, 4);
@@ -169,6 +169,38 @@ void smallDrumHead(QPainter& p)
     p.drawEllipse(QRectF(5, 5, 6, 6));
 }
 
+// The header counters' icons: heavier, darker forms of the small rod and drum head.
+void boldRod(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x46, 0x46, 0x46));
+    p.drawRoundedRect(QRectF(3, 0, 4, 14), 2, 2);
+    p.drawRoundedRect(QRectF(0.5, 12, 9, 8), 2, 2);
+}
+
+void boldDrumHead(QPainter& p)
+{
+    p.setPen(QPen(QColor(0x46, 0x46, 0x46), 2.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x46, 0x46, 0x46));
+    p.drawEllipse(QRectF(6, 6, 8, 8));
+}
+
+// The chapter pop-up's information button: a blue ring with an "i".
+void infoButton(QPainter& p)
+{
+    const QColor blue(0, 127, 213);
+    p.setPen(QPen(blue, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(1, 1, 18, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(blue);
+    p.drawEllipse(QPointF(10, 5.8), 1.4, 1.4);
+    p.drawRoundedRect(QRectF(8.8, 8.5, 2.4, 7), 1, 1);
+}
+
 void smallKey(QPainter& p)
 {
     p.setPen(Qt::NoPen);
@@ -261,7 +293,11 @@ std::vector<Asset> assets()
         { "courses/drum-head-big.png", { 375, 432 }, drumHead },
         { "courses/drum-head-big-shadow.png", { 375, 432 }, drumHeadShadow },
         { "courses/drum-head-mask.png", { 375, 432 }, drumHeadMask },
-        { "courses/course-lock.png", { 40, 48 }, lock },
+        { "courses/course-lock.png", { 40, 48 }, [](QPainter& p) { lock(p, Qt::white); } },
+        { "courses/level-lock.png", { 40, 48 }, [](QPainter& p) { lock(p, QColor(0xAC, 0xAC, 0xAC)); } },
+        { "courses/info-button.png", { 20, 20 }, infoButton },
+        { "courses/tension-rod-bold.png", { 10, 20 }, boldRod },
+        { "courses/drum-head-bold.png", { 20, 20 }, boldDrumHead },
         { "courses/music-note.png", { 54, 38 }, [](QPainter& p) { musicNote(p, Qt::white); } },
         { "courses/drum-key-bronze-static.png", { 96, 152 }, drumKey(QColor(0xE0, 0x9A, 0x5C), QColor(0x8C, 0x4E, 0x1E)) },
         { "courses/drum-key-silver-static.png", { 96, 152 }, drumKey(QColor(0xF2, 0xF2, 0xF2), QColor(0x8A, 0x8A, 0x8A)) },

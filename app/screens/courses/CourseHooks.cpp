@@ -1,5 +1,6 @@
 #include "CourseHooks.h"
 
+#include "CourseDetailScreen.h"
 #include "CoursePlaceholderPage.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/DrumKitTarget.h"
@@ -22,8 +23,16 @@ SampleModel* sampleModel()
 CourseHooks placeholders()
 {
     CourseHooks hooks;
-    hooks.openCoursePage = [](QWidget* context, Course course, std::vector<Tooltip>) -> QCoro::Task<> {
-        co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("courseDetailPlaceholder"), course.title));
+    hooks.openCoursePage = [](QWidget* context, Course course, std::vector<Tooltip> tooltips) -> QCoro::Task<> {
+        const CourseDetailScreen::Models models = CourseDetailScreen::sharedModels();
+        if (models.courses == nullptr)
+        {
+            co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("courseDetailPlaceholder"), course.title));
+            co_return;
+        }
+        // Built below the context so that it reads the window's texts; the navigator takes it over.
+        auto* page = new CourseDetailScreen(std::move(course), std::move(tooltips), std::nullopt, std::nullopt, models, context);
+        co_await TambrixNavigator::push(context, page);
     };
     hooks.openAppearancePage = [](QWidget* context) -> QCoro::Task<> {
         co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("appearancePlaceholder"), QString()));

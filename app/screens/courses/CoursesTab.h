@@ -2,8 +2,18 @@
 
 // The courses tab's page in the tab bar: the courses screen over the shared course, appearance and user
 // models, as long as the registry offers them.
+#include <QCoroTask>
+
+class CourseModel;
+class QWidget;
+
 namespace CoursesTab {
 
 void registerPage();
+
+// The metal course's link: the course (fetched when the list lacks it), its chapters (fetched when none are
+// stored), the stored tooltips, then its page directly above the main layout. Fails when there is no course
+// or no network. The tab bar's hook calls it.
+QCoro::Task<> openMetalCourse(QWidget* tabBar, CourseModel& courses);
 
 } // namespace CoursesTab

@@ -10,6 +10,7 @@
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/VolumeModel.h"
+#include "screens/courses/TutorialCreateAccountScreen.h"
 #include "services/EngineSender.h"
 #include "services/TambrixInteropSender.h"
 #include "services/api/services/ActivityApiService.h"
@@ -265,6 +266,15 @@ void PlayAlongScreen::buildStage()
         co_await courses->calculateAchievements(notesModel->activityTrackingHandler(),
             std::make_shared<std::vector<NoteHit>>(std::move(hits)), std::nullopt, self->run->difficulty().level(),
             self->run->chapter(), sensors());
+    };
+    // A guest who finished the tutorial song is asked to save the progress with an account.
+    hooks.offerAccount = []() -> QCoro::Task<> {
+        QWidget* root = NavigatorKeys::applicationKey();
+        if (root == nullptr)
+            co_return;
+        PushOptions options;
+        options.showModal = true;
+        co_await TambrixNavigator::push(root, new TutorialCreateAccountScreen(root), options);
     };
     hooks.courseSongEnded = [course = deps.course] {
         if (CourseTarget* courses = course())
