@@ -22,6 +22,7 @@
 #include "widgets/elements/TambrixSegmentedControl.h"
 
 #include <QDebug>
+#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -160,11 +161,30 @@ void ChapterPopoverWidget::rebuildPages()
                 { models.loading, models.user, models.settings }, shown.holder);
         shown.content->setGeometry(shown.holder->rect());
         shown.content->show();
+        if (shown.built)
+            fadeIn(shown.content);
         shown.chapterId = inputs.chapter.id;
         shown.lock = lock;
         shown.built = true;
     }
     refreshLoading();
+}
+
+void ChapterPopoverWidget::fadeIn(QWidget* content)
+{
+    // A changed page blends in; the effect goes once it is opaque (a grab may not paint under an effect).
+    auto* effect = new QGraphicsOpacityEffect(content);
+    effect->setOpacity(0);
+    content->setGraphicsEffect(effect);
+    auto* fade = new Tween(fadeMs, content);
+    QPointer<QWidget> faded(content);
+    connect(fade, &Tween::valueChanged, content, [effect](double value) { effect->setOpacity(value); });
+    connect(fade, &Tween::finished, content, [faded, fade] {
+        if (faded)
+            faded->setGraphicsEffect(nullptr);
+        fade->deleteLater();
+    });
+    fade->forward();
 }
 
 QCoro::Task<> ChapterPopoverWidget::requestHighscore(ChapterLevel level)

@@ -38,6 +38,7 @@ public:
     static constexpr int tutorialPageHeight = 280;
     static constexpr int pageHeight = 340;
     static constexpr int pageMs = 200;
+    static constexpr int fadeMs = 300;
 
     struct Inputs
     {
@@ -96,6 +97,7 @@ private:
     };
 
     void rebuildPages();
+    void fadeIn(QWidget* content);
     void place();
     void refreshLoading();
     void animateToPage();

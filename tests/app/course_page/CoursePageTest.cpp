@@ -225,6 +225,11 @@ TEST_F(CoursePageTest, PopUpPagesFollowTheLockRules)
             else
                 EXPECT_NE(qobject_cast<ChapterLevelWidget*>(shown), nullptr);
         }
+        if (c.index == 0)
+        {
+            advance(300);
+            saveArtefact(grab(&window), "course-page-level-row.png");
+        }
         page->closePopover();
         advance(350);
     }
