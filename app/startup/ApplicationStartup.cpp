@@ -11,6 +11,7 @@
 #include "models/provider/ProviderHelper.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/Providers.h"
+#include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
 #include "services/TambrixInterop.h"
@@ -108,6 +109,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     const QPointer<QWidget> view = options.view;
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
+    PlayAlongScreen::installSidePanelHooks();
     DialogHooks::install();
     AnimatedImageModel::installFrameHooks();
     PlayAlongSummaryScreen::install();

@@ -24,6 +24,7 @@
 #include "widgets/courses/ChapterDrumHeadWidget.h"
 #include "widgets/dialogs/TutorialDialogs.h"
 #include "widgets/elements/TambrixButton.h"
+#include "widgets/playalong/AnimatedChapterDrumHeadWidget.h"
 #include "widgets/scrubber/TopScrubberWidget.h"
 #include "widgets/summary/ChapterTensionRodsWidget.h"
 #include "widgets/summary/SummaryDynamicConsistencyWidget.h"
@@ -120,7 +121,7 @@ PlayAlongSummaryScreen::Services applicationServices()
             summary.chapter, sensors != nullptr ? sensors->connectedSensors() : ConnectedSensors {});
     };
     services.drumHead = [](const QString& coverArt, bool passed) -> QWidget* {
-        return new ChapterDrumHeadWidget(coverArt, passed);
+        return new AnimatedChapterDrumHeadWidget(coverArt, passed);
     };
     services.close = [](QWidget* page) {
         Navigator* navigator = Navigator::of(page);
