@@ -1,4 +1,5 @@
 #include "models/provider/AnimatedImageModel.h"
+#include "widgets/playalong/DynamicConsistencyMeterWidget.h"
 #include "ApplicationStartup.h"
 
 #include "DataLayerWiring.h"
@@ -112,6 +113,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     PlayAlongScreen::installSidePanelHooks();
     DialogHooks::install();
     AnimatedImageModel::installFrameHooks();
+    DynamicConsistencyMeterWidget::installHighwayMeters();
     PlayAlongSummaryScreen::install();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
