@@ -12,6 +12,7 @@
 #include "models/provider/PlaybackModel.h"
 #include "models/provider/PositionTarget.h"
 #include "models/provider/SensorsTarget.h"
+#include "models/provider/SharedModelQueries.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/SongLoadingModel.h"
 #include "models/provider/UserModel.h"
@@ -96,19 +97,13 @@ PlayAlongPresenter::Services resolve(PlayAlongPresenter::Services services)
                 co_await frames->loadNoteHighwayAnimations();
         };
     if (!services.verifiedUser)
-        services.verifiedUser = [] {
-            const UserModel* users = SharedModels::find<UserModel>();
-            return users != nullptr && users->user() && users->user()->verified == 1;
-        };
+        services.verifiedUser = SharedModelQueries::hasVerifiedUser;
     if (!services.course)
         services.course = [] { return SharedModels::find<CourseTarget>(); };
     if (!services.notes)
         services.notes = [] { return SharedModels::find<NotesTarget>(); };
     if (!services.sensors)
-        services.sensors = [] {
-            const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
-            return sensors != nullptr ? sensors->connectedSensors() : ConnectedSensors {};
-        };
+        services.sensors = SharedModelQueries::connectedSensors;
     if (!services.audio)
         services.audio = [] { return SharedModels::find<AudioTarget>(); };
     if (!services.loading)

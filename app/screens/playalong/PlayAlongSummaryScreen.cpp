@@ -8,6 +8,7 @@
 #include "models/provider/CourseTarget.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/SensorsTarget.h"
+#include "models/provider/SharedModelQueries.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
 #include "screens/account/CreateAccountScreen.h"
@@ -105,20 +106,17 @@ PlayAlongSummaryScreen::Services applicationServices()
         if (AnimatedImageModel* images = SharedModels::find<AnimatedImageModel>())
             images->clearNoteHighway();
     };
-    services.verifiedUser = [] {
-        const UserModel* users = SharedModels::find<UserModel>();
-        return users != nullptr && users->user() && users->user()->verified == 1;
-    };
+    services.verifiedUser = SharedModelQueries::hasVerifiedUser;
     services.course = [] { return SharedModels::find<CourseTarget>(); };
     services.calculateAchievements = [](const NoteHighwaySummary& summary) -> QCoro::Task<> {
         CourseTarget* courses = SharedModels::find<CourseTarget>();
         NotesTarget* notes = SharedModels::find<NotesTarget>();
         if (courses == nullptr || notes == nullptr)
             co_return;
-        const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
+        const ConnectedSensors sensors = SharedModelQueries::connectedSensors();
         co_await courses->calculateAchievements(notes->activityTrackingHandler(),
             std::make_shared<std::vector<NoteHit>>(summary.noteHits), summary.course, summary.difficulty.level(),
-            summary.chapter, sensors != nullptr ? sensors->connectedSensors() : ConnectedSensors {});
+            summary.chapter, sensors);
     };
     services.drumHead = [](const QString& coverArt, bool passed) -> QWidget* {
         return new AnimatedChapterDrumHeadWidget(coverArt, passed);

@@ -8,6 +8,7 @@
 #include "models/provider/NotesTarget.h"
 #include "models/provider/PlayAlongModel.h"
 #include "models/provider/SensorsTarget.h"
+#include "models/provider/SharedModelQueries.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/VolumeModel.h"
@@ -88,15 +89,9 @@ PracticeScreen::Dependencies withDefaults(PracticeScreen::Dependencies deps)
     if (!deps.notes)
         deps.notes = [] { return SharedModels::find<NotesTarget>(); };
     if (!deps.sensors)
-        deps.sensors = [] {
-            const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
-            return sensors != nullptr ? sensors->connectedSensors() : ConnectedSensors {};
-        };
+        deps.sensors = SharedModelQueries::connectedSensors;
     if (!deps.verifiedUser)
-        deps.verifiedUser = [] {
-            const UserModel* users = SharedModels::find<UserModel>();
-            return users != nullptr && users->user() && users->user()->verified == 1;
-        };
+        deps.verifiedUser = SharedModelQueries::hasVerifiedUser;
     if (!deps.selectedChapterLevel)
         deps.selectedChapterLevel = [] {
             const CourseModel* courses = SharedModels::find<CourseModel>();

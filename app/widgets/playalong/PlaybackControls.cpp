@@ -8,6 +8,7 @@
 #include "models/provider/PlayAlongModel.h"
 #include "models/provider/PlaybackModel.h"
 #include "models/provider/SensorsTarget.h"
+#include "models/provider/SharedModelQueries.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/VolumeModel.h"
@@ -27,17 +28,11 @@ const QString folder = QStringLiteral("assets/images/learn/");
 PlaybackControls::Dependencies withDefaults(PlaybackControls::Dependencies deps)
 {
     if (!deps.verifiedUser)
-        deps.verifiedUser = [] {
-            const UserModel* users = SharedModels::find<UserModel>();
-            return users != nullptr && users->user() && users->user()->verified == 1;
-        };
+        deps.verifiedUser = SharedModelQueries::hasVerifiedUser;
     if (!deps.notes)
         deps.notes = [] { return SharedModels::find<NotesTarget>(); };
     if (!deps.sensors)
-        deps.sensors = [] {
-            const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
-            return sensors != nullptr ? sensors->connectedSensors() : ConnectedSensors {};
-        };
+        deps.sensors = SharedModelQueries::connectedSensors;
     if (!deps.course)
         deps.course = [] { return SharedModels::find<CourseTarget>(); };
     if (!deps.mixer)
