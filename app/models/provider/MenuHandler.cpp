@@ -8,10 +8,15 @@
 #include "VolumeModel.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/TambrixNavigator.h"
+#include "SharedModels.h"
+#include "TabBarModel.h"
+#include "models/enums/utils/TabBarItem.h"
+#include "screens/account/SettingsScreen.h"
 
 namespace {
 
-// Until the sheets, the settings page and the link helpers exist, their commands only say so.
+// Until the sheets and the link helpers exist, their commands only say so.
 MenuHandler::Actions applicationActions()
 {
     MenuHandler::Actions actions;
@@ -21,12 +26,16 @@ MenuHandler::Actions applicationActions()
     actions.openVolumeSheet = [](QWidget*, VolumeModel&) { qInfo("Menu: the mixer sheet is not built yet"); };
     actions.openTempoSheet = [](QWidget*, PlayAlongModel&) { qInfo("Menu: the tempo sheet is not built yet"); };
     actions.openSettings = [] {
-        if (Navigator* column = NavigatorKeys::leftNavigator())
-        {
-            while (column->canPop())
-                column->pop();
-        }
-        qInfo("Menu: the settings page is not built yet");
+        if (TabBarModel* tabs = SharedModels::find<TabBarModel>())
+            tabs->changeSelectedTabBar(TabBarItemContent::index(TabBarItem::profile));
+        Navigator* column = NavigatorKeys::leftNavigator();
+        if (column == nullptr)
+            return;
+        while (column->canPop())
+            column->pop();
+        const SettingsScreen::Models models = SettingsScreen::sharedModels();
+        if (models.user != nullptr)
+            TambrixNavigator::push(column, new SettingsScreen(models, column));
     };
     return actions;
 }
