@@ -1,4 +1,5 @@
 #include "models/provider/AnimatedImageModel.h"
+#include "widgets/playalong/DynamicConsistencyMeterWidget.h"
 #include "ApplicationStartup.h"
 
 #include "DataLayerWiring.h"
@@ -11,6 +12,7 @@
 #include "models/provider/ProviderHelper.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/Providers.h"
+#include "screens/playalong/PlayAlongScreen.h"
 #include "screens/root/TambrixApp.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
@@ -107,8 +109,10 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     const QPointer<QWidget> view = options.view;
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
+    PlayAlongScreen::installSidePanelHooks();
     DialogHooks::install();
     AnimatedImageModel::installFrameHooks();
+    DynamicConsistencyMeterWidget::installHighwayMeters();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
 

@@ -2,6 +2,9 @@
 // song files. Course content answers also without a token, as for a guest on the free courses.
 #include "DemoCourses.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace double_server {
 
 namespace {
@@ -127,6 +130,14 @@ void addCourseRoutes(Router& router, DemoState& state, DemoCourses& courses)
             return folder ? file(courses, *folder + fileName, "audio/mpeg") : Reply::error(404, "not-found");
         });
     }
+    // The portal's how-to-play clip, encoded by the application's build beside its own clips.
+    router.add("GET", "/downloads/onboarding-how-to-play.mp4", false, [](Call&) {
+        std::ifstream clip(std::string(TAMBRIX_ONBOARDING_CLIPS_DIR) + "/downloads/onboarding-how-to-play.mp4", std::ios::binary);
+        if (!clip)
+            return Reply::error(404, "not-found");
+        std::string bytes((std::istreambuf_iterator<char>(clip)), std::istreambuf_iterator<char>());
+        return Reply { 200, std::move(bytes), "video/mp4" };
+    });
     router.add("GET", "/tooltips/{}/sample", false, [&courses](Call& call) {
         if (!number(call.params[0]))
             return Reply::error(404, "not-found");

@@ -5,6 +5,7 @@
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
 #include "OnboardingPicturePainter.h"
+#include "RunControlIconPainter.h"
 #include "SummaryIconPainter.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();
+        RunControlIconPainter(root).writeAll();
         OnboardingPicturePainter(root).writeAll();
     }
     catch (const std::exception& error)

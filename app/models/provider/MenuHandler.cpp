@@ -7,12 +7,15 @@
 #include "PlaybackModel.h"
 #include "VolumeModel.h"
 #include "utils/navigation/Navigator.h"
+#include "utils/navigation/ModalBottomSheetRoute.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "SharedModels.h"
 #include "TabBarModel.h"
 #include "models/enums/utils/TabBarItem.h"
 #include "screens/account/SettingsScreen.h"
+#include "widgets/playalong/MetronomeSettingsWidget.h"
+#include "widgets/playalong/VolumeSettingsPopup.h"
 
 namespace {
 
@@ -23,8 +26,12 @@ MenuHandler::Actions applicationActions()
     actions.leftHighway = []() -> QWidget* { return NavigatorKeys::leftHighwayKey().data(); };
     actions.openWebsite = [] { qInfo("Menu: the account portal link is not built yet"); };
     actions.sendSupportEmail = [](QWidget*) { qInfo("Menu: the support e-mail link is not built yet"); };
-    actions.openVolumeSheet = [](QWidget*, VolumeModel&) { qInfo("Menu: the mixer sheet is not built yet"); };
-    actions.openTempoSheet = [](QWidget*, PlayAlongModel&) { qInfo("Menu: the tempo sheet is not built yet"); };
+    actions.openVolumeSheet = [](QWidget* column, VolumeModel& mixer) {
+        ModalBottomSheetRoute::show(column, new VolumeSettingsPopup(&mixer));
+    };
+    actions.openTempoSheet = [](QWidget* column, PlayAlongModel& run) {
+        ModalBottomSheetRoute::show(column, new MetronomeSettingsWidget(run));
+    };
     actions.openSettings = [] {
         if (TabBarModel* tabs = SharedModels::find<TabBarModel>())
             tabs->changeSelectedTabBar(TabBarItemContent::index(TabBarItem::profile));

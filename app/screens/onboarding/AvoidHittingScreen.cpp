@@ -11,7 +11,7 @@ AvoidHittingScreen::AvoidHittingScreen(QWidget* parent)
     : CalibrationScreen("avoidHittingScreen", "asset://assets/images/onboarding/onboarding-bashing-desktop.mp4",
           { [](const AppLocalizations& texts) { return texts.avoidHittingTitle(); },
               [](const AppLocalizations& texts) { return texts.avoidHittingBody(); }, {} },
-          true, parent)
+          true, VideoPlacement::media, parent)
 {
     OnboardingAnalytics::turnOnScreenPresented();
 }

@@ -11,7 +11,7 @@ CalibrateSensorsScreen::CalibrateSensorsScreen(QWidget* parent)
     : CalibrationScreen("calibrateSensorsScreen", "asset://assets/images/onboarding/onboarding-calibrate-desktop-2.mp4",
           { [](const AppLocalizations& texts) { return texts.calibrateDrumsticks(); },
               [](const AppLocalizations& texts) { return texts.calibrateBody3(); }, {} },
-          true, parent)
+          true, VideoPlacement::mediaBottomWhenShort, parent)
 {
     OnboardingAnalytics::calibrateScreenPresented();
 }

@@ -25,7 +25,7 @@ CalibrateSensorsScreen1::CalibrateSensorsScreen1(QWidget* parent)
     : CalibrationScreen("calibrateSensorsScreen1", "asset://assets/images/onboarding/onboarding-calibrate-desktop-1.mp4",
           { [](const AppLocalizations& texts) { return texts.calibrateTitle(); }, &body,
               [](const AppLocalizations& texts) { return texts.backToConnectionButton(); } },
-          false, parent)
+          false, VideoPlacement::mediaBottomWhenShort, parent)
 {
     OnboardingAnalytics::calibrateScreenPresented();
 }

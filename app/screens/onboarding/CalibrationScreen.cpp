@@ -5,8 +5,11 @@
 #include "utils/LocalizationRefresh.h"
 #include "widgets/onboarding/OnboardingPage.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
+#include "widgets/onboarding/OnboardingVideoArea.h"
+#include "widgets/onboarding/OnboardingVideoOverlay.h"
 
-CalibrationScreen::CalibrationScreen(const char* name, QString videoAddress, Texts texts, bool ownBackArrow, QWidget* parent)
+CalibrationScreen::CalibrationScreen(const char* name, QString videoAddress, Texts texts, bool ownBackArrow,
+                                     VideoPlacement placement, QWidget* parent)
     : QWidget(parent), video(std::move(videoAddress)), createdMs(Clock::shared().elapsedMs())
 {
     setObjectName(name);
@@ -15,7 +18,22 @@ CalibrationScreen::CalibrationScreen(const char* name, QString videoAddress, Tex
     if (texts.secondary)
         bar.onSecondaryPressed = [this] { backPressed(); };
     OnboardingPage::Layout layout;
-    layout.media = OnboardingPage::videoArea("calibrationVideo");
+    if (placement == VideoPlacement::overlay)
+    {
+        auto* overlay = new OnboardingVideoOverlay(video);
+        view = overlay->view();
+        layout.media = OnboardingPage::greySurface();
+        layout.overlay = overlay;
+        layout.overlayInSafeArea = false;
+    }
+    else
+    {
+        auto* area = new OnboardingVideoArea(video, placement == VideoPlacement::mediaBottomWhenShort
+                ? OnboardingVideoArea::Anchor::bottomWhenShort
+                : OnboardingVideoArea::Anchor::top);
+        view = area->view();
+        layout.media = area;
+    }
     if (ownBackArrow)
         layout.ownBack = [this] { backPressed(); };
     const OnboardingPage::Parts parts = OnboardingPage::build(this, layout, std::move(bar));

@@ -10,6 +10,7 @@
 class AppLocalizations;
 class OnboardingSheetWidget;
 class OnboardingTextColumn;
+class VideoView;
 
 // The frame of the sensor calibration pages: a looping clip above a title, a text and Continue. The pages
 // differ only in their clip, texts, events and where Continue and back lead; each page is its own class.
@@ -27,15 +28,26 @@ public:
         std::function<QString(const AppLocalizations&)> secondary;
     };
 
+    // Where the clip plays: the media area at its top, the same area at its bottom while the window is short,
+    // or over the card down to the bottom card (the media area then plain grey).
+    enum class VideoPlacement
+    {
+        media,
+        mediaBottomWhenShort,
+        overlay,
+    };
+
     virtual void continuePressed() = 0;
     virtual void backPressed() = 0;
 
     OnboardingSheetWidget* sheet() const { return frame; }
     // The clip the page plays ("asset://" paths are our own resources).
     const QString& videoAddress() const { return video; }
+    VideoView* videoView() const { return view; }
 
 protected:
-    CalibrationScreen(const char* name, QString videoAddress, Texts texts, bool ownBackArrow, QWidget* parent);
+    CalibrationScreen(const char* name, QString videoAddress, Texts texts, bool ownBackArrow, VideoPlacement placement,
+                      QWidget* parent);
 
     // Whole seconds since the page was created.
     qint64 seconds() const;
@@ -45,4 +57,5 @@ private:
     qint64 createdMs;
     OnboardingSheetWidget* frame;
     OnboardingTextColumn* column;
+    VideoView* view;
 };

@@ -11,7 +11,7 @@ ExcessiveMovementScreen::ExcessiveMovementScreen(QWidget* parent)
     : CalibrationScreen("excessiveMovementScreen", "asset://assets/images/onboarding/onboarding-angle-desktop.mp4",
           { [](const AppLocalizations& texts) { return texts.avoidExcessiveMovementTitle(); },
               [](const AppLocalizations& texts) { return texts.avoidExcessiveMovementBody(); }, {} },
-          true, parent)
+          true, VideoPlacement::media, parent)
 {
     OnboardingAnalytics::turnOnScreenPresented();
 }

@@ -40,7 +40,7 @@ HowToPlayScreen::HowToPlayScreen(QWidget* parent)
     : CalibrationScreen("howToPlayScreen", streamAddress(portalHost()),
           { [](const AppLocalizations& texts) { return texts.howToPlayTitle(); },
               [](const AppLocalizations& texts) { return texts.howToPlayBody(); }, {} },
-          true, parent)
+          true, VideoPlacement::overlay, parent)
 {
     // This page sends the calibration page's presented event and the avoid-hitting back event, as the
     // event catalogue has always counted them.

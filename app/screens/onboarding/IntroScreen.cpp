@@ -19,6 +19,7 @@
 #include "widgets/onboarding/OnboardingLayout.h"
 #include "widgets/onboarding/OnboardingPage.h"
 #include "widgets/onboarding/OnboardingSheetWidget.h"
+#include "widgets/onboarding/OnboardingVideoArea.h"
 
 #include <QLabel>
 #include <QPainterPath>
@@ -81,7 +82,7 @@ IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent)
     column->addWidget(continueWithout);
 
     OnboardingSheetWidget::Options sheet;
-    sheet.media = OnboardingPage::videoArea("introVideo");
+    sheet.media = new OnboardingVideoArea(introClip, OnboardingVideoArea::Anchor::top);
     sheet.content = content;
     sheet.overlayInSafeArea = true;
     frame = new OnboardingSheetWidget(sheet);

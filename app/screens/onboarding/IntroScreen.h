@@ -21,6 +21,7 @@ class IntroScreen : public QWidget, public LocalizationHelperStateful
     Q_OBJECT
 
 public:
+    static inline const QString introClip = QStringLiteral("asset://assets/images/onboarding/onboarding-intro-desktop.mp4");
     static constexpr int nestedWidth = 751;
     static constexpr int nestedHeight = 678;
 

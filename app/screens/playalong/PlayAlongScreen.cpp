@@ -30,7 +30,14 @@
 #include "widgets/playalong/HighwayLeftWidget.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
 #include "widgets/playalong/PlayAlongWidget.h"
+#include "widgets/dialogs/PauseDialog.h"
+#include "widgets/dialogs/TutorialDialogs.h"
+#include "widgets/playalong/PauseButton.h"
+#include "widgets/playalong/PlaybackControls.h"
+#include "widgets/playalong/VolumeSettingsWidget.h"
 #include "widgets/playalong/RunDriver.h"
+#include "widgets/scrubber/SongScrubberWidget.h"
+#include "widgets/scrubber/TopScrubberWidget.h"
 
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
@@ -200,6 +207,32 @@ PlayAlongScreen* PlayAlongScreen::of(const QWidget* widget)
     return nullptr;
 }
 
+void PlayAlongScreen::installSidePanelHooks()
+{
+    // The side panel's pieces read the run of the page being built.
+    HighwayFrameHooks& hooks = HighwayFrameHooks::shared();
+    hooks.pauseButton = [](bool big) -> QWidget* {
+        PlayAlongScreen* page = playAlongKey();
+        if (page == nullptr)
+            return HighwayFrameHooks::standIn(QStringLiteral("pauseButtonPlaceholder"), QSize(44, 44));
+        return new PauseButton(true, big, { page->run.get(), page->playback.get(), page->duration.get() });
+    };
+    hooks.songScrubber = []() -> QWidget* {
+        PlayAlongScreen* page = playAlongKey();
+        if (page == nullptr)
+            return HighwayFrameHooks::standIn(QStringLiteral("songScrubberPlaceholder"), QSize(300, 40));
+        return new SongScrubberWidget({ page->run.get(), page->playback.get(), page->duration.get() });
+    };
+    hooks.playbackControls = []() -> QWidget* {
+        PlayAlongScreen* page = playAlongKey();
+        if (page == nullptr)
+            return HighwayFrameHooks::standIn(QStringLiteral("playbackControlsPlaceholder"), QSize(300, 64));
+        return new PlaybackControls({ page->run.get(), page->playback.get(), page->duration.get() });
+    };
+    // The pause dialog's volume view shows the mixer strips.
+    PauseDialog::setMixerFactory([](VolumeModel* mixer) -> QWidget* { return new VolumeSettingsWidget(false, mixer); });
+}
+
 double PlayAlongScreen::topScrubberValue(const PlayAlongModel& run)
 {
     return run.mode() == PlayAlongMode::tutorial ? run.getTutorialGrade() : run.getGrade() / 0.8;
@@ -311,8 +344,11 @@ void PlayAlongScreen::buildStage()
     const PlayAlongScreenHooks& pieces = PlayAlongScreenHooks::shared();
     if (run->mode() != PlayAlongMode::practice)
     {
-        QWidget* scrubber = pieces.topScrubber ? pieces.topScrubber(*run)
-                                               : HighwayFrameHooks::standIn("topScrubberPlaceholder", QSize(0, 56));
+        const AppearanceModel* appearance = SharedModels::find<AppearanceModel>();
+        auto* scrubber = new TopScrubberWidget(topScrubberValue(*run), run->difficulty().level(),
+            appearance != nullptr ? appearance->appearanceType() : AppearanceType::light);
+        scrubber->setObjectName("topScrubber");
+        connect(run.get(), &PlayAlongTarget::changed, scrubber, [this, scrubber] { scrubber->setValue(topScrubberValue(*run)); });
         rows->addWidget(scrubber);
     }
     QWidget* score = pieces.scoringWidget ? pieces.scoringWidget(*run)
@@ -379,13 +415,23 @@ QWidget* PlayAlongScreen::dialogContext()
 
 QCoro::Task<> PlayAlongScreen::showTutorialDialog(RunTutorialDialog kind)
 {
-    const auto& show = PlayAlongScreenHooks::shared().tutorialDialog;
-    if (!show)
+    if (const auto& show = PlayAlongScreenHooks::shared().tutorialDialog)
     {
-        qInfo() << "Run tutorial bubble" << int(kind) << "skipped: the tutorial dialogs are not built yet";
+        co_await show(kind, dialogContext());
         co_return;
     }
-    co_await show(kind, dialogContext());
+    switch (kind)
+    {
+    case RunTutorialDialog::pause: co_await TutorialDialogs::showPauseDialog(); break;
+    case RunTutorialDialog::tempo: co_await TutorialDialogs::showTempoDialog(); break;
+    case RunTutorialDialog::volume: co_await TutorialDialogs::showVolumeDialog(); break;
+    case RunTutorialDialog::loop: co_await TutorialDialogs::showLoopDialog(); break;
+    case RunTutorialDialog::realtimeFeedback: co_await TutorialDialogs::showRealtimeFeedbackDialog(); break;
+    case RunTutorialDialog::progress: co_await TutorialDialogs::showProgressDialog(); break;
+    case RunTutorialDialog::tensionRod: co_await TutorialDialogs::showTensionRodDialog(); break;
+    case RunTutorialDialog::songPassed: co_await TutorialDialogs::showSongPassedDialog(); break;
+    case RunTutorialDialog::allTensionRods: co_await TutorialDialogs::showAllTensionRodDialog(); break;
+    }
 }
 
 // Narrows the column when the transport hides the sidebar and widens it again; while the column moves, a

@@ -33,12 +33,9 @@ enum class RunTutorialDialog
 // stand-in (or skips the step, for the bubbles and the sheet music).
 struct PlayAlongScreenHooks
 {
-    // Shows the bubble over the context and completes when it is dismissed.
+    // Shows the bubble over the context and completes when it is dismissed; empty: the application's bubbles.
     std::function<QCoro::Task<>(RunTutorialDialog, QWidget* context)> tutorialDialog;
-    // The top scrubber of a performance or tutorial run; it follows the run model itself
-    // (PlayAlongScreen::topScrubberValue gives its value).
-    std::function<QWidget*(PlayAlongModel& run)> topScrubber;
-    // The live score under it, shown in every run.
+    // The live score of the top overlay, shown in every run; it follows the run model itself.
     std::function<QWidget*(PlayAlongModel& run)> scoringWidget;
     // The overlay that celebrates a passed guided-practice loop, laid over the whole page.
     std::function<QWidget*(PlayAlongModel& run)> congratsOverlay;

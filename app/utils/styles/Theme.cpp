@@ -56,10 +56,11 @@ const TextStyle& text(TextRole role)
     // Declared grey except title medium (0xFF464646); the body colour then goes over the body, label, title
     // and headline-small styles, so only the display and headline-medium styles keep their declared colour,
     // which is the same grey.
-    static const std::array<TextStyle, 13> styles = { {
+    static const std::array<TextStyle, 14> styles = { {
         { 38, 600, 0, 0, grey },   // display large
         { 28, 700, 0, 0, grey },   // display medium
         { 24, 700, 0, 0, grey },   // display small
+        { 32, 400, 0, 0, grey },   // headline large
         { 21, 600, 0, 0, grey },   // headline medium
         { 18, 600, 0, 0, grey },   // headline small
         { 18, 600, 0.2, 1.5, grey }, // title large

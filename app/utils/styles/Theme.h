@@ -48,6 +48,7 @@ enum class TextRole
     displayLarge,
     displayMedium,
     displaySmall,
+    headlineLarge,
     headlineMedium,
     headlineSmall,
     titleLarge,

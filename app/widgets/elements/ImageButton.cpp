@@ -11,6 +11,15 @@ ImageButton::ImageButton(const QString& assetPath, QSize size, QWidget* parent)
     setFixedSize(size);
 }
 
+void ImageButton::setAssetPath(const QString& assetPath)
+{
+    if (assetPath == path)
+        return;
+    path = assetPath;
+    image = QPixmap();
+    update();
+}
+
 void ImageButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

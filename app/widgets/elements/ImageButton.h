@@ -11,6 +11,8 @@ public:
     ImageButton(const QString& assetPath, QSize size, QWidget* parent = nullptr);
     QSize sizeHint() const override { return imageSize; }
     const QString& assetPath() const { return path; }
+    // Shows another image of the same size.
+    void setAssetPath(const QString& assetPath);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

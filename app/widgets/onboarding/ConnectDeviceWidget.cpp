@@ -1,5 +1,7 @@
 #include "ConnectDeviceWidget.h"
 
+#include "utils/images/AssetPath.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -29,7 +31,7 @@ void paintDisc(QPainter& painter, QPointF centre, qreal diameter)
 } // namespace
 
 ConnectDeviceWidget::ConnectDeviceWidget(qreal drawScale, QWidget* parent)
-    : QWidget(parent), scale(drawScale), picture(QStringLiteral(":/assets/images/connection/connected-korvanta-big.png"))
+    : QWidget(parent), scale(drawScale), picture(AssetPath::resource(QStringLiteral("assets/images/connection/connected-korvanta-big.png")))
 {
     setObjectName("connectDeviceBadge");
     setFixedSize(sizeHint());

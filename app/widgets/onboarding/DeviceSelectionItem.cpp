@@ -1,11 +1,12 @@
 #include "DeviceSelectionItem.h"
 
+#include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
 
 #include <QPainter>
 
 DeviceSelectionItem::DeviceSelectionItem(std::function<void()> action, const QString& assetPath, QWidget* parent)
-    : QAbstractButton(parent), picture(QStringLiteral(":/") + assetPath)
+    : QAbstractButton(parent), picture(AssetPath::resource(assetPath))
 {
     setCursor(Qt::PointingHandCursor);
     setFont(Theme::text(Theme::TextRole::titleSmall).font());

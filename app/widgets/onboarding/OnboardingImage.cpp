@@ -1,10 +1,12 @@
 #include "OnboardingImage.h"
 
+#include "utils/images/AssetPath.h"
+
 #include <QPainter>
 #include <QStyle>
 
 OnboardingImage::OnboardingImage(const QString& assetPath, Fit fitting, Qt::Alignment align, QWidget* parent)
-    : QWidget(parent), path(assetPath), picture(QStringLiteral(":/") + assetPath), fit(fitting), alignment(align)
+    : QWidget(parent), path(assetPath), picture(AssetPath::resource(assetPath)), fit(fitting), alignment(align)
 {
     setObjectName(QStringLiteral("onboardingImage"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

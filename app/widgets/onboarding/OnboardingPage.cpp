@@ -49,4 +49,3 @@ QWidget* filledArea(const char* name, const QColor& colour)
 
 QWidget* OnboardingPage::greySurface() { return filledArea("onboardingGreySurface", Theme::background); }
 
-QWidget* OnboardingPage::videoArea(const char* name) { return filledArea(name, Qt::black); }

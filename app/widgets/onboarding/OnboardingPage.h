@@ -31,7 +31,5 @@ struct Layout
 Parts build(QWidget* page, Layout layout, OnboardingBottomWidget::Options bar);
 // A plain light grey surface for the media area of pages whose picture lies in the overlay.
 QWidget* greySurface();
-// The black area a clip plays in (black as well while no clip is shown).
-QWidget* videoArea(const char* name);
 
 } // namespace OnboardingPage

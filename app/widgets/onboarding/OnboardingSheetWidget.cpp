@@ -1,10 +1,10 @@
 #include "OnboardingSheetWidget.h"
 
 #include "OnboardingLayout.h"
+#include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -62,29 +62,45 @@ private:
     bool topOnly;
 };
 
-// Casts the card's soft shadow: an unmasked rounded shape under the card, so the effect has a shape to blur.
+// Casts the card's soft shadow, drawn once per size: the card's pages repaint often (a playing clip repaints
+// every frame), and a blur effect under them would be worked out again each time.
 class ShadowCaster : public QWidget
 {
 public:
-    explicit ShadowCaster(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setBlurRadius(30);
-        shadow->setOffset(0, 8);
-        shadow->setColor(QColor(0, 0, 0, 40));
-        setGraphicsEffect(shadow);
-    }
+    static constexpr int spread = 24; // how far the shadow reaches beyond the card
+    static constexpr int drop = 8;
+
+    explicit ShadowCaster(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (cached.size() != size() * devicePixelRatioF())
+            cached = paintShadow();
         QPainter painter(this);
+        painter.drawPixmap(0, 0, cached);
+    }
+
+private:
+    QPixmap paintShadow() const
+    {
+        QPixmap shadow(size() * devicePixelRatioF());
+        shadow.setDevicePixelRatio(devicePixelRatioF());
+        shadow.fill(Qt::transparent);
+        QPainter painter(&shadow);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(nearWhite);
-        painter.drawRoundedRect(QRectF(rect()), cardRadius, cardRadius);
+        // Layers that grow and fade outwards give the soft edge.
+        const QRectF card = QRectF(rect()).adjusted(spread, spread + drop, -spread, -spread + drop);
+        for (int layer = spread; layer > 0; --layer)
+        {
+            painter.setBrush(QColor(0, 0, 0, 3));
+            painter.drawRoundedRect(card.adjusted(-layer, -layer, layer, layer), cardRadius + layer, cardRadius + layer);
+        }
+        return shadow;
     }
+
+    QPixmap cached;
 };
 
 } // namespace
@@ -153,7 +169,7 @@ void OnboardingSheetWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Theme::background);
     // Our own background picture when the build has one; the plain page grey otherwise.
-    static const QPixmap pattern(":/assets/images/onboarding/onboarding-background.png");
+    static const QPixmap pattern(AssetPath::resource(QStringLiteral("assets/images/onboarding/onboarding-background.png")));
     if (!pattern.isNull())
     {
         const QPixmap scaled = pattern.scaledToHeight(height(), Qt::SmoothTransformation);
@@ -190,7 +206,8 @@ void OnboardingSheetWidget::place()
     const QSize cardSize(std::min(width(), OnboardingLayout::cardMaxWidth), std::min(height(), OnboardingLayout::cardMaxHeight));
     const QRect cardRect(QPoint((width() - cardSize.width()) / 2, (height() - cardSize.height()) / 2), cardSize);
     cardWidget->setGeometry(cardRect);
-    shadowHolder->setGeometry(cardRect);
+    shadowHolder->setGeometry(cardRect.adjusted(-ShadowCaster::spread, -ShadowCaster::spread, ShadowCaster::spread,
+                                                ShadowCaster::spread));
     shadowHolder->lower();
 
     const int cardHeight = cardSize.height();

@@ -108,12 +108,14 @@ NoteHighwayWidget::InputsSource HighwayRunInputs::sourceFor(PlayAlongWidget& are
     };
 }
 
-NoteHighwayDrumIcons::Options HighwayRunInputs::iconOptions()
+NoteHighwayDrumIcons::Options HighwayRunInputs::iconOptions(const PlayAlongWidget& area)
 {
     NoteHighwayDrumIcons::Options options;
     options.inputConnected = [] {
         const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
         return sensors != nullptr && !sensors->isEmpty();
     };
+    options.run = area.models().run;
+    options.playback = area.models().playback;
     return options;
 }

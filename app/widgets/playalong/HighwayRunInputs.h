@@ -11,5 +11,5 @@ class HighwayRunInputs
 public:
     static NoteHighwayWidget::InputsSource sourceFor(PlayAlongWidget& area);
     // The lane icons' view of the connected inputs.
-    static NoteHighwayDrumIcons::Options iconOptions();
+    static NoteHighwayDrumIcons::Options iconOptions(const PlayAlongWidget& area);
 };

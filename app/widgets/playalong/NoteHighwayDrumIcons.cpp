@@ -82,7 +82,7 @@ void NoteHighwayDrumIcons::refresh()
         auto* placeRow = new QHBoxLayout(place);
         placeRow->setContentsMargins(0, 0, 0, 0);
         placeRow->setSpacing(0);
-        QWidget* meter = connected && meterFactory() ? meterFactory()(lane) : nullptr;
+        QWidget* meter = connected && meterFactory() ? meterFactory()(lane, *this) : nullptr;
         if (meter != nullptr)
         {
             placeRow->addSpacing(meterGap);

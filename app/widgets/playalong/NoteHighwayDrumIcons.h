@@ -6,6 +6,8 @@
 #include <functional>
 
 class QHBoxLayout;
+class PlayAlongModel;
+class PlaybackModel;
 class QLabel;
 
 // The row of the eight lane icons under the highway, each with the place of its lane's dynamics meter, which
@@ -19,13 +21,16 @@ public:
     static constexpr int spaceAbove = 20;
     static constexpr int laneCount = 8;
 
-    // The lane's dynamics meter; until the meters are built a row has only the spaces.
-    using MeterFactory = std::function<QWidget*(int lane)>;
+    // The lane's dynamics meter for the row's run; until the meters are built a row has only the spaces.
+    using MeterFactory = std::function<QWidget*(int lane, const NoteHighwayDrumIcons& row)>;
     static void setMeterFactory(MeterFactory factory);
 
     struct Options
     {
         std::function<bool()> inputConnected; // none: nothing is connected
+        // The run the meters show (none in a row of its own).
+        PlayAlongModel* run = nullptr;
+        PlaybackModel* playback = nullptr;
     };
 
     explicit NoteHighwayDrumIcons(Options options, QWidget* parent = nullptr);
@@ -38,6 +43,7 @@ public:
 
     QLabel* icon(int lane) const { return icons[static_cast<size_t>(lane)]; }
     QWidget* meter(int lane) const { return meters[static_cast<size_t>(lane)]; }
+    const Options& runOptions() const { return options; }
 
 private:
     static MeterFactory& meterFactory();

@@ -24,7 +24,7 @@ PlayAlongHighwayView::PlayAlongHighwayView(PlayAlongWidget& area) : QWidget(&are
 {
     setObjectName(QStringLiteral("playAlongHighway"));
     highwayWidget = new NoteHighwayWidget(HighwayRunInputs::sourceFor(area), this);
-    iconRow = new NoteHighwayDrumIcons(HighwayRunInputs::iconOptions());
+    iconRow = new NoteHighwayDrumIcons(HighwayRunInputs::iconOptions(area));
     iconLayer = new ScaledWidgetLayer(iconRow, this);
     connect(&area, &PlayAlongWidget::frameAdvanced, this, [this] {
         const PlayAlongFrame& frame = this->area.frame();

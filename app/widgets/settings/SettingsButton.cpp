@@ -88,7 +88,7 @@ SettingsButton::SettingsButton(Options options, QWidget* parent)
     {
         trailingWidget = options.trailing;
         trailingWidget->setParent(this);
-        row->addWidget(trailingWidget, 1, Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(trailingWidget, 0, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (hasAction && options.disclosure)
     {

@@ -8,7 +8,7 @@ SettingsTrailingText::SettingsTrailingText(const QString& text, QWidget* parent)
 {
     setFont(Theme::text(Theme::TextRole::bodyLarge).font());
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 void SettingsTrailingText::setText(const QString& text)

@@ -71,7 +71,7 @@ TEST_F(HighwayWidgetTest, TheIconRowShowsEveryLaneAndItsMeterWhileAnInputIsConne
 {
     bool connected = false;
     int meters = 0;
-    NoteHighwayDrumIcons::setMeterFactory([&](int lane) {
+    NoteHighwayDrumIcons::setMeterFactory([&](int lane, const NoteHighwayDrumIcons&) {
         ++meters;
         auto* meter = new QLabel(QString::number(lane));
         meter->setObjectName(QStringLiteral("meter"));

@@ -5,9 +5,13 @@
 #include "screens/onboarding/CalibrateSensorsScreen1.h"
 #include "screens/onboarding/ExcessiveMovementScreen.h"
 #include "screens/onboarding/HowToPlayScreen.h"
+#include "widgets/elements/TambrixButton.h"
 #include "widgets/onboarding/OnboardingBackButton.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
+#include "widgets/video/VideoView.h"
+#include "utils/SettingsStore.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -128,6 +132,49 @@ TEST(HowToPlayStreamTest, StreamsOnlyOverHttpsOrFromThisMachine)
     };
     for (const auto& [host, expected] : rows)
         EXPECT_EQ(HowToPlayScreen::streamAddress(QUrl(host)), QString(expected)) << host;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CalibrationPagesTest, AClipThatCannotPlayLeavesTheAreaBlackAndContinueWorks)
+{
+    // Nothing listens on this port: the stream fails at once, as without a network.
+    SettingsStore::instance().setString(HowToPlayScreen::portalHostKey, "http://127.0.0.1:1");
+    auto* page = open(new HowToPlayScreen);
+    SettingsStore::instance().remove(HowToPlayScreen::portalHostKey);
+    VideoView* video = page->videoView();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->address(), "http://127.0.0.1:1/downloads/onboarding-how-to-play.mp4");
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return video->player()->hasFailed(); }, 15000));
+    EXPECT_TRUE(video->currentFrame().isNull());
+
+    page->findChild<OnboardingBottomWidget*>("onboardingBottom")->mainButton()->click();
+    step(400);
+    EXPECT_EQ(stack(), QStringList({ "home", "avoidHittingScreen" }));
+}
+
+TEST_F(CalibrationPagesTest, TheDrumstickClipPlaysInItsAreaAndSitsLowInAShortWindow)
+{
+    for (const auto& [height, atBottom] : std::vector<std::pair<int, bool>> { { 900, false }, { 700, true } })
+    {
+        window.resize(375, height);
+        root->resize(window.size());
+        auto* page = open(new CalibrateSensorsScreen);
+        VideoView* video = page->videoView();
+        ASSERT_TRUE(tambrix::test::runEventLoopUntil(
+            [&] { return !video->currentFrame().isNull() && !video->player()->videoSize().isEmpty(); }, 15000));
+        step(20);
+        const QWidget* area = video->parentWidget();
+        EXPECT_LT(video->height(), area->height()) << "a narrow window gives a lower box";
+        EXPECT_EQ(video->y() == 0, !atBottom) << height;
+        EXPECT_EQ(video->geometry().bottom() == area->height() - 1, atBottom) << height;
+        QDir().mkpath("screenshots");
+        window.grab().save(QString("screenshots/calibrate-drumsticks-375x%1.png").arg(height));
+        root->popToFirst();
+        step(400);
+    }
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(PlayAlongScreenPageTest, LaysOutTheColumnDividerAndTopOverlayOfEachKindOf
         EXPECT_NE(qobject_cast<HighwayLeftWidget*>(screen->leftColumn()->current()->page()), nullptr);
         EXPECT_EQ(screen->topOverlay()->width(), c.overlayWidth);
         EXPECT_NEAR(screen->topOverlay()->x() + c.overlayWidth / 2.0, (1440 - 375) / 2.0, 1);
-        EXPECT_EQ(screen->topOverlay()->findChild<QWidget*>("topScrubberPlaceholder") != nullptr, c.topScrubber);
+        EXPECT_EQ(screen->topOverlay()->findChild<QWidget*>("topScrubber") != nullptr, c.topScrubber);
         EXPECT_NE(screen->topOverlay()->findChild<QWidget*>("scoringWidgetPlaceholder"), nullptr);
         EXPECT_EQ(PlayAlongScreen::playAlongKey(), screen);
 
