@@ -13,6 +13,7 @@
 #include "models/provider/UserModel.h"
 #include "models/provider/Providers.h"
 #include "screens/playalong/PlayAlongScreen.h"
+#include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
@@ -113,6 +114,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     DialogHooks::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();
+    PlayAlongSummaryScreen::install();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
 

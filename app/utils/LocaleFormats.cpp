@@ -1,9 +1,13 @@
 #include "LocaleFormats.h"
 
+#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -25,5 +29,27 @@ QString LocaleFormats::percent(double fraction, const QLocale& locale)
         return QString::number(qRound(fraction * 100)) + QLatin1Char('%');
     icu::UnicodeString text;
     format->format(fraction, text);
+    return fromIcu(text);
+}
+
+QString LocaleFormats::wholePercent(double value, const QLocale& locale)
+{
+    const double whole = std::isfinite(value) ? std::min(std::trunc(value * 100), 100.0) : 0.0;
+    return percent(whole / 100, locale);
+}
+
+QString LocaleFormats::yearMonthDay(const QDateTime& moment, const QLocale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale language = icuLocale(locale);
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(language, status));
+    if (U_FAILURE(status) || !generator)
+        return locale.toString(moment.toLocalTime().date(), QLocale::ShortFormat);
+    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("yMMMd"), status);
+    icu::SimpleDateFormat format(pattern, language, status);
+    if (U_FAILURE(status))
+        return locale.toString(moment.toLocalTime().date(), QLocale::ShortFormat);
+    icu::UnicodeString text;
+    format.format(UDate(double(moment.toMSecsSinceEpoch())), text);
     return fromIcu(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -10,4 +11,9 @@ class LocaleFormats
 public:
     // A fraction as a whole percentage in the language's percent pattern (0.45 in English is "45%").
     static QString percent(double fraction, const QLocale& locale);
+    // A value from 0 to 1 as the summaries show it: truncated to a whole percent and capped at 100 % (0.999 is
+    // "99%", 1.3 is "100%"); a value that is not a number shows as 0 %.
+    static QString wholePercent(double value, const QLocale& locale);
+    // The date in the language's pattern for the skeleton "yMMMd" ("Mar 4, 2026" in English), in local time.
+    static QString yearMonthDay(const QDateTime& moment, const QLocale& locale);
 };

@@ -1,0 +1,582 @@
+#include "PlayAlongSummaryScreen.h"
+
+#include "PlayAlongPresenter.h"
+#include "PlayAlongScreen.h"
+#include "PlayAlongScreenHooks.h"
+
+#include "models/provider/AnimatedImageModel.h"
+#include "models/provider/CourseTarget.h"
+#include "models/provider/NotesTarget.h"
+#include "models/provider/SensorsTarget.h"
+#include "models/provider/SharedModels.h"
+#include "models/provider/UserModel.h"
+#include "screens/account/CreateAccountScreen.h"
+#include "services/analytics/AnalyticsSink.h"
+#include "services/api/CourseAddresses.h"
+#include "utils/AppLocalization.h"
+#include "utils/Scheduler.h"
+#include "utils/SettingsStore.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/Route.h"
+#include "utils/painters/BoxShadow.h"
+#include "utils/styles/Theme.h"
+#include "widgets/animation/Tween.h"
+#include "widgets/courses/ChapterDrumHeadWidget.h"
+#include "widgets/dialogs/TutorialDialogs.h"
+#include "widgets/elements/TambrixButton.h"
+#include "widgets/playalong/AnimatedChapterDrumHeadWidget.h"
+#include "widgets/scrubber/TopScrubberWidget.h"
+#include "widgets/summary/ChapterTensionRodsWidget.h"
+#include "widgets/summary/SummaryDynamicConsistencyWidget.h"
+#include "widgets/summary/SummaryProgressWidget.h"
+#include "widgets/summary/SummarySectionWidget.h"
+#include "widgets/summary/SummaryTimingWidget.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QColor pageColour(0xFFEFEFEF);
+constexpr int topInset = 32;
+constexpr int bottomInset = 32;
+constexpr int topFadeHeight = 66;
+constexpr int bottomFadeHeight = 128;
+constexpr int cardRadius = 20;
+constexpr int buttonClearance = 36;
+
+PlayAlongSummaryScreen::Services& installed()
+{
+    static PlayAlongSummaryScreen::Services services;
+    return services;
+}
+
+QLabel* centredLabel(const QString& text, Theme::TextRole role, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    const TextStyle style = Theme::text(role);
+    label->setFont(style.font());
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(style.color.name()));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QCoro::Task<> tutorialBubble(PlayAlongSummaryScreen::Bubble bubble, QWidget* context, int distance)
+{
+    Q_UNUSED(context);
+    const double lift = distance - TutorialDialogs::safeAreaBottom;
+    switch (bubble)
+    {
+    case PlayAlongSummaryScreen::Bubble::progress: co_await TutorialDialogs::showSummaryProgressDialog(lift); break;
+    case PlayAlongSummaryScreen::Bubble::songSection: co_await TutorialDialogs::showSongSection(lift); break;
+    case PlayAlongSummaryScreen::Bubble::timingAccuracy: co_await TutorialDialogs::showTimingAccuracy(lift); break;
+    case PlayAlongSummaryScreen::Bubble::dynamicConsistency: co_await TutorialDialogs::showDynamicConsistency(lift); break;
+    }
+}
+
+PlayAlongSummaryScreen::Services applicationServices()
+{
+    PlayAlongSummaryScreen::Services services;
+    services.loadSong = [](QWidget* context, PlayAlongMode mode, Course course, Chapter chapter, ChapterLevel level,
+                            std::optional<Midi> section) -> QCoro::Task<QWidget*> {
+        PlayAlongScreen* page = co_await PlayAlongPresenter::loadSong(context, mode, std::move(course), std::move(chapter),
+            level, std::move(section));
+        co_return page;
+    };
+    services.push = [](QWidget* context, QWidget* page, PushOptions options) {
+        return TambrixNavigator::push(context, page, options);
+    };
+    services.createAccount = [](QWidget* context) -> QCoro::Task<> {
+        PushOptions modal;
+        modal.showModal = true;
+        co_await TambrixNavigator::push(context, new CreateAccountScreen, modal);
+    };
+    services.showBubble = tutorialBubble;
+    services.clearNoteHighway = [] {
+        if (AnimatedImageModel* images = SharedModels::find<AnimatedImageModel>())
+            images->clearNoteHighway();
+    };
+    services.verifiedUser = [] {
+        const UserModel* users = SharedModels::find<UserModel>();
+        return users != nullptr && users->user() && users->user()->verified == 1;
+    };
+    services.course = [] { return SharedModels::find<CourseTarget>(); };
+    services.calculateAchievements = [](const NoteHighwaySummary& summary) -> QCoro::Task<> {
+        CourseTarget* courses = SharedModels::find<CourseTarget>();
+        NotesTarget* notes = SharedModels::find<NotesTarget>();
+        if (courses == nullptr || notes == nullptr)
+            co_return;
+        const SensorsTarget* sensors = SharedModels::find<SensorsTarget>();
+        co_await courses->calculateAchievements(notes->activityTrackingHandler(),
+            std::make_shared<std::vector<NoteHit>>(summary.noteHits), summary.course, summary.difficulty.level(),
+            summary.chapter, sensors != nullptr ? sensors->connectedSensors() : ConnectedSensors {});
+    };
+    services.drumHead = [](const QString& coverArt, bool passed) -> QWidget* {
+        return new AnimatedChapterDrumHeadWidget(coverArt, passed);
+    };
+    services.close = [](QWidget* page) {
+        Navigator* navigator = Navigator::of(page);
+        if (navigator != nullptr && navigator->current() != nullptr && navigator->current()->page() == page)
+            navigator->pop();
+    };
+    return services;
+}
+
+// Fills every empty member with the application's own.
+PlayAlongSummaryScreen::Services completed(PlayAlongSummaryScreen::Services given)
+{
+    const PlayAlongSummaryScreen::Services own = applicationServices();
+    if (!given.loadSong)
+        given.loadSong = own.loadSong;
+    if (!given.push)
+        given.push = own.push;
+    if (!given.createAccount)
+        given.createAccount = own.createAccount;
+    if (!given.showBubble)
+        given.showBubble = own.showBubble;
+    if (!given.clearNoteHighway)
+        given.clearNoteHighway = own.clearNoteHighway;
+    if (!given.verifiedUser)
+        given.verifiedUser = own.verifiedUser;
+    if (!given.course)
+        given.course = own.course;
+    if (!given.calculateAchievements)
+        given.calculateAchievements = own.calculateAchievements;
+    if (!given.drumHead)
+        given.drumHead = own.drumHead;
+    if (!given.close)
+        given.close = own.close;
+    return given;
+}
+
+} // namespace
+
+// A fade from the page colour to transparent (or back) over the card's edge; clicks go through it.
+class PlayAlongSummaryScreen::Fade : public QWidget
+{
+public:
+    Fade(bool fromTop, QWidget* parent) : QWidget(parent), fromTop(fromTop)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, 0, height());
+        QColor clear = pageColour;
+        clear.setAlpha(0);
+        gradient.setColorAt(0, fromTop ? pageColour : clear);
+        gradient.setColorAt(1, fromTop ? clear : pageColour);
+        painter.fillRect(rect(), gradient);
+    }
+
+private:
+    bool fromTop;
+};
+
+void PlayAlongSummaryScreen::setServices(Services services) { installed() = std::move(services); }
+
+void PlayAlongSummaryScreen::install()
+{
+    PlayAlongScreenHooks::shared().summaryScreen = [](NoteHighwaySummary summary,
+                                                       std::optional<std::vector<ChapterProgressResponse>> progress) {
+        return new PlayAlongSummaryScreen(std::move(summary), std::move(progress));
+    };
+}
+
+PlayAlongSummaryScreen::PlayAlongSummaryScreen(NoteHighwaySummary summary,
+    std::optional<std::vector<ChapterProgressResponse>> points, QWidget* parent)
+    : QWidget(parent)
+    , result(std::move(summary))
+    , progress(std::move(points))
+    , services(completed(installed()))
+    , grade(new Tween(gradeMs, this))
+    , scrolling(new Tween(scrollMs, this))
+{
+    setObjectName(QStringLiteral("playAlongSummaryScreen"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, pageColour);
+    setPalette(background);
+    // A guest's run fetched no progress points.
+    if (guestRun())
+        progress.reset();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, topInset, 0, bottomInset);
+    layout->setSpacing(0);
+    column = new QWidget(this);
+    column->setObjectName(QStringLiteral("summaryColumn"));
+    column->setFixedWidth(columnWidth);
+    buildHeader(column);
+    layout->addWidget(column, 0, Qt::AlignHCenter);
+    buildCard();
+    layout->addWidget(scroll, 1, Qt::AlignHCenter);
+    buildButtons();
+
+    connect(grade, &Tween::valueChanged, this, &PlayAlongSummaryScreen::gradeTick);
+    connect(grade, &Tween::finished, this, [this] { showTutorialBubbles(); });
+    // The panel may still be growing while the card scrolls to it: each step aims at where it is now.
+    connect(scrolling, &Tween::valueChanged, this, [this](double t) {
+        if (!scrollTarget)
+            return;
+        const int wanted = scrollPositionShowing(scrollTarget);
+        scroll->verticalScrollBar()->setValue(qRound(scrollFrom + (wanted - scrollFrom) * t));
+    });
+    Scheduler::shared().schedule(std::chrono::milliseconds(gradeDelayMs), this, [this] { grade->forward(); });
+
+    AnalyticsSink::shared().logEvent(QStringLiteral("performance_finished"),
+        { { QStringLiteral("score"), result.grade }, { QStringLiteral("course"), result.course.title },
+            { QStringLiteral("chapter"), result.chapter.level }, { QStringLiteral("difficulty"), result.difficulty.difficulty },
+            { QStringLiteral("song_name"), result.chapter.songTitle } });
+}
+
+PlayAlongSummaryScreen::~PlayAlongSummaryScreen() = default;
+
+bool PlayAlongSummaryScreen::guestRun() const { return result.course.isFree == 1 && !services.verifiedUser(); }
+
+void PlayAlongSummaryScreen::buildHeader(QWidget* parent)
+{
+    auto* items = new QVBoxLayout(parent);
+    items->setContentsMargins(0, 0, 0, 0);
+    items->setSpacing(0);
+    const ChapterLevel level = result.difficulty.level();
+    const QString coverArt = CourseAddresses::chapterCoverArt(result.chapter);
+    if (level == ChapterLevel::challenging && result.passed())
+        reward = services.drumHead(coverArt, true);
+    else if (level == ChapterLevel::challenging)
+        reward = new ChapterDrumHeadWidget(coverArt, false);
+    else
+        reward = new ChapterTensionRodsWidget(result.tensionRods(), true, QSizeF(66, 104));
+    reward->setParent(parent);
+    items->addWidget(reward, 0, Qt::AlignHCenter);
+
+    gradeBar = new TopScrubberWidget(0, level, AppearanceType::light, parent);
+    gradeBar->setFixedWidth(300 + 2 * TopScrubberWidget::sidePadding);
+    items->addWidget(gradeBar, 0, Qt::AlignHCenter);
+
+    const AppLocalizations& texts = AppLocalization::instance();
+    const bool guest = guestRun();
+    if (!guest)
+    {
+        QLabel* title = centredLabel(result.chapter.songTitle, Theme::TextRole::titleLarge, parent);
+        title->setObjectName(QStringLiteral("songTitle"));
+        title->setTextFormat(Qt::PlainText);
+        items->addWidget(title);
+        QLabel* description = centredLabel(result.songDescription(texts), Theme::TextRole::bodyMedium, parent);
+        description->setObjectName(QStringLiteral("songDescription"));
+        description->setTextFormat(Qt::PlainText);
+        items->addWidget(description);
+    }
+    passedLabel = centredLabel(result.passed() ? texts.passedTitle() : texts.tryAgain(), Theme::TextRole::displayLarge, parent);
+    passedLabel->setObjectName(QStringLiteral("resultTitle"));
+    items->addWidget(passedLabel);
+    if (guest)
+    {
+        items->addSpacing(24);
+        QLabel* save = centredLabel(texts.saveProgressTitle(), Theme::TextRole::bodyLarge, parent);
+        save->setObjectName(QStringLiteral("saveProgress"));
+        save->setFixedWidth(240);
+        save->setFixedHeight(save->heightForWidth(240));
+        items->addWidget(save, 0, Qt::AlignHCenter);
+    }
+    // The primary button stands over the card's top edge: the texts above keep clear of its upper half.
+    items->addSpacing(buttonClearance);
+}
+
+void PlayAlongSummaryScreen::buildCard()
+{
+    scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("summaryCard"));
+    scroll->setFixedWidth(columnWidth);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->installEventFilter(this);
+    cardContent = new QWidget;
+    cardContent->setObjectName(QStringLiteral("summaryPanels"));
+    cardContent->setAutoFillBackground(false);
+    auto* panels = new QVBoxLayout(cardContent);
+    panels->setContentsMargins(16, 48, 16, 24);
+    panels->setSpacing(8);
+    QPointer<PlayAlongSummaryScreen> self(this);
+    // Each expand callback brings its own panel into view.
+    const auto scrollsTo = [self](QWidget* PlayAlongSummaryScreen::*panel) {
+        return [self, panel] {
+            if (self)
+                self->scrollToItem(self->*panel);
+        };
+    };
+    if (progress)
+    {
+        progressWidget = new SummaryProgressWidget(*progress, scrollsTo(&PlayAlongSummaryScreen::progressPanelKey));
+        progressPanelKey = progressWidget;
+        panels->addWidget(progressWidget);
+    }
+    sectionWidget = new SummarySectionWidget(result, [self](const Midi& section) {
+        if (self)
+            self->playSong(section);
+    });
+    panels->addWidget(sectionWidget);
+    timingWidget = new SummaryTimingWidget(result.timingAccuracy, scrollsTo(&PlayAlongSummaryScreen::timingPanelKey), {}, 16);
+    timingPanelKey = timingWidget;
+    panels->addWidget(timingWidget);
+    SummaryDynamicConsistencyWidget::RunData run { result.noteHits, result.sections, result.jazzSectionNames };
+    dynamicsWidget = new SummaryDynamicConsistencyWidget(result.dynamicConsistency,
+        scrollsTo(&PlayAlongSummaryScreen::dynamicsPanelKey), std::move(run));
+    dynamicsPanelKey = dynamicsWidget;
+    panels->addWidget(dynamicsWidget);
+    panels->addSpacing(48);
+    panels->addStretch(1);
+    scroll->setWidget(cardContent);
+    topFade = new Fade(true, this);
+    bottomFade = new Fade(false, this);
+}
+
+void PlayAlongSummaryScreen::buildButtons()
+{
+    const AppLocalizations& texts = AppLocalization::instance();
+    QPointer<PlayAlongSummaryScreen> self(this);
+    TambrixButton::Options first;
+    first.style = TambrixButtonStyle::primarySummary;
+    first.size = TambrixButtonSize::regular;
+    TambrixButton::Options second;
+    second.style = TambrixButtonStyle::secondary;
+    second.size = TambrixButtonSize::regular;
+    if (guestRun())
+    {
+        first.title = texts.createAccountButtonTitle();
+        first.onPressed = [self] {
+            if (self)
+                self->signUp();
+        };
+        second.title = texts.discardProgressTitle();
+        second.onPressed = [self] {
+            if (!self)
+                return;
+            self->closeSummary();
+            self->songEnded();
+        };
+    }
+    else if (result.passed())
+    {
+        first.title = texts.continueButton();
+        first.onPressed = [self] {
+            if (!self)
+                return;
+            self->songEnded();
+            self->closeSummary();
+        };
+        second.title = texts.restartButton();
+        second.onPressed = [self] {
+            if (self)
+                self->playSong(std::nullopt);
+        };
+    }
+    else
+    {
+        first.title = texts.retryButton();
+        first.onPressed = [self] {
+            if (self)
+                self->playSong(std::nullopt);
+        };
+        second.title = texts.backToMenuTitle();
+        second.onPressed = [self] {
+            if (!self)
+                return;
+            self->closeSummary();
+            self->songEnded();
+        };
+    }
+    primary = new TambrixButton(std::move(first), this);
+    primary->setObjectName(QStringLiteral("summaryPrimary"));
+    secondary = new TambrixButton(std::move(second), this);
+    secondary->setObjectName(QStringLiteral("summarySecondary"));
+    for (TambrixButton* button : { primary, secondary })
+        button->setFixedWidth(buttonWidth + 2 * TambrixButton::shadowMargin);
+}
+
+QRect PlayAlongSummaryScreen::cardRect() const { return scroll->geometry(); }
+
+void PlayAlongSummaryScreen::layoutCard()
+{
+    const QRect card = cardRect();
+    topFade->setGeometry(card.left(), card.top(), card.width(), topFadeHeight);
+    bottomFade->setGeometry(card.left(), card.bottom() + 1 - bottomFadeHeight, card.width(), bottomFadeHeight);
+    const int x = card.center().x() - primary->width() / 2;
+    primary->move(x, card.top() - primary->height() / 2);
+    secondary->move(card.center().x() - secondary->width() / 2, card.bottom() + 1 - secondary->height() / 2);
+    topFade->raise();
+    bottomFade->raise();
+    primary->raise();
+    secondary->raise();
+    update();
+}
+
+void PlayAlongSummaryScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout()->activate();
+    layoutCard();
+}
+
+void PlayAlongSummaryScreen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), pageColour);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(cardRect()), cardRadius, cardRadius);
+    BoxShadow { QColor(0, 0, 0, 30), QPointF(0, 4), 12 }.paint(painter, card);
+    painter.fillPath(card, pageColour);
+}
+
+double PlayAlongSummaryScreen::gradeValue() const { return grade->value(); }
+
+QString PlayAlongSummaryScreen::resultText() const { return passedLabel->text(); }
+
+void PlayAlongSummaryScreen::gradeTick()
+{
+    gradeBar->setValue(result.grade * grade->value() / 0.8);
+}
+
+int PlayAlongSummaryScreen::bubbleDistance(QWidget* panel) const
+{
+    const QWidget* top = window();
+    const int panelTop = panel->mapTo(top, QPoint(0, 0)).y();
+    return top->height() - panelTop + 10;
+}
+
+QCoro::Task<> PlayAlongSummaryScreen::showTutorialBubbles()
+{
+    SettingsStore& settings = services.settings != nullptr ? *services.settings : SettingsStore::instance();
+    if (bubblesStarted || settings.getBool(tutorialShownKey).value_or(false))
+        co_return;
+    bubblesStarted = true;
+    QPointer<PlayAlongSummaryScreen> self(this);
+    const auto show = services.showBubble;
+    const std::vector<std::pair<Bubble, QWidget*>> steps {
+        { Bubble::progress, progressWidget },
+        { Bubble::songSection, sectionWidget },
+        { Bubble::timingAccuracy, timingWidget },
+        { Bubble::dynamicConsistency, result.dynamicConsistency ? dynamicsWidget : nullptr },
+    };
+    for (const auto& [bubble, panel] : steps)
+    {
+        if (!self)
+            co_return;
+        if (panel == nullptr)
+            continue; // no progress points, or no dynamics
+        const int distance = self->bubbleDistance(panel);
+        co_await show(bubble, self, distance);
+    }
+    settings.setBool(tutorialShownKey, true);
+}
+
+void PlayAlongSummaryScreen::scrollToItem(QWidget* panel)
+{
+    QPointer<QWidget> target(panel);
+    Scheduler::shared().schedule(std::chrono::milliseconds(scrollDelayMs), this, [this, target] {
+        if (!target || !target->isVisibleTo(this))
+            return;
+        scrollTarget = target;
+        scrollFrom = scroll->verticalScrollBar()->value();
+        scrolling->setValue(0);
+        scrolling->forward();
+    });
+}
+
+int PlayAlongSummaryScreen::scrollPositionShowing(QWidget* panel) const
+{
+    // The smallest move that shows the whole panel, its top first when it is taller than the view.
+    const int top = panel->mapTo(cardContent, QPoint(0, 0)).y();
+    const int bottom = top + panel->height();
+    const int viewHeight = scroll->viewport()->height();
+    const int current = scroll->verticalScrollBar()->value();
+    int wanted = current;
+    if (bottom > current + viewHeight)
+        wanted = bottom - viewHeight;
+    if (top < wanted)
+        wanted = top;
+    return std::max(wanted, 0);
+}
+
+void PlayAlongSummaryScreen::setLoading(bool value)
+{
+    loadingGuard = value;
+    // The button that starts a run shows that it is loading.
+    TambrixButton* play = result.passed() && !guestRun() ? secondary : primary;
+    if (!guestRun())
+        play->setLoading(value);
+}
+
+QCoro::Task<> PlayAlongSummaryScreen::playSong(std::optional<Midi> section)
+{
+    if (loadingGuard)
+        co_return;
+    setLoading(true);
+    QPointer<PlayAlongSummaryScreen> self(this);
+    // The page may be gone after any wait: what follows reads copies only.
+    const Services own = services;
+    const PlayAlongMode mode = section ? PlayAlongMode::practice : PlayAlongMode::performance;
+    QWidget* run = co_await own.loadSong(this, mode, result.course, result.chapter, result.difficulty.level(), section);
+    if (run != nullptr)
+    {
+        if (self)
+        {
+            PushOptions options;
+            options.showModal = true;
+            options.replace = !section; // a new whole run takes this page's place
+            co_await own.push(self, run, options);
+        }
+        else
+        {
+            delete run;
+        }
+    }
+    own.clearNoteHighway();
+    if (self)
+        self->setLoading(false);
+}
+
+QCoro::Task<> PlayAlongSummaryScreen::signUp()
+{
+    QPointer<PlayAlongSummaryScreen> self(this);
+    const Services own = services;
+    co_await own.createAccount(this);
+    if (!self || !own.verifiedUser())
+        co_return;
+    const NoteHighwaySummary uploaded = result;
+    co_await own.calculateAchievements(uploaded);
+    if (self)
+        self->closeSummary();
+}
+
+void PlayAlongSummaryScreen::closeSummary() { services.close(this); }
+
+void PlayAlongSummaryScreen::songEnded()
+{
+    if (CourseTarget* courses = services.course())
+        courses->songEnded();
+}
+
+bool PlayAlongSummaryScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroll && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        layoutCard();
+    return QWidget::eventFilter(watched, event);
+}

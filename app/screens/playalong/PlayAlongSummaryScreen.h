@@ -1,0 +1,156 @@
+#pragma once
+
+#include "models/enums/PlayAlongMode.h"
+#include "models/responses/ChapterProgressResponse.h"
+#include "models/run/NoteHighwaySummary.h"
+#include "utils/navigation/TambrixNavigator.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CourseTarget;
+class QLabel;
+class QScrollArea;
+class SettingsStore;
+class SummaryDynamicConsistencyWidget;
+class SummaryProgressWidget;
+class SummarySectionWidget;
+class SummaryTimingWidget;
+class TambrixButton;
+class TopScrubberWidget;
+class Tween;
+
+// The page after a finished performance run: the run's reward (tension rods, or the chapter's drum head at
+// the challenging level), the grade bar filling up, whether the run passed, and a card of the progress,
+// section, timing and dynamics panels. Its buttons play again or lead on; a guest is offered an account
+// instead, and the section panel starts a practice run of one section.
+class PlayAlongSummaryScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    static inline const QString tutorialShownKey = QStringLiteral("summary_tutorial_shown");
+    static constexpr int gradeDelayMs = 300;
+    static constexpr int gradeMs = 1000;
+    static constexpr int scrollDelayMs = 300;
+    static constexpr int scrollMs = 300;
+    static constexpr int columnWidth = 360;
+    static constexpr int buttonWidth = 232;
+
+    enum class Bubble
+    {
+        progress,
+        songSection,
+        timingAccuracy,
+        dynamicConsistency,
+    };
+
+    // What the page reaches beyond its inputs; each member left empty takes the application's own piece.
+    struct Services
+    {
+        // The new run's page, or none when it could not start (the user has seen why).
+        std::function<QCoro::Task<QWidget*>(QWidget* context, PlayAlongMode, Course, Chapter, ChapterLevel,
+            std::optional<Midi> section)>
+            loadSong;
+        std::function<QCoro::Task<>(QWidget* context, QWidget* page, PushOptions options)> push;
+        // Opens the sign-up page as a modal page; completes when it has closed.
+        std::function<QCoro::Task<>(QWidget* context)> createAccount;
+        // Shows one tutorial bubble lifted `distance` points from the window's bottom; completes when dismissed.
+        std::function<QCoro::Task<>(Bubble bubble, QWidget* context, int distance)> showBubble;
+        std::function<void()> clearNoteHighway;
+        std::function<bool()> verifiedUser;
+        std::function<CourseTarget*()> course;
+        // Uploads the run and takes its rewards into the course model.
+        std::function<QCoro::Task<>(const NoteHighwaySummary& summary)> calculateAchievements;
+        // The reward header of a challenging run: the flipping drum head, or the still grey one.
+        std::function<QWidget*(const QString& coverArt, bool passed)> drumHead;
+        // Closes the summary page.
+        std::function<void(QWidget* page)> close;
+        SettingsStore* settings = nullptr; // none: the process's store
+    };
+
+    // Tests put their services in place; an empty set restores the application's.
+    static void setServices(Services services);
+    // Fills the run page's summary hook with this page.
+    static void install();
+
+    PlayAlongSummaryScreen(NoteHighwaySummary summary, std::optional<std::vector<ChapterProgressResponse>> progress,
+        QWidget* parent = nullptr);
+    ~PlayAlongSummaryScreen() override;
+
+    // A guest run: a free course without a verified user.
+    bool guestRun() const;
+    // Starts a new run of the same level: of the section (practice, over this page) or whole (in its place).
+    QCoro::Task<> playSong(std::optional<Midi> section);
+    // Brings the panel into view 300 ms later, if it is still shown.
+    void scrollToItem(QWidget* panel);
+
+    const NoteHighwaySummary& summary() const { return result; }
+    bool loading() const { return loadingGuard; }
+    double gradeValue() const;
+    TopScrubberWidget* topScrubber() const { return gradeBar; }
+    TambrixButton* primaryButton() const { return primary; }
+    TambrixButton* secondaryButton() const { return secondary; }
+    QWidget* rewardHeader() const { return reward; }
+    SummaryProgressWidget* progressPanel() const { return progressWidget; }
+    SummarySectionWidget* sectionPanel() const { return sectionWidget; }
+    SummaryTimingWidget* timingPanel() const { return timingWidget; }
+    SummaryDynamicConsistencyWidget* dynamicsPanel() const { return dynamicsWidget; }
+    QScrollArea* cardScroll() const { return scroll; }
+    QString resultText() const;
+    // The bubble's lift for a panel: window height − the panel's top + 10 − the bottom inset.
+    int bubbleDistance(QWidget* panel) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Fade;
+
+    void buildHeader(QWidget* column);
+    void buildCard();
+    void buildButtons();
+    void layoutCard();
+    void gradeTick();
+    int scrollPositionShowing(QWidget* panel) const;
+    QCoro::Task<> showTutorialBubbles();
+    QCoro::Task<> signUp();
+    void closeSummary();
+    void songEnded();
+    void setLoading(bool loading);
+    QRect cardRect() const;
+
+    NoteHighwaySummary result;
+    std::optional<std::vector<ChapterProgressResponse>> progress;
+    Services services;
+    bool loadingGuard = false;
+    bool bubblesStarted = false;
+    Tween* grade;
+    Tween* scrolling;
+    int scrollFrom = 0;
+    QPointer<QWidget> scrollTarget;
+    QWidget* column = nullptr;
+    QWidget* reward = nullptr;
+    TopScrubberWidget* gradeBar = nullptr;
+    QLabel* passedLabel = nullptr;
+    QScrollArea* scroll = nullptr;
+    QWidget* cardContent = nullptr;
+    SummaryProgressWidget* progressWidget = nullptr;
+    SummarySectionWidget* sectionWidget = nullptr;
+    SummaryTimingWidget* timingWidget = nullptr;
+    SummaryDynamicConsistencyWidget* dynamicsWidget = nullptr;
+    // The panels as the scroll and the bubbles find them.
+    QWidget* progressPanelKey = nullptr;
+    QWidget* timingPanelKey = nullptr;
+    QWidget* dynamicsPanelKey = nullptr;
+    Fade* topFade = nullptr;
+    Fade* bottomFade = nullptr;
+    TambrixButton* primary = nullptr;
+    TambrixButton* secondary = nullptr;
+};
