@@ -9,12 +9,17 @@
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/ModalBottomSheetRoute.h"
 #include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/TambrixNavigator.h"
+#include "SharedModels.h"
+#include "TabBarModel.h"
+#include "models/enums/utils/TabBarItem.h"
+#include "screens/account/SettingsScreen.h"
 #include "widgets/playalong/MetronomeSettingsWidget.h"
 #include "widgets/playalong/VolumeSettingsPopup.h"
 
 namespace {
 
-// Until the sheets, the settings page and the link helpers exist, their commands only say so.
+// Until the sheets and the link helpers exist, their commands only say so.
 MenuHandler::Actions applicationActions()
 {
     MenuHandler::Actions actions;
@@ -28,12 +33,16 @@ MenuHandler::Actions applicationActions()
         ModalBottomSheetRoute::show(column, new MetronomeSettingsWidget(run));
     };
     actions.openSettings = [] {
-        if (Navigator* column = NavigatorKeys::leftNavigator())
-        {
-            while (column->canPop())
-                column->pop();
-        }
-        qInfo("Menu: the settings page is not built yet");
+        if (TabBarModel* tabs = SharedModels::find<TabBarModel>())
+            tabs->changeSelectedTabBar(TabBarItemContent::index(TabBarItem::profile));
+        Navigator* column = NavigatorKeys::leftNavigator();
+        if (column == nullptr)
+            return;
+        while (column->canPop())
+            column->pop();
+        const SettingsScreen::Models models = SettingsScreen::sharedModels();
+        if (models.user != nullptr)
+            TambrixNavigator::push(column, new SettingsScreen(models, column));
     };
     return actions;
 }

@@ -2,6 +2,7 @@
 
 #include "CourseDetailScreen.h"
 #include "CoursePlaceholderPage.h"
+#include "screens/account/AppearanceScreen.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/DrumKitTarget.h"
 #include "models/provider/NotesTarget.h"
@@ -35,7 +36,10 @@ CourseHooks placeholders()
         co_await TambrixNavigator::push(context, page);
     };
     hooks.openAppearancePage = [](QWidget* context) -> QCoro::Task<> {
-        co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("appearancePlaceholder"), QString()));
+        QWidget* page = AppearanceScreen::build(context);
+        if (page == nullptr)
+            page = new CoursePlaceholderPage(QStringLiteral("appearancePlaceholder"), QString());
+        co_await TambrixNavigator::push(context, page);
     };
     hooks.showTooltipPlayer = [](QWidget* context, Tooltip tooltip) -> QCoro::Task<> {
         auto* page = new CoursePlaceholderPage(QStringLiteral("tooltipPlayerPlaceholder"), tooltip.text);

@@ -1,0 +1,109 @@
+#include "SettingsHooks.h"
+
+#include "AccountRequests.h"
+#include "AppearanceScreen.h"
+#include "LanguagesScreen.h"
+#include "models/provider/DrumKitModel.h"
+#include "models/provider/Providers.h"
+#include "screens/onboarding/OnboardingScreen.h"
+#include "services/api/services/SecurityApiService.h"
+#include "services/api/services/UserApiService.h"
+#include "utils/Browser.h"
+#include "utils/LocalizationUtils.h"
+#include "utils/SettingsStore.h"
+#include "utils/LocalizationHelperStateless.h"
+#include "utils/navigation/DismissibleDialogRoute.h"
+#include "utils/navigation/TambrixNavigator.h"
+#include "widgets/dialogs/ConfirmationDialogs.h"
+
+#include <QComboBox>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+std::map<SettingsRowKind, SettingsHooks::PageBuilder>& registeredPages()
+{
+    static std::map<SettingsRowKind, SettingsHooks::PageBuilder> pages;
+    return pages;
+}
+
+void openWebsitePage(const QWidget* context, const QString& path)
+{
+    Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(context) + path));
+}
+
+SettingsHooks applicationHooks()
+{
+    SettingsHooks hooks;
+    hooks.pageFor = [](SettingsRowKind kind) -> SettingsHooks::PageBuilder {
+        const auto found = registeredPages().find(kind);
+        if (found != registeredPages().end())
+            return found->second;
+        if (kind == SettingsRowKind::appearance)
+            return [] { return AppearanceScreen::build(); };
+        if (kind == SettingsRowKind::languages)
+            return []() -> QWidget* {
+                const LanguagesScreen::Models models = LanguagesScreen::sharedModels();
+                return models.language != nullptr ? new LanguagesScreen(models) : nullptr;
+            };
+        return {};
+    };
+    hooks.logOut = []() -> QCoro::Task<> { co_await SecurityApiService::logoutUser(AccountRequests::session()); };
+    hooks.updateUser = [](UpdateUserRequest request) -> QCoro::Task<> {
+        co_await UserApiService::updateUser(AccountRequests::session(), std::move(request));
+    };
+    hooks.confirmPrivateAccount = [](QWidget* context) -> QCoro::Task<bool> {
+        auto confirmed = std::make_shared<bool>(false);
+        const AppLocalizations& texts = LocalizationHelperStateless::localizations(context);
+        ConfirmationDialog* dialog = ConfirmationDialogs::userActionDialog(texts, UserAction::private_, [confirmed] { *confirmed = true; });
+        co_await DismissibleDialogRoute::show(context, dialog);
+        co_return *confirmed;
+    };
+    hooks.openOnboarding = [](QWidget* root) -> QCoro::Task<> {
+        co_await TambrixNavigator::push(root, new OnboardingScreen(SettingsStore::instance()), { .showModal = true });
+    };
+    hooks.setFingerDrumming = [](bool enabled) {
+        if (Providers::isInstalled() && Providers::shared().offers<DrumKitModel>())
+            Providers::shared().read<DrumKitModel>().toggleFingerDrummingWithValue(enabled);
+    };
+    hooks.openSetupHelp = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/connect-your-drums-to-mac")); };
+    hooks.openFaq = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/faq")); };
+    hooks.sendSupportEmail = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/contact")); };
+    hooks.makePicker = [](QStringList entries, QString current, std::function<void(QString)> onChosen) -> QWidget* {
+        // A plain drop-down stands in until the application's own picker exists.
+        auto* picker = new QComboBox;
+        picker->setObjectName(QStringLiteral("pickerPlaceholder"));
+        picker->addItems(entries);
+        picker->setCurrentText(current);
+        QObject::connect(picker, &QComboBox::textActivated, picker, [onChosen = std::move(onChosen)](const QString& text) { onChosen(text); });
+        return picker;
+    };
+    hooks.reloadContent = [](bool verified) -> QCoro::Task<> {
+        if (verified)
+            co_await SecurityApiService::fetchUserData(AccountRequests::session(), false);
+        else
+            co_await SecurityApiService::fetchAllDataSignedOut(AccountRequests::session());
+    };
+    return hooks;
+}
+
+} // namespace
+
+SettingsHooks& SettingsHooks::shared()
+{
+    static SettingsHooks hooks = applicationHooks();
+    return hooks;
+}
+
+void SettingsHooks::reset() { shared() = applicationHooks(); }
+
+void SettingsHooks::setPage(SettingsRowKind kind, PageBuilder build)
+{
+    if (build)
+        registeredPages()[kind] = std::move(build);
+    else
+        registeredPages().erase(kind);
+}

@@ -1,0 +1,37 @@
+#include "SettingsTrailingText.h"
+
+#include "utils/styles/Theme.h"
+
+#include <QPainter>
+
+SettingsTrailingText::SettingsTrailingText(const QString& text, QWidget* parent) : QWidget(parent), fullText(text)
+{
+    setFont(Theme::text(Theme::TextRole::bodyLarge).font());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void SettingsTrailingText::setText(const QString& text)
+{
+    if (text == fullText)
+        return;
+    fullText = text;
+    updateGeometry();
+    update();
+}
+
+QString SettingsTrailingText::shownText() const { return fontMetrics().elidedText(fullText, Qt::ElideRight, width()); }
+
+QSize SettingsTrailingText::sizeHint() const
+{
+    return { fontMetrics().horizontalAdvance(fullText), fontMetrics().height() };
+}
+
+QSize SettingsTrailingText::minimumSizeHint() const { return { 0, fontMetrics().height() }; }
+
+void SettingsTrailingText::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(Theme::text(Theme::TextRole::bodyLarge).color);
+    painter.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, shownText());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The trailing text of a settings row: one right-aligned line in the body-large style, cut with an ellipsis
+// when it does not fit the room the row leaves it.
+class SettingsTrailingText : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SettingsTrailingText(const QString& text, QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    const QString& text() const { return fullText; }
+    // The line as drawn at the current width.
+    QString shownText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString fullText;
+};

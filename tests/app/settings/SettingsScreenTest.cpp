@@ -1,0 +1,279 @@
+// The settings page offscreen: its rows for a verified user, the pages behind them, log-out, the privacy
+// switch and the replayed first-run flow, with the requests and pages answered by recording stand-ins.
+#include "LocalizationScope.h"
+
+#include "models/classes/PackageInfo.h"
+#include "models/provider/OnboardingModel.h"
+#include "models/provider/UserModel.h"
+#include "screens/account/SettingsHooks.h"
+#include "screens/account/SettingsScreen.h"
+#include "services/analytics/AnalyticsSink.h"
+#include "utils/Scheduler.h"
+#include "utils/SettingsStore.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/PageRoute.h"
+#include "utils/styles/Theme.h"
+#include "widgets/PageScaffold.h"
+#include "widgets/TambrixToastWidget.h"
+#include "widgets/elements/TambrixSwitch.h"
+#include "widgets/settings/SettingsButton.h"
+#include "widgets/settings/SettingsTrailingText.h"
+
+#include <QApplication>
+#include <QCoroSignal>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class RecordingSink : public AnalyticsSink
+{
+public:
+    void logEvent(const QString& name, const AnalyticsParameters&) override { names.push_back(name); }
+    std::vector<QString> names;
+};
+
+User verifiedUser()
+{
+    User user;
+    user.id = 3;
+    user.email = QStringLiteral("ada.lovelace.plays.drums.every.day@example.com");
+    user.verified = 1;
+    user.hasPrivateProfile = 0;
+    return user;
+}
+
+} // namespace
+
+class SettingsScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Theme::registerFonts();
+        Scheduler::setShared(&scheduler);
+        PackageInfo::fill({ QStringLiteral("2.4.1"), QStringLiteral("318") });
+        auto sink = std::make_unique<RecordingSink>();
+        analytics = sink.get();
+        AnalyticsSink::install(std::move(sink));
+        SettingsHooks::reset();
+        SettingsHooks& hooks = SettingsHooks::shared();
+        hooks.logOut = [this]() -> QCoro::Task<> {
+            ++logOuts;
+            if (logOutFails)
+                throw std::runtime_error("offline");
+            user->clear();
+            co_return;
+        };
+        hooks.updateUser = [this](UpdateUserRequest request) -> QCoro::Task<> {
+            updates.push_back(request.privateProfile);
+            if (holdUpdates)
+                co_await qCoro(&gate, &QTimer::timeout);
+            if (updateFails)
+                throw std::runtime_error("refused");
+        };
+        hooks.confirmPrivateAccount = [this](QWidget*) -> QCoro::Task<bool> {
+            ++confirmations;
+            co_return confirmAnswer;
+        };
+        hooks.setFingerDrumming = [this](bool on) { fingerDrumming.push_back(on); };
+        gate.setSingleShot(true);
+        gate.setInterval(0);
+
+        settings = std::make_unique<SettingsStore>(home.path() + "/settings.ini");
+        onboarding = std::make_unique<OnboardingModel>(OnboardingModel::Services { settings.get(), nullptr });
+        user = std::make_unique<UserModel>(verifiedUser());
+        window.resize(375, 1500);
+        new LocalizationScope(&window, { "en-US" });
+        navigator = new Navigator(&window);
+        navigator->resize(window.size());
+        navigator->push(new PageRoute(new QLabel("profile")));
+        window.show();
+        screen = new SettingsScreen({ user.get(), onboarding.get(), settings.get() }, navigator);
+        navigator->push(new PageRoute(screen));
+        advance(600);
+    }
+
+    void TearDown() override
+    {
+        delete navigator;
+        QApplication::processEvents();
+        NavigatorKeys::applicationKey() = nullptr;
+        SettingsHooks::reset();
+        AnalyticsSink::install(nullptr);
+        Scheduler::setShared(nullptr);
+    }
+
+    void advance(int ms)
+    {
+        for (int step = 0; step < ms; step += 50)
+        {
+            scheduler.advance(std::chrono::milliseconds(50));
+            QApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void tap(SettingsRowKind kind)
+    {
+        SettingsButton* row = screen->rowButton(kind);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->cardRect().center());
+        advance(600);
+    }
+
+    QString topPageName() const { return navigator->current()->page()->objectName(); }
+
+    bool toastShown() const { return !window.findChildren<TambrixToastWidget*>().empty(); }
+
+    ManualScheduler scheduler;
+    QTemporaryDir home;
+    QWidget window;
+    Navigator* navigator = nullptr;
+    SettingsScreen* screen = nullptr;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<OnboardingModel> onboarding;
+    std::unique_ptr<UserModel> user;
+    RecordingSink* analytics = nullptr;
+    QTimer gate;
+
+    int logOuts = 0;
+    bool logOutFails = false;
+    std::vector<std::optional<bool>> updates;
+    bool holdUpdates = false;
+    bool updateFails = false;
+    int confirmations = 0;
+    bool confirmAnswer = true;
+    std::vector<bool> fingerDrumming;
+};
+
+TEST_F(SettingsScreenTest, AVerifiedUserSeesTheAccountRowsAndTheVersion)
+{
+    QDir().mkpath("artefacts");
+    window.grab().save("artefacts/settings-verified.png");
+
+    EXPECT_EQ(screen->findChild<PageScaffold*>()->titleLabel()->text(), "Settings");
+    EXPECT_FALSE(screen->findChild<QWidget*>("settingsCallToAction")->isVisible());
+    SettingsButton* version = screen->rowButton(SettingsRowKind::version);
+    EXPECT_EQ(version->titleView()->text(), "Version 2.4.1");
+    EXPECT_EQ(version->valueView()->text(), "(318)");
+    auto* email = static_cast<SettingsTrailingText*>(screen->rowButton(SettingsRowKind::email)->trailing());
+    EXPECT_EQ(email->text(), verifiedUser().email);
+    EXPECT_TRUE(email->shownText().endsWith(QChar(0x2026))) << "a long address is cut with an ellipsis";
+    auto* password = static_cast<SettingsTrailingText*>(screen->rowButton(SettingsRowKind::password)->trailing());
+    EXPECT_EQ(password->text(), "\u25CF \u25CF \u25CF \u25CF \u25CF \u25CF \u25CF");
+    EXPECT_FALSE(screen->rowButton(SettingsRowKind::publicAccount)->showsDisclosure());
+    EXPECT_TRUE(screen->rowButton(SettingsRowKind::privacyPolicy)->showsLinkIcon());
+    EXPECT_FALSE(screen->rowButton(SettingsRowKind::contactUs)->showsLinkIcon());
+    EXPECT_TRUE(screen->privacySwitch()->value());
+
+    // A row whose page is not built yet opens a placeholder titled as the row.
+    tap(SettingsRowKind::version);
+    EXPECT_EQ(navigator->depth(), 3);
+    EXPECT_EQ(topPageName(), QStringLiteral("settingsPlaceholder%1").arg(static_cast<int>(SettingsRowKind::version)));
+    navigator->pop();
+    advance(600);
+
+    // A registered page is opened in its place, after the row's event.
+    SettingsHooks::setPage(SettingsRowKind::password, [] {
+        auto* page = new QLabel("password page");
+        page->setObjectName("passwordPage");
+        return page;
+    });
+    tap(SettingsRowKind::password);
+    EXPECT_EQ(topPageName(), "passwordPage");
+    EXPECT_EQ(analytics->names.back(), "change_password_tapped");
+    SettingsHooks::setPage(SettingsRowKind::password, {});
+}
+
+TEST_F(SettingsScreenTest, LogOutKeepsTheRowsOnFailureAndTurnsThePageSignedOutOnSuccess)
+{
+    logOutFails = true;
+    tap(SettingsRowKind::logOut);
+    EXPECT_EQ(logOuts, 1);
+    EXPECT_FALSE(screen->loggingOut());
+    EXPECT_FALSE(screen->busyOverlay()->isVisible());
+    EXPECT_NE(screen->rowButton(SettingsRowKind::email), nullptr);
+    EXPECT_TRUE(toastShown());
+    EXPECT_EQ(analytics->names.back(), "log_out_tapped");
+
+    logOutFails = false;
+    tap(SettingsRowKind::logOut);
+    EXPECT_EQ(logOuts, 2);
+    EXPECT_EQ(screen->rowButton(SettingsRowKind::email), nullptr);
+    EXPECT_EQ(screen->rowButton(SettingsRowKind::publicAccount), nullptr);
+    EXPECT_TRUE(screen->findChild<QWidget*>("settingsCallToAction")->isVisible());
+    EXPECT_EQ(navigator->current()->page(), screen) << "the page stays open";
+    window.grab().save("artefacts/settings-signed-out.png");
+}
+
+TEST_F(SettingsScreenTest, ThePrivacySwitchAsksOnlyWhenGoingPrivateAndSendsOneRequestAtATime)
+{
+    // Public to private asks first; a cancel changes nothing.
+    confirmAnswer = false;
+    screen->changePrivateAccount();
+    advance(100);
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_TRUE(updates.empty());
+    EXPECT_TRUE(screen->showsPublicProfile());
+
+    // Confirmed: shown at once and sent; a flip back while it runs shows but sends nothing.
+    confirmAnswer = true;
+    holdUpdates = true;
+    screen->changePrivateAccount();
+    advance(100);
+    EXPECT_FALSE(screen->privacySwitch()->value());
+    EXPECT_TRUE(screen->updatingPrivacy());
+    screen->changePrivateAccount();
+    advance(100);
+    EXPECT_EQ(confirmations, 2) << "going public needs no confirmation";
+    EXPECT_TRUE(screen->privacySwitch()->value());
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0], true);
+    gate.start();
+    advance(100);
+    EXPECT_FALSE(screen->updatingPrivacy());
+
+    // Private to public at once; a refused update shows the stored value again.
+    User stored = verifiedUser();
+    stored.hasPrivateProfile = 1;
+    user->setUser(stored);
+    advance(50);
+    EXPECT_FALSE(screen->privacySwitch()->value());
+    holdUpdates = false;
+    updateFails = true;
+    screen->changePrivateAccount();
+    advance(100);
+    EXPECT_EQ(confirmations, 2);
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(updates[1], false);
+    EXPECT_FALSE(screen->updatingPrivacy());
+    EXPECT_FALSE(screen->privacySwitch()->value()) << "the server kept the profile private";
+}
+
+TEST_F(SettingsScreenTest, TheTutorialReplayMarksItsTimeAndClearsTheFlagWhenClosed)
+{
+    NavigatorKeys::applicationKey() = navigator;
+    std::optional<bool> fromMoreDuringReplay;
+    bool replayingDuringReplay = false;
+    SettingsHooks::shared().openOnboarding = [&](QWidget* root) -> QCoro::Task<> {
+        EXPECT_EQ(root, navigator);
+        fromMoreDuringReplay = settings->getBool(OnboardingModel::tutorialFromMoreKey);
+        replayingDuringReplay = onboarding->replayingOnboarding();
+        co_return; // closed by a back request
+    };
+    tap(SettingsRowKind::tutorial);
+    EXPECT_EQ(fingerDrumming, std::vector<bool> { false });
+    EXPECT_EQ(fromMoreDuringReplay, true);
+    EXPECT_TRUE(replayingDuringReplay);
+    EXPECT_EQ(settings->getBool(OnboardingModel::tutorialFromMoreKey), false);
+    EXPECT_FALSE(onboarding->replayingOnboarding());
+}
