@@ -1,30 +1,8 @@
 #include "OnboardingPlaceholderPage.h"
 
 #include "utils/AppLocalization.h"
-#include "utils/styles/Theme.h"
-#include "widgets/PageScaffold.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
-OnboardingPlaceholderPage::OnboardingPlaceholderPage(const QString& name, QWidget* parent) : QWidget(parent)
+OnboardingPlaceholderPage::OnboardingPlaceholderPage(const QString& name, QWidget* parent)
+    : TitledPlaceholderPage(name, AppLocalization::instance().gettingStartedTitle(), parent)
 {
-    setObjectName(name);
-    const QString title = AppLocalization::instance().gettingStartedTitle();
-
-    auto* label = new QLabel(title);
-    label->setObjectName(name + QStringLiteral("Title"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(Theme::text(Theme::TextRole::titleMedium).font());
-
-    PageScaffold::Options options;
-    options.title = title;
-    options.leadingStyle = TopBarStyle::close;
-    options.backgroundColor = Theme::surface;
-    options.child = label;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new PageScaffold(std::move(options), this));
 }

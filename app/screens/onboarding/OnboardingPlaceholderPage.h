@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/TitledPlaceholderPage.h"
 
-// Stands in for an onboarding page of another area until that area installs it: the flow's title and a close
-// item, nothing that looks like the page itself. Its object name tells which page it stands for.
-class OnboardingPlaceholderPage : public QWidget
+// Stands in for an onboarding page of another area until that area installs it, under the flow's title.
+class OnboardingPlaceholderPage : public TitledPlaceholderPage
 {
     Q_OBJECT
 public:
