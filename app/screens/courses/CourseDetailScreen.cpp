@@ -495,7 +495,10 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
                     shown->earnedModerateTensionRods += difference;
                 // Only the counts: the path segment keeps its look for the unlock animation that may follow.
                 if (size_t(*index) < chapterItems.size())
+                {
                     chapterItems[size_t(*index)]->showCounts(*shown);
+                    chapterItems[size_t(*index)]->holdPath(true);
+                }
             }
         }
     }
@@ -553,6 +556,8 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
             }
         }
     }
+    for (ChapterItemWidget* item : chapterItems)
+        item->holdPath(false);
     if (!root)
         co_return;
     try

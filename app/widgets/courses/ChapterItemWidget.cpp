@@ -72,7 +72,8 @@ void ChapterItemWidget::runAnimations()
                 lock->forward();
         });
     }
-    pathTween->setValue(chapter().earnedModerateTensionRods < ChapterLockRules::rodThreshold ? 0 : 1);
+    if (!pathHeld)
+        pathTween->setValue(chapter().earnedModerateTensionRods < ChapterLockRules::rodThreshold ? 0 : 1);
 }
 
 bool ChapterItemWidget::lockLook() const

@@ -53,6 +53,9 @@ public:
     void setInputs(Inputs inputs);
     // New counts of this chapter shown at once, without running or resetting the animations.
     void showCounts(const Chapter& chapter);
+    // While a run's rewards are shown the segment keeps its look through any rebuild (a course refresh may
+    // land meanwhile), so the unlock animation that may follow starts from it.
+    void holdPath(bool held) { pathHeld = held; }
 
     const Chapter& chapter() const { return current.chapters[size_t(current.index)]; }
     int index() const { return current.index; }
@@ -87,4 +90,5 @@ private:
     ChapterSongPreview* previewButton = nullptr;
     QPointer<DrumHeadWidget> head;
     ChapterPathPainter painted;
+    bool pathHeld = false;
 };

@@ -318,6 +318,9 @@ TEST_F(CoursePageTest, RewardsOfARunShowInOrderThenThePathRunsOnAndReloads)
     // The path shows the new count at once.
     EXPECT_EQ(model->chapters()[1].earnedModerateTensionRods, 3);
     EXPECT_EQ(page->items()[1]->details()->rodsText(), "6 / 8");
+    // A refresh of the course data landing now rebuilds the path but leaves the segment for the unlock.
+    model->notifyListeners();
+    EXPECT_EQ(page->items()[1]->pathProgress(), 0.0);
 
     ASSERT_EQ(root->depth(), 2);
     EarnedAchievementScreen* head = shownReward();
