@@ -86,7 +86,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     bindToHostEngine(options.embedder, options.settings);
 
     // 2. Analytics and crash reporting, then the toolkit's error reports to the crash reporter.
-    AnalyticsSink::shared();
+    AnalyticsSink::target();
     CrashReporter::shared();
     if (options.routeToolkitErrors)
         CrashReporter::routeToolkitErrors();

@@ -7,6 +7,7 @@
 #include "utils/navigation/PageRoute.h"
 #include "screens/drum_kit/DrumKitGridScreen.h"
 #include "screens/drum_kit/HandednessScreen.h"
+#include "widgets/dialogs/AppLaunchDialogs.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/tab_bar/TabBarWidget.h"
 #include "widgets/tab_bar/TabPageFactory.h"
@@ -33,6 +34,7 @@ MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     left->setObjectName("leftNavigator");
     NavigatorKeys::leftNavigator() = left;
     CoursesTab::registerPage();
+    AppLaunchDialogs::installInTabBar();
     left->push(new PageRoute(new TabBarWidget(scope)));
 
     line->setObjectName("divider");

@@ -10,7 +10,7 @@
 #include "models/responses/RegisterResponse.h"
 #include "models/responses/UserResponse.h"
 #include "services/TambrixInterop.h"
-#include "services/analytics/AnalyticsSink.h"
+#include "services/analytics/AccountAnalytics.h"
 #include "services/api/ApiClient.h"
 #include "services/api/HttpRequest.h"
 #include "services/api/TambrixTransformer.h"
@@ -142,7 +142,7 @@ QCoro::Task<> ApplicationUserSession::loadSelectedKitIntoEngine()
 
 void ApplicationUserSession::loggedIn()
 {
-    AnalyticsSink::shared().logEvent(QStringLiteral("logged_in"), {});
+    AccountAnalytics::loggedIn();
 }
 
 void ApplicationUserSession::startFreePlayTracking()
