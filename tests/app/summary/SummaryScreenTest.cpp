@@ -3,11 +3,14 @@
 #include "SummaryFixture.h"
 
 #include "models/provider/CourseTarget.h"
+#include "screens/courses/CoursePageHooks.h"
+#include "screens/playalong/PlayAlongScreenHooks.h"
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/scrubber/TopScrubberWidget.h"
 #include "widgets/summary/ChapterTensionRodsWidget.h"
 #include "widgets/summary/SummaryDynamicConsistencyWidget.h"
+#include "widgets/elements/ImageButton.h"
 #include "widgets/summary/SummaryPanel.h"
 #include "widgets/summary/SummaryProgressWidget.h"
 #include "widgets/summary/SummarySectionWidget.h"
@@ -397,4 +400,39 @@ TEST_F(SummaryScreenTest, AChangeOfLanguageWhileTheSummaryIsOpenReadsItsTextsAga
     EXPECT_GT(page.timingPanel()->panel()->bodyHeight(), 0);
     EXPECT_EQ(page.timingPanel()->findChild<QLabel*>("totalNotes")->text(), german.totalNotes(48));
     save(page, "summary-german");
+}
+
+TEST_F(SummaryScreenTest, TheCoursePagesStatisticsShowTheSummarysPanelsAlwaysOpenWithTheirInfoButtons)
+{
+    PlayAlongSummaryScreen::install();
+    CoursePageHooks& hooks = CoursePageHooks::shared();
+    QStringList asked;
+    const CoursePageHooks::OpenTooltip open = [&](QWidget* anchor, QString title, QString) {
+        EXPECT_NE(anchor, nullptr);
+        asked << title;
+    };
+    const NoteHighwaySummary run = summary(0.7, ChapterLevel::basic);
+    const AppLocalizations& texts = AppLocalization::instance();
+
+    auto* dynamics = qobject_cast<SummaryDynamicConsistencyWidget*>(hooks.dynamicsPanel(&root, *run.dynamicConsistency, open));
+    ASSERT_NE(dynamics, nullptr);
+    EXPECT_FALSE(dynamics->graphForm()) << "the ring form";
+    EXPECT_NE(dynamics->ring(), nullptr);
+    auto* timing = qobject_cast<SummaryTimingWidget*>(hooks.timingPanel(&root, run.timingAccuracy, open));
+    ASSERT_NE(timing, nullptr);
+    auto* progress = qobject_cast<SummaryProgressWidget*>(hooks.progressGraph(&root, points(), true, open));
+    ASSERT_NE(progress, nullptr);
+    for (SummaryPanel* panel : { dynamics->panel(), timing->panel(), progress->panel() })
+    {
+        EXPECT_TRUE(panel->expanded());
+        ASSERT_NE(panel->infoButton(), nullptr);
+        panel->infoButton()->click();
+    }
+    EXPECT_EQ(asked, (QStringList { texts.dynamicConsistencyTitle(), texts.timingAccuracyTitle(), texts.progressTitle() }));
+
+    auto* rods = qobject_cast<ChapterTensionRodsWidget*>(hooks.tensionRodsRating(&root, 2));
+    ASSERT_NE(rods, nullptr);
+    EXPECT_EQ(rods->tensionRods(), 2);
+    CoursePageHooks::reset();
+    PlayAlongScreenHooks::shared().summaryScreen = {};
 }
