@@ -15,6 +15,7 @@
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
+#include "screens/settings/SettingsPages.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/analytics/CrashReporter.h"
@@ -114,6 +115,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     SheetMusicWidget::install();
     PlayAlongScreen::installSidePanelHooks();
     DialogHooks::install();
+    SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();
     PlayAlongSummaryScreen::install();
