@@ -15,6 +15,7 @@
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
+#include "screens/settings/SettingsPages.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/analytics/CrashReporter.h"
@@ -113,7 +114,9 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     PlayAlongHighwayView::install();
     SheetMusicWidget::install();
     PlayAlongScreen::installSidePanelHooks();
+    PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
     DialogHooks::install();
+    SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();
     PlayAlongSummaryScreen::install();
