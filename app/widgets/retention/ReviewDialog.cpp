@@ -1,5 +1,6 @@
 #include "ReviewDialog.h"
 
+#include "PromptParts.h"
 #include "PromptTextBox.h"
 #include "RoundedMovieView.h"
 #include "SurveyRadioOption.h"
@@ -18,23 +19,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using PromptParts::textLabel;
+
 namespace {
 
 const QColor thanksBlue(0, 127, 213);
 const QColor starGreen(1, 135, 95);
 
-QLabel* textLabel(const QString& text, const TextStyle& style, Qt::Alignment alignment, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(style.font());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, style.color);
-    label->setPalette(palette);
-    label->setAlignment(alignment);
-    return label;
-}
 
 // The stars drawn 230 × 37 in the review colour.
 QPixmap tintedStars()
@@ -254,14 +245,7 @@ void ReviewDialog::refreshBottom()
         bottom->setSecondary(std::nullopt, {});
 }
 
-QStringList ReviewDialog::shownTexts() const
-{
-    QStringList shown;
-    for (const QLabel* label : content->findChildren<QLabel*>())
-        if (!label->text().isEmpty())
-            shown << label->text();
-    return shown;
-}
+QStringList ReviewDialog::shownTexts() const { return PromptParts::shownTexts(content); }
 
 void ReviewDialog::keyPressEvent(QKeyEvent* event)
 {

@@ -1,29 +1,19 @@
 #include "SurveyCheckboxOption.h"
 
+#include "PromptParts.h"
 #include "utils/styles/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmapCache>
 
 namespace {
 
 const QString onPath = QStringLiteral(":/assets/images/account/check-button-on.png");
 const QString offPath = QStringLiteral(":/assets/images/account/check-button-off.png");
 
-QPixmap markPixmap(bool on)
-{
-    QPixmap pixmap;
-    const QString& path = on ? onPath : offPath;
-    if (!QPixmapCache::find(path, &pixmap))
-    {
-        pixmap.load(path);
-        QPixmapCache::insert(path, pixmap);
-    }
-    return pixmap;
-}
+QPixmap markPixmap(bool on) { return PromptParts::cachedPixmap(on ? onPath : offPath); }
 
 // The free answer's field: white, rounded by 8, 4 points of margin around the text.
 class FreeAnswerBox : public QWidget

@@ -1,5 +1,6 @@
 #include "SurveyDialog.h"
 
+#include "PromptParts.h"
 #include "PromptTextBox.h"
 #include "SurveyCheckboxOption.h"
 #include "SurveyProgressWidget.h"
@@ -20,22 +21,12 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+using PromptParts::textLabel;
+
 namespace {
 
 const QColor thanksBlue(0, 127, 213);
 
-QLabel* textLabel(const QString& text, const TextStyle& style, Qt::Alignment alignment, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(style.font());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, style.color);
-    label->setPalette(palette);
-    label->setAlignment(alignment);
-    return label;
-}
 
 } // namespace
 
@@ -245,14 +236,7 @@ void SurveyDialog::refreshBottom()
         bottom->setSecondary(std::nullopt, {});
 }
 
-QStringList SurveyDialog::shownTexts() const
-{
-    QStringList shown;
-    for (const QLabel* label : content->findChildren<QLabel*>())
-        if (!label->text().isEmpty())
-            shown << label->text();
-    return shown;
-}
+QStringList SurveyDialog::shownTexts() const { return PromptParts::shownTexts(content); }
 
 void SurveyDialog::keyPressEvent(QKeyEvent* event)
 {

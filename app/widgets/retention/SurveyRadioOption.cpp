@@ -1,28 +1,18 @@
 #include "SurveyRadioOption.h"
 
+#include "PromptParts.h"
 #include "utils/styles/Theme.h"
 #include "widgets/elements/TambrixButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmapCache>
 
 namespace {
 
 const QString onPath = QStringLiteral(":/assets/images/account/radio-button-on.png");
 const QString offPath = QStringLiteral(":/assets/images/account/radio-button-off.png");
 
-QPixmap markPixmap(bool on)
-{
-    QPixmap pixmap;
-    const QString& path = on ? onPath : offPath;
-    if (!QPixmapCache::find(path, &pixmap))
-    {
-        pixmap.load(path);
-        QPixmapCache::insert(path, pixmap);
-    }
-    return pixmap;
-}
+QPixmap markPixmap(bool on) { return PromptParts::cachedPixmap(on ? onPath : offPath); }
 
 } // namespace
 
