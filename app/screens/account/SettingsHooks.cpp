@@ -2,6 +2,9 @@
 
 #include "AccountRequests.h"
 #include "AppearanceScreen.h"
+#include "ChangeEmailScreen.h"
+#include "ChangePasswordScreen.h"
+#include "DeleteAccountScreen.h"
 #include "LanguagesScreen.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/Providers.h"
@@ -42,6 +45,12 @@ SettingsHooks applicationHooks()
         const auto found = registeredPages().find(kind);
         if (found != registeredPages().end())
             return found->second;
+        if (kind == SettingsRowKind::email)
+            return [] { return new ChangeEmailScreen; };
+        if (kind == SettingsRowKind::password)
+            return [] { return new ChangePasswordScreen; };
+        if (kind == SettingsRowKind::deleteAccount)
+            return [] { return new DeleteAccountScreen; };
         if (kind == SettingsRowKind::appearance)
             return [] { return AppearanceScreen::build(); };
         if (kind == SettingsRowKind::languages)
