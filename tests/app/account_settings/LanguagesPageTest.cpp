@@ -18,7 +18,6 @@
 class LanguagesPageTest : public AccountSettingsFixture
 {
 protected:
-    LanguagesPageTest() { language = QStringLiteral("en"); }
 
     void SetUp() override
     {
