@@ -1,5 +1,6 @@
 #include "DialogHooks.h"
 
+#include "AchievementTutorialDialog.h"
 #include "BottomTutorialDialog.h"
 #include "DrumKitExplanationDialog.h"
 #include "PauseDialog.h"
@@ -8,11 +9,15 @@
 #include "TutorialDialogs.h"
 #include "models/provider/SampleModel.h"
 #include "screens/courses/CourseHooks.h"
+#include "screens/courses/CoursePageHooks.h"
 #include "screens/tour/DrumKitTourHooks.h"
 #include "services/TambrixInterop.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/VolumeModel.h"
+#include "models/provider/PlaybackModel.h"
+#include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongScreenHooks.h"
+#include "widgets/courses/ChapterLevelContent.h"
 #include "widgets/playalong/HighwayFrameHooks.h"
 #include "widgets/tab_bar/TabBarTutorial.h"
 
@@ -56,6 +61,20 @@ void DialogHooks::install()
         if (SampleModel* model = SharedModels::find<SampleModel>())
             co_await DrumKitExplanationDialog::show(context, item, *model, TambrixInterop::instance().sender());
     };
+    CoursePageHooks& coursePage = CoursePageHooks::shared();
+    coursePage.showDifficultyDialog = [](QWidget*, ChapterLevel level) {
+        return TutorialDialogs::showDifficultyDialog(
+            level, ChapterLevelContent::translatedName(level), ChapterLevelContent::getDescription(level).text);
+    };
+    coursePage.showInfoDialog = [](QWidget*) { return TutorialDialogs::showInfoDialog(); };
+    coursePage.showPracticeDialog = [](QWidget*) { return TutorialDialogs::showPracticeDialog(); };
+    coursePage.showPerformDialog = [](QWidget*) { return TutorialDialogs::showPerformDialog(); };
+    coursePage.showAchievementTutorial = [](QWidget*, bool tensionRods, QWidget* anchor) {
+        return AchievementTutorialDialog::show(tensionRods, anchor);
+    };
+    coursePage.showTooltipBubble = [](QWidget*, bool above, qreal gap, qreal arrowX, QString title, QString text) {
+        return TutorialDialogs::showPanelInfo(above, gap, arrowX, std::move(title), std::move(text));
+    };
     TabBarTutorial::showBubble() = [](QWidget* context, TabBarTutorial::Page page) { return BottomTutorialDialog::show(context, page); };
     PlayAlongScreenHooks::shared().tutorialDialog = [](RunTutorialDialog kind, QWidget*) { return runTutorial(kind); };
     HighwayFrameHooks& run = HighwayFrameHooks::shared();
@@ -63,6 +82,8 @@ void DialogHooks::install()
         return new PauseDialog(type, std::move(actions), SharedModels::find<VolumeModel>());
     };
     run.sensorDisconnectedDialog = [](HighwayFrameHooks::DisconnectActions actions) -> QWidget* {
-        return new SensorDisconnectedDialog(std::move(actions), nullptr);
+        // The popup follows the transport of the run page it interrupts.
+        PlayAlongScreen* page = PlayAlongScreen::playAlongKey();
+        return new SensorDisconnectedDialog(std::move(actions), page != nullptr ? &page->playbackModel() : nullptr);
     };
 }

@@ -38,17 +38,14 @@ public:
     static QCoro::Task<> showSongSection(double distanceToBottom);
     static QCoro::Task<> showTimingAccuracy(double distanceToBottom);
     static QCoro::Task<> showDynamicConsistency(double distanceToBottom);
+    // A panel's explanation on a statistics sheet, over (`above`) or under its anchor; Done closes it.
+    static QCoro::Task<> showPanelInfo(bool above, double gap, double arrowX, QString title, QString text);
     // The orange bubbles over the highway.
     static QCoro::Task<> showTensionRodDialog();
     static QCoro::Task<> showSongPassedDialog();
     static QCoro::Task<> showAllTensionRodDialog();
     static QCoro::Task<> showProgressDialog();
     static QCoro::Task<> showRealtimeFeedbackDialog();
-
-    // The highway's own bubble view (text, tail on the right); until one is installed a plain orange bubble
-    // of our own shows.
-    using HighwayBubbleFactory = std::function<QWidget*(const QString& text, bool tailRight)>;
-    static void setHighwayBubbleFactory(HighwayBubbleFactory factory);
 
 private:
     static QCoro::Task<> showCard(const TutorialPlacement::Bubble& place, QString title, QString text, bool isLast);
