@@ -1,48 +1,14 @@
 #include "EditProfileHooks.h"
 
 #include "utils/AppLocalization.h"
-#include "utils/Clock.h"
-#include "utils/navigation/ModalBottomSheetRoute.h"
-#include "utils/navigation/OwnRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
-#include "widgets/PageScaffold.h"
 #include "widgets/TitledPlaceholderPage.h"
 #include "widgets/account/ProfilePicturePlaceholder.h"
+#include "widgets/settings/BirthDatePopup.h"
 
-#include <QDateEdit>
 #include <QFileDialog>
-#include <QVBoxLayout>
 
 namespace {
-
-constexpr int pickerWidth = 375;
-constexpr int pickerHeight = 248;
-
-// A plain date field in the popup's frame, until the settings pages provide their date wheels.
-QWidget* birthDatePickerPlaceholder(std::optional<QDate> stored, std::function<void(QDate)> onChange)
-{
-    const AppLocalizations& texts = AppLocalization::instance();
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("birthDatePickerPlaceholder"));
-    page->setFixedSize(pickerWidth, pickerHeight);
-    auto* field = new QDateEdit;
-    field->setObjectName(QStringLiteral("birthDateField"));
-    field->setCalendarPopup(false);
-    field->setDateRange(QDate(1900, 1, 1), Clock::shared().now().date());
-    field->setDate(stored.value_or(QDate(1990, 1, 1)));
-    QObject::connect(field, &QDateEdit::dateChanged, page, [onChange = std::move(onChange)](QDate date) { onChange(date); });
-    auto* holder = new QWidget;
-    auto* centre = new QVBoxLayout(holder);
-    centre->addWidget(field, 0, Qt::AlignCenter);
-    auto* frame = new PageScaffold({ .title = texts.dateOfBirthTitle(), .automaticallyImplyLeading = false,
-                                     .trailingText = texts.doneTitle(), .onTrailingPressed = [page] { OwnRoute::close(page); },
-                                     .child = holder },
-                                   page);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
-    return page;
-}
 
 EditProfileHooks applicationHooks()
 {
@@ -56,10 +22,8 @@ EditProfileHooks applicationHooks()
     };
     hooks.showBirthDatePicker = [](QWidget* context, std::optional<QDate> stored,
                                    std::function<void(QDate)> onChange) -> QCoro::Task<> {
-        ModalBottomSheetRoute::Options options;
-        options.topRadius = 20;
-        options.maxSize = QSize(pickerWidth, pickerHeight);
-        co_await ModalBottomSheetRoute::show(context, birthDatePickerPlaceholder(stored, std::move(onChange)), options);
+        BirthDatePopup::Change change = std::move(onChange);
+        co_await BirthDatePopup::show(context, stored, std::move(change));
     };
     hooks.pickPhotoFile = [](QWidget* context) -> QCoro::Task<std::optional<QString>> {
         const QString path = QFileDialog::getOpenFileName(context, AppLocalization::instance().choosePhotoTitle(), QString(),

@@ -9,6 +9,7 @@
 #include "models/provider/UserModel.h"
 #include "services/api/services/UserApiService.h"
 #include "utils/AppLocalization.h"
+#include "utils/LocaleFormats.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "LocalizationScope.h"
@@ -19,6 +20,7 @@
 #include "widgets/elements/StyledText.h"
 #include "widgets/elements/TambrixProgressIndicator.h"
 #include "widgets/elements/TambrixTextField.h"
+#include "widgets/settings/BirthDatePopup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -239,16 +241,6 @@ QCoro::Task<> EditProfileScreen::userChanged()
         setFormState(outcome.failure->state.value_or(AccountRequests::unreadableAnswer));
 }
 
-QString EditProfileScreen::birthDateRequestText(QDate date)
-{
-    return QDateTime(date, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("Z");
-}
+QString EditProfileScreen::birthDateRequestText(QDate date) { return BirthDatePopup::requestText(date); }
 
-QString EditProfileScreen::birthDateDisplayText(QDate date, const QLocale& locale)
-{
-    // The short pattern with the full year.
-    QString pattern = locale.dateFormat(QLocale::ShortFormat);
-    if (!pattern.contains(QStringLiteral("yyyy")))
-        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return locale.toString(date, pattern);
-}
+QString EditProfileScreen::birthDateDisplayText(QDate date, const QLocale& locale) { return LocaleFormats::numericDate(date, locale); }

@@ -19,6 +19,7 @@
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/dialogs/ConfirmationDialogs.h"
 #include "widgets/elements/TambrixPicker.h"
+#include "widgets/elements/TambrixPicker.h"
 
 #include <QUrl>
 
@@ -82,7 +83,10 @@ SettingsHooks applicationHooks()
     hooks.openFaq = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/faq")); };
     hooks.sendSupportEmail = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/contact")); };
     hooks.makePicker = [](QStringList entries, QString current, std::function<void(QString)> onChosen) -> QWidget* {
-        return new TambrixPicker(std::move(entries), current, [onChosen = std::move(onChosen)](const QString& text) { onChosen(text); });
+        auto* picker = new TambrixPicker(std::move(entries), current,
+                                         [onChosen = std::move(onChosen)](const QString& entry) { onChosen(entry); });
+        picker->setObjectName(QStringLiteral("languagePicker"));
+        return picker;
     };
     hooks.reloadContent = [](bool verified) -> QCoro::Task<> {
         if (verified)

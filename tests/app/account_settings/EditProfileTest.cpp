@@ -186,8 +186,7 @@ TEST_F(EditProfileTest, TheChosenBirthDateGoesOutAgainWithLaterSends)
     ASSERT_TRUE(waitForUpdates(1));
     EXPECT_EQ(updates().at(0)["dateOfBirth"], "1990-05-17T00:00:00.000Z");
     EXPECT_TRUE(updates().at(0)["newName"].is_null());
-    EXPECT_EQ(page->birthDateText()->text(), EditProfileScreen::birthDateDisplayText(QDate(1990, 5, 17), QLocale("en_US")));
-    EXPECT_TRUE(page->birthDateText()->text().contains("1990"));
+    EXPECT_EQ(page->birthDateText()->text(), "5/17/1990");
 
     finish(page->usernameField(), "dana_drums");
     ASSERT_TRUE(waitForUpdates(2));
