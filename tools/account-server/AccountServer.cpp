@@ -85,7 +85,7 @@ void AccountServer::handle(const void* rawRequest, void* rawResponse)
     for (const auto& [name, value] : request.params)
         call.query.emplace(name, value);
     for (const auto& [name, file] : request.files)
-        call.files.push_back({ file.name, file.content_type, file.filename, file.content.size() });
+        call.files.push_back({ file.name, file.content_type, file.filename, file.content.size(), file.content });
 
     const std::string target = request.target;
     const std::string path = target.substr(0, target.find('?'));
