@@ -1,6 +1,7 @@
 // Writes the application's generated pictures (icons, kit parts, kit pictures, animated sequences) below the
 // given folder.
 #include "AnimatedFramePainter.h"
+#include "AudioSetupPicturePainter.h"
 #include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
         SummaryIconPainter(root).writeAll();
         RunControlIconPainter(root).writeAll();
         OnboardingPicturePainter(root).writeAll();
+        AudioSetupPicturePainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
