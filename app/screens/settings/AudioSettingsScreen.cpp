@@ -9,6 +9,7 @@
 #include "utils/LocalizationRefresh.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "utils/styles/Theme.h"
+#include "widgets/settings/TransparentScrollArea.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/dialogs/PopupColumn.h"
 #include "widgets/elements/TambrixSlider.h"
@@ -20,7 +21,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -65,12 +65,7 @@ AudioSettingsScreen::AudioSettingsScreen(Models given, QWidget* parent) : QWidge
     column->addWidget(setups);
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    scroll->setWidget(body);
+    auto* scroll = new TransparentScrollArea(body);
     page = new PageScaffold({ .title = QString(), .backgroundColor = QColor(0xFFEFEFEF), .child = scroll }, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,13 +1,13 @@
 #include "AudioSetupPage.h"
 
 #include "utils/styles/Theme.h"
+#include "widgets/settings/TransparentScrollArea.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/dialogs/PopupColumn.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
 #include "widgets/settings/AudioSettingImage.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 AudioSetupPage::AudioSetupPage(EKitPreference preference, std::optional<TopBarStyle> leading, std::function<void()> onMain,
@@ -21,12 +21,7 @@ AudioSetupPage::AudioSetupPage(EKitPreference preference, std::optional<TopBarSt
     content->addWidget(new AudioSettingImage(EKitPreferenceContent::key(preference), {}, false, false, body));
     content->addSpacing(8);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    scroll->setWidget(body);
+    auto* scroll = new TransparentScrollArea(body);
 
     auto* frame = new QWidget;
     auto* frameColumn = new QVBoxLayout(frame);

@@ -6,6 +6,7 @@
 #include "utils/LocalizationRefresh.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "utils/styles/Theme.h"
+#include "widgets/settings/TransparentScrollArea.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/dialogs/PopupColumn.h"
 #include "widgets/elements/TambrixButton.h"
@@ -13,7 +14,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 CommunityUpdateScreen3::CommunityUpdateScreen3(QWidget* signUp, bool, UserModel& userModel, QWidget* parent)
@@ -37,11 +37,7 @@ CommunityUpdateScreen3::CommunityUpdateScreen3(QWidget* signUp, bool, UserModel&
     }
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    scroll->setWidget(content);
+    auto* scroll = new TransparentScrollArea(content);
     auto* frame = new QWidget;
     auto* frameColumn = new QVBoxLayout(frame);
     frameColumn->setContentsMargins(0, 0, 0, 0);

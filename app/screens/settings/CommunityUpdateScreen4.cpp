@@ -8,6 +8,7 @@
 #include "utils/LocalizationRefresh.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/styles/Theme.h"
+#include "widgets/settings/TransparentScrollArea.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/ProfileWidget.h"
 #include "widgets/dialogs/PopupColumn.h"
@@ -17,7 +18,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,11 +50,7 @@ CommunityUpdateScreen4::CommunityUpdateScreen4(QWidget* signUp, UserModel& userM
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    scroll->setWidget(body);
+    auto* scroll = new TransparentScrollArea(body);
     auto* frame = new QWidget;
     auto* frameColumn = new QVBoxLayout(frame);
     frameColumn->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "utils/SettingsStore.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "utils/styles/Theme.h"
+#include "widgets/settings/TransparentScrollArea.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/TitledPlaceholderPage.h"
 #include "widgets/dialogs/PopupColumn.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -148,12 +148,7 @@ DevToolsScreen::DevToolsScreen(Services given, QWidget* parent) : QWidget(parent
     }
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    scroll->setWidget(body);
+    auto* scroll = new TransparentScrollArea(body);
     auto* page = new PageScaffold({ .title = QStringLiteral("Dev Tools"), .backgroundColor = QColor(0xFFEFEFEF), .child = scroll }, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
