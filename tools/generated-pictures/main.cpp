@@ -1,6 +1,7 @@
 // Writes the application's generated pictures (icons, kit parts, kit pictures, animated sequences) below the
 // given folder.
 #include "AnimatedFramePainter.h"
+#include "AudioSetupPicturePainter.h"
 #include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
         RunControlIconPainter(root).writeAll();
         OnboardingPicturePainter(root).writeAll();
         RetentionPicturePainter(root).writeAll();
+        AudioSetupPicturePainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
