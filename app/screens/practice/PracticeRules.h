@@ -2,6 +2,7 @@
 
 #include "models/classes/ChapterLoop.h"
 #include "models/enums/PracticeMode.h"
+#include "widgets/dialogs/TutorialPlacement.h"
 
 #include <QString>
 
@@ -42,5 +43,11 @@ QString startTempoText(double bpm, double tempoPercentage, const QString& unit);
 
 // The loop's title: its section name and its velocity over 10, truncated.
 QString loopTitle(const ChapterLoop& loop, const AppLocalizations& texts);
+
+// Where an option's explanation bubble stands for its info icon, whose top-left corner lies at `icon` in the
+// window: a box 375 wide and as high as the root view (`rootHeight`, 0 without one), with the bubble above the
+// icon (arrow down) when the icon lies in the lower half, else below it (arrow up). `topInset` is the top
+// safe-area inset.
+TutorialPlacement::Bubble infoBubble(QPointF icon, double rootHeight, double topInset = 0);
 
 } // namespace PracticeRules

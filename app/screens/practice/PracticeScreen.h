@@ -8,6 +8,7 @@
 #include "models/enums/ChapterLevel.h"
 #include "models/enums/PracticeMode.h"
 #include "models/run/GuidedPracticeOptions.h"
+#include "widgets/dialogs/TutorialPlacement.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -62,6 +63,8 @@ public:
         std::function<void(const std::vector<ChapterLoop>&)> clearTagProcess;
         // The offer to keep the progress with an account, after a run of a learner without one.
         std::function<QCoro::Task<>(QWidget* context)> offerAccount;
+        // An option's explanation bubble at its place.
+        std::function<QCoro::Task<>(TutorialPlacement::Bubble place, QString title, QString text)> showExplanation;
     };
 
     PracticeScreen(PlayAlongScreen* run, PracticeMode mode, GuidedPracticeOptions options, QWidget* parent = nullptr);
@@ -85,6 +88,8 @@ public:
     const std::vector<QWidget*>& loopRows() const { return rows; }
     // Whether the row shows its loop as completed.
     static bool rowTicked(const QWidget* row);
+    // Opens the explanation of an option for its info icon (nothing while the icon is disabled).
+    void openTooltip(QWidget* icon, const QString& title, const QString& body);
 
 private:
     QCoro::Task<> refreshData();

@@ -90,6 +90,11 @@ QCoro::Task<> TutorialDialogs::showCard(const Bubble& place, QString title, QStr
     return showAt([place](QSizeF) { return place; }, std::move(title), std::move(text), isLast);
 }
 
+QCoro::Task<> TutorialDialogs::showExplanation(Bubble place, QString title, QString text)
+{
+    return showCard(place, std::move(title), std::move(text), true);
+}
+
 QCoro::Task<> TutorialDialogs::showPracticeDialog()
 {
     return showCard(practice(), texts().practiceModeTitle(), texts().practiceModeBody(), false);

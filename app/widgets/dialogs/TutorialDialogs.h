@@ -38,6 +38,8 @@ public:
     static QCoro::Task<> showSongSection(double distanceToBottom);
     static QCoro::Task<> showTimingAccuracy(double distanceToBottom);
     static QCoro::Task<> showDynamicConsistency(double distanceToBottom);
+    // An explanation at a place the caller works out, closed by its "Done" button.
+    static QCoro::Task<> showExplanation(TutorialPlacement::Bubble place, QString title, QString text);
     // The orange bubbles over the highway.
     static QCoro::Task<> showTensionRodDialog();
     static QCoro::Task<> showSongPassedDialog();

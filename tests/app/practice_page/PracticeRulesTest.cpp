@@ -92,3 +92,33 @@ TEST_F(PracticeRulesTest, TheTempoCardMapsPercentagesOntoTheStopsAndPadsTheStart
     EXPECT_EQ(PracticeRules::startTempoText(145, 0.9, "BPM"), "131 BPM") << "130.5 rounds away from zero";
     EXPECT_EQ(PracticeRules::startTempoText(9, 1, "BPM"), QString(2, figure) + "9 BPM");
 }
+
+TEST_F(PracticeRulesTest, AnOptionsBubbleStandsAboveAnIconInTheLowerHalfAndBelowOneInTheUpperHalf)
+{
+    using TutorialPlacement::Arrow;
+    const struct
+    {
+        const char* name;
+        QPointF icon;
+        double rootHeight;
+        double topInset;
+        Arrow arrow;
+        QRectF box;
+        double arrowOffset;
+    } cases[] = {
+        // Lower half: the bubble's bottom edge H − (y − T) − 40 above the box's bottom, so it ends 40 under the icon's top.
+        { "lower half", { 200, 500 }, 800, 0, Arrow::down, { 0, 0, 375, 540 }, 195 },
+        { "lower half, inset", { 200, 500 }, 800, 20, Arrow::down, { 0, 0, 375, 520 }, 195 },
+        // Upper half (and exactly the middle): the bubble starts (y − T) − 20 below the box's top.
+        { "upper half", { 60, 300 }, 800, 0, Arrow::up, { 0, 280, 375, 520 }, 55 },
+        { "middle", { 60, 400 }, 800, 0, Arrow::up, { 0, 380, 375, 420 }, 55 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const TutorialPlacement::Bubble bubble = PracticeRules::infoBubble(c.icon, c.rootHeight, c.topInset);
+        EXPECT_EQ(bubble.arrow, c.arrow);
+        EXPECT_EQ(bubble.box, c.box);
+        EXPECT_DOUBLE_EQ(bubble.arrowOffset, c.arrowOffset);
+    }
+}
