@@ -80,24 +80,13 @@ QString loopTitle(const ChapterLoop& loop, const AppLocalizations& texts)
     return marker.noteName(texts) + QLatin1Char(' ') + QString::number(loop.velocity / 10);
 }
 
-TutorialPlacement::Bubble infoBubble(QPointF icon, double rootHeight, double topInset)
+InfoBubble infoBubble(QPointF icon, double rootHeight, double topInset)
 {
     const double y = icon.y() - topInset;
-    TutorialPlacement::Bubble bubble;
-    bubble.arrowOffset = icon.x() - 5;
-    if (icon.y() > rootHeight / 2)
-    {
-        // The bubble's bottom edge lies this far above the box's bottom edge.
-        const double lift = rootHeight - y - 40;
-        bubble.box = QRectF(0, 0, TutorialPlacement::columnWidth, std::max(0.0, rootHeight - lift));
-        bubble.arrow = TutorialPlacement::Arrow::down;
-    }
-    else
-    {
-        const double drop = y - 20;
-        bubble.box = QRectF(0, drop, TutorialPlacement::columnWidth, std::max(0.0, rootHeight - drop));
-        bubble.arrow = TutorialPlacement::Arrow::up;
-    }
+    InfoBubble bubble;
+    bubble.above = icon.y() > rootHeight / 2;
+    bubble.gap = bubble.above ? rootHeight - y - 40 : y - 20;
+    bubble.arrowX = icon.x() - 5;
     return bubble;
 }
 

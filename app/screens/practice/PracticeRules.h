@@ -2,7 +2,7 @@
 
 #include "models/classes/ChapterLoop.h"
 #include "models/enums/PracticeMode.h"
-#include "widgets/dialogs/TutorialPlacement.h"
+#include <QPointF>
 
 #include <QString>
 
@@ -45,9 +45,16 @@ QString startTempoText(double bpm, double tempoPercentage, const QString& unit);
 QString loopTitle(const ChapterLoop& loop, const AppLocalizations& texts);
 
 // Where an option's explanation bubble stands for its info icon, whose top-left corner lies at `icon` in the
-// window: a box 375 wide and as high as the root view (`rootHeight`, 0 without one), with the bubble above the
-// icon (arrow down) when the icon lies in the lower half, else below it (arrow up). `topInset` is the top
-// safe-area inset.
-TutorialPlacement::Bubble infoBubble(QPointF icon, double rootHeight, double topInset = 0);
+// window, in a box 375 wide and as high as the root view (`rootHeight`, 0 without one): above the icon (arrow
+// down) when the icon lies in the lower half, `gap` above the box's bottom edge; else below it (arrow up),
+// `gap` below the box's top edge. `topInset` is the top safe-area inset.
+struct InfoBubble
+{
+    bool above = false;
+    double gap = 0;
+    double arrowX = 0;
+    bool operator==(const InfoBubble&) const = default;
+};
+InfoBubble infoBubble(QPointF icon, double rootHeight, double topInset = 0);
 
 } // namespace PracticeRules

@@ -142,8 +142,8 @@ PracticeScreen::Dependencies withDefaults(PracticeScreen::Dependencies deps)
                 TambrixNavigator::push(opener, new CreateAccountScreen, PushOptions { .showModal = true });
         };
     if (!deps.showExplanation)
-        deps.showExplanation = [](TutorialPlacement::Bubble place, QString title, QString text) {
-            return TutorialDialogs::showExplanation(place, std::move(title), std::move(text));
+        deps.showExplanation = [](bool above, double gap, double arrowX, QString title, QString text) {
+            return TutorialDialogs::showPanelInfo(above, gap, arrowX, std::move(title), std::move(text));
         };
     return deps;
 }
@@ -443,7 +443,8 @@ void PracticeScreen::openTooltip(QWidget* icon, const QString& title, const QStr
         return;
     const QWidget* root = NavigatorKeys::applicationKey();
     const QPointF at = icon->mapTo(icon->window(), QPointF(0, 0));
-    deps.showExplanation(PracticeRules::infoBubble(at, root != nullptr ? root->height() : 0), title, body);
+    const PracticeRules::InfoBubble place = PracticeRules::infoBubble(at, root != nullptr ? root->height() : 0);
+    deps.showExplanation(place.above, place.gap, place.arrowX, title, body);
 }
 
 bool PracticeScreen::isShown() const

@@ -8,7 +8,6 @@
 #include "models/enums/ChapterLevel.h"
 #include "models/enums/PracticeMode.h"
 #include "models/run/GuidedPracticeOptions.h"
-#include "widgets/dialogs/TutorialPlacement.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -63,8 +62,8 @@ public:
         std::function<void(const std::vector<ChapterLoop>&)> clearTagProcess;
         // The offer to keep the progress with an account, after a run of a learner without one.
         std::function<QCoro::Task<>(QWidget* context)> offerAccount;
-        // An option's explanation bubble at its place.
-        std::function<QCoro::Task<>(TutorialPlacement::Bubble place, QString title, QString text)> showExplanation;
+        // An option's explanation bubble over or under its icon (see PracticeRules::infoBubble).
+        std::function<QCoro::Task<>(bool above, double gap, double arrowX, QString title, QString text)> showExplanation;
     };
 
     PracticeScreen(PlayAlongScreen* run, PracticeMode mode, GuidedPracticeOptions options, QWidget* parent = nullptr);

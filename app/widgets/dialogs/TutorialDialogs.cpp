@@ -58,11 +58,6 @@ QCoro::Task<> TutorialDialogs::showCard(const Bubble& place, QString title, QStr
     return showAt([place](QSizeF) { return place; }, std::move(title), std::move(text), isLast);
 }
 
-QCoro::Task<> TutorialDialogs::showExplanation(Bubble place, QString title, QString text)
-{
-    return showCard(place, std::move(title), std::move(text), true);
-}
-
 QCoro::Task<> TutorialDialogs::showPracticeDialog()
 {
     return showCard(practice(), texts().practiceModeTitle(), texts().practiceModeBody(), false);
@@ -126,6 +121,12 @@ QCoro::Task<> TutorialDialogs::showDynamicConsistency(double d)
 {
     return showAt([d](QSizeF window) { return summary(window, d); }, texts().dynamicConsistencyTitle(),
         texts().dynamicConsistencyDescription(), true);
+}
+
+QCoro::Task<> TutorialDialogs::showPanelInfo(bool above, double gap, double arrowX, QString title, QString text)
+{
+    return showAt([above, gap, arrowX](QSizeF window) { return panelInfo(window, above, gap, arrowX); }, std::move(title),
+        std::move(text), true);
 }
 
 QCoro::Task<> TutorialDialogs::showHighway(HighwayTopic topic, QString text)

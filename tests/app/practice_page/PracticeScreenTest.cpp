@@ -108,8 +108,8 @@ protected:
                 log << QStringLiteral("offerAccount");
                 co_return;
             };
-        deps.showExplanation = [this](TutorialPlacement::Bubble place, QString title, QString text) -> QCoro::Task<> {
-            explanations.push_back({ place, title, text });
+        deps.showExplanation = [this](bool above, double gap, double arrowX, QString title, QString text) -> QCoro::Task<> {
+            explanations.push_back({ { above, gap, arrowX }, title, text });
             co_return;
         };
         GuidedPracticeOptions options;
@@ -130,7 +130,7 @@ protected:
     bool realAccountOffer = false;
     struct Explanation
     {
-        TutorialPlacement::Bubble place;
+        PracticeRules::InfoBubble place;
         QString title;
         QString text;
     };
@@ -282,10 +282,9 @@ TEST_F(PracticeScreenTest, AnInfoIconOpensItsOptionsExplanationAtTheIconButNotWh
     EXPECT_EQ(explanations[1].title, texts.autoPauseTitle());
     EXPECT_EQ(explanations[1].text, texts.autoPauseDescription());
     const QPointF at = adaptive->mapTo(&window, QPointF(0, 0));
-    const TutorialPlacement::Bubble expected = PracticeRules::infoBubble(at, root->height());
-    EXPECT_EQ(explanations[0].place.box, expected.box);
-    EXPECT_DOUBLE_EQ(explanations[0].place.arrowOffset, at.x() - 5);
-    EXPECT_EQ(explanations[0].place.arrow, TutorialPlacement::Arrow::up) << "the card lies in the upper half";
+    EXPECT_EQ(explanations[0].place, PracticeRules::infoBubble(at, root->height()));
+    EXPECT_DOUBLE_EQ(explanations[0].place.arrowX, at.x() - 5);
+    EXPECT_FALSE(explanations[0].place.above) << "the card lies in the upper half";
 
     // While a start waits for the loops, the card is disabled and its icons do nothing.
     loopsCourse.waitOn = &scheduler;
