@@ -119,6 +119,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();
+    DynamicConsistencyMeterWidget::installSheetMusicMeters();
     PlayAlongSummaryScreen::install();
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");

@@ -10,6 +10,7 @@
 #include "screens/onboarding/ExploreCoursesScreen.h"
 #include "screens/playalong/PlayAlongPresenter.h"
 #include "screens/playalong/PlayAlongScreen.h"
+#include "screens/practice/PracticeScreen.h"
 #include "services/TambrixInterop.h"
 #include "services/songs/SongApiService.h"
 #include "utils/navigation/NavigatorKeys.h"
@@ -61,11 +62,17 @@ CoursePageHooks defaults()
         options.showModal = true;
         co_await TambrixNavigator::push(context, run, options);
     };
-    // Until the practice screen exists a practice run starts straight away on the root navigator.
-    hooks.openPracticeScreen = [](QWidget* context, QWidget* run, PracticeMode, GuidedPracticeOptions) -> QCoro::Task<> {
+    // The practice page on the navigator of the level row (the tab column); it opens the runs itself.
+    hooks.openPracticeScreen = [](QWidget* context, QWidget* run, PracticeMode mode, GuidedPracticeOptions practice) -> QCoro::Task<> {
+        auto* runScreen = qobject_cast<PlayAlongScreen*>(run);
+        if (runScreen == nullptr)
+        {
+            delete run;
+            co_return;
+        }
         PushOptions options;
         options.showModal = true;
-        co_await TambrixNavigator::push(rootContext(context), run, options);
+        co_await TambrixNavigator::push(context, new PracticeScreen(runScreen, mode, practice), options);
     };
     hooks.clearNoteHighway = [] {
         if (AnimatedImageModel* images = SharedModels::find<AnimatedImageModel>())

@@ -80,4 +80,14 @@ QString loopTitle(const ChapterLoop& loop, const AppLocalizations& texts)
     return marker.noteName(texts) + QLatin1Char(' ') + QString::number(loop.velocity / 10);
 }
 
+InfoBubble infoBubble(QPointF icon, double rootHeight, double topInset)
+{
+    const double y = icon.y() - topInset;
+    InfoBubble bubble;
+    bubble.above = icon.y() > rootHeight / 2;
+    bubble.gap = bubble.above ? rootHeight - y - 40 : y - 20;
+    bubble.arrowX = icon.x() - 5;
+    return bubble;
+}
+
 } // namespace PracticeRules

@@ -2,6 +2,7 @@
 
 #include "models/classes/ChapterLoop.h"
 #include "models/enums/PracticeMode.h"
+#include <QPointF>
 
 #include <QString>
 
@@ -42,5 +43,18 @@ QString startTempoText(double bpm, double tempoPercentage, const QString& unit);
 
 // The loop's title: its section name and its velocity over 10, truncated.
 QString loopTitle(const ChapterLoop& loop, const AppLocalizations& texts);
+
+// Where an option's explanation bubble stands for its info icon, whose top-left corner lies at `icon` in the
+// window, in a box 375 wide and as high as the root view (`rootHeight`, 0 without one): above the icon (arrow
+// down) when the icon lies in the lower half, `gap` above the box's bottom edge; else below it (arrow up),
+// `gap` below the box's top edge. `topInset` is the top safe-area inset.
+struct InfoBubble
+{
+    bool above = false;
+    double gap = 0;
+    double arrowX = 0;
+    bool operator==(const InfoBubble&) const = default;
+};
+InfoBubble infoBubble(QPointF icon, double rootHeight, double topInset = 0);
 
 } // namespace PracticeRules

@@ -12,6 +12,7 @@
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/VolumeModel.h"
+#include "screens/account/CreateAccountScreen.h"
 #include "screens/playalong/PlayAlongPresenter.h"
 #include "screens/playalong/PlayAlongScreen.h"
 #include "services/api/services/ActivityApiService.h"
@@ -33,6 +34,9 @@
 #include "widgets/elements/TambrixSegmentedControl.h"
 #include "widgets/elements/TambrixStepSlider.h"
 #include "widgets/elements/TambrixSwitch.h"
+#include "widgets/dialogs/TutorialDialogs.h"
+#include "widgets/practice/GuidedPathMark.h"
+#include "widgets/practice/PracticeSkillTags.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -46,6 +50,8 @@ namespace {
 
 const QColor green(0xFF2F8400);
 const QColor grey(0xFFACACAC);
+const QString infoImage = QStringLiteral("assets/images/hardware/device-info.png");
+constexpr int rowGap = 8;
 
 QLabel* textLabel(const QString& text, Theme::TextRole role)
 {
@@ -126,10 +132,18 @@ PracticeScreen::Dependencies withDefaults(PracticeScreen::Dependencies deps)
     if (!deps.offerAccount)
         deps.offerAccount = [](QWidget* context) -> QCoro::Task<> {
             const AppLocalizations& texts = AppLocalization::instance();
-            // The account page is another part's: until it is reachable from here the offer only closes.
+            auto create = std::make_shared<bool>(false);
             auto* dialog = ConfirmationDialogs::saveProgressConfirmationDialog(texts, texts.createAccountButtonTitle(),
-                [] { qInfo("Practice: the account page is opened by the account flow"); }, [] {});
+                [create] { *create = true; }, [] {});
+            QPointer<QWidget> opener(context);
             co_await DismissibleDialogRoute::show(context, dialog);
+            // The account page opens over the practice page; the offer does not wait for it.
+            if (*create && opener)
+                TambrixNavigator::push(opener, new CreateAccountScreen, PushOptions { .showModal = true });
+        };
+    if (!deps.showExplanation)
+        deps.showExplanation = [](bool above, double gap, double arrowX, QString title, QString text) {
+            return TutorialDialogs::showPanelInfo(above, gap, arrowX, std::move(title), std::move(text));
         };
     return deps;
 }
@@ -211,20 +225,29 @@ PracticeScreen::PracticeScreen(PlayAlongScreen* run, PracticeMode mode, GuidedPr
     autoTempo->setStyleSheet(QStringLiteral("color: #ACACAC;"));
     tempoRow->addWidget(autoTempo);
     card->addLayout(tempoRow);
-    const auto switchRow = [&](const QString& title, bool value, std::function<void(bool)> onChange) {
+    const auto switchRow = [&](const QString& title, const QString& body, const QString& iconName, bool value,
+                               std::function<void(bool)> onChange) {
         auto* row = new QHBoxLayout;
-        row->addWidget(textLabel(title, Theme::TextRole::bodyLarge), 1);
+        row->setSpacing(8);
+        row->addWidget(textLabel(title, Theme::TextRole::bodyLarge));
+        auto* info = new ImageButton(infoImage, QSize(20, 20));
+        info->setObjectName(iconName);
+        connect(info, &QAbstractButton::clicked, this, [this, info, title, body] { openTooltip(info, title, body); });
+        row->addWidget(info);
+        row->addStretch(1);
         auto* toggle = new TambrixSwitch(value, std::move(onChange), green);
         row->addWidget(toggle);
         card->addLayout(row);
         return toggle;
     };
-    adaptive = switchRow(texts.adaptiveTempoTitle(), practiceOptions.adaptiveTempo, [this](bool value) {
+    adaptive = switchRow(texts.adaptiveTempoTitle(), texts.adaptiveTempoDescription(), adaptiveTempoKey + QStringLiteral("Info"),
+        practiceOptions.adaptiveTempo, [this](bool value) {
         practiceOptions.adaptiveTempo = value;
         settings.setBool(adaptiveTempoKey, value);
         refresh();
     });
-    pauses = switchRow(texts.autoPauseTitle(), practiceOptions.autoPause, [this](bool value) {
+    pauses = switchRow(texts.autoPauseTitle(), texts.autoPauseDescription(), autoPauseKey + QStringLiteral("Info"),
+        practiceOptions.autoPause, [this](bool value) {
         practiceOptions.autoPause = value;
         settings.setBool(autoPauseKey, value);
         refresh();
@@ -248,10 +271,24 @@ PracticeScreen::PracticeScreen(PlayAlongScreen* run, PracticeMode mode, GuidedPr
     reset->setObjectName(QStringLiteral("resetProgressButton"));
     buttons->addWidget(reset);
     pathColumn->addLayout(buttons);
+    // The header: the title, then a ticked box with the count of completed loops of all.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(textLabel(texts.guidedPathTitle(), Theme::TextRole::titleMedium));
+    header->addSpacing(8);
+    auto* headerBox = new QLabel;
+    headerBox->setFixedSize(20, 20);
+    headerBox->setScaledContents(true);
+    headerBox->setPixmap(AssetPath::pixmap(GuidedPathMark::tickedBox, devicePixelRatioF()));
+    header->addWidget(headerBox);
     pathHeader = textLabel(QString(), Theme::TextRole::titleMedium);
-    pathColumn->addWidget(pathHeader);
+    pathHeader->setObjectName(QStringLiteral("guidedPathCount"));
+    pathHeader->setWordWrap(false);
+    header->addWidget(pathHeader);
+    header->addStretch(1);
+    pathColumn->addLayout(header);
     pathRows = new QVBoxLayout;
-    pathRows->setSpacing(8);
+    pathRows->setSpacing(0);
     pathColumn->addLayout(pathRows);
     column->addWidget(path);
     freeStart = new TambrixButton({ .style = TambrixButtonStyle::primaryGreen, .title = texts.startButton(),
@@ -331,32 +368,36 @@ void PracticeScreen::rebuildPath()
     rows.clear();
     const AppLocalizations& texts = AppLocalization::instance();
     const auto completed = std::count_if(shownLoops.begin(), shownLoops.end(), [](const ChapterLoop& l) { return l.completed; });
-    pathHeader->setText(texts.guidedPathTitle() + QStringLiteral("  ") + QString::number(completed) + QStringLiteral(" / ")
-        + QString::number(shownLoops.size()));
-    for (const ChapterLoop& loop : shownLoops)
+    pathHeader->setText(QString::number(completed) + QStringLiteral(" / ") + QString::number(shownLoops.size()));
+    for (size_t k = 0; k < shownLoops.size(); ++k)
     {
+        const ChapterLoop& loop = shownLoops[k];
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("loopRow"));
         row->setProperty("ticked", loop.completed);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* box = new QLabel;
-        box->setFixedSize(24, 24);
-        box->setScaledContents(true);
-        box->setPixmap(AssetPath::pixmap(loop.completed ? QStringLiteral("assets/images/account/checkbox-selected.png")
-                                                        : QStringLiteral("assets/images/account/checkbox-deselected.png"),
-            devicePixelRatioF()));
-        line->addWidget(box, 0, Qt::AlignTop);
+        line->setSpacing(12);
+        line->addWidget(new GuidedPathMark(loop.completed, k + 1 < shownLoops.size()));
         auto* cardWidget = new LoopCard([this, loop] { startSong(std::vector<ChapterLoop> { loop }, selectedMode); });
-        auto* cardRow = new QHBoxLayout(cardWidget);
-        cardRow->setContentsMargins(16, 10, 12, 10);
+        auto* cardColumn = new QVBoxLayout(cardWidget);
+        cardColumn->setContentsMargins(16, 10, 12, 10);
+        cardColumn->setSpacing(8);
+        auto* cardRow = new QHBoxLayout;
         cardRow->addWidget(textLabel(PracticeRules::loopTitle(loop, texts), Theme::TextRole::bodyLarge), 1);
         auto* play = new QLabel;
         play->setFixedSize(32, 32);
         play->setScaledContents(true);
         play->setPixmap(AssetPath::pixmap(QStringLiteral("assets/images/learn/play-homework-button.png"), devicePixelRatioF()));
         cardRow->addWidget(play);
-        line->addWidget(cardWidget, 1);
+        cardColumn->addLayout(cardRow);
+        if (!loop.tags.empty())
+            cardColumn->addWidget(new PracticeSkillTags(loop.tags));
+        // The space between the cards belongs to the rows, so the dashed line runs on to the next box.
+        auto* cardSide = new QVBoxLayout;
+        cardSide->setContentsMargins(0, 0, 0, rowGap);
+        cardSide->addWidget(cardWidget);
+        line->addLayout(cardSide, 1);
         pathRows->addWidget(row);
         rows.push_back(row);
     }
@@ -393,6 +434,17 @@ void PracticeScreen::refresh()
         row->setEnabled(!loading);
     freeStart->setVisible(!guided);
     freeStart->setLoading(loading);
+}
+
+void PracticeScreen::openTooltip(QWidget* icon, const QString& title, const QString& body)
+{
+    // A disabled card's icons do nothing (the button takes no clicks then; a direct call is refused too).
+    if (icon == nullptr || !icon->isEnabled())
+        return;
+    const QWidget* root = NavigatorKeys::applicationKey();
+    const QPointF at = icon->mapTo(icon->window(), QPointF(0, 0));
+    const PracticeRules::InfoBubble place = PracticeRules::infoBubble(at, root != nullptr ? root->height() : 0);
+    deps.showExplanation(place.above, place.gap, place.arrowX, title, body);
 }
 
 bool PracticeScreen::isShown() const

@@ -62,6 +62,8 @@ public:
         std::function<void(const std::vector<ChapterLoop>&)> clearTagProcess;
         // The offer to keep the progress with an account, after a run of a learner without one.
         std::function<QCoro::Task<>(QWidget* context)> offerAccount;
+        // An option's explanation bubble over or under its icon (see PracticeRules::infoBubble).
+        std::function<QCoro::Task<>(bool above, double gap, double arrowX, QString title, QString text)> showExplanation;
     };
 
     PracticeScreen(PlayAlongScreen* run, PracticeMode mode, GuidedPracticeOptions options, QWidget* parent = nullptr);
@@ -85,6 +87,8 @@ public:
     const std::vector<QWidget*>& loopRows() const { return rows; }
     // Whether the row shows its loop as completed.
     static bool rowTicked(const QWidget* row);
+    // Opens the explanation of an option for its info icon (nothing while the icon is disabled).
+    void openTooltip(QWidget* icon, const QString& title, const QString& body);
 
 private:
     QCoro::Task<> refreshData();

@@ -1,6 +1,7 @@
 #include "DynamicConsistencyMeterWidget.h"
 
 #include "NoteHighwayDrumIcons.h"
+#include "SheetMusicWidget.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/PlayAlongModel.h"
 #include "models/provider/PlaybackModel.h"
@@ -48,6 +49,24 @@ void DynamicConsistencyMeterWidget::installHighwayMeters()
         models.playback = row.runOptions().playback;
         models.notes = SharedModels::find<NotesTarget>();
         return new DynamicConsistencyMeterWidget(options, models);
+    });
+}
+
+void DynamicConsistencyMeterWidget::installSheetMusicMeters()
+{
+    SheetMusicWidget::setMeterFactory([](const SheetMusicWidget::Meter& meter, SheetMusicWidget& view) -> QWidget* {
+        Options options;
+        options.drumType = meter.drumType;
+        options.axis = Qt::Horizontal;
+        options.pedalHiHatOnly = meter.pedalHiHatOnly;
+        options.ignoreFreeHits = view.freeHitsIgnored();
+        Models models;
+        models.run = view.runModels().run;
+        models.playback = view.runModels().playback;
+        models.notes = SharedModels::find<NotesTarget>();
+        auto* widget = new DynamicConsistencyMeterWidget(options, models, &view);
+        connect(&view, &SheetMusicWidget::freeHitsIgnoredChanged, widget, &DynamicConsistencyMeterWidget::setIgnoreFreeHits);
+        return widget;
     });
 }
 
@@ -166,9 +185,11 @@ void DynamicConsistencyMeterWidget::paintEvent(QPaintEvent*)
     {
         QPainter canvas(&track);
         canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.scale(ratio, ratio);
+        // Drawn in the meter's own proportions and stretched to the size it was given (the notation scales it).
+        const QSizeF natural(sizeHint());
+        canvas.scale(ratio * width() / natural.width(), ratio * height() / natural.height());
         QPainterPath shape;
-        shape.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size())), 1, 1);
+        shape.addRoundedRect(QRectF(QPointF(0, 0), natural), 1, 1);
         canvas.fillPath(shape, trackColor);
         canvas.setClipPath(shape);
         const double length = bar.value();

@@ -54,6 +54,9 @@ public:
 
     // Puts a vertical meter beside each lane icon of the highway (shown while an input is connected).
     static void installHighwayMeters();
+    // Puts the horizontal meters at the staff's end of the notation view; they ignore free hits while the
+    // view is dragged to other rows.
+    static void installSheetMusicMeters();
 
     // Whether a note of a lane goes to the meter of `meterLane` with the hi-hat filter.
     static bool inLane(int lane, int note, int meterLane, std::optional<bool> pedalHiHatOnly);
@@ -61,6 +64,9 @@ public:
     // The one change handler of the notes and the run.
     void notesModelListener();
     void triggerAnimation(int velocity, double consistency);
+
+    const Options& meterOptions() const { return options; }
+    void setIgnoreFreeHits(bool ignore) { options.ignoreFreeHits = ignore; }
 
     double barLength() const { return bar.value(); }
     double opacity() const { return fade.value(); }

@@ -16,6 +16,7 @@
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "widgets/animation/Tween.h"
+#include "utils/images/AssetPath.h"
 #include "widgets/elements/ImageButton.h"
 
 #include <QDebug>
@@ -61,12 +62,23 @@ PlaybackControls::Dependencies withDefaults(PlaybackControls::Dependencies deps)
 
 } // namespace
 
+const QStringList& PlaybackControls::preloadedImages()
+{
+    static const QStringList names { folder + QStringLiteral("metronome-button.png"), folder + QStringLiteral("volume-button.png"),
+        folder + QStringLiteral("play-button.png"), folder + QStringLiteral("loop-button.png"),
+        folder + QStringLiteral("info-button.png") };
+    return names;
+}
+
 PlaybackControls::PlaybackControls(Models given, QWidget* parent) : PlaybackControls(given, Dependencies {}, parent) {}
 
 PlaybackControls::PlaybackControls(Models given, Dependencies dependencies, QWidget* parent)
     : QWidget(parent), models(given), deps(withDefaults(std::move(dependencies)))
 {
     setObjectName(QStringLiteral("playbackControls"));
+    // Into the shared picture cache, where the buttons find them.
+    for (const QString& image : preloadedImages())
+        AssetPath::pixmap(image, devicePixelRatioF());
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     buttons = new QWidget;

@@ -4,6 +4,7 @@
 #include "models/run/NoteHit.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +50,9 @@ public:
 
     explicit PlaybackControls(Models models, QWidget* parent = nullptr);
     PlaybackControls(Models models, Dependencies dependencies, QWidget* parent = nullptr);
+
+    // The row's pictures decoded ahead of their first paint, so the row shows complete when it opens.
+    static const QStringList& preloadedImages();
 
     // Whether the run has the row at all: a practice run without guided practice.
     bool offered() const;

@@ -319,7 +319,7 @@ void SheetMusicWidget::refreshMeters()
     if (show)
         for (const Meter& meter : meters())
         {
-            QWidget* view = meterFactory() ? meterFactory()(meter, drag.applied != 0, this) : nullptr;
+            QWidget* view = meterFactory() ? meterFactory()(meter, *this) : nullptr;
             if (view == nullptr)
             {
                 // Until the meters exist, a labelled stand-in keeps the place.
@@ -341,8 +341,13 @@ void SheetMusicWidget::placeMeters()
     const double columnTop = card.top() + scale * 73;
     for (size_t k = 0; k < meterViews.size() && k < meters().size(); ++k)
     {
+        // A meter keeps its own proportions, scaled with the notation.
+        QWidget* view = meterViews[k];
+        const QSizeF natural = view->sizeHint().isValid() ? QSizeF(view->sizeHint()) : QSizeF(20, 2);
+        const QSize scaled((natural * scale).toSize().expandedTo(QSize(1, 1)));
+        view->setFixedSize(scaled);
         const double top = columnTop + scale * (meters()[k].line + 1) * 10;
-        meterViews[k]->setGeometry(QRectF(columnLeft, top, 20 * scale, 10 * scale).toRect());
+        view->move(QPointF(columnLeft, top).toPoint());
     }
 }
 
@@ -376,8 +381,24 @@ void SheetMusicWidget::mouseMoveEvent(QMouseEvent* event)
     const double lowest = std::max(highest, (lastRow - currentTargetRow) * 150.0);
     drag.offset = std::clamp(drag.offset + (*drag.lastY - y), highest, lowest);
     drag.lastY = y;
-    drag.applied = int(std::trunc(drag.offset));
+    setAppliedDrag(int(std::trunc(drag.offset)));
     rebuild();
+}
+
+void SheetMusicWidget::resetDrag()
+{
+    drag.lastY.reset();
+    drag.active = false;
+    drag.offset = 0;
+    setAppliedDrag(0);
+}
+
+void SheetMusicWidget::setAppliedDrag(int offset)
+{
+    const bool wasIgnored = freeHitsIgnored();
+    drag.applied = offset;
+    if (freeHitsIgnored() != wasIgnored)
+        emit freeHitsIgnoredChanged(freeHitsIgnored());
 }
 
 void SheetMusicWidget::mouseReleaseEvent(QMouseEvent*) { drag.lastY.reset(); }

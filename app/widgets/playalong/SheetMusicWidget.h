@@ -57,8 +57,9 @@ public:
         bool pedalHiHatOnly = false;
     };
     static const std::vector<Meter>& meters();
-    // Builds the horizontal meter for one drum; without a factory each meter is a labelled placeholder.
-    using MeterFactory = std::function<QWidget*(const Meter& meter, bool ignoreFreeHits, QWidget* parent)>;
+    // Builds the horizontal meter for one drum as a child of the view; without a factory each meter is a
+    // labelled placeholder. A meter that should follow `freeHitsIgnored` connects to its change signal.
+    using MeterFactory = std::function<QWidget*(const Meter& meter, SheetMusicWidget& view)>;
     static void setMeterFactory(MeterFactory factory);
 
     SheetMusicWidget(Models models, FrameSource frame, QWidget* parent = nullptr);
@@ -72,7 +73,10 @@ public:
     // Works out rows, bars and beats for the current frame and repaints.
     void rebuild();
 
+    const Models& runModels() const { return models; }
     bool hasLayout() const { return layoutShown; }
+    // While the user has dragged to other rows, free hits do not flash the meters.
+    bool freeHitsIgnored() const { return drag.applied != 0; }
     const SheetMusicInputs& painterInputs() const { return inputs; }
     SheetMusicTimeline::Columns columns() const { return currentColumns; }
     QRectF cardRect() const;
@@ -81,6 +85,9 @@ public:
     double dragOffset() const { return drag.offset; }
     Tween& pageTurn() const { return *pageTurnAnimation; }
     const std::vector<QWidget*>& meterWidgets() const { return meterViews; }
+
+signals:
+    void freeHitsIgnoredChanged(bool ignored);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,7 +107,8 @@ private:
 
     void refreshLayoutIndex();
     void updateRows(SheetMusicTimeline::Position& position, bool playing, bool pausedOrCountIn, bool guided);
-    void resetDrag() { drag = {}; }
+    void resetDrag();
+    void setAppliedDrag(int offset);
     void placeMeters();
     void refreshMeters();
     bool paused() const;

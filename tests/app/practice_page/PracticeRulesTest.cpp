@@ -92,3 +92,31 @@ TEST_F(PracticeRulesTest, TheTempoCardMapsPercentagesOntoTheStopsAndPadsTheStart
     EXPECT_EQ(PracticeRules::startTempoText(145, 0.9, "BPM"), "131 BPM") << "130.5 rounds away from zero";
     EXPECT_EQ(PracticeRules::startTempoText(9, 1, "BPM"), QString(2, figure) + "9 BPM");
 }
+
+TEST_F(PracticeRulesTest, AnOptionsBubbleStandsAboveAnIconInTheLowerHalfAndBelowOneInTheUpperHalf)
+{
+    const struct
+    {
+        const char* name;
+        QPointF icon;
+        double rootHeight;
+        double topInset;
+        PracticeRules::InfoBubble bubble;
+    } cases[] = {
+        // Lower half: the bubble's bottom edge H − (y − T) − 40 above the box's bottom, so it ends 40 under the icon's top.
+        { "lower half", { 200, 500 }, 800, 0, { true, 260, 195 } },
+        { "lower half, inset", { 200, 500 }, 800, 20, { true, 280, 195 } },
+        // Upper half (and exactly the middle): the bubble starts (y − T) − 20 below the box's top.
+        { "upper half", { 60, 300 }, 800, 0, { false, 280, 55 } },
+        { "middle", { 60, 400 }, 800, 0, { false, 380, 55 } },
+        { "upper half, inset", { 60, 300 }, 800, 20, { false, 260, 55 } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const PracticeRules::InfoBubble bubble = PracticeRules::infoBubble(c.icon, c.rootHeight, c.topInset);
+        EXPECT_EQ(bubble.above, c.bubble.above);
+        EXPECT_DOUBLE_EQ(bubble.gap, c.bubble.gap);
+        EXPECT_DOUBLE_EQ(bubble.arrowX, c.bubble.arrowX);
+    }
+}

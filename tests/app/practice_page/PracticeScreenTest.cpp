@@ -2,9 +2,20 @@
 
 #include "models/provider/GuidedPracticeModel.h"
 #include "models/provider/VolumeModel.h"
+#include "screens/practice/PracticeRules.h"
 #include "screens/practice/PracticeScreen.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/playalong/RunDriver.h"
+#include "screens/account/CreateAccountScreen.h"
+#include "screens/courses/CoursePageHooks.h"
+#include "utils/SchedulerDelay.h"
+#include "utils/navigation/DismissibleDialogRoute.h"
+#include "widgets/dialogs/ConfirmationDialog.h"
+#include "widgets/elements/ImageButton.h"
+#include "widgets/practice/GuidedPathMark.h"
+#include "widgets/practice/PracticeSkillTags.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -15,11 +26,16 @@ public:
     using FakeCourse::FakeCourse;
     QCoro::Task<std::vector<ChapterLoop>> getTagsForChapterPart(int, QString) override
     {
+        if (waitOn != nullptr)
+            co_await SchedulerDelay { *waitOn, std::chrono::seconds(10) };
         std::vector<ChapterLoop> copy = loops; // a copy: the member stays for the next read
         co_return copy;
     }
     std::vector<ChapterLoop> loops;
+    Scheduler* waitOn = nullptr; // the loops arrive 10 s late on this scheduler
 };
+
+
 
 ChapterLoop loop(int id, int note, bool completed)
 {
@@ -28,6 +44,14 @@ ChapterLoop loop(int id, int note, bool completed)
     entry.note = note;
     entry.velocity = 100;
     entry.completed = completed;
+    return entry;
+}
+
+ChapterLoop taggedLoop(int id, int note, bool completed, const QStringList& names)
+{
+    ChapterLoop entry = loop(id, note, completed);
+    for (const QString& name : names)
+        entry.tags.push_back(std::make_shared<const SkillTagResponse>(SkillTagResponse { id * 10, SkillTagType::groove, name }));
     return entry;
 }
 
@@ -79,8 +103,13 @@ protected:
             for (ChapterLoop& stored : loopsCourse.loops)
                 stored.completed = false;
         };
-        deps.offerAccount = [this](QWidget*) -> QCoro::Task<> {
-            log << QStringLiteral("offerAccount");
+        if (!realAccountOffer)
+            deps.offerAccount = [this](QWidget*) -> QCoro::Task<> {
+                log << QStringLiteral("offerAccount");
+                co_return;
+            };
+        deps.showExplanation = [this](bool above, double gap, double arrowX, QString title, QString text) -> QCoro::Task<> {
+            explanations.push_back({ { above, gap, arrowX }, title, text });
             co_return;
         };
         GuidedPracticeOptions options;
@@ -98,6 +127,14 @@ protected:
     std::vector<PlayAlongScreen*> pushed;
     std::function<void(PlayAlongScreen&)> duringRun = [](PlayAlongScreen&) {};
     int loads = 0;
+    bool realAccountOffer = false;
+    struct Explanation
+    {
+        PracticeRules::InfoBubble place;
+        QString title;
+        QString text;
+    };
+    std::vector<Explanation> explanations;
 };
 
 TEST_F(PracticeScreenTest, TheGuidedStartButtonReadsByTheCompletedLoops)
@@ -178,4 +215,149 @@ TEST_F(PracticeScreenTest, UnreadableLoopsShowNoPathAndAStoredTempoOutsideTheSto
     EXPECT_FALSE(page->startButton()->isVisible());
     root->pop();
     step(400);
+}
+
+TEST_F(PracticeScreenTest, LoopsShowTheirSkillTagsAndTheirBoxesAreJoinedByADashedPath)
+{
+    window.resize(375, 812);
+    loopsCourse.loops = { taggedLoop(1, 4, true, { "Eighth Notes", "Hi-Hat Openings", "Ghost Notes", "Four on the Floor" }),
+        taggedLoop(2, 7, false, { "Fills" }), loop(3, 9, false) };
+    openPractice();
+    ASSERT_EQ(page->loopRows().size(), 3u);
+    EXPECT_EQ(page->findChild<QLabel*>("guidedPathCount")->text(), "1 / 3");
+
+    const std::vector<int> chipCounts { 4, 1, 0 };
+    for (size_t k = 0; k < 3; ++k)
+    {
+        SCOPED_TRACE(k);
+        QWidget* row = page->loopRows()[k];
+        auto* tags = row->findChild<PracticeSkillTags*>();
+        EXPECT_EQ(tags == nullptr ? 0 : int(tags->chips().size()), chipCounts[k]);
+        auto* mark = row->findChild<GuidedPathMark*>();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->ticked(), k == 0);
+        EXPECT_EQ(mark->joinsNext(), k < 2) << "every loop but the last is joined to the next";
+        if (k < 2)
+        {
+            // The dashed line runs from under the box to the row's end, where the next row begins.
+            const QRectF line = mark->connectorRect();
+            EXPECT_DOUBLE_EQ(line.top(), GuidedPathMark::boxTop + GuidedPathMark::boxSide);
+            const QPoint lineEnd = mark->mapTo(page, QPoint(0, int(line.bottom())));
+            const QPoint nextRow = page->loopRows()[k + 1]->mapTo(page, QPoint(0, 0));
+            EXPECT_NEAR(lineEnd.y(), nextRow.y(), 1);
+        }
+    }
+    // Four chips do not fit on one line of the narrow column: they wrap, 10 points apart.
+    const auto& chips = page->loopRows()[0]->findChild<PracticeSkillTags*>()->chips();
+    EXPECT_GT(chips[3]->y(), chips[0]->y());
+    const QWidget* upper = chips[0];
+    for (const QWidget* chip : chips)
+        if (chip->y() > upper->y())
+        {
+            EXPECT_EQ(chip->y(), upper->y() + upper->height() + PracticeSkillTags::gap);
+            break;
+        }
+    const QImage shot = screenshot(QStringLiteral("practice-path-tags.png"));
+    // A dash of the connector under the first box is grey.
+    GuidedPathMark* first = page->loopRows()[0]->findChild<GuidedPathMark*>();
+    const QPoint dash = first->mapTo(&window, QPoint(GuidedPathMark::boxSide / 2, GuidedPathMark::boxTop + GuidedPathMark::boxSide + 2));
+    const QColor dashColour = shot.pixelColor(dash * shot.devicePixelRatio());
+    EXPECT_LT(dashColour.lightness(), 220) << "the first dash under the box";
+}
+
+TEST_F(PracticeScreenTest, AnInfoIconOpensItsOptionsExplanationAtTheIconButNotWhileAStartIsPrepared)
+{
+    loopsCourse.loops = { loop(1, 4, false) };
+    openPractice();
+    auto* adaptive = page->findChild<ImageButton*>("adaptiveTempoInfo");
+    auto* pause = page->findChild<ImageButton*>("autoPauseInfo");
+    ASSERT_NE(adaptive, nullptr);
+    ASSERT_NE(pause, nullptr);
+    adaptive->click();
+    pause->click();
+    ASSERT_EQ(explanations.size(), 2u);
+    const AppLocalizations& texts = AppLocalization::instance();
+    EXPECT_EQ(explanations[0].title, texts.adaptiveTempoTitle());
+    EXPECT_EQ(explanations[0].text, texts.adaptiveTempoDescription());
+    EXPECT_EQ(explanations[1].title, texts.autoPauseTitle());
+    EXPECT_EQ(explanations[1].text, texts.autoPauseDescription());
+    const QPointF at = adaptive->mapTo(&window, QPointF(0, 0));
+    EXPECT_EQ(explanations[0].place, PracticeRules::infoBubble(at, root->height()));
+    EXPECT_DOUBLE_EQ(explanations[0].place.arrowX, at.x() - 5);
+    EXPECT_FALSE(explanations[0].place.above) << "the card lies in the upper half";
+
+    // While a start waits for the loops, the card is disabled and its icons do nothing.
+    loopsCourse.waitOn = &scheduler;
+    page->startButton()->click();
+    ASSERT_TRUE(page->isLoading());
+    adaptive->click();
+    page->openTooltip(pause, texts.autoPauseTitle(), texts.autoPauseDescription());
+    EXPECT_EQ(explanations.size(), 2u);
+    loopsCourse.waitOn = nullptr;
+    step(10000);
+    EXPECT_FALSE(page->isLoading());
+}
+
+TEST_F(PracticeScreenTest, ConfirmingTheAccountOfferAfterARunOpensTheCreateAccountPage)
+{
+    realAccountOffer = true;
+    loopsCourse.loops = { loop(1, 4, false) };
+    openPractice(PracticeMode::freePractice);
+    page->startSong(std::nullopt, PracticeMode::freePractice);
+    step(DismissibleDialogRoute::fadeMs + 50);
+    // The offer is the current route's page.
+    const auto shownOffer = [this] { return qobject_cast<ConfirmationDialog*>(root->current()->page()); };
+    auto* offer = shownOffer();
+    ASSERT_NE(offer, nullptr) << "a learner without an account is offered one";
+    auto* create = offer->findChild<TambrixButton*>("confirmButton");
+    ASSERT_NE(create, nullptr);
+    create->click();
+    step(DismissibleDialogRoute::fadeMs + 50);
+    step(600);
+    ASSERT_NE(root->current(), nullptr);
+    EXPECT_NE(qobject_cast<CreateAccountScreen*>(root->current()->page()), nullptr);
+
+    // Discarding opens nothing.
+    root->pop();
+    step(600);
+    ASSERT_EQ(root->current()->page(), page);
+    page->startSong(std::nullopt, PracticeMode::freePractice);
+    step(DismissibleDialogRoute::fadeMs + 50);
+    offer = shownOffer();
+    ASSERT_NE(offer, nullptr);
+    offer->findChild<TambrixButton*>("secondButton")->click();
+    step(DismissibleDialogRoute::fadeMs + 600);
+    EXPECT_EQ(root->current()->page(), page);
+}
+
+TEST_F(PracticeScreenTest, TheChapterLevelViewOpensThePracticePageOnItsOwnNavigator)
+{
+    CoursePageHooks::reset();
+    auto* tabColumn = new Navigator;
+    tabColumn->resize(375, 900);
+    root->push(TambrixNavigator::makeRoute(tabColumn, PushOptions { .animated = false }));
+    auto* levelRow = new QWidget;
+    tabColumn->push(TambrixNavigator::makeRoute(levelRow, PushOptions { .animated = false }));
+    window.show();
+    step(400);
+
+    GuidedPracticeOptions options;
+    options.bpm = 96;
+    bool closed = false;
+    [](QWidget* context, QWidget* run, GuidedPracticeOptions given, bool& done) -> QCoro::Task<> {
+        co_await CoursePageHooks::shared().openPracticeScreen(context, run, PracticeMode::freePractice, given);
+        done = true;
+    }(levelRow, makeRun(), options, closed);
+    step(600);
+    ASSERT_EQ(tabColumn->depth(), 2);
+    auto* practice = qobject_cast<PracticeScreen*>(tabColumn->current()->page());
+    ASSERT_NE(practice, nullptr);
+    EXPECT_EQ(practice->selected(), PracticeMode::freePractice);
+    EXPECT_DOUBLE_EQ(practice->options().bpm, 96);
+    EXPECT_FALSE(closed);
+    tabColumn->pop();
+    step(600);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(until([&] { return closed; }, 2000)) << "the level view waits until the page closes";
+    CoursePageHooks::reset();
 }

@@ -6,6 +6,9 @@
 #include "widgets/playalong/MetronomeSettingsWidget.h"
 #include "widgets/playalong/PlaybackControls.h"
 #include "widgets/playalong/VolumeSettingsPopup.h"
+#include "utils/images/AssetPath.h"
+
+#include <QPixmapCache>
 
 class PlaybackControlsTest : public ControlsFixture
 {
@@ -120,5 +123,19 @@ TEST_F(PlaybackControlsTest, ClosingTheRunEndsTrackingOnlyForAVerifiedUserAndClo
         step(400);
         root->pop();
         step(400);
+    }
+}
+
+TEST_F(PlaybackControlsTest, SettingUpTheRowDecodesItsPicturesAhead)
+{
+    createRun(PlayAlongMode::practice);
+    QPixmapCache::clear();
+    PlaybackControls* controls = makeControls();
+    ASSERT_EQ(PlaybackControls::preloadedImages().size(), 5);
+    for (const QString& image : PlaybackControls::preloadedImages())
+    {
+        QPixmap cached;
+        EXPECT_TRUE(QPixmapCache::find(AssetPath::densityVariant(image, controls->devicePixelRatioF()), &cached)) << image.toStdString();
+        EXPECT_FALSE(cached.isNull()) << image.toStdString();
     }
 }
