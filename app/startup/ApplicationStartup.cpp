@@ -1,6 +1,7 @@
 #include "models/provider/AnimatedImageModel.h"
 #include "widgets/playalong/DynamicConsistencyMeterWidget.h"
 #include "ApplicationStartup.h"
+#include "utils/navigation/ConnectionScreenPresenter.h"
 
 #include "DataLayerWiring.h"
 #include "MediaPlayerSetup.h"
@@ -114,6 +115,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     SheetMusicWidget::install();
     PlayAlongScreen::installSidePanelHooks();
     DialogHooks::install();
+    ConnectionScreenPresenter::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();
     PlayAlongSummaryScreen::install();

@@ -4,6 +4,7 @@
 #include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
+#include "ConnectionPicturePainter.h"
 #include "OnboardingPicturePainter.h"
 #include "RunControlIconPainter.h"
 #include "SummaryIconPainter.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
         SummaryIconPainter(root).writeAll();
         RunControlIconPainter(root).writeAll();
         OnboardingPicturePainter(root).writeAll();
+        ConnectionPicturePainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
@@ -49,7 +51,7 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&list);
     out << "<RCC>\n  <qresource prefix=\"/\">\n";
-    QDirIterator files(root, { "*.png", "*.webp", "*.jpeg" }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root, { "*.png", "*.webp", "*.jpeg", "*.jpg" }, QDir::Files, QDirIterator::Subdirectories);
     QStringList paths;
     while (files.hasNext())
         paths << QDir(root).relativeFilePath(files.next());
