@@ -114,6 +114,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     PlayAlongHighwayView::install();
     SheetMusicWidget::install();
     PlayAlongScreen::installSidePanelHooks();
+    PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
     DialogHooks::install();
     ConnectionScreenPresenter::install();
     AnimatedImageModel::installFrameHooks();
