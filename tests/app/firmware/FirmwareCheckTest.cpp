@@ -73,8 +73,11 @@ TEST_F(FirmwareCheckTest, RelayAndStickBehindMarkBothAndTheRelayIsInstalledFirst
 
     const auto bodies = checkBodies();
     ASSERT_EQ(bodies.size(), 2u) << "each report message while a relay is known makes a check";
-    EXPECT_TRUE(bodies[0]["stickA"].is_null());
-    EXPECT_EQ(bodies[1]["stickA"], Json::parse(R"({"id":"000000ff","app":{"version":4},"boot":{"version":1}})"));
+    // The two checks travel side by side, so the double may log them in either order.
+    const Json stickA = Json::parse(R"({"id":"000000ff","app":{"version":4},"boot":{"version":1}})");
+    const bool firstHasStick = bodies[0]["stickA"] == stickA;
+    EXPECT_TRUE(bodies[firstHasStick ? 1 : 0]["stickA"].is_null()) << "the check made before the stick reported";
+    EXPECT_EQ(bodies[firstHasStick ? 0 : 1]["stickA"], stickA);
     EXPECT_EQ(bed->settings.getString("stickA"), "000000ff");
     EXPECT_EQ(pending(bed->settings, "updateRelayAppVersion"), 7);
     EXPECT_EQ(pending(bed->settings, "updateSensorAppVersion"), 5);
