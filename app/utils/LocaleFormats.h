@@ -16,4 +16,7 @@ public:
     static QString wholePercent(double value, const QLocale& locale);
     // The date in the language's pattern for the skeleton "yMMMd" ("Mar 4, 2026" in English), in local time.
     static QString yearMonthDay(const QDateTime& moment, const QLocale& locale);
+    // A calendar date in the language's numeric pattern for the skeleton "yMd" ("5/17/1995" in English). The
+    // date is shown as given, whatever the local zone.
+    static QString numericDate(const QDate& date, const QLocale& locale);
 };
