@@ -1,6 +1,7 @@
 #include "models/provider/AnimatedImageModel.h"
 #include "widgets/playalong/DynamicConsistencyMeterWidget.h"
 #include "ApplicationStartup.h"
+#include "utils/navigation/ConnectionScreenPresenter.h"
 
 #include "DataLayerWiring.h"
 #include "MediaPlayerSetup.h"
@@ -116,6 +117,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     PlayAlongScreen::installSidePanelHooks();
     PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
     DialogHooks::install();
+    ConnectionScreenPresenter::install();
     SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();

@@ -162,6 +162,16 @@ void AccountServer::addControlRoutes()
         demo.expireRefreshTokens();
         return Reply {};
     });
+    control.add("PUT", "/_double/firmware-updates", false, [this](Call& call) {
+        std::lock_guard guard(stateLock);
+        courses.firmwareAnswer = call.json();
+        return Reply {};
+    });
+    control.add("DELETE", "/_double/firmware-updates", false, [this](Call&) {
+        std::lock_guard guard(stateLock);
+        courses.firmwareAnswer.reset();
+        return Reply {};
+    });
     control.add("POST", "/_double/advance/{}", false, [this](Call& call) {
         std::lock_guard guard(stateLock);
         demo.advance(std::stoll(call.params[0]));

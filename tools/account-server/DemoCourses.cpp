@@ -368,20 +368,33 @@ Json DemoCourses::chapterTracking(long long chapterId, long long level) const
     return answer;
 }
 
-Json DemoCourses::firmwareUpdates(const Json& installed)
+Json DemoCourses::firmwareUpdates(const Json& installed) const
 {
-    // The latest images the double knows; only those newer than the installed version are offered.
-    const auto version = [&installed](const char* device, const char* kind) -> long long {
+    if (firmwareAnswer)
+        return *firmwareAnswer;
+    // The latest images the double knows; only those newer than the installed versions are offered, the
+    // sensor images when any present sensor is behind.
+    const auto version = [&installed](const char* device, const char* kind) -> std::optional<long long> {
         const Json& record = installed.contains(device) ? installed[device] : Json();
         if (!record.is_object() || !record.contains(kind) || !record[kind].is_object())
-            return 0;
+            return std::nullopt;
         return record[kind].value("version", 0LL);
     };
+    const auto offer = [](long long newest, const char* notes) { return Json { { "version", newest }, { "releaseNotes", notes } }; };
     Json answer = Json::object();
-    if (version("relay", "app") < 7)
-        answer["relayApp"] = { { "version", 7 }, { "releaseNotes", "Steadier connection to the sensors." } };
-    if (installed.contains("stickA") && installed["stickA"].is_object() && version("stickA", "app") < 5)
-        answer["sensorApp"] = { { "version", 5 }, { "releaseNotes", "Quicker hit detection." } };
+    if (version("relay", "app").value_or(0) < 7)
+        answer["relayApp"] = offer(7, "Steadier connection to the sensors.");
+    if (version("relay", "boot").value_or(0) < 1)
+        answer["relayBoot"] = offer(1, "Safer relay start-up.");
+    if (version("relay", "softDevice").value_or(0) < 2)
+        answer["softDevice"] = offer(2, "Bluetooth stack update.");
+    for (const char* sensor : { "rightPedal", "leftPedal", "stickA", "stickB" })
+    {
+        if (const auto app = version(sensor, "app"); app && *app < 5)
+            answer["sensorApp"] = offer(5, "Quicker hit detection.");
+        if (const auto boot = version(sensor, "boot"); boot && *boot < 1)
+            answer["sensorBoot"] = offer(1, "Safer sensor start-up.");
+    }
     return answer;
 }
 

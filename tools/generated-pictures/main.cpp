@@ -5,6 +5,7 @@
 #include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
+#include "ConnectionPicturePainter.h"
 #include "OnboardingPicturePainter.h"
 #include "RetentionPicturePainter.h"
 #include "RunControlIconPainter.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
         OnboardingPicturePainter(root).writeAll();
         RetentionPicturePainter(root).writeAll();
         AudioSetupPicturePainter(root).writeAll();
+        ConnectionPicturePainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
