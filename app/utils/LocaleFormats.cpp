@@ -53,3 +53,10 @@ QString LocaleFormats::yearMonthDay(const QDateTime& moment, const QLocale& loca
     format.format(UDate(double(moment.toMSecsSinceEpoch())), text);
     return fromIcu(text);
 }
+
+QString LocaleFormats::groupedNumber(qint64 value, const QLocale& locale)
+{
+    QLocale grouped(locale);
+    grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(value);
+}

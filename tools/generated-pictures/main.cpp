@@ -5,6 +5,7 @@
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
 #include "OnboardingPicturePainter.h"
+#include "ProfileIconPainter.h"
 #include "RunControlIconPainter.h"
 #include "SummaryIconPainter.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
         const IconPainter icons(root);
         icons.writeAll();
         DialogIconPainter(icons).writeAll();
+        ProfileIconPainter(icons).writeAll();
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();

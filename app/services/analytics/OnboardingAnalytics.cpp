@@ -27,6 +27,7 @@ void OnboardingAnalytics::introScreenPresented() { send("ob_intro_screen_present
 void OnboardingAnalytics::introSignInTapped() { send("ob_intro_sign_in_tapped"); }
 void OnboardingAnalytics::introSignUpTapped() { send("ob_intro_sign_up_tapped"); }
 void OnboardingAnalytics::introExploreTapped() { send("ob_intro_explore_tapped"); }
+void OnboardingAnalytics::searchEKitTapped() { send("ob_search_e_kit_tapped"); }
 
 void OnboardingAnalytics::connectScreenPresented() { send("ob_connect_screen_presented"); }
 void OnboardingAnalytics::connectButtonTapped(const QString& type) { send("ob_connect_button_tapped", { { "type", type } }); }

@@ -13,6 +13,8 @@ public:
     static void introSignInTapped();
     static void introSignUpTapped();
     static void introExploreTapped();
+    // Logged when the location editor opens.
+    static void searchEKitTapped();
 
     static void connectScreenPresented();
     static void connectButtonTapped(const QString& type);

@@ -46,6 +46,7 @@ inline const char* const fixedTextKeyNames[] = {
     "homeTitle",
     "hourTitle",
     "joinNowTitle",
+    "joinCommunityDescription",
     "kick",
     "leftStickTitle",
     "locationTitle",
