@@ -45,11 +45,6 @@ public:
     static QCoro::Task<> showProgressDialog();
     static QCoro::Task<> showRealtimeFeedbackDialog();
 
-    // The highway's own bubble view (text, tail on the right); until one is installed a plain orange bubble
-    // of our own shows.
-    using HighwayBubbleFactory = std::function<QWidget*(const QString& text, bool tailRight)>;
-    static void setHighwayBubbleFactory(HighwayBubbleFactory factory);
-
 private:
     static QCoro::Task<> showCard(const TutorialPlacement::Bubble& place, QString title, QString text, bool isLast);
     static QCoro::Task<> showAt(std::function<TutorialPlacement::Bubble(QSizeF window)> place, QString title,
