@@ -130,6 +130,53 @@ void clearButton(QPainter& p, QSizeF s)
     p.drawLine(QPointF(16 * u, 8 * u), QPointF(8 * u, 16 * u));
 }
 
+// A bell: notifications.
+void bell(QPainter& p, QSizeF s)
+{
+    const qreal u = s.width() / 24.0;
+    p.setPen(roundPen(QColor(0xFF464646), 1.7 * u));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath body;
+    body.moveTo(5 * u, 17 * u);
+    body.lineTo(6.5 * u, 15 * u);
+    body.lineTo(6.5 * u, 10.5 * u);
+    body.cubicTo(6.5 * u, 7 * u, 9 * u, 4.5 * u, 12 * u, 4.5 * u);
+    body.cubicTo(15 * u, 4.5 * u, 17.5 * u, 7 * u, 17.5 * u, 10.5 * u);
+    body.lineTo(17.5 * u, 15 * u);
+    body.lineTo(19 * u, 17 * u);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.drawArc(QRectF(9.5 * u, 17 * u, 5 * u, 4 * u), 180 * 16, 180 * 16);
+}
+
+// A gear wheel: settings.
+void gear(QPainter& p, QSizeF s)
+{
+    const qreal u = s.width() / 24.0;
+    p.setPen(roundPen(QColor(0xFF464646), 1.7 * u));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < 8; ++k)
+    {
+        const double angle = k * M_PI / 4;
+        p.drawLine(QPointF(12 * u + std::cos(angle) * 6.5 * u, 12 * u + std::sin(angle) * 6.5 * u),
+                   QPointF(12 * u + std::cos(angle) * 9 * u, 12 * u + std::sin(angle) * 9 * u));
+    }
+    p.drawEllipse(QPointF(12 * u, 12 * u), 6.5 * u, 6.5 * u);
+    p.drawEllipse(QPointF(12 * u, 12 * u), 2.6 * u, 2.6 * u);
+}
+
+// A person with a plus: find friends, white on the primary button.
+void addFriend(QPainter& p, QSizeF s)
+{
+    const qreal u = s.width() / 24.0;
+    p.setPen(roundPen(Qt::white, 1.8 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(9 * u, 8 * u), 3.5 * u, 3.5 * u);
+    p.drawArc(QRectF(2.5 * u, 14 * u, 13 * u, 10 * u), 0, 180 * 16);
+    p.drawLine(QPointF(19 * u, 6 * u), QPointF(19 * u, 13 * u));
+    p.drawLine(QPointF(15.5 * u, 9.5 * u), QPointF(22.5 * u, 9.5 * u));
+}
+
 } // namespace
 
 void ProfileIconPainter::writeAll() const
@@ -147,4 +194,7 @@ void ProfileIconPainter::writeAll() const
     writer.write(learn, "classroom-students.png", row, students);
     writer.write(learn, "classroom-invite.png", row, invite);
     writer.write("assets/images/general", "clear-text-button.png", QSizeF(18, 18), clearButton);
+    writer.write("assets/images/general", "notification-icon.png", QSizeF(26, 26), bell);
+    writer.write("assets/images/general", "settings-icon.png", QSizeF(26, 26), gear);
+    writer.write("assets/images/profile", "add-friend.png", row, addFriend);
 }

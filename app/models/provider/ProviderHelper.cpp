@@ -9,6 +9,7 @@
 #include "DeviceServices.h"
 #include "DrumKitModel.h"
 #include "ElectronicDrumKitModel.h"
+#include "FollowModel.h"
 #include "HoverModel.h"
 #include "LanguageModel.h"
 #include "MenuHandler.h"
@@ -35,7 +36,7 @@
 //   4 VolumeModel             at start
 //   5 FirmwareModel           at start                                                 -- to come
 //   6 TabBarModel             at first read
-//   7 FollowModel             at first read                                            -- to come
+//   7 FollowModel             at first read
 //   8 AudioModel              at start
 //   9 BluetoothDevicesModel   at first read                                            -- to come
 //  10 BluetoothActivatedModel at first read                                            -- to come
@@ -89,6 +90,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideAs<OnboardingTarget>(std::move(onboardingModel));
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
     providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
+    providers->provideLazily<FollowModel>([settings] { return std::make_unique<FollowModel>(settings); });
     providers->provideAs<AudioTarget>(std::move(audioModel));
     providers->provideLazilyAs<StitchingTarget>(
         std::function<std::unique_ptr<StitchingModel>()>([] { return std::make_unique<StitchingModel>(); }));

@@ -85,6 +85,7 @@ LocationEditWidget::LocationEditWidget(Services given, QWidget* parent)
 
 LocationEditWidget::~LocationEditWidget()
 {
+    city->lineEdit()->removeEventFilter(this);
     if (check)
         Scheduler::shared().cancel(*check);
 }
@@ -136,6 +137,9 @@ UpdateUserRequest LocationEditWidget::request() const
 
 void LocationEditWidget::save()
 {
+    // Nothing once the editor is no longer shown (its window closing takes the field's focus too).
+    if (!isVisible())
+        return;
     if (inFlight)
     {
         saveAgain = true;

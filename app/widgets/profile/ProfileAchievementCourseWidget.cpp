@@ -81,7 +81,10 @@ void ProfileAchievementCourseWidget::rebuild()
     {
         QLayoutItem* item = column->takeAt(0);
         if (QWidget* widget = item->widget(); widget && widget != spinnerArea)
+        {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
     spinnerArea->setVisible(!profile->achievements);

@@ -1,6 +1,7 @@
 #include "ProfileAchievementTensionRodWidget.h"
 
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "utils/styles/Theme.h"
 #include "widgets/courses/CoverArtImage.h"
 #include "widgets/summary/ChapterTensionRodsWidget.h"
@@ -52,11 +53,13 @@ ProfileAchievementTensionRodWidget::ProfileAchievementTensionRodWidget(const Pro
     column->addLayout(head);
     column->addSpacing(16);
 
-    const AppLocalizations& texts = LocalizationHelperStateless::localizations(parent);
+    // The level names are read once the row stands below the window's catalogue.
     auto* levels = new QHBoxLayout;
-    for (const QString& name : { texts.basicLevel(), texts.moderateLevel() })
+    std::vector<QLabel*> levelNames;
+    for (int level = 0; level < 2; ++level)
     {
-        auto* label = new QLabel(name, box);
+        auto* label = new QLabel(box);
+        levelNames.push_back(label);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("color: #007FD5;"));
         label->setFont(Theme::text(Theme::TextRole::bodyMedium).font());
@@ -65,6 +68,13 @@ ProfileAchievementTensionRodWidget::ProfileAchievementTensionRodWidget(const Pro
             levels->addWidget(divider(box, 24));
     }
     column->addLayout(levels);
+    LocalizationRefresh::install(this, [this, levelNames] {
+        if (!LocalizationRefresh::available(this))
+            return;
+        const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
+        levelNames[0]->setText(texts.basicLevel());
+        levelNames[1]->setText(texts.moderateLevel());
+    });
 
     rodsRow = new QWidget(box);
     auto* rods = new QHBoxLayout(rodsRow);

@@ -51,7 +51,7 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     auto providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
 
     EXPECT_EQ(providers->names(),
-        QStringList({ "UserModel", "DrumKitModel", "OnboardingModel", "VolumeModel", "TabBarModel", "AudioModel", "StitchingModel", "NotesModel", "AnimatedImageModel", "HoverModel",
+        QStringList({ "UserModel", "DrumKitModel", "OnboardingModel", "VolumeModel", "TabBarModel", "FollowModel", "AudioModel", "StitchingModel", "NotesModel", "AnimatedImageModel", "HoverModel",
             "SongLoadingModel", "CourseModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
             "SensorsModel", "SkillTagFilterModel", "LanguageModel", "AppearanceModel", "MenuHandler" }))
         << "rows in the order of the registry";
