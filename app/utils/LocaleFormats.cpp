@@ -3,8 +3,11 @@
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
+
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -59,4 +62,23 @@ QString LocaleFormats::groupedNumber(qint64 value, const QLocale& locale)
     QLocale grouped(locale);
     grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
     return grouped.toString(value);
+}
+
+QString LocaleFormats::numericDate(const QDate& date, const QLocale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale language = icuLocale(locale);
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(language, status));
+    if (U_FAILURE(status) || !generator)
+        return locale.toString(date, QLocale::ShortFormat);
+    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("yMd"), status);
+    icu::SimpleDateFormat format(pattern, language, status);
+    if (U_FAILURE(status))
+        return locale.toString(date, QLocale::ShortFormat);
+    // Midnight in UTC, formatted in UTC: the day never moves with the machine's zone.
+    format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString("Etc/UTC")));
+    const QDateTime midnight(date, QTime(0, 0), QTimeZone::utc());
+    icu::UnicodeString text;
+    format.format(UDate(double(midnight.toMSecsSinceEpoch())), text);
+    return fromIcu(text);
 }

@@ -18,4 +18,7 @@ public:
     // A whole number in the language's decimal pattern with grouping (293449 in English is "293,449").
     static QString groupedNumber(qint64 value, const QLocale& locale);
     static QString yearMonthDay(const QDateTime& moment, const QLocale& locale);
+    // A calendar date in the language's numeric pattern for the skeleton "yMd" ("5/17/1995" in English). The
+    // date is shown as given, whatever the local zone.
+    static QString numericDate(const QDate& date, const QLocale& locale);
 };

@@ -27,7 +27,6 @@ void OnboardingAnalytics::introScreenPresented() { send("ob_intro_screen_present
 void OnboardingAnalytics::introSignInTapped() { send("ob_intro_sign_in_tapped"); }
 void OnboardingAnalytics::introSignUpTapped() { send("ob_intro_sign_up_tapped"); }
 void OnboardingAnalytics::introExploreTapped() { send("ob_intro_explore_tapped"); }
-void OnboardingAnalytics::searchEKitTapped() { send("ob_search_e_kit_tapped"); }
 
 void OnboardingAnalytics::connectScreenPresented() { send("ob_connect_screen_presented"); }
 void OnboardingAnalytics::connectButtonTapped(const QString& type) { send("ob_connect_button_tapped", { { "type", type } }); }
@@ -62,3 +61,9 @@ void OnboardingAnalytics::fingerDrummingBackTapped() { send("ob_finger_drumming_
 void OnboardingAnalytics::howToFingerDrumPresented() { send("ob_how_to_finger_drum_presented"); }
 void OnboardingAnalytics::howToFingerDrumContinueTapped() { send("ob_how_to_finger_drum_continue_tapped"); }
 void OnboardingAnalytics::howToFingerDrumBackTapped() { send("ob_how_to_finger_drum_back_tapped"); }
+
+void OnboardingAnalytics::cableScreen1Presented() { send("ob_cable_screen_1_presented"); }
+void OnboardingAnalytics::bluetoothScreen1Presented() { send("ob_bt_screen_1_presented"); }
+void OnboardingAnalytics::bluetoothScreen2Presented() { send("ob_bt_screen_2_presented"); }
+void OnboardingAnalytics::searchEKitTapped() { send("ob_search_e_kit_tapped"); }
+void OnboardingAnalytics::searchEKitChanged() { send("ob_search_e_kit_changed"); }

@@ -13,8 +13,6 @@ public:
     static void introSignInTapped();
     static void introSignUpTapped();
     static void introExploreTapped();
-    // Logged when the location editor opens.
-    static void searchEKitTapped();
 
     static void connectScreenPresented();
     static void connectButtonTapped(const QString& type);
@@ -40,4 +38,10 @@ public:
     static void howToFingerDrumPresented();
     static void howToFingerDrumContinueTapped();
     static void howToFingerDrumBackTapped();
+
+    static void cableScreen1Presented();
+    static void bluetoothScreen1Presented();
+    static void bluetoothScreen2Presented();
+    static void searchEKitTapped();
+    static void searchEKitChanged();
 };
