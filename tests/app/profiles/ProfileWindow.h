@@ -29,19 +29,24 @@ public:
 
     ~ProfileWindow() { AppLocalization::setApplicationRoot(nullptr); }
 
+    // A page takes the window's height; cards and rows stand at their own height from the top.
     template <typename W>
     W* add(W* widget)
     {
-        layout->addWidget(widget);
+        const bool page = widget->inherits("QWidget") && QString(widget->metaObject()->className()).endsWith("Screen");
+        layout->addWidget(widget, page ? 1 : 0);
+        hasPage = hasPage || page;
         QApplication::processEvents();
         return widget;
     }
     void finish()
     {
-        layout->addStretch(1);
+        if (!hasPage)
+            layout->addStretch(1);
         QApplication::processEvents();
     }
 
     QWidget window;
     QVBoxLayout* layout = nullptr;
+    bool hasPage = false;
 };
