@@ -16,6 +16,7 @@
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
+#include "screens/profile/ProfileScreen.h"
 #include "screens/settings/SettingsPages.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
@@ -118,6 +119,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
     DialogHooks::install();
     ConnectionScreenPresenter::install();
+    ProfileScreen::install();
     SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();

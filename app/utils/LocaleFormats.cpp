@@ -57,6 +57,13 @@ QString LocaleFormats::yearMonthDay(const QDateTime& moment, const QLocale& loca
     return fromIcu(text);
 }
 
+QString LocaleFormats::groupedNumber(qint64 value, const QLocale& locale)
+{
+    QLocale grouped(locale);
+    grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(value);
+}
+
 QString LocaleFormats::numericDate(const QDate& date, const QLocale& locale)
 {
     UErrorCode status = U_ZERO_ERROR;

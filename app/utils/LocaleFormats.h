@@ -15,6 +15,8 @@ public:
     // "99%", 1.3 is "100%"); a value that is not a number shows as 0 %.
     static QString wholePercent(double value, const QLocale& locale);
     // The date in the language's pattern for the skeleton "yMMMd" ("Mar 4, 2026" in English), in local time.
+    // A whole number in the language's decimal pattern with grouping (293449 in English is "293,449").
+    static QString groupedNumber(qint64 value, const QLocale& locale);
     static QString yearMonthDay(const QDateTime& moment, const QLocale& locale);
     // A calendar date in the language's numeric pattern for the skeleton "yMd" ("5/17/1995" in English). The
     // date is shown as given, whatever the local zone.

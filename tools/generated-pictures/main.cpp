@@ -8,6 +8,7 @@
 #include "ConnectionPicturePainter.h"
 #include "OnboardingPicturePainter.h"
 #include "RetentionPicturePainter.h"
+#include "ProfileIconPainter.h"
 #include "RunControlIconPainter.h"
 #include "SummaryIconPainter.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
         const IconPainter icons(root);
         icons.writeAll();
         DialogIconPainter(icons).writeAll();
+        ProfileIconPainter(icons).writeAll();
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();

@@ -13,6 +13,7 @@
 #include "DrumKitModel.h"
 #include "ElectronicDrumKitModel.h"
 #include "FirmwareModel.h"
+#include "FollowModel.h"
 #include "HoverModel.h"
 #include "LanguageModel.h"
 #include "MenuHandler.h"
@@ -40,7 +41,7 @@
 //   4 VolumeModel             at start
 //   5 FirmwareModel           at start, also as FirmwareTarget
 //   6 TabBarModel             at first read
-//   7 FollowModel             at first read                                            -- to come
+//   7 FollowModel             at first read
 //   8 AudioModel              at start
 //   9 BluetoothDevicesModel   at first read
 //  10 BluetoothActivatedModel at first read
@@ -98,6 +99,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
     providers->provideAs<FirmwareTarget>(std::move(firmwareModel));
     providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
+    providers->provideLazily<FollowModel>([settings] { return std::make_unique<FollowModel>(settings); });
     providers->provideAs<AudioTarget>(std::move(audioModel));
     providers->provideLazily<BluetoothDevicesModel>([] { return std::make_unique<BluetoothDevicesModel>(); });
     providers->provideLazily<BluetoothActivatedModel>([] { return std::make_unique<BluetoothActivatedModel>(); });

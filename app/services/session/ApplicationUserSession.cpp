@@ -3,6 +3,7 @@
 #include "models/database/User.h"
 #include "models/provider/CourseTarget.h"
 #include "models/provider/DrumKitModel.h"
+#include "models/provider/FollowModel.h"
 #include "models/provider/PositionTarget.h"
 #include "models/provider/Providers.h"
 #include "models/provider/SharedModels.h"
@@ -51,7 +52,9 @@ QCoro::Task<> ApplicationUserSession::clearUserState()
     options.userModel->clear();
     co_await reloadDrumKits();
     co_await ApiClient::instance().getTokenHeaders();
-    // The follow model is cleared here once it exists.
+    // Built if need be: its clearing also empties the stored own profile of the user who left.
+    if (Providers::isInstalled() && Providers::shared().offers<FollowModel>())
+        Providers::of<FollowModel>().clear();
     sendSelectedKitToEngine();
 }
 

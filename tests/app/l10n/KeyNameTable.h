@@ -75,6 +75,7 @@ inline const char* const fixedTextKeyNames[] = {
     "homeTitle",
     "hourTitle",
     "joinNowTitle",
+    "joinCommunityDescription",
     "kick",
     "leftStickTitle",
     "locationTitle",
