@@ -53,7 +53,7 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     EXPECT_EQ(providers->names(),
         QStringList({ "UserModel", "DrumKitModel", "OnboardingModel", "VolumeModel", "TabBarModel", "AudioModel", "StitchingModel", "NotesModel", "AnimatedImageModel", "HoverModel",
             "SongLoadingModel", "CourseModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
-            "SensorsModel", "SkillTagFilterModel", "LanguageModel", "AppearanceModel", "MenuHandler" }))
+            "SensorsModel", "ClassroomModel", "SkillTagFilterModel", "HomeworkModel", "LanguageModel", "AppearanceModel", "MenuHandler" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());
