@@ -31,7 +31,8 @@ ActivityHeaderWidget::ActivityHeaderWidget(Inputs inputs, QWidget* parent) : QWi
     for (const ActivityType period : periods)
     {
         TambrixButton::Options options;
-        options.size = TambrixButtonSize::verySmall;
+        // The kit's very small size pads its label by 48 points a side, more than a quarter of this row leaves.
+        options.size = TambrixButtonSize::small;
         options.title = ActivityTypeContent::name(period);
         options.style = period == in.period ? TambrixButtonStyle::selected : TambrixButtonStyle::notSelected;
         options.onPressed = [this, period] { tapPeriod(period); };
