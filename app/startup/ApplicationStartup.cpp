@@ -113,6 +113,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     PlayAlongHighwayView::install();
     SheetMusicWidget::install();
     PlayAlongScreen::installSidePanelHooks();
+    PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
     DialogHooks::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();

@@ -1,6 +1,7 @@
 #include "CoursePageHooks.h"
 
 #include "CoursePlaceholderPage.h"
+#include "models/provider/AnimatedImageModel.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/PositionTarget.h"
@@ -66,7 +67,10 @@ CoursePageHooks defaults()
         options.showModal = true;
         co_await TambrixNavigator::push(rootContext(context), run, options);
     };
-    hooks.clearNoteHighway = [] {};
+    hooks.clearNoteHighway = [] {
+        if (AnimatedImageModel* images = SharedModels::find<AnimatedImageModel>())
+            images->clearNoteHighway();
+    };
     hooks.previewFile = [](QString songPath) { return SongApiService::getPreviewFile(TambrixInterop::instance().sender(), std::move(songPath)); };
     hooks.sendPreview = [](QByteArray preview) {
         TambrixInteropSender& engine = TambrixInterop::instance().sender();

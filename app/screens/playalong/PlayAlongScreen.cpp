@@ -3,6 +3,7 @@
 #include "models/provider/AppearanceModel.h"
 #include "models/provider/CourseTarget.h"
 #include "models/provider/DurationModel.h"
+#include "models/provider/GuidedPracticeModel.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/PlayAlongModel.h"
 #include "models/provider/PlaybackModel.h"
@@ -27,16 +28,16 @@
 #include "widgets/PageScaffold.h"
 #include "widgets/animation/Curves.h"
 #include "widgets/animation/Tween.h"
+#include "widgets/playalong/CongratsOverlay.h"
 #include "widgets/playalong/HighwayFrameHooks.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
 #include "widgets/playalong/PlayAlongWidget.h"
-#include "widgets/dialogs/PauseDialog.h"
 #include "widgets/dialogs/TutorialDialogs.h"
 #include "widgets/playalong/PauseButton.h"
 #include "widgets/playalong/PlaybackControls.h"
-#include "widgets/playalong/VolumeSettingsWidget.h"
 #include "widgets/playalong/RunDriver.h"
+#include "widgets/playalong/ScoringWidget.h"
 #include "widgets/scrubber/SongScrubberWidget.h"
 #include "widgets/scrubber/TopScrubberWidget.h"
 
@@ -125,6 +126,8 @@ PlayAlongScreen::PlayAlongScreen(std::unique_ptr<PlaybackModel> playbackModel, s
         deps.notes = [] { return SharedModels::find<NotesTarget>(); };
     if (!deps.sensors)
         deps.sensors = SharedModelQueries::connectedSensors;
+    if (!deps.sensorsModel)
+        deps.sensorsModel = [] { return SharedModels::find<SensorsTarget>(); };
     if (!deps.verifiedUser)
         deps.verifiedUser = SharedModelQueries::hasVerifiedUser;
     if (!deps.fetchChapterProgress)
@@ -224,8 +227,17 @@ void PlayAlongScreen::installSidePanelHooks()
             return HighwayFrameHooks::standIn(QStringLiteral("playbackControlsPlaceholder"), QSize(300, 64));
         return new PlaybackControls({ page->run.get(), page->playback.get(), page->duration.get() });
     };
-    // The pause dialog's volume view shows the mixer strips.
-    PauseDialog::setMixerFactory([](VolumeModel* mixer) -> QWidget* { return new VolumeSettingsWidget(false, mixer); });
+}
+
+void PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks& hooks)
+{
+    hooks.scoringWidget = [](const RunOverlayModels& models) -> QWidget* {
+        return new ScoringWidget({ &models.run, &models.playback, &models.duration, models.sensors, models.appearance });
+    };
+    hooks.congratsOverlay = [](const RunOverlayModels& models) -> QWidget* {
+        GuidedPracticeModel* guided = models.run.guidedPractice();
+        return guided != nullptr ? new CongratsOverlay(*guided, models.run) : nullptr;
+    };
 }
 
 double PlayAlongScreen::topScrubberValue(const PlayAlongModel& run)
@@ -346,7 +358,7 @@ void PlayAlongScreen::buildStage()
         connect(run.get(), &PlayAlongTarget::changed, scrubber, [this, scrubber] { scrubber->setValue(topScrubberValue(*run)); });
         rows->addWidget(scrubber);
     }
-    QWidget* score = pieces.scoringWidget ? pieces.scoringWidget(*run)
+    QWidget* score = pieces.scoringWidget ? pieces.scoringWidget(overlayModels())
                                           : HighwayFrameHooks::standIn("scoringWidgetPlaceholder", QSize(0, 64));
     rows->addWidget(score);
     overlay->setFixedWidth(run->mode() == PlayAlongMode::practice ? practiceOverlayWidth : overlayWidth);
@@ -619,7 +631,7 @@ void PlayAlongScreen::showCongrats()
     const auto& build = PlayAlongScreenHooks::shared().congratsOverlay;
     if (congrats || !build)
         return;
-    congrats = build(*run);
+    congrats = build(overlayModels());
     if (!congrats)
         return;
     congrats->setParent(this);
@@ -629,3 +641,8 @@ void PlayAlongScreen::showCongrats()
 }
 
 void PlayAlongScreen::hideCongrats() { delete congrats; }
+
+RunOverlayModels PlayAlongScreen::overlayModels() const
+{
+    return { *run, *playback, *duration, deps.sensorsModel(), SharedModels::find<AppearanceModel>() };
+}

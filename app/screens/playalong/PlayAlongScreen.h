@@ -21,6 +21,7 @@ class PlayAlongModel;
 class PlayAlongWidget;
 class PlaybackModel;
 class Scheduler;
+class SensorsTarget;
 class SettingsStore;
 class TambrixInteropSender;
 class Tween;
@@ -53,6 +54,8 @@ public:
         std::function<CourseTarget*()> course;
         std::function<NotesTarget*()> notes;
         std::function<ConnectedSensors()> sensors;
+        // The list of connected inputs the live score reads; none: the shared one.
+        std::function<SensorsTarget*()> sensorsModel;
         std::function<QCoro::Task<std::vector<ChapterProgressResponse>>(int chapterId, ChapterLevel level)> fetchChapterProgress;
     };
 
@@ -66,6 +69,8 @@ public:
     // Fills the side panel's hooks (pause button, song scrubber, transport controls) with the pieces of the
     // run page being built.
     static void installSidePanelHooks();
+    // Fills the top overlay's live score and the guided-practice congratulation with their widgets.
+    static void installOverlayHooks(PlayAlongScreenHooks& hooks);
     // The run page whose models the pause and sensor dialogs read; none while no run page exists.
     static PlayAlongScreen* playAlongKey();
     // The run page that holds the widget, or none.
@@ -113,6 +118,7 @@ private:
     void calculateSheetMusic();
     void showCongrats();
     void hideCongrats();
+    RunOverlayModels overlayModels() const;
 
     std::unique_ptr<PlaybackModel> playback;
     std::unique_ptr<DurationModel> duration;

@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticsSink.h"
 #include "services/api/CourseAddresses.h"
 #include "utils/AppLocalization.h"
+#include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
 #include "utils/SettingsStore.h"
 #include "utils/navigation/Navigator.h"
@@ -29,6 +30,7 @@
 #include "widgets/scrubber/TopScrubberWidget.h"
 #include "widgets/summary/ChapterTensionRodsWidget.h"
 #include "widgets/summary/SummaryDynamicConsistencyWidget.h"
+#include "widgets/summary/SummaryPanel.h"
 #include "widgets/summary/SummaryProgressWidget.h"
 #include "widgets/summary/SummarySectionWidget.h"
 #include "widgets/summary/SummaryTimingWidget.h"
@@ -222,6 +224,8 @@ PlayAlongSummaryScreen::PlayAlongSummaryScreen(NoteHighwaySummary summary,
     buildCard();
     layout->addWidget(scroll, 1, Qt::AlignHCenter);
     buildButtons();
+    textsLanguage = QString::fromLatin1(AppLocalization::instance().languageCode());
+    LocalizationRefresh::install(this, [this] { refreshTexts(); });
 
     connect(grade, &Tween::valueChanged, this, &PlayAlongSummaryScreen::gradeTick);
     connect(grade, &Tween::finished, this, [this] { showTutorialBubbles(); });
@@ -264,7 +268,6 @@ void PlayAlongSummaryScreen::buildHeader(QWidget* parent)
     gradeBar->setFixedWidth(300 + 2 * TopScrubberWidget::sidePadding);
     items->addWidget(gradeBar, 0, Qt::AlignHCenter);
 
-    const AppLocalizations& texts = AppLocalization::instance();
     const bool guest = guestRun();
     if (!guest)
     {
@@ -272,25 +275,37 @@ void PlayAlongSummaryScreen::buildHeader(QWidget* parent)
         title->setObjectName(QStringLiteral("songTitle"));
         title->setTextFormat(Qt::PlainText);
         items->addWidget(title);
-        QLabel* description = centredLabel(result.songDescription(texts), Theme::TextRole::bodyMedium, parent);
-        description->setObjectName(QStringLiteral("songDescription"));
-        description->setTextFormat(Qt::PlainText);
-        items->addWidget(description);
+        descriptionLabel = centredLabel(QString(), Theme::TextRole::bodyMedium, parent);
+        descriptionLabel->setObjectName(QStringLiteral("songDescription"));
+        descriptionLabel->setTextFormat(Qt::PlainText);
+        items->addWidget(descriptionLabel);
     }
-    passedLabel = centredLabel(result.passed() ? texts.passedTitle() : texts.tryAgain(), Theme::TextRole::displayLarge, parent);
+    passedLabel = centredLabel(QString(), Theme::TextRole::displayLarge, parent);
     passedLabel->setObjectName(QStringLiteral("resultTitle"));
     items->addWidget(passedLabel);
     if (guest)
     {
         items->addSpacing(24);
-        QLabel* save = centredLabel(texts.saveProgressTitle(), Theme::TextRole::bodyLarge, parent);
-        save->setObjectName(QStringLiteral("saveProgress"));
-        save->setFixedWidth(240);
-        save->setFixedHeight(save->heightForWidth(240));
-        items->addWidget(save, 0, Qt::AlignHCenter);
+        saveLabel = centredLabel(QString(), Theme::TextRole::bodyLarge, parent);
+        saveLabel->setObjectName(QStringLiteral("saveProgress"));
+        saveLabel->setFixedWidth(240);
+        items->addWidget(saveLabel, 0, Qt::AlignHCenter);
     }
+    headerTexts(AppLocalization::instance());
     // The primary button stands over the card's top edge: the texts above keep clear of its upper half.
     items->addSpacing(buttonClearance);
+}
+
+void PlayAlongSummaryScreen::headerTexts(const AppLocalizations& texts)
+{
+    if (descriptionLabel != nullptr)
+        descriptionLabel->setText(result.songDescription(texts));
+    passedLabel->setText(result.passed() ? texts.passedTitle() : texts.tryAgain());
+    if (saveLabel != nullptr)
+    {
+        saveLabel->setText(texts.saveProgressTitle());
+        saveLabel->setFixedHeight(saveLabel->heightForWidth(saveLabel->width()));
+    }
 }
 
 void PlayAlongSummaryScreen::buildCard()
@@ -305,6 +320,15 @@ void PlayAlongSummaryScreen::buildCard()
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     scroll->installEventFilter(this);
+    buildPanels();
+    topFade = new Fade(true, this);
+    bottomFade = new Fade(false, this);
+}
+
+void PlayAlongSummaryScreen::buildPanels()
+{
+    progressWidget = nullptr;
+    progressPanelKey = nullptr;
     cardContent = new QWidget;
     cardContent->setObjectName(QStringLiteral("summaryPanels"));
     cardContent->setAutoFillBackground(false);
@@ -315,7 +339,7 @@ void PlayAlongSummaryScreen::buildCard()
     // Each expand callback brings its own panel into view.
     const auto scrollsTo = [self](QWidget* PlayAlongSummaryScreen::*panel) {
         return [self, panel] {
-            if (self)
+            if (self && !self->reopeningPanels)
                 self->scrollToItem(self->*panel);
         };
     };
@@ -340,29 +364,83 @@ void PlayAlongSummaryScreen::buildCard()
     panels->addWidget(dynamicsWidget);
     panels->addSpacing(48);
     panels->addStretch(1);
+    // The card takes the new panels; the old ones go with their content widget.
     scroll->setWidget(cardContent);
-    topFade = new Fade(true, this);
-    bottomFade = new Fade(false, this);
+}
+
+void PlayAlongSummaryScreen::refreshTexts()
+{
+    const AppLocalizations& texts = AppLocalization::instance();
+    if (QLatin1String(texts.languageCode()) == textsLanguage)
+        return; // the page's first showing: its texts are already in this language
+    textsLanguage = QString::fromLatin1(texts.languageCode());
+    headerTexts(texts);
+    const auto [first, second] = buttonTitles(texts);
+    primary->setTitle(first);
+    secondary->setTitle(second);
+
+    // The panels read their texts and number formats when built: build them again and open the ones
+    // that were open, without scrolling to them.
+    std::vector<bool> open;
+    for (QWidget* panel : { progressPanelKey, timingPanelKey, dynamicsPanelKey })
+        open.push_back(panel != nullptr && panelOf(panel) != nullptr && panelOf(panel)->expanded());
+    const int scrolled = scroll->verticalScrollBar()->value();
+    buildPanels();
+    reopeningPanels = true;
+    size_t i = 0;
+    for (QWidget* panel : { progressPanelKey, timingPanelKey, dynamicsPanelKey })
+    {
+        if (open[i++] && panel != nullptr && panelOf(panel) != nullptr)
+            panelOf(panel)->tapHeader();
+    }
+    reopeningPanels = false;
+    // Back where the reader was once the reopened panels have grown.
+    QPointer<PlayAlongSummaryScreen> self(this);
+    Scheduler::shared().schedule(std::chrono::milliseconds(SummaryPanel::animationMs), this, [self, scrolled] {
+        if (self)
+            self->scroll->verticalScrollBar()->setValue(scrolled);
+    });
+    layoutCard();
+}
+
+SummaryPanel* PlayAlongSummaryScreen::panelOf(QWidget* panel) const
+{
+    if (panel == progressWidget && progressWidget != nullptr)
+        return progressWidget->panel();
+    if (panel == timingWidget)
+        return timingWidget->panel();
+    if (panel == dynamicsWidget)
+        return dynamicsWidget->panel();
+    return nullptr;
+}
+
+std::pair<QString, QString> PlayAlongSummaryScreen::buttonTitles(const AppLocalizations& texts) const
+{
+    if (guestRun())
+        return { texts.createAccountButtonTitle(), texts.discardProgressTitle() };
+    if (result.passed())
+        return { texts.continueButton(), texts.restartButton() };
+    return { texts.retryButton(), texts.backToMenuTitle() };
 }
 
 void PlayAlongSummaryScreen::buildButtons()
 {
-    const AppLocalizations& texts = AppLocalization::instance();
+    const auto [firstTitle, secondTitle] = buttonTitles(AppLocalization::instance());
     QPointer<PlayAlongSummaryScreen> self(this);
     TambrixButton::Options first;
+    first.title = firstTitle;
     first.style = TambrixButtonStyle::primarySummary;
     first.size = TambrixButtonSize::regular;
     TambrixButton::Options second;
+    second.title = secondTitle;
     second.style = TambrixButtonStyle::secondary;
     second.size = TambrixButtonSize::regular;
     if (guestRun())
     {
-        first.title = texts.createAccountButtonTitle();
         first.onPressed = [self] {
             if (self)
                 self->signUp();
         };
-        second.title = texts.discardProgressTitle();
         second.onPressed = [self] {
             if (!self)
                 return;
@@ -372,14 +450,12 @@ void PlayAlongSummaryScreen::buildButtons()
     }
     else if (result.passed())
     {
-        first.title = texts.continueButton();
         first.onPressed = [self] {
             if (!self)
                 return;
             self->songEnded();
             self->closeSummary();
         };
-        second.title = texts.restartButton();
         second.onPressed = [self] {
             if (self)
                 self->playSong(std::nullopt);
@@ -387,12 +463,10 @@ void PlayAlongSummaryScreen::buildButtons()
     }
     else
     {
-        first.title = texts.retryButton();
         first.onPressed = [self] {
             if (self)
                 self->playSong(std::nullopt);
         };
-        second.title = texts.backToMenuTitle();
         second.onPressed = [self] {
             if (!self)
                 return;
@@ -467,16 +541,19 @@ QCoro::Task<> PlayAlongSummaryScreen::showTutorialBubbles()
     bubblesStarted = true;
     QPointer<PlayAlongSummaryScreen> self(this);
     const auto show = services.showBubble;
-    const std::vector<std::pair<Bubble, QWidget*>> steps {
-        { Bubble::progress, progressWidget },
-        { Bubble::songSection, sectionWidget },
-        { Bubble::timingAccuracy, timingWidget },
-        { Bubble::dynamicConsistency, result.dynamicConsistency ? dynamicsWidget : nullptr },
+    // The panels are read at each step: a change of language builds them again in the meantime.
+    const std::vector<std::pair<Bubble, std::function<QWidget*(const PlayAlongSummaryScreen&)>>> steps {
+        { Bubble::progress, [](const PlayAlongSummaryScreen& page) { return page.progressPanelKey; } },
+        { Bubble::songSection, [](const PlayAlongSummaryScreen& page) -> QWidget* { return page.sectionWidget; } },
+        { Bubble::timingAccuracy, [](const PlayAlongSummaryScreen& page) { return page.timingPanelKey; } },
+        { Bubble::dynamicConsistency,
+            [](const PlayAlongSummaryScreen& page) { return page.result.dynamicConsistency ? page.dynamicsPanelKey : nullptr; } },
     };
-    for (const auto& [bubble, panel] : steps)
+    for (const auto& [bubble, panelOfPage] : steps)
     {
         if (!self)
             co_return;
+        QWidget* panel = panelOfPage(*self);
         if (panel == nullptr)
             continue; // no progress points, or no dynamics
         const int distance = self->bubbleDistance(panel);

@@ -11,13 +11,16 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
+class AppLocalizations;
 class CourseTarget;
 class QLabel;
 class QScrollArea;
 class SettingsStore;
 class SummaryDynamicConsistencyWidget;
+class SummaryPanel;
 class SummaryProgressWidget;
 class SummarySectionWidget;
 class SummaryTimingWidget;
@@ -115,7 +118,13 @@ private:
 
     void buildHeader(QWidget* column);
     void buildCard();
+    void buildPanels();
     void buildButtons();
+    void headerTexts(const AppLocalizations& texts);
+    std::pair<QString, QString> buttonTitles(const AppLocalizations& texts) const;
+    // After a change of language: the texts, the button titles and the panels again.
+    void refreshTexts();
+    SummaryPanel* panelOf(QWidget* panel) const;
     void layoutCard();
     void gradeTick();
     int scrollPositionShowing(QWidget* panel) const;
@@ -138,7 +147,11 @@ private:
     QWidget* column = nullptr;
     QWidget* reward = nullptr;
     TopScrubberWidget* gradeBar = nullptr;
+    QLabel* descriptionLabel = nullptr;
     QLabel* passedLabel = nullptr;
+    QLabel* saveLabel = nullptr;
+    QString textsLanguage;
+    bool reopeningPanels = false;
     QScrollArea* scroll = nullptr;
     QWidget* cardContent = nullptr;
     SummaryProgressWidget* progressWidget = nullptr;

@@ -12,6 +12,8 @@
 #include "services/TambrixInterop.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/VolumeModel.h"
+#include "models/provider/PlaybackModel.h"
+#include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongScreenHooks.h"
 #include "widgets/playalong/HighwayFrameHooks.h"
 #include "widgets/tab_bar/TabBarTutorial.h"
@@ -63,6 +65,8 @@ void DialogHooks::install()
         return new PauseDialog(type, std::move(actions), SharedModels::find<VolumeModel>());
     };
     run.sensorDisconnectedDialog = [](HighwayFrameHooks::DisconnectActions actions) -> QWidget* {
-        return new SensorDisconnectedDialog(std::move(actions), nullptr);
+        // The popup follows the transport of the run page it interrupts.
+        PlayAlongScreen* page = PlayAlongScreen::playAlongKey();
+        return new SensorDisconnectedDialog(std::move(actions), page != nullptr ? &page->playbackModel() : nullptr);
     };
 }

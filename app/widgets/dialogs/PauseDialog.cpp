@@ -6,27 +6,11 @@
 #include "utils/AppLocalization.h"
 #include "utils/navigation/OwnRoute.h"
 #include "widgets/elements/TambrixButton.h"
+#include "widgets/playalong/VolumeSettingsWidget.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
-
-PauseDialog::MixerFactory& mixerFactory()
-{
-    static PauseDialog::MixerFactory factory;
-    return factory;
-}
-
-QWidget* mixerStandIn()
-{
-    auto* label = new QLabel(QStringLiteral("Mixer"));
-    label->setObjectName(QStringLiteral("mixerPlaceholder"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumHeight(160);
-    label->setStyleSheet(QStringLiteral("background: #E3E3E3; color: #696969;"));
-    return label;
-}
 
 struct ButtonRow
 {
@@ -60,8 +44,6 @@ TambrixButtonStyle styleFor(const ButtonRow& row, PauseDialogType type)
 
 } // namespace
 
-void PauseDialog::setMixerFactory(MixerFactory factory) { mixerFactory() = std::move(factory); }
-
 PauseDialog::PauseDialog(PauseDialogType type, Actions actions, VolumeModel* mixer, QWidget* parent)
     : QWidget(parent), type(type), actions(std::move(actions)), mixer(mixer)
 {
@@ -85,8 +67,8 @@ void PauseDialog::rebuild()
     column->addTitle(texts.pausedTitle().toUpper(), Theme::TextRole::displaySmall);
     if (volumeView)
     {
-        QWidget* rows = mixerFactory() ? mixerFactory()(mixer) : mixerStandIn();
-        rows->setObjectName(rows->objectName().isEmpty() ? QStringLiteral("mixerView") : rows->objectName());
+        auto* rows = new VolumeSettingsWidget(false, mixer);
+        rows->setObjectName(QStringLiteral("mixerView"));
         column->addWidget(rows);
         column->addButton({ .objectName = QStringLiteral("doneButton"),
             .label = texts.doneTitle(),

@@ -18,10 +18,6 @@ class PauseDialog : public QWidget
     Q_OBJECT
 public:
     using Actions = HighwayFrameHooks::PauseActions;
-    // The mixer's rows for the volume view; until one is installed a labelled stand-in shows.
-    using MixerFactory = std::function<QWidget*(VolumeModel* mixer)>;
-    static void setMixerFactory(MixerFactory factory);
-
     // Without a mixer (no run page) the popup shows its buttons and listens to nothing.
     PauseDialog(PauseDialogType type, Actions actions, VolumeModel* mixer, QWidget* parent = nullptr);
 

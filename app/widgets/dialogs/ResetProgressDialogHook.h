@@ -6,9 +6,9 @@
 
 class QWidget;
 
-// Asks whether to reset the current score. The dialog itself is the dialogs' own view and takes this place once
-// it exists (its reset button closes it, logs the reset and runs the action; cancel only closes it). Until
-// then a plain stand-in with the same texts and buttons shows. The task ends when the dialog has closed.
+// Asks whether to reset the current score with the dialogs' confirmation (its reset button closes it, logs the
+// reset and runs the action; cancel, a click outside or Escape only close it). The task ends when the dialog
+// has closed.
 class ResetProgressDialogHook
 {
 public:
@@ -16,6 +16,6 @@ public:
     using Show = std::function<QCoro::Task<>(QWidget* context, Action reset)>;
 
     static QCoro::Task<> show(QWidget* context, Action reset);
-    // Puts a view (or a test's recording fake) in place; an empty one restores the stand-in.
+    // Puts a test's recording fake in place of the dialog; an empty one restores the dialog.
     static void set(Show show);
 };

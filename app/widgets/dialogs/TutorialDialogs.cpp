@@ -9,69 +9,37 @@
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/OwnRoute.h"
+#include "widgets/playalong/HighwayTutorialBubbleWidget.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace TutorialPlacement;
 
 namespace {
 
-TutorialDialogs::HighwayBubbleFactory& highwayFactory()
-{
-    static TutorialDialogs::HighwayBubbleFactory factory;
-    return factory;
-}
-
 const AppLocalizations& texts() { return AppLocalization::instance(); }
 
-// Our plain highway bubble: white text on an orange rounded box with a small tail at its top-left or
-// top-right corner, pointing up.
-class OrangeBubble : public QWidget
+// The highway bubble: the text in white, centred, in the bubble element pointing up, `width` wide.
+QWidget* highwayBubble(const QString& text, bool tailRight, double width)
 {
-public:
-    static constexpr int tail = 10;
-
-    OrangeBubble(const QString& text, bool tailRight) : tailRight(tailRight)
-    {
-        setObjectName(QStringLiteral("highwayTutorialBubble"));
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(16, 12 + tail, 16, 12);
-        QLabel* label = PopupColumn::styledLabel(text, Theme::TextRole::titleSmall, this, Qt::white);
-        label->setAlignment(Qt::AlignCenter);
-        column->addWidget(label);
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return layout()->totalHeightForWidth(width); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(0, tail, width(), height() - tail), 12, 12);
-        const qreal x = tailRight ? width() - 24 : 24;
-        QPainterPath spike;
-        spike.moveTo(x - tail, tail + 1);
-        spike.lineTo(x, 0);
-        spike.lineTo(x + tail, tail + 1);
-        spike.closeSubpath();
-        painter.fillPath(shape.united(spike), TutorialDialog::orange);
-    }
-
-private:
-    bool tailRight;
-};
+    using Bubble = HighwayTutorialBubbleWidget;
+    const int textWidth = std::max(0, int(width) - 2 * Bubble::sidePadding);
+    QLabel* label = PopupColumn::styledLabel(text, Theme::TextRole::titleSmall, nullptr, Qt::white);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedSize(textWidth, label->heightForWidth(textWidth));
+    // The route fades the bubble in and out: it needs no fade of its own.
+    auto* bubble = new Bubble({ .visible = true, .direction = Bubble::Direction::up, .content = label, .flipped = tailRight,
+        .fadesItself = false });
+    bubble->setObjectName(QStringLiteral("highwayTutorialBubble"));
+    return bubble;
+}
 
 QWidget* root() { return NavigatorKeys::applicationKey().data(); }
 
 } // namespace
-
-void TutorialDialogs::setHighwayBubbleFactory(HighwayBubbleFactory factory) { highwayFactory() = std::move(factory); }
 
 QCoro::Task<> TutorialDialogs::showAt(std::function<Bubble(QSizeF window)> place, QString title, QString text, bool isLast)
 {
@@ -162,7 +130,7 @@ QCoro::Task<> TutorialDialogs::showHighway(HighwayTopic topic, QString text)
         co_return;
     // The window's width as it is now.
     const HighwayBubble place = highway(topic, context->width());
-    QWidget* bubble = highwayFactory() ? highwayFactory()(text, place.tailRight) : new OrangeBubble(text, place.tailRight);
+    QWidget* bubble = highwayBubble(text, place.tailRight, place.width);
     DismissibleDialogRoute::Options options;
     options.placement = [place, bubble = QPointer<QWidget>(bubble)](const QRect&) {
         const int height = bubble && bubble->hasHeightForWidth() ? bubble->heightForWidth(int(place.width))

@@ -45,11 +45,6 @@ public:
     static QCoro::Task<> showProgressDialog();
     static QCoro::Task<> showRealtimeFeedbackDialog();
 
-    // The highway's own bubble view (text, tail on the right); until one is installed a plain orange bubble
-    // of our own shows.
-    using HighwayBubbleFactory = std::function<QWidget*(const QString& text, bool tailRight)>;
-    static void setHighwayBubbleFactory(HighwayBubbleFactory factory);
-
     // One bubble at a place of its caller's (the statistics pages' explanation bubbles).
     static QCoro::Task<> showCard(const TutorialPlacement::Bubble& place, QString title, QString text, bool isLast);
 

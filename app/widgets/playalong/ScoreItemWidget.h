@@ -8,12 +8,14 @@
 #include <optional>
 
 // One cell of the live score row: an upper-cased label over a large value. A new value restarts a 300 ms
-// bounce; only the perfect cell's number moves with it, dipping down and swinging back up.
+// bounce; only the perfect cell's number moves with it, dipping down and swinging back up. A change of the
+// label's style (its colour follows the appearance) blends over 300 ms.
 class ScoreItemWidget : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int bounceMs = 300;
+    static constexpr int styleChangeMs = 300;
     static constexpr double valueBoxHeight = 40;
     static constexpr double valueTopAtRest = 0.64;
 
@@ -32,6 +34,9 @@ public:
     // The perfect value's distance at a bounce value a from 0 to 1.
     static double perfectValueTop(double a);
     const Tween& bounce() const { return controller; }
+    // The label's colour now: the appearance's, or on its way there after a change.
+    QColor labelColour() const;
+    static QColor textColour(bool dark);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -45,6 +50,10 @@ private:
     QString labelText;
     QString valueText;
     QString lastValue = QStringLiteral("0");
+    // The label blends from the colour it had when its style changed to the new one.
+    Tween styleChange { styleChangeMs };
+    QColor labelFrom;
+    bool styled = false;
     bool darkAppearance = false;
     bool japaneseLabel = false;
 };

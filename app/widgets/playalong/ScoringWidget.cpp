@@ -10,6 +10,7 @@
 #include "models/provider/SensorsTarget.h"
 #include "utils/LocaleFormats.h"
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "widgets/animation/Tween.h"
 #include "widgets/dialogs/ResetProgressDialogHook.h"
 #include "widgets/elements/TambrixButton.h"
@@ -69,6 +70,7 @@ ScoringWidget::ScoringWidget(Models models, QWidget* parent) : QWidget(parent), 
         connect(models.run, &PlayAlongTarget::changed, this, &ScoringWidget::refresh);
     if (models.playback != nullptr)
         connect(models.playback, &PlaybackTarget::changed, this, &ScoringWidget::refresh);
+    LocalizationRefresh::install(this, [this] { refresh(); });
     refresh();
 }
 
@@ -103,6 +105,11 @@ double ScoringWidget::resetButtonOpacity() const { return buttonOpacity != nullp
 
 void ScoringWidget::refresh()
 {
+    refreshButton();
+    // The run page builds its overlay before it is placed below the window's catalogue: the texts come at
+    // the first showing there (and again after a change of language).
+    if (!LocalizationRefresh::available(this))
+        return;
     const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
     const LocalizationScope* scope = LocalizationScope::of(this);
     const QLocale locale = scope != nullptr ? scope->locale() : QLocale(QLocale::English);
@@ -121,15 +128,17 @@ void ScoringWidget::refresh()
         consistencyCell()->setContent(
             texts.consistencyTitle().toUpper(), LocaleFormats::percent(consistency, locale), dark, japanese);
     }
+}
 
-    if (button != nullptr)
+void ScoringWidget::refreshButton()
+{
+    if (button == nullptr)
+        return;
+    const bool show = buttonShouldShow();
+    if (show != buttonShown)
     {
-        const bool show = buttonShouldShow();
-        if (show != buttonShown)
-        {
-            buttonShown = show;
-            buttonFade->animateTo(show ? 1 : 0, buttonFadeMs);
-        }
+        buttonShown = show;
+        buttonFade->animateTo(show ? 1 : 0, buttonFadeMs);
     }
 }
 

@@ -56,6 +56,7 @@ public:
 
 private:
     bool buttonShouldShow() const;
+    void refreshButton();
 
     Models models;
     std::vector<ScoreItemWidget*> items;

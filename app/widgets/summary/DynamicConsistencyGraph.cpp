@@ -11,29 +11,26 @@
 #include <QPainter>
 #include <QPainterPath>
 
-DynamicConsistencyGraph::RingPainter& DynamicConsistencyGraph::ringPainter()
-{
-    static RingPainter painter;
-    return painter;
-}
-
 DynamicConsistencyGraph::DynamicConsistencyGraph(SummaryDynamicConsistency record, QWidget* parent)
     : QWidget(parent), record(record), reveal(new Tween(revealMs, this))
 {
     setObjectName(QStringLiteral("dynamicConsistencyRing"));
-    setFixedSize(side, side);
+    setFixedSize(side + 2 * ringOverhang, side + 2 * ringOverhang);
     connect(reveal, &Tween::valueChanged, this, qOverload<>(&QWidget::update));
     Scheduler::shared().schedule(std::chrono::milliseconds(revealDelayMs), this, [this] { reveal->forward(); });
 }
 
 double DynamicConsistencyGraph::revealValue() const { return reveal->curved(Curves::easeOut()); }
 
+QRectF DynamicConsistencyGraph::dishRect() const { return QRectF(ringOverhang, ringOverhang, side, side); }
+
 void DynamicConsistencyGraph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal ratio = devicePixelRatioF();
-    QImage dish(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    const QRectF box = dishRect();
+    QImage dish(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
     dish.setDevicePixelRatio(ratio);
     dish.fill(Qt::transparent);
     {
@@ -41,7 +38,7 @@ void DynamicConsistencyGraph::paintEvent(QPaintEvent*)
         circle.setRenderHint(QPainter::Antialiasing);
         circle.setPen(Qt::NoPen);
         circle.setBrush(Qt::white);
-        circle.drawEllipse(QRectF(rect()));
+        circle.drawEllipse(QRectF(0, 0, side, side));
     }
     RenderInnerShadow pressed;
     pressed.blur = 15;
@@ -49,12 +46,12 @@ void DynamicConsistencyGraph::paintEvent(QPaintEvent*)
     pressed.dy = 3;
     QImage shaded = pressed.render(dish);
     shaded.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(0, 0), shaded);
+    painter.drawImage(box.topLeft(), shaded);
 
     QPainterPath disc;
-    disc.addEllipse(QRectF(rect()).adjusted(24, 24, -24, -24));
+    disc.addEllipse(box.adjusted(24, 24, -24, -24));
     BoxShadow { QColor(0, 0, 0, 16), QPointF(3, 3), 10 }.paint(painter, disc);
     painter.fillPath(disc, SummaryPanelStyle::cardColour);
-    if (ringPainter())
-        ringPainter()(painter, QSizeF(size()), record.hands, record.feet, revealValue());
+    painter.translate(box.topLeft());
+    DynamicConsistencyPainter(record.hands, record.feet, revealValue()).paint(painter, box.size());
 }

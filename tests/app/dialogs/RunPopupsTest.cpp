@@ -8,6 +8,7 @@
 #include "widgets/dialogs/SavingDialog.h"
 #include "widgets/dialogs/SensorDisconnectedDialog.h"
 #include "widgets/elements/TambrixButton.h"
+#include "widgets/playalong/VolumeSettingsWidget.h"
 
 #include "DialogsFixture.h"
 
@@ -144,7 +145,9 @@ TEST_F(RunPopupsTest, MixerViewComesAndGoesWithoutDelayAndWithoutAMixerTheButton
     press(popup, "volumeSettingsButton");
     EXPECT_TRUE(popup->showsMixer());
     QApplication::processEvents();
-    EXPECT_NE(popup->findChild<QWidget*>("mixerPlaceholder"), nullptr);
+    auto* strips = popup->findChild<VolumeSettingsWidget*>("mixerView");
+    ASSERT_NE(strips, nullptr);
+    EXPECT_EQ(strips->rows().size(), 5u) << "the mixer's five strips";
     EXPECT_EQ(buttonsOf(popup), (Buttons { { "doneButton", S::primary } }));
     mixer.updateVolume(VolumeType::metronome, 0.3); // a change keeps the mixer view
     EXPECT_TRUE(popup->showsMixer());

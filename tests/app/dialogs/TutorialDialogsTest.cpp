@@ -6,6 +6,7 @@
 #include "widgets/dialogs/TutorialDialog.h"
 #include "widgets/dialogs/TutorialDialogs.h"
 #include "widgets/elements/TambrixButton.h"
+#include "widgets/playalong/HighwayTutorialBubbleWidget.h"
 
 #include "DialogsFixture.h"
 
@@ -135,9 +136,18 @@ TEST_F(TutorialDialogsTest, HighwayBubblesCloseThemselvesAfterTheirDelay)
         bool closed = false;
         markWhenDone(show(), &closed);
         advance(DismissibleDialogRoute::fadeMs);
-        QWidget* bubble = root->current()->page();
+        auto* bubble = qobject_cast<HighwayTutorialBubbleWidget*>(root->current()->page());
+        ASSERT_NE(bubble, nullptr);
         EXPECT_EQ(bubble->objectName(), "highwayTutorialBubble");
-        EXPECT_EQ(bubble->x(), int(TutorialPlacement::highway(ms == 7000 ? HighwayTopic::tensionRod : HighwayTopic::realtimeFeedback, 1200).left));
+        const HighwayBubble place = TutorialPlacement::highway(ms == 7000 ? HighwayTopic::tensionRod : HighwayTopic::realtimeFeedback, 1200);
+        EXPECT_EQ(bubble->geometry().topLeft(), QPointF(place.left, place.top).toPoint());
+        EXPECT_EQ(bubble->width(), int(place.width)) << "the text wraps inside the bubble's width";
+        EXPECT_FALSE(bubble->flipped()) << "the tail at the left";
+        auto* text = qobject_cast<QLabel*>(bubble->content());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), ms == 7000 ? texts().tutorialAchievement1() : texts().tutorialFeedbackTitle());
+        EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_GE(bubble->bodyRect().top(), int(HighwayBubblePainter::tailDepth)) << "room for the tail above";
         advance(ms - DismissibleDialogRoute::fadeMs - 1);
         EXPECT_FALSE(closed);
         advance(1);
@@ -145,6 +155,22 @@ TEST_F(TutorialDialogsTest, HighwayBubblesCloseThemselvesAfterTheirDelay)
         QApplication::processEvents();
         EXPECT_TRUE(closed);
     }
+    // The song-passed bubble stands right of the centre with its tail mirrored to the right.
+    bool passedClosed = false;
+    markWhenDone(TutorialDialogs::showSongPassedDialog(), &passedClosed);
+    advance(DismissibleDialogRoute::fadeMs);
+    auto* mirrored = qobject_cast<HighwayTutorialBubbleWidget*>(root->current()->page());
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_TRUE(mirrored->flipped());
+    const QImage shot = root->grab().toImage();
+    saveArtefact(shot, "highway-tutorial-bubble.png");
+    const QRect body = mirrored->bodyRect().translated(mirrored->pos());
+    EXPECT_EQ(shot.pixelColor(body.left() + 4, body.center().y()), QColor(0xFFFF7F00)) << "the orange body";
+    advance(7000);
+    advance(DismissibleDialogRoute::fadeMs);
+    QApplication::processEvents();
+    EXPECT_TRUE(passedClosed);
+
     // Closed early by a click outside: the later delay touches nothing.
     bool closed = false;
     markWhenDone(TutorialDialogs::showProgressDialog(), &closed);

@@ -1,5 +1,8 @@
 #include "LiveScoreFixture.h"
 
+#include "LocalizationScope.h"
+#include "models/enums/TimingAccuracyExtension.h"
+#include "models/provider/AppearanceModel.h"
 #include "models/provider/GuidedPracticeModel.h"
 #include "widgets/dialogs/ResetProgressDialogHook.h"
 #include "widgets/elements/TambrixButton.h"
@@ -199,6 +202,45 @@ TEST_F(ScoringWidgetTest, ResetPausesAsksAndOnConfirmationEmptiesTheScore)
     confirm();
     EXPECT_EQ(values(row), QStringList({ "0", "0", "0", "0", "0", "100%" }));
     ResetProgressDialogHook::set({});
+}
+
+TEST_F(ScoringWidgetTest, ARowBuiltBeforeItIsPlacedReadsItsTextsWhenShownAndAgainAfterALanguageChange)
+{
+    createRun(PlayAlongMode::performance);
+    // The run page builds its overlay before the page is pushed below the window's catalogue.
+    auto* row = new ScoringWidget({ run.get(), playback.get(), duration.get(), &sensors, nullptr });
+    judge(38, 0.5);
+    QWidget& host = windowIn(QStringLiteral("en"));
+    auto* layout = new QVBoxLayout(&host);
+    layout->addWidget(row);
+    host.show();
+    EXPECT_EQ(row->cells()[2]->label(), "PERFECT");
+    EXPECT_EQ(row->cells()[2]->value(), "1");
+
+    LocalizationScope::of(&host)->setApplicationLocale(QLocale(QLocale::German));
+    EXPECT_NE(row->cells()[2]->label(), "PERFECT");
+    EXPECT_EQ(row->cells()[2]->label(), timingAccuracyTranslatedName(TimingAccuracy::perfect, LocalizationScope::of(&host)->localizations()).toUpper());
+}
+
+TEST_F(ScoringWidgetTest, ALabelBlendsToTheNewAppearanceOver300Ms)
+{
+    AppearanceModel appearance(&settings);
+    createRun(PlayAlongMode::performance);
+    QWidget& host = windowIn();
+    auto* row = new ScoringWidget({ run.get(), playback.get(), duration.get(), &sensors, &appearance }, &host);
+    host.show();
+    ScoreItemWidget* cell = row->cells()[0];
+    EXPECT_EQ(cell->labelColour(), QColor(0xFF696969)) << "the first style comes at once";
+
+    appearance.updateType(AppearanceType::dark);
+    row->refresh(); // the row reads the appearance at each refresh
+    EXPECT_EQ(cell->labelColour(), QColor(0xFF696969)) << "the blend starts where the label was";
+    step(150);
+    const QColor halfway = cell->labelColour();
+    EXPECT_GT(halfway.red(), 0x69);
+    EXPECT_LT(halfway.red(), 0xFF);
+    step(200);
+    EXPECT_EQ(cell->labelColour(), QColor(Qt::white));
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "RunPageFixture.h"
 
 #include "models/provider/GuidedPracticeModel.h"
+#include "services/analytics/AnalyticsSink.h"
+#include "widgets/elements/TambrixButton.h"
 #include "widgets/animation/Tween.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
 #include "widgets/playalong/PlayAlongHighwayView.h"
 #include "widgets/playalong/PlayAlongWidget.h"
 #include "widgets/playalong/RunDriver.h"
+#include "widgets/playalong/CongratsOverlay.h"
+#include "widgets/playalong/ScoreItemWidget.h"
+#include "widgets/playalong/ScoringWidget.h"
 
 #include <algorithm>
 
@@ -82,7 +87,7 @@ TEST_F(PlayAlongScreenPageTest, LaysOutTheColumnDividerAndTopOverlayOfEachKindOf
         EXPECT_EQ(screen->topOverlay()->width(), c.overlayWidth);
         EXPECT_NEAR(screen->topOverlay()->x() + c.overlayWidth / 2.0, (1440 - 375) / 2.0, 1);
         EXPECT_EQ(screen->topOverlay()->findChild<QWidget*>("topScrubber") != nullptr, c.topScrubber);
-        EXPECT_NE(screen->topOverlay()->findChild<QWidget*>("scoringWidgetPlaceholder"), nullptr);
+        EXPECT_NE(screen->topOverlay()->findChild<ScoringWidget*>(), nullptr);
         EXPECT_EQ(PlayAlongScreen::playAlongKey(), screen);
 
         const QImage shot = screenshot(c.shot);
@@ -261,6 +266,114 @@ TEST_F(PlayAlongScreenPageTest, TheTutorialCourseShowsItsDialogsOnceEachInOrderA
     EXPECT_GE(shown[1].second, 0.75);
     EXPECT_EQ(shown[2].first, RunTutorialDialog::allTensionRods);
     EXPECT_GE(shown[2].second, 1.0);
+}
+
+TEST_F(PlayAlongScreenPageTest, TheTopOverlayShowsTheLiveScoreOfTheRun)
+{
+    PlayAlongHighwayView::install();
+    open(PlayAlongMode::performance);
+    ASSERT_TRUE(until([&] { return countingIn(); }));
+    auto* score = screen->topOverlay()->findChild<ScoringWidget*>();
+    ASSERT_NE(score, nullptr);
+    EXPECT_TRUE(score->isVisible());
+    EXPECT_TRUE(score->consistencyCell()->isVisible()) << "inputs are listed";
+
+    PlayAlongModel& model = screen->playAlongModel();
+    const std::vector<Midi> notes = model.midiNotes();
+    int perfect = 0;
+    for (const Midi& note : notes)
+        if (note.note > 29 && perfect < 3)
+        {
+            model.addPerfectHit(note, nullptr);
+            ++perfect;
+        }
+    ASSERT_EQ(perfect, 3);
+    QStringList labels, values;
+    for (const ScoreItemWidget* cell : score->cells())
+    {
+        labels << cell->label();
+        values << cell->value();
+    }
+    EXPECT_EQ(labels, (QStringList { "MISSED", "EARLY", "PERFECT", "LATE", "MISPLAYED", "CONSISTENCY" }));
+    EXPECT_EQ(values, (QStringList { "0", "0", "3", "0", "0", "100%" }));
+    step(320);
+    const QImage shot = screenshot("run-page-live-score.png");
+    const QRect perfectCell(score->cells()[2]->mapTo(&window, QPoint(0, 0)), score->cells()[2]->size());
+    bool inked = false;
+    for (int y = perfectCell.top(); y <= perfectCell.bottom() && !inked; ++y)
+        for (int x = perfectCell.left(); x <= perfectCell.right() && !inked; ++x)
+            inked = shot.pixelColor(x, y) == QColor(0xFF696969);
+    EXPECT_TRUE(inked) << "the perfect cell's texts are drawn";
+    PlayAlongWidget::setHighwayFactory(nullptr);
+}
+
+TEST_F(PlayAlongScreenPageTest, ResettingTheScoreOfAPausedPracticeRunAsksFirstThenEmptiesIt)
+{
+    struct RecordingAnalytics : AnalyticsSink
+    {
+        void logEvent(const QString& name, const AnalyticsParameters&) override { events << name; }
+        QStringList events;
+    };
+    auto sink = std::make_unique<RecordingAnalytics>();
+    RecordingAnalytics& analytics = *sink;
+    AnalyticsSink::install(std::move(sink));
+    open(PlayAlongMode::practice);
+    ASSERT_TRUE(until([&] { return countingIn(); })) << "the run has started";
+    PlayAlongModel& model = screen->playAlongModel();
+    const std::vector<Midi> notes = model.midiNotes();
+    const auto hit = std::find_if(notes.begin(), notes.end(), [](const Midi& note) { return note.note > 29; });
+    ASSERT_NE(hit, notes.end());
+    model.addPerfectHit(*hit, nullptr);
+    auto* score = screen->topOverlay()->findChild<ScoringWidget*>();
+    ASSERT_NE(score, nullptr);
+    screen->playbackModel().pausePressed();
+    ASSERT_TRUE(score->resetButtonShown());
+
+    for (const char* answer : { "secondButton", "confirmButton" })
+    {
+        SCOPED_TRACE(answer);
+        score->resetButton()->click();
+        step(200);
+        QWidget* dialog = root->current()->page();
+        ASSERT_EQ(dialog->objectName(), "resetProgressDialog");
+        EXPECT_EQ(score->cells()[2]->value(), "1") << "nothing is reset before the answer";
+        auto* button = dialog->findChild<TambrixButton*>(answer);
+        ASSERT_NE(button, nullptr);
+        button->click();
+        step(200);
+        EXPECT_EQ(root->current()->page(), screen);
+    }
+    EXPECT_EQ(score->cells()[2]->value(), "0");
+    EXPECT_EQ(analytics.events.count("reset_score"), 1) << "only the confirmed reset is logged";
+    EXPECT_EQ(screen->playbackModel().playbackType(), PlaybackType::paused);
+    AnalyticsSink::install(nullptr);
+}
+
+TEST_F(PlayAlongScreenPageTest, AMasteredGuidedLoopLaysTheCongratulationOverThePageUntilItsTimeIsUp)
+{
+    createRun(PlayAlongMode::practice);
+    GuidedPracticeOptions options;
+    run->setGuidedPractice(GuidedPracticeModel::createModel(twoLoops(), false, options, 2, 0));
+    screen = new PlayAlongScreen(std::move(playback), std::move(duration), std::move(run), [] {}, nullptr, dependencies());
+    pushScreen();
+    EXPECT_EQ(screen->topOverlay()->findChild<ScoringWidget*>()->resetButton(), nullptr) << "none in guided practice";
+    EXPECT_EQ(screen->findChild<CongratsOverlay*>(), nullptr);
+
+    PlayAlongModel& model = screen->playAlongModel();
+    model.guidedPractice()->setLoopMastered(true);
+    emit model.changed();
+    QPointer<CongratsOverlay> overlay = screen->findChild<CongratsOverlay*>();
+    ASSERT_FALSE(overlay.isNull());
+    EXPECT_EQ(overlay->geometry(), screen->rect());
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->progress(), "1/2");
+    step(CongratsOverlay::entryMs);
+    screenshot("run-page-congratulation.png");
+    emit model.changed(); // still mastered: the same overlay stays
+    EXPECT_EQ(screen->findChildren<CongratsOverlay*>().size(), 1);
+
+    step(RunDriver::congratsShownMs - CongratsOverlay::entryMs);
+    EXPECT_TRUE(overlay.isNull()) << "gone after its time";
 }
 
 TEST_F(PlayAlongScreenPageTest, ThePlayingAreaShowsTheHighwayBesideTheColumn)

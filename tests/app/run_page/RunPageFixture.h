@@ -37,6 +37,7 @@ protected:
         NavigatorKeys::applicationKey() = root;
 
         PlayAlongScreenHooks hooks;
+        PlayAlongScreen::installOverlayHooks(hooks);
         hooks.tutorialDialog = [this](RunTutorialDialog kind, QWidget*) -> QCoro::Task<> {
             dialogs.push_back(kind);
             log << QStringLiteral("dialog %1").arg(int(kind));
@@ -71,6 +72,7 @@ protected:
         deps.course = [this] { return &course; };
         deps.notes = [this] { return &notes; };
         deps.sensors = [] { return ConnectedSensors {}; };
+        deps.sensorsModel = [this] { return &sensors; };
         deps.fetchChapterProgress = [this](int chapterId, ChapterLevel level) -> QCoro::Task<std::vector<ChapterProgressResponse>> {
             log << QStringLiteral("fetchChapterProgress %1 %2").arg(chapterId).arg(int(level));
             if (progressFails)
@@ -135,6 +137,7 @@ protected:
     FrameLog log;
     FakeCourse course { log };
     FakeNotes notes;
+    FakeSensors sensors; // two inputs listed
     bool verified = false;
     bool progressFails = false;
     bool progressHangs = false;

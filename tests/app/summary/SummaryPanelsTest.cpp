@@ -10,7 +10,9 @@
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/scrubber/BigScrubberItem.h"
 #include "widgets/scrubber/BigScrubberWidget.h"
+#include "utils/painters/DynamicConsistencyPainter.h"
 #include "widgets/summary/ChapterTensionRodsWidget.h"
+#include "widgets/summary/DynamicConsistencyGraph.h"
 #include "widgets/summary/DynamicConsistencyItem.h"
 #include "widgets/summary/SummaryDynamicConsistencyWidget.h"
 #include "widgets/summary/SummaryPanel.h"
@@ -266,6 +268,40 @@ TEST_F(SummaryPanelsTest, DynamicsCardFormsAndTheirTexts)
     SummaryDynamicConsistencyWidget empty(std::nullopt, [] {});
     EXPECT_EQ(empty.maximumHeight(), 0);
     EXPECT_EQ(empty.panel(), nullptr);
+}
+
+TEST_F(SummaryPanelsTest, TheRingFormGrowsItsHandsAndFeetRingsOverTheDish)
+{
+    SummaryDynamicConsistency record;
+    record.total = 0.75;
+    record.hands = { DynamicConsistencyType::hands, 0.5, true };
+    record.feet = { DynamicConsistencyType::feet, 1.0, true };
+    auto* card = new SummaryDynamicConsistencyWidget(record, {}, std::nullopt, {}, &root);
+    root.resize(380, 320);
+    card->setFixedWidth(360);
+    root.show();
+    DynamicConsistencyGraph* ring = card->ring();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->size(), QSize(179, 179)) << "half a stroke of room around the dish";
+
+    // The rings' stroke centres: the dish's edge for the hands, 24 inside it for the feet.
+    const QRectF dish = ring->dishRect();
+    const QPoint handsAtThree = QPointF(dish.right(), dish.center().y()).toPoint();
+    const QPoint handsAtNine = QPointF(dish.left() + 1, dish.center().y()).toPoint();
+    const QPoint feetAtNine = QPointF(dish.left() + 24 + 1, dish.center().y()).toPoint();
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+    };
+    QImage before = ring->grab().toImage();
+    EXPECT_FALSE(near(before.pixelColor(handsAtThree), DynamicConsistencyPainter::handsColor)) << "nothing before the reveal";
+
+    advance(DynamicConsistencyGraph::revealDelayMs + DynamicConsistencyGraph::revealMs + 50);
+    EXPECT_DOUBLE_EQ(ring->revealValue(), 1);
+    const QImage shot = ring->grab().toImage();
+    EXPECT_TRUE(near(shot.pixelColor(handsAtThree), DynamicConsistencyPainter::handsColor)) << "a half turn passes three o'clock";
+    EXPECT_FALSE(near(shot.pixelColor(handsAtNine), DynamicConsistencyPainter::handsColor)) << "and stops at six";
+    EXPECT_TRUE(near(shot.pixelColor(feetAtNine), DynamicConsistencyPainter::feetColor)) << "the feet ring is closed";
+    save(root, "summary-dynamics-rings");
 }
 
 TEST_F(SummaryPanelsTest, SectionPanelSelectsASectionToPractise)

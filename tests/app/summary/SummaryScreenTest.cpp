@@ -368,3 +368,33 @@ TEST_F(SummaryScreenTest, OpeningAPanelScrollsTheCardToIt)
     const int dynamicsBottom = screen->dynamicsPanel()->mapTo(card->widget(), QPoint(0, 0)).y() + screen->dynamicsPanel()->height();
     EXPECT_LE(dynamicsBottom, card->verticalScrollBar()->value() + card->viewport()->height());
 }
+
+TEST_F(SummaryScreenTest, AChangeOfLanguageWhileTheSummaryIsOpenReadsItsTextsAgainAndKeepsItsPanelsOpen)
+{
+    PlayAlongSummaryScreen& page = open(summary(0.7, ChapterLevel::basic), points());
+    advance(1400);
+    page.timingPanel()->panel()->tapHeader();
+    advance(400);
+    const QString englishTitle = page.timingPanel()->findChild<QLabel*>("panelTitle")->text();
+    ASSERT_EQ(page.primaryButton()->text(), AppLocalization::instance().continueButton());
+
+    scope->setApplicationLocale(QLocale(QLocale::German));
+    const AppLocalizations& german = AppLocalization::instance();
+    ASSERT_EQ(QLatin1String(german.languageCode()), QLatin1String("de"));
+    EXPECT_EQ(page.resultText(), german.passedTitle());
+    EXPECT_EQ(labelText("songDescription"), page.summary().songDescription(german));
+    EXPECT_EQ(page.primaryButton()->text(), german.continueButton());
+    EXPECT_EQ(page.secondaryButton()->text(), german.restartButton());
+    EXPECT_EQ(page.timingPanel()->findChild<QLabel*>("panelTitle")->text(), german.timingAccuracyTitle());
+    EXPECT_NE(german.timingAccuracyTitle(), englishTitle);
+    EXPECT_TRUE(page.timingPanel()->panel()->expanded()) << "an open panel stays open";
+    EXPECT_FALSE(page.progressPanel()->panel()->expanded());
+    for (int i = 0; i < 25; ++i)
+    {
+        advance(20);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(page.timingPanel()->panel()->bodyHeight(), 0);
+    EXPECT_EQ(page.timingPanel()->findChild<QLabel*>("totalNotes")->text(), german.totalNotes(48));
+    save(page, "summary-german");
+}
