@@ -1,5 +1,6 @@
 #include "DialogHooks.h"
 
+#include "AchievementTutorialDialog.h"
 #include "BottomTutorialDialog.h"
 #include "DrumKitExplanationDialog.h"
 #include "PauseDialog.h"
@@ -8,6 +9,7 @@
 #include "TutorialDialogs.h"
 #include "models/provider/SampleModel.h"
 #include "screens/courses/CourseHooks.h"
+#include "screens/courses/CoursePageHooks.h"
 #include "screens/tour/DrumKitTourHooks.h"
 #include "services/TambrixInterop.h"
 #include "models/provider/SharedModels.h"
@@ -15,6 +17,7 @@
 #include "models/provider/PlaybackModel.h"
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongScreenHooks.h"
+#include "widgets/courses/ChapterLevelContent.h"
 #include "widgets/playalong/HighwayFrameHooks.h"
 #include "widgets/tab_bar/TabBarTutorial.h"
 
@@ -57,6 +60,20 @@ void DialogHooks::install()
     DrumKitTourHooks::shared().showExplanationDialog = [](QWidget* context, DrumKitExplanationItemType item) -> QCoro::Task<> {
         if (SampleModel* model = SharedModels::find<SampleModel>())
             co_await DrumKitExplanationDialog::show(context, item, *model, TambrixInterop::instance().sender());
+    };
+    CoursePageHooks& coursePage = CoursePageHooks::shared();
+    coursePage.showDifficultyDialog = [](QWidget*, ChapterLevel level) {
+        return TutorialDialogs::showDifficultyDialog(
+            level, ChapterLevelContent::translatedName(level), ChapterLevelContent::getDescription(level).text);
+    };
+    coursePage.showInfoDialog = [](QWidget*) { return TutorialDialogs::showInfoDialog(); };
+    coursePage.showPracticeDialog = [](QWidget*) { return TutorialDialogs::showPracticeDialog(); };
+    coursePage.showPerformDialog = [](QWidget*) { return TutorialDialogs::showPerformDialog(); };
+    coursePage.showAchievementTutorial = [](QWidget*, bool tensionRods, QWidget* anchor) {
+        return AchievementTutorialDialog::show(tensionRods, anchor);
+    };
+    coursePage.showTooltipBubble = [](QWidget*, bool above, qreal gap, qreal arrowX, QString title, QString text) {
+        return TutorialDialogs::showPanelInfo(above, gap, arrowX, std::move(title), std::move(text));
     };
     TabBarTutorial::showBubble() = [](QWidget* context, TabBarTutorial::Page page) { return BottomTutorialDialog::show(context, page); };
     PlayAlongScreenHooks::shared().tutorialDialog = [](RunTutorialDialog kind, QWidget*) { return runTutorial(kind); };

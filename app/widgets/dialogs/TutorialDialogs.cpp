@@ -123,6 +123,12 @@ QCoro::Task<> TutorialDialogs::showDynamicConsistency(double d)
         texts().dynamicConsistencyDescription(), true);
 }
 
+QCoro::Task<> TutorialDialogs::showPanelInfo(bool above, double gap, double arrowX, QString title, QString text)
+{
+    return showAt([above, gap, arrowX](QSizeF window) { return panelInfo(window, above, gap, arrowX); }, std::move(title),
+        std::move(text), true);
+}
+
 QCoro::Task<> TutorialDialogs::showHighway(HighwayTopic topic, QString text)
 {
     QWidget* context = root();

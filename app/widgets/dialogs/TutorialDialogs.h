@@ -38,6 +38,8 @@ public:
     static QCoro::Task<> showSongSection(double distanceToBottom);
     static QCoro::Task<> showTimingAccuracy(double distanceToBottom);
     static QCoro::Task<> showDynamicConsistency(double distanceToBottom);
+    // A panel's explanation on a statistics sheet, over (`above`) or under its anchor; Done closes it.
+    static QCoro::Task<> showPanelInfo(bool above, double gap, double arrowX, QString title, QString text);
     // The orange bubbles over the highway.
     static QCoro::Task<> showTensionRodDialog();
     static QCoro::Task<> showSongPassedDialog();

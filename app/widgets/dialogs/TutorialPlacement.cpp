@@ -78,4 +78,9 @@ HighwayBubble highway(HighwayTopic topic, double windowWidth)
     return { c - 24, 120, 200, false, 5000 };
 }
 
+Bubble panelInfo(QSizeF window, bool above, double gap, double arrowX)
+{
+    return { QRectF(0, above ? -gap : gap, columnWidth, window.height()), arrowX, above ? Arrow::down : Arrow::up };
+}
+
 } // namespace TutorialPlacement

@@ -42,6 +42,9 @@ double practiceControlsLift(double safeBottom);
 Bubble summary(QSizeF window, double distanceToBottom);
 // The bubble of the tab-bar tutorial over tab `tab` (0 to 3) of the tab column.
 Bubble tabBar(QSizeF window, int tab);
+// A panel's explanation on a statistics sheet: a box 375 wide and as high as the window, moved `gap` up
+// (above its anchor, arrow down) or down (below it, arrow up); the arrow `arrowX` from the left.
+Bubble panelInfo(QSizeF window, bool above, double gap, double arrowX);
 
 // The achievement bubble under an anchor (in window coordinates): the arrow's left edge and top, and the
 // card's top.

@@ -183,6 +183,28 @@ TEST_F(TutorialDialogsTest, HighwayBubblesCloseThemselvesAfterTheirDelay)
     EXPECT_EQ(root->current()->page(), next) << "the pending close left the next page alone";
 }
 
+TEST_F(TutorialDialogsTest, APanelsExplanationStandsOverOrUnderItsAnchorAndDoneClosesIt)
+{
+    for (const bool above : { true, false })
+    {
+        SCOPED_TRACE(above ? "above" : "under");
+        bool closed = false;
+        markWhenDone(TutorialDialogs::showPanelInfo(above, 300, 60, "Progress", "How your attempts went."), &closed);
+        advance(DismissibleDialogRoute::fadeMs);
+        auto* bubble = qobject_cast<TutorialDialog*>(root->current()->page());
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->geometry(), QRect(0, above ? -300 : 300, 375, 800)) << "moved by the gap, as high as the window";
+        EXPECT_EQ(bubble->content().arrow, above ? Arrow::down : Arrow::up);
+        EXPECT_DOUBLE_EQ(bubble->content().arrowOffset, 60);
+        EXPECT_EQ(bubble->findChild<QLabel*>("tutorialTitle")->text(), "Progress");
+        EXPECT_EQ(bubble->button()->text(), "Done");
+        bubble->button()->click();
+        advance(DismissibleDialogRoute::fadeMs);
+        QApplication::processEvents();
+        EXPECT_TRUE(closed);
+    }
+}
+
 TEST_F(TutorialDialogsTest, TabBarPagesPointAtTheirTabs)
 {
     for (auto page : { BottomTutorialDialog::Page::exploreCourses, BottomTutorialDialog::Page::exploreActivity })

@@ -3,6 +3,7 @@
 #include "SummaryFixture.h"
 
 #include "utils/LocaleFormats.h"
+#include "utils/painters/DynamicConsistencyPainter.h"
 #include "utils/painters/SummaryDynamicConsistencyPainter.h"
 #include "utils/painters/SummaryGraphLabels.h"
 #include "utils/painters/SummaryProgressGraphPainter.h"
@@ -10,7 +11,6 @@
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/scrubber/BigScrubberItem.h"
 #include "widgets/scrubber/BigScrubberWidget.h"
-#include "utils/painters/DynamicConsistencyPainter.h"
 #include "widgets/summary/ChapterTensionRodsWidget.h"
 #include "widgets/summary/DynamicConsistencyGraph.h"
 #include "widgets/summary/DynamicConsistencyItem.h"

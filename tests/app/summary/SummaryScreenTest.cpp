@@ -3,11 +3,16 @@
 #include "SummaryFixture.h"
 
 #include "models/provider/CourseTarget.h"
+#include "screens/courses/CoursePageHooks.h"
+#include "screens/playalong/PlayAlongScreenHooks.h"
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/scrubber/TopScrubberWidget.h"
 #include "widgets/summary/ChapterTensionRodsWidget.h"
 #include "widgets/summary/SummaryDynamicConsistencyWidget.h"
+#include "utils/images/ImageLoader.h"
+#include "widgets/elements/ImageButton.h"
+#include "widgets/playalong/AnimatedChapterDrumHeadWidget.h"
 #include "widgets/summary/SummaryPanel.h"
 #include "widgets/summary/SummaryProgressWidget.h"
 #include "widgets/summary/SummarySectionWidget.h"
@@ -50,6 +55,8 @@ struct Recorder
     Gate pushGate;
     Gate bubbleGate;
     Gate signUpGate;
+    // The reward header of a passed challenging run; none: a labelled stand-in.
+    std::function<QWidget*(const QString& coverArt, bool passed)> drumHead;
 };
 
 } // namespace
@@ -101,8 +108,10 @@ protected:
             rec.journal.push_back("close");
             screen->deleteLater();
         };
-        services.drumHead = [this](const QString&, bool passed) -> QWidget* {
+        services.drumHead = [this](const QString& coverArt, bool passed) -> QWidget* {
             rec.journal.push_back(passed ? "flipping drum head" : "still drum head");
+            if (rec.drumHead)
+                return rec.drumHead(coverArt, passed);
             auto* head = new QLabel(QStringLiteral("drum head"));
             head->setFixedSize(100, 100);
             return head;
@@ -232,6 +241,34 @@ TEST_F(SummaryScreenTest, ChallengingRunsShowTheDrumHeadFlippingOnlyWhenPassed)
     advance(1400);
     EXPECT_DOUBLE_EQ(passed.topScrubber()->value(), 0.9 / 0.8); // a full bar
     save(passed, "summary-passed-challenging");
+}
+
+TEST_F(SummaryScreenTest, APassedChallengingRunTurnsTheChaptersDrumHeadOnce)
+{
+    // The start-up loads the drum heads' round mask once.
+    ImageLoader::drumHeadMask().reset();
+    [](QWidget* context) -> QCoro::Task<> { co_await ImageLoader::loadDrumHeadImage(context); }(&root);
+    ASSERT_TRUE(ImageLoader::drumHeadMask());
+    AnimatedChapterDrumHeadWidget* head = nullptr;
+    rec.drumHead = [&head](const QString& coverArt, bool passed) -> QWidget* {
+        head = new AnimatedChapterDrumHeadWidget(coverArt, passed);
+        return head;
+    };
+    PlayAlongSummaryScreen& passed = open(summary(0.9, ChapterLevel::challenging), points());
+    ASSERT_NE(head, nullptr);
+    ASSERT_EQ(passed.rewardHeader(), head);
+    advance(AnimatedChapterDrumHeadWidget::startDelayMs + AnimatedChapterDrumHeadWidget::turnMs / 4);
+    QCoreApplication::processEvents();
+    EXPECT_GT(head->animationValue(), 0);
+    EXPECT_LT(head->animationValue(), 0.5);
+    EXPECT_FALSE(head->earnedLookShown()) << "the grey head for the first half turn";
+    save(passed, "summary-passed-challenging-mid-turn");
+    advance(1400); // the turn and the grade bar
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(head->animationValue(), 1);
+    EXPECT_TRUE(head->earnedLookShown());
+    save(passed, "summary-passed-challenging-turned");
+    ImageLoader::drumHeadMask().reset();
 }
 
 TEST_F(SummaryScreenTest, RetryTappedTwiceStartsOneRunInTheSummarysPlace)
@@ -397,4 +434,39 @@ TEST_F(SummaryScreenTest, AChangeOfLanguageWhileTheSummaryIsOpenReadsItsTextsAga
     EXPECT_GT(page.timingPanel()->panel()->bodyHeight(), 0);
     EXPECT_EQ(page.timingPanel()->findChild<QLabel*>("totalNotes")->text(), german.totalNotes(48));
     save(page, "summary-german");
+}
+
+TEST_F(SummaryScreenTest, TheCoursePagesStatisticsShowTheSummarysPanelsAlwaysOpenWithTheirInfoButtons)
+{
+    PlayAlongSummaryScreen::install();
+    CoursePageHooks& hooks = CoursePageHooks::shared();
+    QStringList asked;
+    const CoursePageHooks::OpenTooltip open = [&](QWidget* anchor, QString title, QString) {
+        EXPECT_NE(anchor, nullptr);
+        asked << title;
+    };
+    const NoteHighwaySummary run = summary(0.7, ChapterLevel::basic);
+    const AppLocalizations& texts = AppLocalization::instance();
+
+    auto* dynamics = qobject_cast<SummaryDynamicConsistencyWidget*>(hooks.dynamicsPanel(&root, *run.dynamicConsistency, open));
+    ASSERT_NE(dynamics, nullptr);
+    EXPECT_FALSE(dynamics->graphForm()) << "the ring form";
+    EXPECT_NE(dynamics->ring(), nullptr);
+    auto* timing = qobject_cast<SummaryTimingWidget*>(hooks.timingPanel(&root, run.timingAccuracy, open));
+    ASSERT_NE(timing, nullptr);
+    auto* progress = qobject_cast<SummaryProgressWidget*>(hooks.progressGraph(&root, points(), true, open));
+    ASSERT_NE(progress, nullptr);
+    for (SummaryPanel* panel : { dynamics->panel(), timing->panel(), progress->panel() })
+    {
+        EXPECT_TRUE(panel->expanded());
+        ASSERT_NE(panel->infoButton(), nullptr);
+        panel->infoButton()->click();
+    }
+    EXPECT_EQ(asked, (QStringList { texts.dynamicConsistencyTitle(), texts.timingAccuracyTitle(), texts.progressTitle() }));
+
+    auto* rods = qobject_cast<ChapterTensionRodsWidget*>(hooks.tensionRodsRating(&root, 2));
+    ASSERT_NE(rods, nullptr);
+    EXPECT_EQ(rods->tensionRods(), 2);
+    CoursePageHooks::reset();
+    PlayAlongScreenHooks::shared().summaryScreen = {};
 }
