@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 TEST(ClassroomRulesTest, TileStatusCountsWholeDaysSinceLastSeen)
 {
     const AppLocalizationsEn texts;
