@@ -15,6 +15,7 @@
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
+#include "screens/settings/SettingsPages.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/analytics/CrashReporter.h"
@@ -115,6 +116,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     PlayAlongScreen::installSidePanelHooks();
     PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
     DialogHooks::install();
+    SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();
     PlayAlongSummaryScreen::install();

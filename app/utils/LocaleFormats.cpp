@@ -8,6 +8,8 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <QTimeZone>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -91,4 +93,10 @@ int LocaleFormats::firstDayOfWeek(const QLocale& locale)
 QString LocaleFormats::systemTimeZoneName()
 {
     return QString::fromUtf8(QTimeZone::systemTimeZoneId());
+}
+
+QString LocaleFormats::numericDate(const QDate& date, const QLocale& locale)
+{
+    // Midnight in UTC, formatted in UTC: the day never moves with the machine's zone.
+    return dateWithSkeleton(QDateTime(date, QTime(0, 0), QTimeZone::utc()), QStringLiteral("yMd"), locale, QTimeZone::utc());
 }

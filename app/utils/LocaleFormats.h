@@ -26,4 +26,7 @@ public:
     static int firstDayOfWeek(const QLocale& locale);
     // The IANA name of the system's time zone ("Europe/Berlin").
     static QString systemTimeZoneName();
+    // A calendar date in the language's numeric pattern for the skeleton "yMd" ("5/17/1995" in English). The
+    // date is shown as given, whatever the local zone.
+    static QString numericDate(const QDate& date, const QLocale& locale);
 };

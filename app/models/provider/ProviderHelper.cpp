@@ -5,6 +5,7 @@
 #include "AssignmentModel.h"
 #include "AudioModel.h"
 #include "AudioTarget.h"
+#include "CacheModel.h"
 #include "ClassroomModel.h"
 #include "CourseModel.h"
 #include "DeviceServices.h"
@@ -58,7 +59,7 @@
 //  25 SkillTagFilterModel     at first read
 //  26 HomeworkModel           at first read
 //  27 LanguageModel           at first read
-//  28 CacheModel              at first read                                            -- to come
+//  28 CacheModel              at first read
 //  29 AppearanceModel         at start
 //  30 MenuHandler             at first read (the host menu's commands)
 QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options options)
@@ -127,6 +128,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideLazily<SkillTagFilterModel>([] { return std::make_unique<SkillTagFilterModel>(); });
     providers->provideLazily<HomeworkModel>([] { return std::make_unique<HomeworkModel>(); });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
+    providers->provideLazily<CacheModel>([] { return std::make_unique<CacheModel>(); });
     providers->provide(std::move(appearanceModel));
     providers->provideLazilyAs<MenuTarget>(
         std::function<std::unique_ptr<MenuHandler>()>([] { return std::make_unique<MenuHandler>(); }));

@@ -15,8 +15,8 @@
 #include "utils/navigation/DismissibleDialogRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/dialogs/ConfirmationDialogs.h"
+#include "widgets/elements/TambrixPicker.h"
 
-#include <QComboBox>
 #include <QUrl>
 
 #include <map>
@@ -73,13 +73,7 @@ SettingsHooks applicationHooks()
     hooks.openFaq = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/faq")); };
     hooks.sendSupportEmail = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/contact")); };
     hooks.makePicker = [](QStringList entries, QString current, std::function<void(QString)> onChosen) -> QWidget* {
-        // A plain drop-down stands in until the application's own picker exists.
-        auto* picker = new QComboBox;
-        picker->setObjectName(QStringLiteral("pickerPlaceholder"));
-        picker->addItems(entries);
-        picker->setCurrentText(current);
-        QObject::connect(picker, &QComboBox::textActivated, picker, [onChosen = std::move(onChosen)](const QString& text) { onChosen(text); });
-        return picker;
+        return new TambrixPicker(std::move(entries), current, [onChosen = std::move(onChosen)](const QString& text) { onChosen(text); });
     };
     hooks.reloadContent = [](bool verified) -> QCoro::Task<> {
         if (verified)

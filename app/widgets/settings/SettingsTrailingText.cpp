@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 SettingsTrailingText::SettingsTrailingText(const QString& text, QWidget* parent) : QWidget(parent), fullText(text)
 {
     setFont(Theme::text(Theme::TextRole::bodyLarge).font());
@@ -24,7 +26,8 @@ QString SettingsTrailingText::shownText() const { return fontMetrics().elidedTex
 
 QSize SettingsTrailingText::sizeHint() const
 {
-    return { fontMetrics().horizontalAdvance(fullText), fontMetrics().height() };
+    // Rounded up: a width cut to whole points would elide a text that just fits.
+    return { int(std::ceil(QFontMetricsF(font()).horizontalAdvance(fullText))) + 1, fontMetrics().height() };
 }
 
 QSize SettingsTrailingText::minimumSizeHint() const { return { 0, fontMetrics().height() }; }

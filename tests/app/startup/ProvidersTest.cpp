@@ -2,6 +2,7 @@
 #include "StartupFixture.h"
 
 #include "models/provider/AppearanceModel.h"
+#include "models/provider/CacheModel.h"
 #include "models/provider/LanguageModel.h"
 #include "models/provider/ProviderHelper.h"
 #include "models/provider/UserModel.h"
@@ -53,11 +54,12 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     EXPECT_EQ(providers->names(),
         QStringList({ "UserModel", "DrumKitModel", "OnboardingModel", "VolumeModel", "TabBarModel", "AudioModel", "StitchingModel", "NotesModel", "AnimatedImageModel", "HoverModel",
             "SongLoadingModel", "CourseModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
-            "SensorsModel", "ClassroomModel", "SkillTagFilterModel", "HomeworkModel", "LanguageModel", "AppearanceModel", "MenuHandler" }))
+            "SensorsModel", "ClassroomModel", "SkillTagFilterModel", "HomeworkModel", "LanguageModel", "CacheModel", "AppearanceModel", "MenuHandler" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());
     EXPECT_FALSE(providers->isBuilt<LanguageModel>());
+    EXPECT_FALSE(providers->isBuilt<CacheModel>());
 
     Providers::install(std::move(providers));
     LanguageModel& language = Providers::of<LanguageModel>();
