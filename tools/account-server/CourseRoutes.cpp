@@ -31,8 +31,10 @@ const char* levelFolder(const std::string& level)
     return nullptr;
 }
 
+} // namespace
+
 // A course cover of our own: a 320 × 144 diagonal blend in the course's two colours, as a 24-bit BMP.
-std::string coverImage(long long courseId)
+std::string DemoCourses::coverPicture(long long courseId)
 {
     const int width = 320;
     const int height = 144;
@@ -66,7 +68,6 @@ std::string coverImage(long long courseId)
     return bmp;
 }
 
-} // namespace
 
 void addCourseRoutes(Router& router, DemoState& state, DemoCourses& courses)
 {
@@ -86,7 +87,7 @@ void addCourseRoutes(Router& router, DemoState& state, DemoCourses& courses)
         const auto id = number(call.params[0]);
         if (!id || !courses.course(*id))
             return Reply::error(404, "course-not-found");
-        return Reply { 200, coverImage(*id), "image/bmp" };
+        return Reply { 200, DemoCourses::coverPicture(*id), "image/bmp" };
     });
     // Our own album art for course 5's chapters: the course cover's blend in the chapter's colours.
     router.add("GET", "/courses/{}/chapters/{}/album-art", false, [&courses](Call& call) {
@@ -94,7 +95,7 @@ void addCourseRoutes(Router& router, DemoState& state, DemoCourses& courses)
         const auto chapterId = number(call.params[1]);
         if (!courseId || !chapterId || !courses.chapter(*courseId, *chapterId))
             return Reply::error(404, "not-found");
-        return Reply { 200, coverImage(*chapterId), "image/bmp" };
+        return Reply { 200, DemoCourses::coverPicture(*chapterId), "image/bmp" };
     });
     router.add("GET", "/courses/{}/chapters/{}", false, [&courses](Call& call) {
         const auto courseId = number(call.params[0]);

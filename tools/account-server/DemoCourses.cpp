@@ -225,7 +225,23 @@ Json DemoCourses::electronicDrumKits() const
         for (const auto& [part, note] : padNotes)
             presets.push_back({ { "id", id++ }, { "deviceName", device }, { "manufacturerName", "Demo Percussion" },
                 { "assignmentPartId", part }, { "midiNote", note } });
+    // A preset without a maker, and one whose names hold "/" (the client encodes them as one path segment).
+    for (const auto& [part, note] : padNotes)
+    {
+        presets.push_back({ { "id", id++ }, { "deviceName", "Pad Brick" }, { "manufacturerName", nullptr },
+            { "assignmentPartId", part }, { "midiNote", note } });
+        presets.push_back({ { "id", id++ }, { "deviceName", "Session 5/7" }, { "manufacturerName", "Beat/Works" },
+            { "assignmentPartId", part }, { "midiNote", note } });
+    }
     return presets;
+}
+
+bool DemoCourses::hasElectronicDrumKit(const std::string& manufacturer, const std::string& device) const
+{
+    for (const Json& preset : electronicDrumKits())
+        if (preset["manufacturerName"].is_string() && preset["manufacturerName"] == manufacturer && preset["deviceName"] == device)
+            return true;
+    return false;
 }
 
 std::optional<std::string> DemoCourses::songFile(const std::string& relativePath) const

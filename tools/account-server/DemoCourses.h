@@ -44,6 +44,10 @@ public:
     Json tooltips() const;
     Json skillTags() const;
     Json electronicDrumKits() const;
+    // A picture of our own: a 320 × 144 diagonal blend in two colours drawn from the seed, as a 24-bit BMP.
+    static std::string coverPicture(long long seed);
+    // Whether a preset of that maker and model is served (its picture exists).
+    bool hasElectronicDrumKit(const std::string& manufacturer, const std::string& device) const;
 
     // The bytes of a song file below the song folder, or none; the path holds only known parts.
     std::optional<std::string> songFile(const std::string& relativePath) const;

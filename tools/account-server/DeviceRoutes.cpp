@@ -6,6 +6,12 @@ namespace double_server {
 void addDeviceRoutes(Router& router, DemoCourses& courses)
 {
     router.add("GET", "/electronic-drum-kits", false, [&courses](Call&) { return Reply::json(courses.electronicDrumKits()); });
+    // The drum module's picture, for the presets the double serves (the path's segments arrive decoded).
+    router.add("GET", "/electronic-drum-kits/{}/{}", false, [&courses](Call& call) {
+        if (!courses.hasElectronicDrumKit(call.params[0], call.params[1]))
+            return Reply::error(404, "not-found");
+        return Reply { 200, DemoCourses::coverPicture(static_cast<long long>(call.params[1].size() * 7 + call.params[0].size())), "image/bmp" };
+    });
     router.add("POST", "/electronic-drum-kits/connect", true, [&courses](Call& call) {
         const Json body = call.json();
         if (!body.is_object() || !body.contains("midiDeviceName") || !body["midiDeviceName"].is_string())

@@ -1,12 +1,15 @@
 #include "OnboardingPicturePainter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -408,13 +411,300 @@ void connectedSensor(QPainter& p, QSizeF s)
     p.drawRoundedRect(QRectF(42 * u, 58 * u, 16 * u, 6 * u), 3 * u, 3 * u);
 }
 
+
+// The electronic-kit wizard's steps.
+
+// A USB Type-B plug (square end) and, at the other end of the cable, a flat Type-A plug.
+void usbPlug(QPainter& p, QPointF centre, qreal scale, bool typeB)
+{
+    p.save();
+    p.translate(centre);
+    p.scale(scale, scale);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF2F3237));
+    p.drawRoundedRect(QRectF(-40, -70, 80, 110), 14, 14);
+    p.setBrush(QColor(0xFFB9BEC5));
+    if (typeB)
+    {
+        QPainterPath head;
+        head.moveTo(-26, 40);
+        head.lineTo(-26, 70);
+        head.lineTo(-16, 84);
+        head.lineTo(16, 84);
+        head.lineTo(26, 70);
+        head.lineTo(26, 40);
+        head.closeSubpath();
+        p.drawPath(head);
+    }
+    else
+        p.drawRect(QRectF(-30, 40, 60, 50));
+    p.restore();
+}
+
+void cableCurve(QPainter& p, QPointF from, QPointF to, QPointF bend)
+{
+    QPainterPath cable(from);
+    cable.quadTo(bend, to);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(QColor(0xFF2F3237), 18));
+    p.drawPath(cable);
+}
+
+void drumModule(QPainter& p, QRectF box)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF303338));
+    p.drawRoundedRect(box, 24, 24);
+    p.setBrush(blue);
+    p.drawRoundedRect(QRectF(box.left() + box.width() * 0.08, box.top() + box.height() * 0.14, box.width() * 0.45,
+                          box.height() * 0.32), 8, 8);
+    p.setBrush(red);
+    p.drawEllipse(QPointF(box.right() - box.width() * 0.16, box.top() + box.height() * 0.3), box.height() * 0.1, box.height() * 0.1);
+    for (int knob = 0; knob < 4; ++knob)
+    {
+        p.setBrush(steel);
+        p.drawEllipse(QPointF(box.left() + box.width() * (0.15 + knob * 0.2), box.bottom() - box.height() * 0.25),
+            box.height() * 0.08, box.height() * 0.08);
+    }
+    // The USB Type-B port on its side.
+    p.setBrush(QColor(0xFF15171A));
+    p.drawRect(QRectF(box.right() - 10, box.center().y() - 16, 12, 32));
+}
+
+void bluetoothMark(QPainter& p, QPointF centre, qreal size)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(blue);
+    p.drawEllipse(centre, size, size);
+    QPainterPath rune;
+    const qreal u = size / 2.4;
+    rune.moveTo(centre + QPointF(-u, -u * 0.9));
+    rune.lineTo(centre + QPointF(u, u * 0.9));
+    rune.lineTo(centre + QPointF(0, u * 1.8));
+    rune.lineTo(centre + QPointF(0, -u * 1.8));
+    rune.lineTo(centre + QPointF(u, -u * 0.9));
+    rune.lineTo(centre + QPointF(-u, u * 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(Qt::white, size * 0.16));
+    p.drawPath(rune);
+}
+
+void cablePicture(QPainter& p, QSizeF s)
+{
+    softBackdrop(p, s, QColor(0xFFF4F6F8), QColor(0xFFE2E6EB));
+    cableCurve(p, QPointF(s.width() * 0.3, s.height() * 0.55), QPointF(s.width() * 0.7, s.height() * 0.45),
+        QPointF(s.width() * 0.5, s.height() * 1.1));
+    usbPlug(p, QPointF(s.width() * 0.3, s.height() * 0.42), 1.6, true);
+    usbPlug(p, QPointF(s.width() * 0.7, s.height() * 0.32), 1.4, false);
+}
+
+void usbPicture(QPainter& p, QSizeF s)
+{
+    softBackdrop(p, s, QColor(0xFFF4F6F8), QColor(0xFFE2E6EB));
+    drumModule(p, QRectF(s.width() * 0.18, s.height() * 0.3, s.width() * 0.42, s.height() * 0.4));
+    cableCurve(p, QPointF(s.width() * 0.72, s.height() * 0.5), QPointF(s.width() * 0.95, s.height() * 0.9),
+        QPointF(s.width() * 0.9, s.height() * 0.5));
+    p.save();
+    p.translate(s.width() * 0.68, s.height() * 0.5);
+    p.rotate(90);
+    usbPlug(p, QPointF(0, 0), 1.2, true);
+    p.restore();
+}
+
+void computerPicture(QPainter& p, QSizeF s)
+{
+    softBackdrop(p, s, QColor(0xFFF4F6F8), QColor(0xFFE2E6EB));
+    laptop(p, QPointF(s.width() * 0.62, s.height() * 0.52), 1.1, false);
+    drumModule(p, QRectF(s.width() * 0.08, s.height() * 0.58, s.width() * 0.24, s.height() * 0.24));
+    cableCurve(p, QPointF(s.width() * 0.32, s.height() * 0.7), QPointF(s.width() * 0.42, s.height() * 0.72),
+        QPointF(s.width() * 0.37, s.height() * 0.9));
+}
+
+void bluetoothPicture(QPainter& p, QSizeF s)
+{
+    softBackdrop(p, s, QColor(0xFFF1F5FA), QColor(0xFFDCE6F1));
+    drumModule(p, QRectF(s.width() * 0.25, s.height() * 0.3, s.width() * 0.5, s.height() * 0.42));
+    bluetoothMark(p, QPointF(s.width() * 0.72, s.height() * 0.28), s.height() * 0.09);
+}
+
+void pairingPicture(QPainter& p, QSizeF s)
+{
+    softBackdrop(p, s, QColor(0xFFF1F5FA), QColor(0xFFDCE6F1));
+    laptop(p, QPointF(s.width() * 0.64, s.height() * 0.54), 1.0, false);
+    drumModule(p, QRectF(s.width() * 0.06, s.height() * 0.5, s.width() * 0.26, s.height() * 0.26));
+    p.setBrush(Qt::NoBrush);
+    for (int wave = 1; wave <= 3; ++wave)
+    {
+        p.setPen(roundPen(QColor(0, 127, 213, 200 - wave * 45), 8));
+        const qreal r = wave * s.height() * 0.06;
+        p.drawArc(QRectF(QPointF(s.width() * 0.36, s.height() * 0.6) - QPointF(r, r), QSizeF(2 * r, 2 * r)), -45 * 16, 90 * 16);
+    }
+    bluetoothMark(p, QPointF(s.width() * 0.44, s.height() * 0.3), s.height() * 0.07);
+}
+
+void wizardKit(QPainter& p, QSizeF s)
+{
+    electronicKit(p, QPointF(s.width() * 0.45, s.height() * 0.5), std::min(s.width() / 900, s.height() / 640));
+}
+
+// The guided hit test's top-down kit.
+
+void topDownCircle(QPainter& p, QSizeF s)
+{
+    QRadialGradient floor(QPointF(s.width() / 2, s.height() / 2), s.width() / 2);
+    floor.setColorAt(0, QColor(0xFFE9EDF1));
+    floor.setColorAt(0.9, QColor(0xFFD9DEE4));
+    floor.setColorAt(1, QColor(0x00D9DEE4));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(floor);
+    p.drawEllipse(QRectF(QPointF(), s));
+}
+
+void topDownDrum(QPainter& p, QSizeF s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(QPointF(), s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFFB3122F));
+    p.drawEllipse(box);
+    p.setBrush(steel);
+    p.drawEllipse(box.adjusted(s.width() * 0.05, s.height() * 0.05, -s.width() * 0.05, -s.height() * 0.05));
+    QRadialGradient head(box.center() - QPointF(s.width() * 0.1, s.height() * 0.1), s.width() * 0.5);
+    head.setColorAt(0, QColor(0xFFFFFFFF));
+    head.setColorAt(1, QColor(0xFFE6E1D6));
+    p.setBrush(head);
+    p.drawEllipse(box.adjusted(s.width() * 0.09, s.height() * 0.09, -s.width() * 0.09, -s.height() * 0.09));
+    for (int lug = 0; lug < 8; ++lug)
+    {
+        const qreal a = lug * M_PI / 4;
+        p.setBrush(QColor(0xFFDADDE1));
+        p.drawEllipse(box.center() + QPointF(std::cos(a), std::sin(a)) * s.width() * 0.475, s.width() * 0.025, s.width() * 0.025);
+    }
+}
+
+void topDownCymbal(QPainter& p, QSizeF s, int grooves)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(QPointF(), s);
+    QRadialGradient bronze(box.center(), s.width() / 2);
+    bronze.setColorAt(0, QColor(0xFFF5D889));
+    bronze.setColorAt(0.15, QColor(0xFFC99A3B));
+    bronze.setColorAt(0.2, QColor(0xFFE8C46A));
+    bronze.setColorAt(1, QColor(0xFFB8862B));
+    p.setPen(Qt::NoPen);
+    p.setBrush(bronze);
+    p.drawEllipse(box);
+    p.setBrush(Qt::NoBrush);
+    for (int groove = 1; groove <= grooves; ++groove)
+    {
+        p.setPen(QPen(QColor(120, 80, 20, 50), 2));
+        const qreal inset = s.width() * 0.5 * groove / (grooves + 1);
+        p.drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF5D6167));
+    p.drawEllipse(box.center(), s.width() * 0.03, s.width() * 0.03);
+}
+
+void stickPicture(QPainter& p, QSizeF s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    stick(p, QPointF(s.width() / 2, s.width() * 0.5), QPointF(s.width() / 2, s.height()), s.width() * 0.9);
+    // The sensor in the stick's end.
+    p.setBrush(QColor(0xFF2F3237));
+    p.drawRoundedRect(QRectF(s.width() * 0.05, s.height() * 0.82, s.width() * 0.9, s.height() * 0.16), 4, 4);
+    p.setBrush(red);
+    p.drawEllipse(QPointF(s.width() / 2, s.height() * 0.87), s.width() * 0.12, s.width() * 0.12);
+}
+
+// One stick's progress: eight segments, the first `filled` lit in the stick's colour.
+void progressBar(QPainter& p, QSizeF s, int filled, const QColor& colour)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const qreal gap = s.width() * 0.03;
+    const qreal segment = (s.width() - gap * 7) / 8;
+    for (int index = 0; index < 8; ++index)
+    {
+        p.setBrush(index < filled ? colour : QColor(0xFFDADDE1));
+        p.drawRoundedRect(QRectF(index * (segment + gap), 0, segment, s.height()), s.height() / 2, s.height() / 2);
+    }
+}
+
+void midiSetupButton(QPainter& p, QSizeF s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(QPointF(), s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF55595F));
+    p.drawEllipse(box.adjusted(4, 4, -4, -4));
+    QRadialGradient face(box.center() - QPointF(s.width() * 0.12, s.height() * 0.12), s.width() * 0.55);
+    face.setColorAt(0, QColor(0xFF4A4D52));
+    face.setColorAt(1, padBlack);
+    p.setBrush(face);
+    p.drawEllipse(box.adjusted(s.width() * 0.08, s.height() * 0.08, -s.width() * 0.08, -s.height() * 0.08));
+}
+
+void drumHit(QPainter& p, QSizeF s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    stick(p, QPointF(s.width() * 0.3, s.height() * 0.62), QPointF(s.width() * 0.95, s.height() * 0.05), s.width() * 0.1);
+    p.setPen(roundPen(QColor(0xFFFF7F00), s.width() * 0.05));
+    for (int ray = 0; ray < 5; ++ray)
+    {
+        const qreal a = M_PI * (0.55 + ray * 0.22);
+        const QPointF centre(s.width() * 0.28, s.height() * 0.66);
+        p.drawLine(centre + QPointF(std::cos(a), std::sin(a)) * s.width() * 0.14,
+            centre + QPointF(std::cos(a), std::sin(a)) * s.width() * 0.26);
+    }
+}
+
+void roundIcon(QPainter& p, QSizeF s, const std::function<void(QPainter&, QRectF)>& glyph, const QColor& fill)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(QPointF(), s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(box);
+    glyph(p, box.adjusted(s.width() * 0.25, s.height() * 0.25, -s.width() * 0.25, -s.height() * 0.25));
+}
+
+void pencil(QPainter& p, QRectF r)
+{
+    p.setPen(roundPen(Qt::white, r.width() * 0.16));
+    p.drawLine(r.bottomLeft() + QPointF(r.width() * 0.1, -r.height() * 0.1), r.topRight() + QPointF(-r.width() * 0.1, r.height() * 0.1));
+    p.drawLine(r.bottomLeft() + QPointF(r.width() * 0.1, -r.height() * 0.1), r.bottomLeft() + QPointF(r.width() * 0.35, -r.height() * 0.1));
+}
+
+void cross(QPainter& p, QRectF r)
+{
+    p.setPen(roundPen(Qt::white, r.width() * 0.16));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomLeft());
+}
+
+void undoArrow(QPainter& p, QRectF r)
+{
+    p.setPen(roundPen(Qt::white, r.width() * 0.16));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(r.left() + r.width() * 0.15, r.top() + r.height() * 0.4);
+    arc.cubicTo(r.left() + r.width() * 0.5, r.top(), r.right() + r.width() * 0.2, r.top() + r.height() * 0.5,
+        r.left() + r.width() * 0.6, r.bottom());
+    p.drawPath(arc);
+    p.drawLine(QPointF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.4), QPointF(r.left() + r.width() * 0.1, r.top()));
+    p.drawLine(QPointF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.4), QPointF(r.left() + r.width() * 0.5, r.top() + r.height() * 0.45));
+}
+
 } // namespace
 
 OnboardingPicturePainter::OnboardingPicturePainter(QString outputRoot) : root(std::move(outputRoot)) {}
 
 void OnboardingPicturePainter::write(const QString& path, QSize pixels, const Draw& draw) const
 {
-    const bool jpeg = path.endsWith(".jpeg");
+    const bool jpeg = path.endsWith(".jpeg") || path.endsWith(".jpg");
+    const bool webp = path.endsWith(".webp");
     QImage image(pixels, jpeg ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(jpeg ? Qt::white : Qt::transparent);
     QPainter painter(&image);
@@ -422,7 +712,7 @@ void OnboardingPicturePainter::write(const QString& path, QSize pixels, const Dr
     painter.end();
     const QString file = root + "/" + path;
     QDir().mkpath(QFileInfo(file).path());
-    if (!image.save(file, jpeg ? "JPEG" : "PNG", jpeg ? 88 : -1))
+    if (!image.save(file, jpeg ? "JPEG" : webp ? "WEBP" : "PNG", jpeg ? 88 : webp ? 90 : -1))
         throw std::runtime_error("cannot write " + file.toStdString());
 }
 
@@ -438,4 +728,36 @@ void OnboardingPicturePainter::writeAll() const
     write(folder + "electronic-drum-onboarding.png", QSize(240, 240), electronicKitCard);
     write(folder + "no-device-onboarding.png", QSize(240, 240), noDeviceCard);
     write("assets/images/connection/connected-korvanta-big.png", QSize(300, 300), connectedSensor);
+
+    write(folder + "onboarding-cable-desktop.jpg", mediaPixels, cablePicture);
+    write(folder + "onboarding-usb-desktop.jpg", mediaPixels, usbPicture);
+    write(folder + "onboarding-macbook.jpg", mediaPixels, computerPicture);
+    write(folder + "onboarding-bluetooth-desktop.jpg", mediaPixels, bluetoothPicture);
+    write(folder + "onboarding-bluetooth-pairing-desktop.jpg", mediaPixels, pairingPicture);
+    write(folder + "onboarding-electronic-kit.png", mediaPixels, wizardKit);
+    write("assets/images/hardware/electronic-kit.png", QSize(900, 640), wizardKit);
+    write("assets/images/hardware/midi-setup-button.png", QSize(300, 300), midiSetupButton);
+    write("assets/images/hardware/setup-drum-hit.png", QSize(160, 160), drumHit);
+    const auto icon = [](std::function<void(QPainter&, QRectF)> glyph, QColor fill) {
+        return [glyph, fill](QPainter& p, QSizeF s) { roundIcon(p, s, glyph, fill); };
+    };
+    write("assets/images/general/edit-button.png", QSize(88, 88), icon(pencil, blue));
+    write("assets/images/general/cancel-button.png", QSize(88, 88), icon(cross, ink));
+    write("assets/images/general/clear-text-button.png", QSize(60, 60), icon(cross, QColor(0xFFB0B4BA)));
+    write("assets/images/connection/edit.png", QSize(42, 42), icon(pencil, ink));
+    write("assets/images/connection/undo.png", QSize(42, 42), icon(undoArrow, ink));
+
+    write(folder + "background-circle.webp", QSize(944, 944), topDownCircle);
+    write(folder + "onboarding-snare.png", QSize(340, 340), topDownDrum);
+    write(folder + "onboarding-hihat.png", QSize(380, 380), [](QPainter& p, QSizeF s) { topDownCymbal(p, s, 3); });
+    write(folder + "onboarding-ride.png", QSize(500, 500), [](QPainter& p, QSizeF s) { topDownCymbal(p, s, 6); });
+    write(folder + "onboarding-crash.png", QSize(400, 400), [](QPainter& p, QSizeF s) { topDownCymbal(p, s, 4); });
+    write(folder + "korvanta-stick.png", QSize(48, 520), stickPicture);
+    for (int filled = 0; filled <= 8; ++filled)
+    {
+        write(QStringLiteral("assets/images/progress/progress-bar-left-%1.png").arg(filled), QSize(240, 24),
+            [filled](QPainter& p, QSizeF s) { progressBar(p, s, filled, QColor(0xFF007FD5)); });
+        write(QStringLiteral("assets/images/progress/progress-bar-right-%1.png").arg(filled), QSize(240, 24),
+            [filled](QPainter& p, QSizeF s) { progressBar(p, s, filled, QColor(0xFF2F8400)); });
+    }
 }

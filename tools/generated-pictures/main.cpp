@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&list);
     out << "<RCC>\n  <qresource prefix=\"/\">\n";
-    QDirIterator files(root, { "*.png", "*.webp", "*.jpeg" }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root, { "*.png", "*.webp", "*.jpeg", "*.jpg" }, QDir::Files, QDirIterator::Subdirectories);
     QStringList paths;
     while (files.hasNext())
         paths << QDir(root).relativeFilePath(files.next());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // The pads of the electronic-kit set-up wizard, in the order the wizard asks for them.
 enum class AssignmentType
@@ -21,5 +22,5 @@ enum class AssignmentType
 inline int assignmentPartId(AssignmentType type)
 {
     constexpr std::array<int, 10> partIds { 12, 11, 3, 0, 2, 13, 14, 15, 8, 5 };
-    return partIds[static_cast<size_t>(type)];
+    return partIds[static_cast<std::size_t>(type)];
 }

@@ -436,6 +436,24 @@ QCoro::Task<> SensorsModel::removeAssignments(ElectronicDrumKitModel* electronic
     emit changed();
 }
 
+std::vector<Assignment> SensorsModel::ownAssignments() const
+{
+    if (list.empty())
+        return {};
+    try
+    {
+        std::vector<Assignment> rows = AssignmentDatabaseService::fetchAssignments(list.front().displayName, false);
+        // Copies of a preset name the preset they came from; the own set-up's rows do not.
+        std::erase_if(rows, [](const Assignment& row) { return row.originalPresetName.has_value(); });
+        return rows;
+    }
+    catch (const std::exception& error)
+    {
+        qWarning() << "Could not read the own set-up:" << error.what();
+        return {};
+    }
+}
+
 void SensorsModel::assignMatch(const DeviceName& preset)
 {
     if (list.empty())

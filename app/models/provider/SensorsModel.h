@@ -67,6 +67,9 @@ public:
     QCoro::Task<> insertAssignments(const NotesPerPad& notesPerPad, ElectronicDrumKitModel* electronicDrumKit);
     QCoro::Task<> removeAssignments(ElectronicDrumKitModel* electronicDrumKit);
     void assignMatch(const DeviceName& preset);
+    // The stored rows of the user's own set-up of the first listed device: empty while it plays a preset's
+    // copy, has nothing stored or nothing is listed.
+    std::vector<Assignment> ownAssignments() const;
 
     // One entry per device: ports whose identifiers share their first word become their first port, named by
     // the common beginning of their names.

@@ -8,7 +8,7 @@ ElectronicDrumKitResponse ElectronicDrumKitResponse::fromJson(const nlohmann::or
     reader.requiredInt("id"); // checked, not kept: the stored row gets its own id
     ElectronicDrumKitResponse preset;
     preset.deviceName = reader.requiredString("deviceName");
-    preset.manufacturerName = reader.requiredString("manufacturerName");
+    preset.manufacturerName = reader.optionalString("manufacturerName");
     preset.assignmentPartId = static_cast<int>(reader.requiredInt("assignmentPartId"));
     preset.midiNote = static_cast<int>(reader.requiredInt("midiNote"));
     return preset;

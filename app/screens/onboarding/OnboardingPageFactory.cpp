@@ -1,5 +1,6 @@
 #include "OnboardingPageFactory.h"
 
+#include "ElectronicKitCable1Screen.h"
 #include "OnboardingNavigation.h"
 #include "OnboardingPlaceholderPage.h"
 
@@ -19,15 +20,15 @@ OnboardingPageFactory::ConnectionScreens& connectionScreens()
     return presenter;
 }
 
-const char* placeholderName(OnboardingPageFactory::Page page)
+QWidget* builtIn(OnboardingPageFactory::Page page)
 {
     using Page = OnboardingPageFactory::Page;
     switch (page)
     {
     case Page::electronicKitCable1:
-        return "electronicKitCable1Placeholder";
+        return new ElectronicKitCable1Screen;
     }
-    return "onboardingPlaceholder";
+    return new OnboardingPlaceholderPage(QStringLiteral("onboardingPlaceholder"));
 }
 
 } // namespace
@@ -44,7 +45,7 @@ QWidget* OnboardingPageFactory::create(Page page)
 {
     if (const auto found = factories().find(page); found != factories().end())
         return found->second();
-    return new OnboardingPlaceholderPage(QString::fromLatin1(placeholderName(page)));
+    return builtIn(page);
 }
 
 void OnboardingPageFactory::installConnectionScreens(ConnectionScreens presenter)

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// The onboarding flow's pages that other areas build (the electronic-kit wizard). Each area installs its page here; until
-// then the flow opens a labelled placeholder page in its place.
+// The onboarding flow's pages that tests or other areas put in place of the built-in ones (the electronic-kit
+// wizard's first page).
 class OnboardingPageFactory
 {
 public:
@@ -15,7 +15,7 @@ public:
     };
     using Factory = std::function<QWidget*()>;
 
-    // An empty factory restores the placeholder.
+    // An empty factory restores the built-in page.
     static void install(Page page, Factory factory);
     static QWidget* create(Page page);
 

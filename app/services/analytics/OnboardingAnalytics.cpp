@@ -61,3 +61,9 @@ void OnboardingAnalytics::fingerDrummingBackTapped() { send("ob_finger_drumming_
 void OnboardingAnalytics::howToFingerDrumPresented() { send("ob_how_to_finger_drum_presented"); }
 void OnboardingAnalytics::howToFingerDrumContinueTapped() { send("ob_how_to_finger_drum_continue_tapped"); }
 void OnboardingAnalytics::howToFingerDrumBackTapped() { send("ob_how_to_finger_drum_back_tapped"); }
+
+void OnboardingAnalytics::cableScreen1Presented() { send("ob_cable_screen_1_presented"); }
+void OnboardingAnalytics::bluetoothScreen1Presented() { send("ob_bt_screen_1_presented"); }
+void OnboardingAnalytics::bluetoothScreen2Presented() { send("ob_bt_screen_2_presented"); }
+void OnboardingAnalytics::searchEKitTapped() { send("ob_search_e_kit_tapped"); }
+void OnboardingAnalytics::searchEKitChanged() { send("ob_search_e_kit_changed"); }

@@ -38,4 +38,10 @@ public:
     static void howToFingerDrumPresented();
     static void howToFingerDrumContinueTapped();
     static void howToFingerDrumBackTapped();
+
+    static void cableScreen1Presented();
+    static void bluetoothScreen1Presented();
+    static void bluetoothScreen2Presented();
+    static void searchEKitTapped();
+    static void searchEKitChanged();
 };

@@ -12,10 +12,26 @@ QString ApiPaths::segment(const QString& text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-QUrl ApiPaths::albumArt(qint64 courseId, qint64 chapterId)
+namespace {
+
+QString serverRoot()
 {
     QString root = ApiClient::serverUrl(ApiClient::environment()).toString(QUrl::FullyEncoded);
     while (root.endsWith('/'))
         root.chop(1);
-    return QUrl(root + "/courses/" + segment(courseId) + "/chapters/" + segment(chapterId) + "/album-art");
+    return root;
+}
+
+} // namespace
+
+QUrl ApiPaths::albumArt(qint64 courseId, qint64 chapterId)
+{
+    return QUrl(serverRoot() + "/courses/" + segment(courseId) + "/chapters/" + segment(chapterId) + "/album-art");
+}
+
+QUrl ApiPaths::electronicKitPicture(const QString& manufacturer, const QString& device)
+{
+    // Read strictly as encoded, so an encoded "/" stays inside its segment.
+    return QUrl::fromEncoded((serverRoot() + "/electronic-drum-kits/" + segment(manufacturer) + "/" + segment(device)).toLatin1(),
+        QUrl::StrictMode);
 }

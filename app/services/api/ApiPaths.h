@@ -13,4 +13,6 @@ public:
     static QString segment(qint64 number) { return QString::number(number); }
     // "{base URL}/courses/{courseId}/chapters/{chapterId}/album-art" on the server selected now.
     static QUrl albumArt(qint64 courseId, qint64 chapterId);
+    // "{base URL}/electronic-drum-kits/{manufacturer}/{device}": the drum module's picture. Fails as segment does.
+    static QUrl electronicKitPicture(const QString& manufacturer, const QString& device);
 };

@@ -1,6 +1,6 @@
 #include "ElectronicKitConnectedScreenFactory.h"
 
-#include "screens/connection/ElectronicKitPlaceholderPage.h"
+#include "screens/onboarding/ElectronicKitConnectedScreen.h"
 
 void ElectronicKitConnectedScreenFactory::install(Factory factory) { installed() = std::move(factory); }
 
@@ -8,7 +8,7 @@ QWidget* ElectronicKitConnectedScreenFactory::create()
 {
     if (installed())
         return installed()();
-    return new ElectronicKitPlaceholderPage();
+    return new ElectronicKitConnectedScreen();
 }
 
 ElectronicKitConnectedScreenFactory::Factory& ElectronicKitConnectedScreenFactory::installed()

@@ -4,14 +4,14 @@
 
 #include <functional>
 
-// Builds the page shown when an electronic kit is connected for the first time. The onboarding's electronic-kit
-// step installs its screen here; until then the page is a labelled placeholder that only closes.
+// Builds the page shown when an electronic kit is connected for the first time: the connected page of the
+// electronic-kit wizard, unless a test installs another.
 class ElectronicKitConnectedScreenFactory
 {
 public:
     using Factory = std::function<QWidget*()>;
 
-    // An empty factory restores the placeholder.
+    // An empty factory restores the connected page.
     static void install(Factory factory);
     static QWidget* create();
 

@@ -167,15 +167,22 @@ int OnboardingSheetWidget::bottomCardMinHeight() const
 void OnboardingSheetWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::background);
+    paintPageBackground(painter, size());
+}
+
+void OnboardingSheetWidget::paintPageBackground(QPainter& painter, QSize size)
+{
+    const int width = size.width();
+    const int height = size.height();
+    painter.fillRect(QRect(QPoint(), size), Theme::background);
     // Our own background picture when the build has one; the plain page grey otherwise.
     static const QPixmap pattern(AssetPath::resource(QStringLiteral("assets/images/onboarding/onboarding-background.png")));
     if (!pattern.isNull())
     {
-        const QPixmap scaled = pattern.scaledToHeight(height(), Qt::SmoothTransformation);
-        painter.drawTiledPixmap(QRect(0, 0, width(), height()), scaled);
+        const QPixmap scaled = pattern.scaledToHeight(height, Qt::SmoothTransformation);
+        painter.drawTiledPixmap(QRect(0, 0, width, height), scaled);
     }
-    painter.fillRect(QRect(0, (height() - stripHeight) / 2, width(), stripHeight), Theme::background);
+    painter.fillRect(QRect(0, (height - stripHeight) / 2, width, stripHeight), Theme::background);
 }
 
 bool OnboardingSheetWidget::eventFilter(QObject* watched, QEvent* event)

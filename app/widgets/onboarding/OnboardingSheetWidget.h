@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QPainter;
 class QScrollArea;
 
 // The frame of every onboarding page: over a patterned page background, a rounded card (at most 750 by 830)
@@ -30,6 +31,8 @@ public:
     QWidget* bottomCard() const { return bottom; }
     QWidget* overlay() const { return options.overlay; }
     QScrollArea* scrollArea() const { return scroll; }
+    // The patterned page background behind the card, over the whole size.
+    static void paintPageBackground(QPainter& painter, QSize size);
     // The bottom card's least height in the window the sheet is in.
     int bottomCardMinHeight() const;
 

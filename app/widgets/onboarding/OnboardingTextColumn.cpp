@@ -52,6 +52,14 @@ void OnboardingTextColumn::setTexts(const QString& title, const QString& body)
     bodyLabel->setVisible(!body.isEmpty());
 }
 
+void OnboardingTextColumn::replaceBar(QWidget* view)
+{
+    if (bottomBar != nullptr)
+        bottomBar->hide();
+    if (view != nullptr)
+        static_cast<QVBoxLayout*>(layout())->addWidget(view);
+}
+
 void OnboardingTextColumn::useMediumBody()
 {
     bodyLabel->setFont(Theme::text(Theme::TextRole::bodyMedium).font());

@@ -16,6 +16,8 @@ public:
     explicit OnboardingTextColumn(OnboardingBottomWidget* bar, QWidget* parent = nullptr);
 
     void setTexts(const QString& title, const QString& body = QString());
+    // Shows the view in place of the bottom bar, which is hidden (the column takes the view).
+    void replaceBar(QWidget* view);
     // A body in the smaller body style (the course pages' pointer).
     void useMediumBody();
 

@@ -1,19 +1,20 @@
 #include "AppTestSupport.h"
 #include "LocalizationScope.h"
-#include "screens/connection/ElectronicKitPlaceholderPage.h"
+#include "screens/onboarding/ElectronicKitConnectedScreen.h"
 #include "utils/AppLocalization.h"
 #include "utils/navigation/DeviceDetectedPresenter.h"
 #include "utils/navigation/ElectronicKitConnectedScreenFactory.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
-#include "widgets/PageScaffold.h"
+#include "widgets/onboarding/OnboardingBottomWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 class DeviceDetectedPresenterTest : public ::testing::Test
@@ -49,14 +50,14 @@ protected:
     Navigator* navigator = new Navigator(&window);
 };
 
-TEST_F(DeviceDetectedPresenterTest, ThePlaceholderOpensOverTheRootOnceAtATimeAndItsCloseEndsThePresentation)
+TEST_F(DeviceDetectedPresenterTest, TheConnectedPageOpensOverTheRootOnceAtATimeAndItsCloseEndsThePresentation)
 {
     auto presentation = DeviceDetectedPresenter::presentScreen(nullptr);
-    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return shownPage<ElectronicKitPlaceholderPage>() != nullptr; }));
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return shownPage<ElectronicKitConnectedScreen>() != nullptr; }));
     EXPECT_TRUE(DeviceDetectedPresenter::isPresenting());
-    auto* page = shownPage<ElectronicKitPlaceholderPage>();
-    EXPECT_EQ(page->scaffold()->titleLabel()->text(), "E-Kit Connected");
-    EXPECT_EQ(page->findChild<QLabel*>("electronicKitConnectedPlaceholderTitle")->text(), "E-Kit Connected");
+    auto* page = shownPage<ElectronicKitConnectedScreen>();
+    // Without the device models nothing is matched.
+    EXPECT_EQ(page->kitNameLabel()->text(), "Unknown Drum Module");
 
     auto second = DeviceDetectedPresenter::presentScreen(nullptr);
     EXPECT_TRUE(second.isReady());
@@ -64,15 +65,15 @@ TEST_F(DeviceDetectedPresenterTest, ThePlaceholderOpensOverTheRootOnceAtATimeAnd
 
     tambrix::test::runEventLoopUntil([] { return false; }, 600); // let the slide finish
     QDir().mkpath("artefacts");
-    EXPECT_TRUE(window.grab().toImage().save("artefacts/electronic-kit-placeholder.png"));
+    EXPECT_TRUE(window.grab().toImage().save("artefacts/electronic-kit-connected-presented.png"));
 
-    ASSERT_NE(page->scaffold()->leadingItem(), nullptr);
-    page->scaffold()->leadingItem()->click();
+    // "Close" outside the onboarding returns to the first page.
+    page->bar()->secondaryButton()->click();
     ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return presentation.isReady(); }));
     EXPECT_FALSE(DeviceDetectedPresenter::isPresenting());
 }
 
-TEST_F(DeviceDetectedPresenterTest, AnInstalledScreenTakesThePlaceholderPlace)
+TEST_F(DeviceDetectedPresenterTest, AnInstalledScreenTakesTheConnectedPagePlace)
 {
     ElectronicKitConnectedScreenFactory::install([] {
         auto* screen = new QWidget();
@@ -81,7 +82,7 @@ TEST_F(DeviceDetectedPresenterTest, AnInstalledScreenTakesThePlaceholderPlace)
     });
     auto presentation = DeviceDetectedPresenter::presentScreen(nullptr);
     ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return navigator->findChild<QWidget*>("installedKitScreen") != nullptr; }));
-    EXPECT_EQ(navigator->findChild<ElectronicKitPlaceholderPage*>(), nullptr);
+    EXPECT_EQ(navigator->findChild<ElectronicKitConnectedScreen*>(), nullptr);
     navigator->pop();
     ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return presentation.isReady(); }));
 }

@@ -49,6 +49,10 @@ TEST_F(DeviceApiTest, OnePresetIsIgnoredTwoReplaceAll)
 {
     run(DrumKitApiService::getElectronicDrumKits());
     EXPECT_EQ(presetsOf("Practice Kit 100"), 4u);
+    // A preset without a maker is stored without one, not with an empty one.
+    const std::vector<DeviceName> names = AssignmentDatabaseService::fetchPresetNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), DeviceName { std::nullopt, "Pad Brick", false }), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), DeviceName { "Beat/Works", "Session 5/7", false }), names.end());
     EXPECT_EQ(server->requestsTo("GET", "/electronic-drum-kits")[0]["headers"].count("Authentication"), 0u);
 
     answerOnce("/electronic-drum-kits", Json::array({ preset(1, "Solo Kit", 1, 36) }));

@@ -54,7 +54,7 @@ const std::vector<Case>& cases()
 {
     static const std::vector<Case> table = {
         { "nothing", {}, "connectDeviceScreen", "", "", "", "", "", std::nullopt, "" },
-        { "electronic kit", { kit }, "electronicKitConnectedPlaceholder", "", "", "", "", "", std::nullopt, "" },
+        { "electronic kit", { kit }, "electronicKitConnectedScreen", "", "", "", "", "", std::nullopt, "" },
         { "second generation", { secondGeneration }, "headphonesScreen", "", "", "", "", "", std::nullopt, "" },
         { "first generation and a kit", { firstGeneration(1), kit }, "connectDeviceScreen", "Device Connected",
             "2 sensors connected.", "Calibrate", "Add More Sensors", "ob_connected_calibrate_tapped", 2,
@@ -104,7 +104,7 @@ TEST_P(DeviceChoiceTest, FollowsTheDeviceListThroughTheEngineReceiver)
     const QStringList expected = c.top == "connectDeviceScreen" ? QStringList { "home", "connectDeviceScreen" }
                                                                : QStringList { "home", c.top };
     ASSERT_EQ(stack(), expected) << c.name;
-    EXPECT_EQ(analytics.names().contains("ob_connected_e_kit_presented"), c.top == "electronicKitConnectedPlaceholder")
+    EXPECT_EQ(analytics.names().contains("ob_connected_e_kit_presented"), c.top == "electronicKitConnectedScreen")
         << c.name;
     if (c.title.isEmpty())
         return;
@@ -154,16 +154,16 @@ TEST_F(DeviceChoicePagesTest, AReplacingPushTakesTheCablePagesPlaceAndTheChoiceN
     ASSERT_NE(cards, nullptr);
     cards->electronicKitCard()->click();
     step(400);
-    ASSERT_EQ(stack(), QStringList({ "home", "connectDeviceScreen", "electronicKitCable1Placeholder" }));
+    ASSERT_EQ(stack(), QStringList({ "home", "connectDeviceScreen", "electronicKitCable1Screen" }));
     EXPECT_EQ(analytics.last("ob_connect_button_tapped")->parameters.value("type").toString(), "Electronic Drum Kit");
 
     report({ kit }, 1);
-    EXPECT_EQ(stack(), QStringList({ "home", "connectDeviceScreen", "electronicKitConnectedPlaceholder" }));
+    EXPECT_EQ(stack(), QStringList({ "home", "connectDeviceScreen", "electronicKitConnectedScreen" }));
     EXPECT_TRUE(choice->movedOn());
 
     // A second notification pushes nothing more.
     report({ kit, secondGeneration }, 2);
-    EXPECT_EQ(stack(), QStringList({ "home", "connectDeviceScreen", "electronicKitConnectedPlaceholder" }));
+    EXPECT_EQ(stack(), QStringList({ "home", "connectDeviceScreen", "electronicKitConnectedScreen" }));
 }
 
 TEST_F(DeviceChoicePagesTest, NoDeviceGoesToTheHeadphonesAdviceWhoseContinueFollowsTheList)

@@ -1,0 +1,57 @@
+#include "ElectronicKitWizardHooks.h"
+
+#include "models/provider/SensorsModel.h"
+#include "models/provider/SharedModels.h"
+#include "services/TambrixInterop.h"
+#include "services/analytics/AnalyticsSink.h"
+#include "utils/AppLocalization.h"
+#include "utils/Browser.h"
+#include "utils/LocalizationUtils.h"
+
+#include <QLabel>
+#include <QUrl>
+
+namespace {
+
+// The bridge the connected-inputs models talk to, else the process's one.
+TambrixInteropSender& engine()
+{
+    if (auto* sensors = dynamic_cast<SensorsModel*>(SharedModels::find<SensorsTarget>()))
+        if (sensors->services().sender)
+            return sensors->services().sender();
+    return TambrixInterop::instance().sender();
+}
+
+ElectronicKitWizardHooks defaults()
+{
+    ElectronicKitWizardHooks hooks;
+    hooks.pollDevices = [] {
+        TambrixInteropSender& sender = engine();
+        sender.performHandshake();
+        sender.requestSensors();
+    };
+    hooks.cableSearchingView = []() -> QWidget* {
+        // Stands in for the connection area's searching view until it lands.
+        auto* label = new QLabel(AppLocalization::instance().searchingTitle());
+        label->setObjectName(QStringLiteral("cableSearchingPlaceholder"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumHeight(80);
+        return label;
+    };
+    hooks.sendSupportEmail = [](QWidget* context) {
+        // The website's address carries the language segment for the languages it has pages in.
+        AnalyticsSink::shared().logEvent(QStringLiteral("support_email_tapped"), {});
+        Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(context) + QStringLiteral("/pages/contact")));
+    };
+    return hooks;
+}
+
+} // namespace
+
+ElectronicKitWizardHooks& ElectronicKitWizardHooks::shared()
+{
+    static ElectronicKitWizardHooks hooks = defaults();
+    return hooks;
+}
+
+void ElectronicKitWizardHooks::reset() { shared() = defaults(); }
