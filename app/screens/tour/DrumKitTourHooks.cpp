@@ -10,6 +10,7 @@
 #include "models/provider/SharedModels.h"
 #include "screens/courses/CoursePlaceholderPage.h"
 #include "screens/onboarding/ExploreCoursesScreen.h"
+#include "screens/onboarding/OnboardingPlayDrumScreen.h"
 #include "services/TambrixInterop.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "utils/styles/Theme.h"
@@ -80,8 +81,7 @@ DrumKitTourHooks placeholders()
             { .showFormSheetModal = true });
     };
     hooks.openHitTest = [](QWidget* context) -> QCoro::Task<> {
-        co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("hitTestPlaceholder"), QString()),
-            { .crossDissolve = true });
+        co_await TambrixNavigator::push(context, new OnboardingPlayDrumScreen, { .crossDissolve = true });
     };
     hooks.exploreCourses = [](QWidget* parent) -> QWidget* { return new ExploreCoursesScreen(false, parent); };
     hooks.sendMusicFiles = [](std::optional<QByteArray> first, QByteArray second, bool looping) {
