@@ -1,5 +1,6 @@
 // Writes the application's generated pictures (icons, kit parts, kit pictures, animated sequences) below the
 // given folder.
+#include "ActivityIconPainter.h"
 #include "AnimatedFramePainter.h"
 #include "AudioSetupPicturePainter.h"
 #include "DialogIconPainter.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();
+        ActivityIconPainter(root).writeAll();
         RunControlIconPainter(root).writeAll();
         OnboardingPicturePainter(root).writeAll();
         RetentionPicturePainter(root).writeAll();

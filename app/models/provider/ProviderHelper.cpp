@@ -8,12 +8,14 @@
 #include "BluetoothActivatedModel.h"
 #include "BluetoothDevicesModel.h"
 #include "CacheModel.h"
+#include "ClassroomModel.h"
 #include "CourseModel.h"
 #include "DeviceServices.h"
 #include "DrumKitModel.h"
 #include "ElectronicDrumKitModel.h"
 #include "FirmwareModel.h"
 #include "FollowModel.h"
+#include "HomeworkModel.h"
 #include "HoverModel.h"
 #include "LanguageModel.h"
 #include "MenuHandler.h"
@@ -58,9 +60,9 @@
 //  21 AssignmentModel         at first read
 //  22 SensorsModel            at first read, given row 8's AudioModel
 //  23 NotificationModel       at first read                                            -- to come
-//  24 ClassroomModel          at first read                                            -- to come
+//  24 ClassroomModel          at first read
 //  25 SkillTagFilterModel     at first read
-//  26 HomeworkModel           at first read                                            -- to come
+//  26 HomeworkModel           at first read
 //  27 LanguageModel           at first read
 //  28 CacheModel              at first read
 //  29 AppearanceModel         at start
@@ -135,7 +137,9 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
             AudioTarget* audio = registry->offers<AudioTarget>() ? &registry->read<AudioTarget>() : nullptr;
             return std::make_unique<SensorsModel>(audio, devices);
         }));
+    providers->provideLazily<ClassroomModel>([] { return std::make_unique<ClassroomModel>(); });
     providers->provideLazily<SkillTagFilterModel>([] { return std::make_unique<SkillTagFilterModel>(); });
+    providers->provideLazily<HomeworkModel>([] { return std::make_unique<HomeworkModel>(); });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provideLazily<CacheModel>([] { return std::make_unique<CacheModel>(); });
     providers->provide(std::move(appearanceModel));

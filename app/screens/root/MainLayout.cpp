@@ -1,5 +1,6 @@
 #include "MainLayout.h"
 
+#include "screens/activity/ActivityScreen.h"
 #include "screens/courses/CoursesTab.h"
 #include "screens/free_play/FreePlayScreen.h"
 #include "utils/navigation/Navigator.h"
@@ -15,8 +16,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-// Still to come here: the ActivityModel provider around the whole layout (built at its first read, given this
-// context's date and number texts).
 MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     : QWidget(parent), column(new QWidget(this)), left(new Navigator(column)), line(new QWidget(this))
 {
@@ -35,6 +34,8 @@ MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     NavigatorKeys::leftNavigator() = left;
     CoursesTab::registerPage();
     AppLaunchDialogs::installInTabBar();
+    // The root's activity model is registered here, built at the Activity tab's first read.
+    ActivityScreen::registerTab();
     left->push(new PageRoute(new TabBarWidget(scope)));
 
     line->setObjectName("divider");
