@@ -20,6 +20,7 @@
 #include "widgets/dialogs/ConfirmationDialogs.h"
 #include "widgets/elements/TambrixPicker.h"
 #include "widgets/elements/TambrixPicker.h"
+#include "utils/FeedbackHelper.h"
 
 #include <QUrl>
 
@@ -79,9 +80,9 @@ SettingsHooks applicationHooks()
         if (Providers::isInstalled() && Providers::shared().offers<DrumKitModel>())
             Providers::shared().read<DrumKitModel>().toggleFingerDrummingWithValue(enabled);
     };
-    hooks.openSetupHelp = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/connect-your-drums-to-mac")); };
+    hooks.openSetupHelp = [](QWidget* context) { FeedbackHelper::openSetupPage(context); };
     hooks.openFaq = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/faq")); };
-    hooks.sendSupportEmail = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/contact")); };
+    hooks.sendSupportEmail = [](QWidget* context) { FeedbackHelper::sendGenericSupportEmail(context); };
     hooks.makePicker = [](QStringList entries, QString current, std::function<void(QString)> onChosen) -> QWidget* {
         auto* picker = new TambrixPicker(std::move(entries), current,
                                          [onChosen = std::move(onChosen)](const QString& entry) { onChosen(entry); });

@@ -14,11 +14,12 @@
 #include "utils/styles/Theme.h"
 #include "widgets/settings/TransparentScrollArea.h"
 #include "widgets/PageScaffold.h"
-#include "widgets/TitledPlaceholderPage.h"
 #include "widgets/dialogs/PopupColumn.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 #include "widgets/elements/TambrixSwitch.h"
+#include "widgets/retention/ReviewDialog.h"
+#include "widgets/retention/SurveyDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,11 +59,6 @@ TambrixSwitch* addSwitchRow(QVBoxLayout* column, const QString& title, QLabel*& 
     return toggle;
 }
 
-QCoro::Task<> placeholderPopup(QWidget* context, QString name)
-{
-    co_await TambrixNavigator::showPopup(context, new TitledPlaceholderPage(name, name));
-}
-
 } // namespace
 
 DevToolsScreen::DevToolsScreen(Services given, QWidget* parent) : QWidget(parent), services(std::move(given))
@@ -78,11 +74,10 @@ DevToolsScreen::DevToolsScreen(Services given, QWidget* parent) : QWidget(parent
         services.openSignIn = [](QWidget* context) -> QCoro::Task<> {
             co_await TambrixNavigator::push(context, new SignUpModalScreen, { .showModal = true });
         };
-    // The survey and the experience prompt are not in the program yet: a titled stand-in opens.
     if (!services.showSurvey)
-        services.showSurvey = [](QWidget* context) { return placeholderPopup(context, QStringLiteral("SurveyDialog")); };
+        services.showSurvey = [](QWidget* context) { return TambrixNavigator::showPopup(context, new SurveyDialog(SurveyType::active)); };
     if (!services.showReview)
-        services.showReview = [](QWidget* context) { return placeholderPopup(context, QStringLiteral("ReviewDialog")); };
+        services.showReview = [](QWidget* context) { return TambrixNavigator::showPopup(context, new ReviewDialog); };
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
