@@ -22,10 +22,9 @@ void BM_DrumHitEventOnTheMainThread(benchmark::State& state)
         FreePlayAnalytics::logDrumHit(QStringLiteral("snare"), std::nullopt, DrumHitLocation::stick, velocity);
         velocity = (velocity + 1) % 127;
     }
-    state.PauseTiming();
+    // After the timed loop: the writer catches up before the sink goes.
     local->flush();
     AnalyticsSink::install(nullptr);
-    state.ResumeTiming();
 }
 BENCHMARK(BM_DrumHitEventOnTheMainThread)->Repetitions(5)->ReportAggregatesOnly(true);
 
