@@ -68,8 +68,6 @@ QString LocaleFormats::dateWithSkeleton(const QDateTime& moment, const QString& 
     return fromIcu(text);
 }
 
-QString LocaleFormats::groupedNumber(qint64 value, const QLocale& locale) { return groupedInteger(value, locale); }
-
 QString LocaleFormats::groupedInteger(qint64 value, const QLocale& locale)
 {
     UErrorCode status = U_ZERO_ERROR;

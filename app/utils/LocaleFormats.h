@@ -15,9 +15,6 @@ public:
     // A value from 0 to 1 as the summaries show it: truncated to a whole percent and capped at 100 % (0.999 is
     // "99%", 1.3 is "100%"); a value that is not a number shows as 0 %.
     static QString wholePercent(double value, const QLocale& locale);
-    // The date in the language's pattern for the skeleton "yMMMd" ("Mar 4, 2026" in English), in local time.
-    // A whole number in the language's decimal pattern with grouping (293449 in English is "293,449").
-    static QString groupedNumber(qint64 value, const QLocale& locale);
     static QString yearMonthDay(const QDateTime& moment, const QLocale& locale);
     // The moment in the language's best pattern for a date skeleton ("MMMEd", "yMMMM", "E"…), seen in the
     // given zone.

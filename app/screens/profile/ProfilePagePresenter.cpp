@@ -93,10 +93,10 @@ std::optional<QString> ProfilePagePresenter::listUserId() const
 QString ProfilePagePresenter::count(const FollowModel& graph, bool isFollowing, const QLocale& locale) const
 {
     if (const auto list = graph.getList(isFollowing, listUserId()); list && list->total)
-        return LocaleFormats::groupedNumber(*list->total, locale);
+        return LocaleFormats::groupedInteger(*list->total, locale);
     if (shown)
         if (const auto own = isFollowing ? shown->following : shown->followers)
-            return LocaleFormats::groupedNumber(*own, locale);
+            return LocaleFormats::groupedInteger(*own, locale);
     return QStringLiteral("-");
 }
 

@@ -32,7 +32,7 @@ void ProfileAchievementCard::setProfile(std::shared_ptr<ProfileUser> user)
 
 QString ProfileAchievementCard::fraction(qint64 earned, qint64 total, const QLocale& locale)
 {
-    return LocaleFormats::groupedNumber(earned, locale) + QLatin1Char('/') + LocaleFormats::groupedNumber(total, locale);
+    return LocaleFormats::groupedInteger(earned, locale) + QLatin1Char('/') + LocaleFormats::groupedInteger(total, locale);
 }
 
 void ProfileAchievementCard::refresh()

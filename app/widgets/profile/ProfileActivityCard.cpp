@@ -43,13 +43,13 @@ void ProfileActivityCard::refresh()
     if (profile && profile->activity)
     {
         const ProfileActivityResponse& activity = *profile->activity;
-        hits->setValue(texts.hitsPlayed(LocaleFormats::groupedNumber(activity.totalHits, locale)));
+        hits->setValue(texts.hitsPlayed(LocaleFormats::groupedInteger(activity.totalHits, locale)));
         playingTime->setValue(ActivityTexts::shown(activity.playingTimeFormatted(), texts));
         lastActivity->setValue(ActivityTexts::shown(activity.lastActivityString(Clock::shared().now()), texts));
     }
     else if (!profile)
     {
-        hits->setValue(texts.hitsPlayed(LocaleFormats::groupedNumber(sampleHits, locale)));
+        hits->setValue(texts.hitsPlayed(LocaleFormats::groupedInteger(sampleHits, locale)));
         playingTime->setValue(texts.durationTitle(sampleHours, sampleMinutes));
         lastActivity->setValue(texts.daysAgo(sampleDaysAgo));
     }
