@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class MacConnectionWidget;
+class PageScaffold;
+
+// The connection page while nothing is connected yet: how to pair a Bluetooth MIDI device.
+class BluetoothConnectionScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BluetoothConnectionScreen(QWidget* parent = nullptr);
+
+    PageScaffold* scaffold() const { return frame; }
+    MacConnectionWidget* instructions() const { return pairing; }
+
+private:
+    PageScaffold* frame;
+    MacConnectionWidget* pairing;
+};

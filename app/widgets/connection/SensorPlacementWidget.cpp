@@ -1,0 +1,54 @@
+#include "SensorPlacementWidget.h"
+
+#include "utils/LocalizationHelperStateless.h"
+#include "utils/images/AssetPath.h"
+#include "utils/styles/Theme.h"
+
+#include <algorithm>
+#include <QPainter>
+
+namespace {
+
+constexpr int radioSide = 20;
+constexpr int gap = 6;
+
+QString placementName(const QWidget* context, SensorPlacement placement)
+{
+    const AppLocalizations& texts = LocalizationHelperStateless::localizations(context);
+    return placement == SensorPlacement::stick ? texts.stickPlacement() : texts.footPlacement();
+}
+
+} // namespace
+
+SensorPlacementWidget::SensorPlacementWidget(std::function<void(SensorPlacement)> onChosen, const Sensor& sensor,
+    SensorPlacement placement, QWidget* parent)
+    : QAbstractButton(parent), own(placement), on(sensor.placement == placement)
+{
+    setObjectName(placement == SensorPlacement::stick ? QStringLiteral("stickPlacement") : QStringLiteral("footPlacement"));
+    setCursor(Qt::PointingHandCursor);
+    setFont(Theme::text(Theme::TextRole::bodyLarge).font());
+    connect(this, &QAbstractButton::clicked, this, [this, onChosen = std::move(onChosen)] {
+        if (onChosen)
+            onChosen(own);
+    });
+}
+
+QSize SensorPlacementWidget::sizeHint() const
+{
+    const int textWidth = fontMetrics().horizontalAdvance(placementName(this, own));
+    return { radioSide + gap + textWidth + 2, std::max(radioSide, fontMetrics().height()) + 4 };
+}
+
+void SensorPlacementWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap radio = AssetPath::pixmap(
+        QStringLiteral("assets/images/account/radio-button-%1.png").arg(on ? "on" : "off"), devicePixelRatioF());
+    const int top = (height() - radioSide) / 2;
+    if (!radio.isNull())
+        painter.drawPixmap(QRect(0, top, radioSide, radioSide), radio);
+    painter.setPen(Theme::text(Theme::TextRole::bodyLarge).color);
+    painter.drawText(QRect(radioSide + gap, 0, width() - radioSide - gap, height()), Qt::AlignVCenter | Qt::AlignLeft,
+        placementName(this, own));
+}
