@@ -6,6 +6,7 @@
 #include "services/TambrixInteropSender.h"
 #include "utils/FeedbackHelper.h"
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "widgets/connection/MacConnectionWidget.h"
 
 #include <QScrollArea>
@@ -14,7 +15,6 @@
 BluetoothConnectionScreen::BluetoothConnectionScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("bluetoothConnectionScreen"));
-    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -23,10 +23,10 @@ BluetoothConnectionScreen::BluetoothConnectionScreen(QWidget* parent) : QWidget(
     scroll->setWidget(pairing);
     pairing->setAutoFillBackground(false);
 
-    PageScaffold::Options options = ConnectionPages::frame(texts.allDevicesTitle());
+    PageScaffold::Options options = ConnectionPages::frame(QString());
     options.leadingStyle = TopBarStyle::close;
     options.onLeadingPressed = [this] { ConnectionPages::close(this); };
-    options.trailingText = texts.helpButtonTitle();
+    options.trailingText = QString();
     options.onTrailingPressed = [this] { FeedbackHelper::openSetupPage(this); };
     options.child = scroll;
     frame = new PageScaffold(options, this);
@@ -41,4 +41,12 @@ BluetoothConnectionScreen::BluetoothConnectionScreen(QWidget* parent) : QWidget(
             sender.performHandshake();
             sender.requestSensors();
         });
+    LocalizationRefresh::install(this, [this] { refreshTexts(); });
+}
+
+void BluetoothConnectionScreen::refreshTexts()
+{
+    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
+    frame->setTitle(texts.allDevicesTitle());
+    frame->setTrailingText(texts.helpButtonTitle());
 }

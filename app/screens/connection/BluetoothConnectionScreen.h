@@ -16,6 +16,8 @@ public:
     MacConnectionWidget* instructions() const { return pairing; }
 
 private:
+    void refreshTexts();
+
     PageScaffold* frame;
     MacConnectionWidget* pairing;
 };

@@ -4,6 +4,7 @@
 #include "services/TambrixInteropSender.h"
 #include "utils/FeedbackHelper.h"
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "utils/images/AssetPath.h"
 #include "widgets/connection/CableSearchingWidget.h"
 #include "widgets/elements/TambrixButton.h"
@@ -16,10 +17,11 @@
 ConnectCableScreen::ConnectCableScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("connectCableScreen"));
-    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
-    auto* scroll = new QScrollArea;
+    scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->installEventFilter(this); // the picture follows the column's width
     scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
@@ -27,15 +29,14 @@ ConnectCableScreen::ConnectCableScreen(QWidget* parent) : QWidget(parent)
     column->setContentsMargins(24, 16, 24, 24);
     column->setSpacing(12);
 
-    QLabel* title = ConnectionPages::label(texts.connectDrumModule(), Theme::TextRole::titleMedium, content);
+    title = ConnectionPages::label(QString(), Theme::TextRole::titleMedium, content);
     title->setObjectName(QStringLiteral("cableTitle"));
     QFont lighter = title->font();
     lighter.setWeight(static_cast<QFont::Weight>(std::max(100, lighter.weight() - 100)));
     title->setFont(lighter);
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
-    QLabel* body = ConnectionPages::label(texts.usbTitle() + QStringLiteral(" ") + texts.usbComputerDescription(),
-        Theme::TextRole::bodyLarge, content);
+    body = ConnectionPages::label(QString(), Theme::TextRole::bodyLarge, content);
     body->setObjectName(QStringLiteral("cableBody"));
     body->setAlignment(Qt::AlignHCenter);
     column->addWidget(body);
@@ -43,10 +44,11 @@ ConnectCableScreen::ConnectCableScreen(QWidget* parent) : QWidget(parent)
     cablePicture = new QLabel(content);
     cablePicture->setObjectName(QStringLiteral("cablePicture"));
     cablePicture->setAlignment(Qt::AlignCenter);
+    cablePicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     // A missing picture leaves its place empty.
     cableImage = AssetPath::pixmap(QStringLiteral("assets/images/onboarding/onboarding-usb.jpg"), devicePixelRatioF());
     column->addWidget(cablePicture);
-    next = new TambrixButton({ .style = TambrixButtonStyle::primary, .title = texts.continueButton() }, content);
+    next = new TambrixButton({ .style = TambrixButtonStyle::primary, }, content);
     next->setObjectName(QStringLiteral("cableContinue"));
     next->setOnPressed([this] { startSearching(); });
     column->addWidget(next);
@@ -56,16 +58,27 @@ ConnectCableScreen::ConnectCableScreen(QWidget* parent) : QWidget(parent)
     column->addStretch(1);
     scroll->setWidget(content);
 
-    PageScaffold::Options options = ConnectionPages::frame(texts.allDevicesTitle());
+    PageScaffold::Options options = ConnectionPages::frame(QString());
     options.leadingStyle = TopBarStyle::close;
     options.onLeadingPressed = [this] { ConnectionPages::close(this); };
-    options.trailingText = texts.helpButtonTitle();
+    options.trailingText = QString();
     options.onTrailingPressed = [this] { FeedbackHelper::openSetupPage(this); };
     options.child = scroll;
     frame = new PageScaffold(options, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
+    LocalizationRefresh::install(this, [this] { refreshTexts(); });
+}
+
+void ConnectCableScreen::refreshTexts()
+{
+    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
+    frame->setTitle(texts.allDevicesTitle());
+    frame->setTrailingText(texts.helpButtonTitle());
+    title->setText(texts.connectDrumModule());
+    body->setText(texts.usbTitle() + QStringLiteral(" ") + texts.usbComputerDescription());
+    next->setTitle(texts.continueButton());
 }
 
 ConnectCableScreen::~ConnectCableScreen()
@@ -110,10 +123,19 @@ void ConnectCableScreen::resizeEvent(QResizeEvent* event)
     layoutPicture();
 }
 
+bool ConnectCableScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroll->viewport() && event->type() == QEvent::Resize)
+        layoutPicture();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ConnectCableScreen::layoutPicture()
 {
-    // Fitted to the width inside a box of the page's aspect ratio (width over height).
-    const int pictureWidth = std::max(1, width() - 48);
+    if (cablePicture == nullptr || searchingWidget == nullptr)
+        return; // still being built
+    // Fitted to the column's width inside a box of the page's aspect ratio (width over height).
+    const int pictureWidth = std::max(1, scroll->viewport()->width() - 48);
     cablePicture->setFixedHeight(static_cast<int>(pictureWidth / pictureAspect(width())));
     if (!cableImage.isNull())
     {

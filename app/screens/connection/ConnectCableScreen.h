@@ -8,6 +8,7 @@
 class CableSearchingWidget;
 class PageScaffold;
 class QLabel;
+class QScrollArea;
 class TambrixButton;
 
 // How to connect a drum module by USB cable. While it shows, the engine is asked every 500 ms to handshake
@@ -32,13 +33,18 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void refreshTexts();
     void poll();
     void startSearching();
     void layoutPicture();
 
     PageScaffold* frame = nullptr;
+    QScrollArea* scroll = nullptr;
+    QLabel* title = nullptr;
+    QLabel* body = nullptr;
     QLabel* cablePicture = nullptr;
     QPixmap cableImage;
     TambrixButton* next = nullptr;

@@ -7,6 +7,7 @@
 #include "models/provider/SharedModels.h"
 #include "services/TambrixInteropSender.h"
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "widgets/connection/DeviceConnectedItem.h"
 #include "widgets/connection/NoSensorsAnimationWidget.h"
 #include "widgets/elements/TambrixButton.h"
@@ -86,6 +87,7 @@ DeviceListScreen::DeviceListScreen(SensorsModel* sensorsModel, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     if (sensors)
         connect(sensors, &SensorsTarget::changed, this, &DeviceListScreen::refresh);
+    LocalizationRefresh::install(this, [this] { refreshTexts(); });
     refresh();
 }
 
@@ -100,14 +102,13 @@ void DeviceListScreen::showEvent(QShowEvent* event)
 
 void DeviceListScreen::buildFrame(bool secondGeneration)
 {
-    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
     PageScaffold::Options options = ConnectionPages::frame(QString());
     if (secondGeneration)
     {
-        options.leadingText = texts.closeTitle();
+        options.leadingText = QString();
         options.onLeadingPressed = [this] { donePressed(); };
     }
-    options.trailingText = texts.allDevicesTitle();
+    options.trailingText = QString();
     options.onTrailingPressed = [this] { ConnectionPages::replace(this, new BluetoothConnectionScreen()); };
     if (frame != nullptr)
     {
@@ -123,14 +124,12 @@ void DeviceListScreen::buildFrame(bool secondGeneration)
 
 void DeviceListScreen::refresh()
 {
-    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
     const bool secondGeneration = sensors && sensors->korvanta2Connected();
     if (frameForSecondGeneration != secondGeneration)
         buildFrame(secondGeneration);
     const int count = sensors ? static_cast<int>(sensors->items().size()) : 0;
-    frame->setTitle(secondGeneration ? texts.myDevicesTitle() : count == 1 ? texts.oneDeviceTitle() : texts.multipleDevicesTitle(count));
-    done->setTitle(texts.doneTitle());
     bar->setHidden(secondGeneration);
+    refreshTexts();
 
     if (count == 0)
         stack->setCurrentIndex(0);
@@ -148,6 +147,20 @@ void DeviceListScreen::refresh()
         refreshList();
         stack->setCurrentWidget(list);
     }
+}
+
+void DeviceListScreen::refreshTexts()
+{
+    if (!LocalizationRefresh::available(this))
+        return;
+    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
+    const bool secondGeneration = frameForSecondGeneration.value_or(false);
+    const int count = sensors ? static_cast<int>(sensors->items().size()) : 0;
+    frame->setTitle(secondGeneration ? texts.myDevicesTitle() : count == 1 ? texts.oneDeviceTitle() : texts.multipleDevicesTitle(count));
+    if (frame->leadingItem() != nullptr && secondGeneration)
+        frame->setLeadingText(texts.closeTitle());
+    frame->setTrailingText(texts.allDevicesTitle());
+    done->setTitle(texts.doneTitle());
 }
 
 void DeviceListScreen::refreshList()

@@ -38,6 +38,7 @@ protected:
 
 private:
     void refresh();
+    void refreshTexts();
     void buildFrame(bool secondGeneration);
     void refreshList();
 

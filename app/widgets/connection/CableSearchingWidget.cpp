@@ -3,6 +3,7 @@
 #include "screens/connection/ConnectionPages.h"
 #include "utils/Browser.h"
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "utils/LocalizationUtils.h"
 #include "utils/Scheduler.h"
 #include "widgets/elements/TambrixProgressIndicator.h"
@@ -16,21 +17,26 @@
 CableSearchingWidget::CableSearchingWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("cableSearching"));
-    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addStretch(1);
     column->addWidget(new TambrixProgressIndicator(32, TambrixProgressIndicator::Brightness::dark, std::nullopt, this), 0, Qt::AlignHCenter);
-    QLabel* searching = ConnectionPages::label(texts.searchingTitle(), Theme::TextRole::bodyMedium, this);
+    searching = ConnectionPages::label(QString(), Theme::TextRole::bodyMedium, this);
     searching->setObjectName(QStringLiteral("cableSearchingTitle"));
     searching->setAlignment(Qt::AlignHCenter);
     column->addWidget(searching);
     column->addStretch(1);
-    help = ConnectionPages::textButton(QStringLiteral("cableSearchingHelp"), texts.help5Title(), this);
+    help = ConnectionPages::textButton(QStringLiteral("cableSearchingHelp"), QString(), this);
     help->hide();
     connect(help, &QPushButton::clicked, this, [this] {
         Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(this) + QStringLiteral("/pages/connection-help")));
+    });
+    LocalizationRefresh::install(this, [this] {
+        const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
+        searching->setText(texts.searchingTitle());
+        help->setText(texts.help5Title());
+        placeHelp();
     });
 }
 

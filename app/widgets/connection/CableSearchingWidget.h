@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 
 // The searching area of the cable page: an activity indicator and "Searching..."; after 10 s a link to the
@@ -27,6 +28,7 @@ protected:
 private:
     void placeHelp();
 
+    QLabel* searching;
     QPushButton* help;
     bool showHelp = false;
     bool shownOnce = false;

@@ -8,6 +8,7 @@
 #include "screens/connection/ConnectionPageFactory.h"
 #include "screens/connection/ConnectionPages.h"
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
 #include "utils/images/AssetPath.h"
 #include "utils/navigation/DeviceDetectedPresenter.h"
@@ -98,6 +99,7 @@ DeviceConnectedItem::DeviceConnectedItem(const Sensor& sensor, SensorsModel& mod
     if (electronicKit)
         connect(electronicKit, &ElectronicDrumKitTarget::changed, this, &DeviceConnectedItem::refreshStatus);
     connect(this, &QAbstractButton::clicked, this, &DeviceConnectedItem::opened);
+    LocalizationRefresh::install(this, [this] { refreshStatus(); });
     refreshStatus();
 }
 
@@ -135,6 +137,8 @@ void DeviceConnectedItem::refreshStatus()
         status->setText(current.getBatteryString(this));
         return;
     }
+    if (!LocalizationRefresh::available(this))
+        return;
     const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
     const bool matched = electronicKit && electronicKit->matchedKit().has_value();
     const QString line = matched ? texts.configuredAsTitle(electronicKit->matchedKit()->name(texts)) : texts.notConfiguredTitle();

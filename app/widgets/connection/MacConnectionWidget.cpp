@@ -8,6 +8,7 @@
 #include "screens/connection/DeviceListScreen.h"
 #include "services/TambrixInteropSender.h"
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "widgets/elements/TambrixButton.h"
 
 #include <algorithm>
@@ -69,6 +70,7 @@ MacConnectionWidget::MacConnectionWidget(QWidget* connectionPage, SensorsTarget*
 
     if (sensors)
         connect(sensors, &SensorsTarget::changed, this, &MacConnectionWidget::sensorsChanged);
+    LocalizationRefresh::install(this, [this] { refresh(); });
     refresh();
 }
 
@@ -110,14 +112,16 @@ void MacConnectionWidget::sensorsChanged()
 
 void MacConnectionWidget::refresh()
 {
-    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
     const bool isConnected = connected();
+    stepRows[2]->setHidden(isConnected);
+    cable->setHidden(isConnected);
+    if (!LocalizationRefresh::available(this))
+        return;
+    const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
     stepTexts[0]->setText(texts.macConnection1Body(isConnected ? texts.disconnect() : texts.connect()));
     stepTexts[1]->setText(isConnected ? texts.disconnectDeviceTitle() : texts.connectDeviceTitle());
     stepTexts[2]->setText(texts.selectContinueButtonTitle());
-    stepRows[2]->setHidden(isConnected);
     primary->setTitle(isConnected ? texts.disconnectButton() : texts.connectButton());
     secondary->setTitle(texts.continueButton());
     cable->setText(texts.connectWithCableShortButton());
-    cable->setHidden(isConnected);
 }

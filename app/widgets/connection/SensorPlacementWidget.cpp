@@ -1,6 +1,7 @@
 #include "SensorPlacementWidget.h"
 
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
 
@@ -12,11 +13,6 @@ namespace {
 constexpr int radioSide = 20;
 constexpr int gap = 6;
 
-QString placementName(const QWidget* context, SensorPlacement placement)
-{
-    const AppLocalizations& texts = LocalizationHelperStateless::localizations(context);
-    return placement == SensorPlacement::stick ? texts.stickPlacement() : texts.footPlacement();
-}
 
 } // namespace
 
@@ -31,11 +27,19 @@ SensorPlacementWidget::SensorPlacementWidget(std::function<void(SensorPlacement)
         if (onChosen)
             onChosen(own);
     });
+    // A card already on its page names the placement at once; one built before it is placed, when shown.
+    const auto name = [this] {
+        const AppLocalizations& texts = LocalizationHelperStateless::localizations(this);
+        setText(own == SensorPlacement::stick ? texts.stickPlacement() : texts.footPlacement());
+    };
+    if (LocalizationRefresh::available(this))
+        name();
+    LocalizationRefresh::install(this, name);
 }
 
 QSize SensorPlacementWidget::sizeHint() const
 {
-    const int textWidth = fontMetrics().horizontalAdvance(placementName(this, own));
+    const int textWidth = fontMetrics().horizontalAdvance(text());
     return { radioSide + gap + textWidth + 2, std::max(radioSide, fontMetrics().height()) + 4 };
 }
 
@@ -50,5 +54,5 @@ void SensorPlacementWidget::paintEvent(QPaintEvent*)
         painter.drawPixmap(QRect(0, top, radioSide, radioSide), radio);
     painter.setPen(Theme::text(Theme::TextRole::bodyLarge).color);
     painter.drawText(QRect(radioSide + gap, 0, width() - radioSide - gap, height()), Qt::AlignVCenter | Qt::AlignLeft,
-        placementName(this, own));
+        text());
 }

@@ -1,5 +1,6 @@
 #include "DeviceTestBed.h"
 #include "FakeEngine.h"
+#include "LocalizationScope.h"
 #include "models/provider/ElectronicDrumKitModel.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/Providers.h"
@@ -8,6 +9,7 @@
 #include "screens/connection/ConnectCableScreen.h"
 #include "screens/connection/DeviceListScreen.h"
 #include "services/tracking/ActivityTrackingHandler.h"
+#include "utils/AppLocalization.h"
 #include "utils/Browser.h"
 #include "utils/Clock.h"
 #include "utils/navigation/Navigator.h"
@@ -76,6 +78,8 @@ protected:
         providers->provideAs<SensorsTarget>(std::move(ownedSensors));
         Providers::install(std::move(providers));
         window.resize(800, 700);
+        new LocalizationScope(&window, { "en-US" });
+        AppLocalization::setApplicationRoot(&window);
         root.setGeometry(0, 0, 800, 700);
         base.setObjectName("base");
         root.push(TambrixNavigator::makeRoute(&base, {}));
@@ -89,6 +93,7 @@ protected:
         NavigatorKeys::applicationKey() = nullptr;
         window.hide();
         root.popToFirst();
+        AppLocalization::setApplicationRoot(nullptr);
         Providers::install(nullptr);
         Scheduler::setShared(nullptr);
     }
@@ -136,10 +141,13 @@ protected:
         return root.current() != nullptr && root.current()->page() != nullptr ? root.current()->page()->objectName() : QString();
     }
 
+    // The page on top, drawn where it will rest: its slide runs on the scheduler the tests step by hand.
     void screenshot(const QString& name)
     {
         QDir().mkpath("screenshots");
-        window.grab().save("screenshots/" + name + ".png");
+        ASSERT_NE(root.current(), nullptr);
+        QCoreApplication::processEvents(); // widgets added to a shown page show on the next turn
+        root.current()->page()->grab().save("screenshots/" + name + ".png");
     }
 
     QStringList engineCalls(const QString& prefix)
@@ -285,10 +293,15 @@ TEST_F(ConnectionScreensTest, CablePagePollsWhileShownAndOffersHelpAfterTenSecon
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].endsWith("/pages/connection-help")) << opened[0].toStdString();
 
+    QPointer<ConnectCableScreen> alive(page);
     QTest::mouseClick(page->scaffold()->leadingItem(), Qt::LeftButton);
     settle();
     EXPECT_EQ(currentPage(), "base");
-    tambrix::test::runEventLoopUntil([] { return false; }, 300);
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] {
+        step(16ms); // the closing transition runs on the scheduler
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return alive.isNull();
+    })) << "the closed page goes";
     bed.clearEngineCalls();
     step(1500ms);
     EXPECT_TRUE(engineCalls("performHandshake").isEmpty()) << "the poll ends with the page";
@@ -315,7 +328,7 @@ TEST_F(ConnectionScreensTest, PlacementTapsWithinTwoSecondsAreIgnored)
     bed.analytics.clear();
 
     QTest::mouseClick(sensorCard->placementButton(SensorPlacement::foot), Qt::LeftButton);
-    EXPECT_EQ(engineCalls("setSensorPlacement"), QStringList { "setSensorPlacement true CC:DD" });
+    EXPECT_EQ(engineCalls("setSensorPlacement"), QStringList { "setSensorPlacement 1 CC:DD" });
     EXPECT_TRUE(page->items()[0]->placementButton(SensorPlacement::foot)->isOn());
     step(1000ms);
     QTest::mouseClick(page->items()[0]->placementButton(SensorPlacement::stick), Qt::LeftButton);
@@ -323,7 +336,7 @@ TEST_F(ConnectionScreensTest, PlacementTapsWithinTwoSecondsAreIgnored)
     step(1000ms);
     EXPECT_EQ(engineCalls("setupDrumKitWithDevice"), QStringList { "setupDrumKitWithDevice " + bed.selectedKit + " CC:DD" });
     QTest::mouseClick(page->items()[0]->placementButton(SensorPlacement::stick), Qt::LeftButton);
-    EXPECT_EQ(engineCalls("setSensorPlacement"), QStringList({ "setSensorPlacement true CC:DD", "setSensorPlacement false CC:DD" }));
+    EXPECT_EQ(engineCalls("setSensorPlacement"), QStringList({ "setSensorPlacement 1 CC:DD", "setSensorPlacement 0 CC:DD" }));
     EXPECT_EQ(bed.analytics, QStringList({ "sensor_placement_changed ", "sensor_placement_changed " }));
     screenshot("device-list-placement");
 }
