@@ -1,5 +1,6 @@
 #include "EarnedAchievementScreen.h"
 
+#include "utils/navigation/HeroController.h"
 #include "services/api/CourseAddresses.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/styles/Theme.h"
@@ -64,6 +65,8 @@ EarnedAchievementScreen::EarnedAchievementScreen(Inputs given, QWidget* parent) 
         headInputs.locked = false;
         head = new DrumHeadWidget(headInputs, this);
         head->setObjectName(heroTag());
+        // It flies in from the drum head on the course path.
+        HeroController::setTag(head, heroTag());
         column->addWidget(head, 0, Qt::AlignHCenter);
     }
     column->addSpacing(24);
