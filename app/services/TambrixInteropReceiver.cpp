@@ -336,7 +336,10 @@ void TambrixInteropReceiver::musicTimeUpdated(const EngineMessageReader& values)
 
 void TambrixInteropReceiver::deviceInformation(const EngineMessageReader& values)
 {
-    const auto information = integers<10>(values);
+    // The serial number is an unsigned 32-bit value, so the record is read as 64-bit integers.
+    std::array<qint64, 10> information {};
+    for (size_t index = 0; index < information.size(); ++index)
+        information[index] = values.integer64(index);
     if (FirmwareTarget* firmware = find<FirmwareTarget>())
         runDetached(firmware->onDeviceInformation(information), "The device information");
 }

@@ -1,6 +1,7 @@
 #include "models/provider/AnimatedImageModel.h"
 #include "widgets/playalong/DynamicConsistencyMeterWidget.h"
 #include "ApplicationStartup.h"
+#include "utils/navigation/ConnectionScreenPresenter.h"
 
 #include "DataLayerWiring.h"
 #include "MediaPlayerSetup.h"
@@ -15,6 +16,7 @@
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
+#include "screens/profile/ProfileScreen.h"
 #include "screens/settings/SettingsPages.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
@@ -87,7 +89,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     bindToHostEngine(options.embedder, options.settings);
 
     // 2. Analytics and crash reporting, then the toolkit's error reports to the crash reporter.
-    AnalyticsSink::shared();
+    AnalyticsSink::target();
     CrashReporter::shared();
     if (options.routeToolkitErrors)
         CrashReporter::routeToolkitErrors();
@@ -116,6 +118,8 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     PlayAlongScreen::installSidePanelHooks();
     PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
     DialogHooks::install();
+    ConnectionScreenPresenter::install();
+    ProfileScreen::install();
     SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();

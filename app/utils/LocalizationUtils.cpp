@@ -6,22 +6,32 @@
 namespace {
 
 const char* const defaultWebsiteAddress = "https://www.tambrix.com";
+const char* const defaultAccountPortalAddress = "https://account.tambrix.com";
+
+QString withoutTrailingSlash(QString address)
+{
+    while (address.endsWith('/'))
+        address.chop(1);
+    return address;
+}
 
 } // namespace
 
-QString LocalizationUtils::getWebsiteBaseUrl(const QWidget* context)
+QString LocalizationUtils::languageCode(const QWidget* context)
 {
     const LocalizationScope* scope = LocalizationScope::of(context);
-    std::optional<QString> chosen;
-    QLocale current;
     if (scope != nullptr) {
         if (const auto locale = scope->applicationLocale())
-            chosen = LanguageResolution::languageCode(*locale);
-        current = scope->locale();
-    } else {
-        current = LanguageResolution::resolve(std::nullopt, LanguageResolution::systemLanguages());
+            return LanguageResolution::languageCode(*locale);
+        return LanguageResolution::languageCode(scope->locale());
     }
-    return websiteBaseUrl(chosen, LanguageResolution::languageCode(current), websiteBaseAddress());
+    return LanguageResolution::languageCode(LanguageResolution::resolve(std::nullopt, LanguageResolution::systemLanguages()));
+}
+
+QString LocalizationUtils::getWebsiteBaseUrl(const QWidget* context)
+{
+    const QString code = languageCode(context);
+    return websiteBaseUrl(code, code, websiteBaseAddress());
 }
 
 QString LocalizationUtils::websiteBaseUrl(const std::optional<QString>& chosenLanguage, const QString& currentLanguage,
@@ -35,8 +45,10 @@ QString LocalizationUtils::websiteBaseUrl(const std::optional<QString>& chosenLa
 
 QString LocalizationUtils::websiteBaseAddress()
 {
-    QString address = qEnvironmentVariable("TAMBRIX_WEBSITE_URL", defaultWebsiteAddress);
-    while (address.endsWith('/'))
-        address.chop(1);
-    return address;
+    return withoutTrailingSlash(qEnvironmentVariable("TAMBRIX_WEBSITE_URL", defaultWebsiteAddress));
+}
+
+QString LocalizationUtils::accountPortalAddress()
+{
+    return withoutTrailingSlash(qEnvironmentVariable("TAMBRIX_ACCOUNT_PORTAL_URL", defaultAccountPortalAddress));
 }

@@ -2,18 +2,12 @@
 
 #include "Browser.h"
 #include "LocalizationUtils.h"
-#include "services/analytics/AnalyticsSink.h"
+#include "services/analytics/AccountAnalytics.h"
 
 namespace {
 
-QString locationName(PolicyLocation location)
+void openPage(const QWidget* context, const char* path)
 {
-    return location == PolicyLocation::info ? QStringLiteral("PolicyLocation.info") : QStringLiteral("PolicyLocation.signUp");
-}
-
-void openPage(const char* event, PolicyLocation location, const QWidget* context, const char* path)
-{
-    AnalyticsSink::shared().logEvent(QString::fromLatin1(event), { { QStringLiteral("location"), locationName(location) } });
     Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(context) + QString::fromLatin1(path)));
 }
 
@@ -23,12 +17,14 @@ namespace PolicyUrlLauncher {
 
 void openPrivacyPolicy(PolicyLocation location, const QWidget* context)
 {
-    openPage("privacy_policy_tapped", location, context, "/pages/privacy-notice");
+    AccountAnalytics::privacyPolicyTapped(location);
+    openPage(context, "/pages/privacy-notice");
 }
 
 void openTermsOfUse(PolicyLocation location, const QWidget* context)
 {
-    openPage("terms_of_use_tapped", location, context, "/pages/terms-and-conditions");
+    AccountAnalytics::termsOfUseTapped(location);
+    openPage(context, "/pages/terms-and-conditions");
 }
 
 } // namespace PolicyUrlLauncher

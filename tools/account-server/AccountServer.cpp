@@ -85,7 +85,7 @@ void AccountServer::handle(const void* rawRequest, void* rawResponse)
     for (const auto& [name, value] : request.params)
         call.query.emplace(name, value);
     for (const auto& [name, file] : request.files)
-        call.files.push_back({ file.name, file.content_type, file.filename, file.content.size() });
+        call.files.push_back({ file.name, file.content_type, file.filename, file.content.size(), file.content });
 
     const std::string target = request.target;
     const std::string path = target.substr(0, target.find('?'));
@@ -160,6 +160,16 @@ void AccountServer::addControlRoutes()
     control.add("POST", "/_double/expire-refresh-tokens", false, [this](Call&) {
         std::lock_guard guard(stateLock);
         demo.expireRefreshTokens();
+        return Reply {};
+    });
+    control.add("PUT", "/_double/firmware-updates", false, [this](Call& call) {
+        std::lock_guard guard(stateLock);
+        courses.firmwareAnswer = call.json();
+        return Reply {};
+    });
+    control.add("DELETE", "/_double/firmware-updates", false, [this](Call&) {
+        std::lock_guard guard(stateLock);
+        courses.firmwareAnswer.reset();
         return Reply {};
     });
     control.add("POST", "/_double/advance/{}", false, [this](Call& call) {

@@ -55,7 +55,8 @@ void addActivityRoutes(Router& router, DemoState& state, DemoCourses& courses)
     });
     router.add("GET", "/tracking/{}", true, [&courses](Call& call) { return statistics(courses, call, call.params[0]); });
     router.add("GET", "/tracking/student/{}/{}", true, [&courses, &state](Call& call) {
-        if (state.userById(call.params[0]) == nullptr)
+        // A teacher asks by the student's enrolment id; a user id is still taken.
+        if (state.enrollment(call.params[0]) == nullptr && state.userById(call.params[0]) == nullptr)
             return Reply::error(404, "user-not-found");
         return statistics(courses, call, call.params[1]);
     });

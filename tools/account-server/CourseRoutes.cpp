@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace double_server {
 
@@ -68,20 +69,48 @@ std::string DemoCourses::coverPicture(long long courseId)
     return bmp;
 }
 
+namespace {
+
+// The courses' titles for a client that asks for German content, so a change of language shows in what the
+// server answers. Other languages get the English titles.
+Json inClientLanguage(Json courses, const Call& call)
+{
+    static const std::map<long long, std::string> german { { 1, "Erste Grooves" }, { 2, "Fill-Werkstatt" },
+        { 3, "Willkommenstour" }, { 4, "Demnächst" }, { 5, "Groove-Pfad" }, { 25, "Metal-Grundlagen" },
+        { 31, "Fingerdrumming" } };
+    const auto language = call.headers.find("language");
+    if (language == call.headers.end() || language->second != "de")
+        return courses;
+    const auto translate = [](Json& course) {
+        if (!course.is_object() || !course.contains("id") || !course["id"].is_number_integer())
+            return;
+        const auto title = german.find(course["id"].get<long long>());
+        if (title != german.end())
+            course["title"] = title->second;
+    };
+    if (courses.is_array())
+        for (Json& course : courses)
+            translate(course);
+    else
+        translate(courses);
+    return courses;
+}
+
+} // namespace
 
 void addCourseRoutes(Router& router, DemoState& state, DemoCourses& courses)
 {
-    router.add("GET", "/courses", false, [&courses](Call&) { return Reply::json(courses.courseList()); });
-    router.add("GET", "/courses/all", true, [&courses](Call&) { return Reply::json(courses.allCourses()); });
+    router.add("GET", "/courses", false, [&courses](Call& call) { return Reply::json(inClientLanguage(courses.courseList(), call)); });
+    router.add("GET", "/courses/all", true, [&courses](Call& call) { return Reply::json(inClientLanguage(courses.allCourses(), call)); });
     router.add("GET", "/courses/all/{}", true, [&courses, &state](Call& call) {
         if (state.userById(call.params[0]) == nullptr)
             return Reply::error(404, "user-not-found");
-        return Reply::json(courses.allCourses());
+        return Reply::json(inClientLanguage(courses.allCourses(), call));
     });
     router.add("GET", "/courses/{}", false, [&courses](Call& call) {
         const auto id = number(call.params[0]);
         const auto course = id ? courses.course(*id) : std::nullopt;
-        return course ? Reply::json(*course) : Reply::error(404, "course-not-found");
+        return course ? Reply::json(inClientLanguage(*course, call)) : Reply::error(404, "course-not-found");
     });
     router.add("GET", "/courses/{}/image", false, [&courses](Call& call) {
         const auto id = number(call.params[0]);

@@ -346,9 +346,34 @@ Json DemoCourses::statistics(const std::string& period, long long start, long lo
     // Days answer one interval per day of the span (at most 31), months twelve.
     const long long count = period == "months" ? 12 : std::clamp((end - start) / 86400, 1LL, 31LL);
     Json intervals = Json::array();
+    // Varied on purpose: every third day unplayed, an accuracy above 1 and a foot value above 1, a day without
+    // hand values, and achievements of each kind spread over the intervals.
+    const auto achievement = [](const char* type, int level, int rods, int keys) {
+        return Json { { "courseId", 1 }, { "courseTitle", "First Grooves" }, { "chapterId", 11 }, { "chapterLevel", level },
+            { "chapterTitle", "Steady Beat" }, { "difficulty", "Beginner" }, { "type", type }, { "earnedTensionRods", rods },
+            { "earnedDrumKeys", keys } };
+    };
     for (long long i = 0; i < count; ++i)
-        intervals.push_back(item(600 + 60 * i, 0.5 + 0.01 * double(i)));
-    Json answer { { "overall", item(3600, 0.8) }, { "intervals", intervals },
+    {
+        Json interval = item(i % 3 == 2 ? 0 : 600 + 300 * i, i % 3 == 2 ? 0.0 : 0.45 + 0.08 * double(i % 6));
+        if (i == 1)
+        {
+            interval["timingAccuracy"] = 1.2;
+            interval["dynamicConsistencyFeet"] = 1.3;
+        }
+        if (i == 3)
+            interval["dynamicConsistencyHands"] = 0.0;
+        if (period == "days" && i == 0)
+            interval["achievements"] = Json::array({ achievement("EarnedTensionRods", 1, 3, 0), achievement("EarnedDrumHead", 2, 8, 0) });
+        if (period == "days" && i == 4)
+            interval["achievements"] = Json::array({ achievement("EarnedDrumKey", 2, 0, 2) });
+        intervals.push_back(interval);
+    }
+    Json overall = item(3600, 0.8);
+    if (count == 1)
+        overall["achievements"] = Json::array({ achievement("EarnedTensionRods", 1, 3, 0), achievement("EarnedDrumHead", 2, 8, 0),
+            achievement("EarnedDrumKey", 2, 0, 2), achievement("SomethingElse", 1, 0, 1) });
+    Json answer { { "overall", overall }, { "intervals", intervals },
         { "streakInfo", { { "currentStreak", 2 }, { "longestStreak", 5 }, { "weekStreak", Json::array({ true, false, nullptr, true, true, nullptr, nullptr }) } } },
         { "lastPlayedCourseId", 1 } };
     if (detailed)
@@ -368,20 +393,33 @@ Json DemoCourses::chapterTracking(long long chapterId, long long level) const
     return answer;
 }
 
-Json DemoCourses::firmwareUpdates(const Json& installed)
+Json DemoCourses::firmwareUpdates(const Json& installed) const
 {
-    // The latest images the double knows; only those newer than the installed version are offered.
-    const auto version = [&installed](const char* device, const char* kind) -> long long {
+    if (firmwareAnswer)
+        return *firmwareAnswer;
+    // The latest images the double knows; only those newer than the installed versions are offered, the
+    // sensor images when any present sensor is behind.
+    const auto version = [&installed](const char* device, const char* kind) -> std::optional<long long> {
         const Json& record = installed.contains(device) ? installed[device] : Json();
         if (!record.is_object() || !record.contains(kind) || !record[kind].is_object())
-            return 0;
+            return std::nullopt;
         return record[kind].value("version", 0LL);
     };
+    const auto offer = [](long long newest, const char* notes) { return Json { { "version", newest }, { "releaseNotes", notes } }; };
     Json answer = Json::object();
-    if (version("relay", "app") < 7)
-        answer["relayApp"] = { { "version", 7 }, { "releaseNotes", "Steadier connection to the sensors." } };
-    if (installed.contains("stickA") && installed["stickA"].is_object() && version("stickA", "app") < 5)
-        answer["sensorApp"] = { { "version", 5 }, { "releaseNotes", "Quicker hit detection." } };
+    if (version("relay", "app").value_or(0) < 7)
+        answer["relayApp"] = offer(7, "Steadier connection to the sensors.");
+    if (version("relay", "boot").value_or(0) < 1)
+        answer["relayBoot"] = offer(1, "Safer relay start-up.");
+    if (version("relay", "softDevice").value_or(0) < 2)
+        answer["softDevice"] = offer(2, "Bluetooth stack update.");
+    for (const char* sensor : { "rightPedal", "leftPedal", "stickA", "stickB" })
+    {
+        if (const auto app = version(sensor, "app"); app && *app < 5)
+            answer["sensorApp"] = offer(5, "Quicker hit detection.");
+        if (const auto boot = version(sensor, "boot"); boot && *boot < 1)
+            answer["sensorBoot"] = offer(1, "Safer sensor start-up.");
+    }
     return answer;
 }
 

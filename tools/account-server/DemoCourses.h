@@ -64,8 +64,9 @@ public:
     std::map<long long, Json> kitSettings; // by kit id: the last settings body and its applyToAll
     std::vector<Json> connectedKits;
 
-    // Newer images than the installed versions in the request.
-    static Json firmwareUpdates(const Json& installed);
+    // Newer images than the installed versions in the request, or the answer a test set, verbatim.
+    Json firmwareUpdates(const Json& installed) const;
+    std::optional<Json> firmwareAnswer;
     static std::string firmwareImage();
 
 private:

@@ -29,6 +29,8 @@ public:
         std::string timeCreated;
         Json optional = Json::object(); // dateOfBirth, countryCode, regionCode, city, pictures, kit, switches
         bool unread = false;
+        std::string picture; // the uploaded photo's bytes, served at the record's picture addresses
+        int pictureVersion = 0;
     };
 
     struct Session

@@ -28,11 +28,11 @@ void addDeviceRoutes(Router& router, DemoCourses& courses)
         courses.kitSettings[std::stoll(call.params[0])] = { { "settings", body }, { "applyToAll", applyToAll->second == "true" } };
         return Reply {};
     });
-    const auto updates = [](Call& call) {
+    const auto updates = [&courses](Call& call) {
         const Json body = call.json();
         if (!body.is_object() || !body.contains("relay") || !body["relay"].is_object())
             return Reply::error(400, "invalid-body");
-        return Reply::json(DemoCourses::firmwareUpdates(body));
+        return Reply::json(courses.firmwareUpdates(body));
     };
     router.add("POST", "/firmware/updates/public", false, updates);
     router.add("POST", "/firmware/updates", true, updates);

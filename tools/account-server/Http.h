@@ -25,6 +25,7 @@ struct Call
         std::string contentType;
         std::string filename;
         size_t size = 0;
+        std::string content;
     };
     std::vector<File> files;
     std::string userId;

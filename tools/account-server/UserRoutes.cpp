@@ -103,16 +103,29 @@ void addUserRoutes(Router& router, DemoState& state)
         if (picture == call.files.end() || picture->contentType != "image/jpeg" || picture->size == 0)
             return Reply::error(400, "input-none");
         DemoState::User& user = *state.userById(call.userId);
-        user.optional["profilePictureUrl"] = "/users/" + user.id + "/picture.jpg";
-        user.optional["profileThumbnailUrl"] = "/users/" + user.id + "/thumbnail.jpg";
+        user.picture = picture->content;
+        // Full addresses on the host the client reached, with a version so a new photo is a new address.
+        const auto host = call.headers.find("Host");
+        const std::string origin = "http://" + (host == call.headers.end() ? std::string("127.0.0.1") : host->second);
+        const std::string version = "?v=" + std::to_string(++user.pictureVersion);
+        user.optional["profilePictureUrl"] = origin + "/users/" + user.id + "/picture.jpg" + version;
+        user.optional["profileThumbnailUrl"] = origin + "/users/" + user.id + "/thumbnail.jpg" + version;
         return Reply::json(state.userResponse(user));
     });
     router.add("DELETE", "/users/self/profile", true, [&state](Call& call) {
         DemoState::User& user = *state.userById(call.userId);
         user.optional.erase("profilePictureUrl");
         user.optional.erase("profileThumbnailUrl");
+        user.picture.clear();
         return Reply::json(state.userResponse(user));
     });
+    for (const char* name : { "/users/{}/picture.jpg", "/users/{}/thumbnail.jpg" })
+        router.add("GET", name, false, [&state](Call& call) {
+            const DemoState::User* user = state.userById(call.params[0]);
+            if (user == nullptr || user->picture.empty())
+                return Reply::error(404, "not-found");
+            return Reply { 200, user->picture, "image/jpeg" };
+        });
 
     router.add("POST", "/users/self/send-feedback", true, [](Call&) { return Reply {}; });
     router.add("POST", "/users/self/finish-survey", true, [](Call&) { return Reply::json(true); });

@@ -1,10 +1,15 @@
 // Writes the application's generated pictures (icons, kit parts, kit pictures, animated sequences) below the
 // given folder.
+#include "ActivityIconPainter.h"
 #include "AnimatedFramePainter.h"
+#include "AudioSetupPicturePainter.h"
 #include "DialogIconPainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
+#include "ConnectionPicturePainter.h"
 #include "OnboardingPicturePainter.h"
+#include "RetentionPicturePainter.h"
+#include "ProfileIconPainter.h"
 #include "RunControlIconPainter.h"
 #include "SummaryIconPainter.h"
 
@@ -32,11 +37,16 @@ int main(int argc, char** argv)
         const IconPainter icons(root);
         icons.writeAll();
         DialogIconPainter(icons).writeAll();
+        ProfileIconPainter(icons).writeAll();
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();
+        ActivityIconPainter(root).writeAll();
         RunControlIconPainter(root).writeAll();
         OnboardingPicturePainter(root).writeAll();
+        RetentionPicturePainter(root).writeAll();
+        AudioSetupPicturePainter(root).writeAll();
+        ConnectionPicturePainter(root).writeAll();
     }
     catch (const std::exception& error)
     {
@@ -49,7 +59,7 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&list);
     out << "<RCC>\n  <qresource prefix=\"/\">\n";
-    QDirIterator files(root, { "*.png", "*.webp", "*.jpeg", "*.jpg" }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(root, { "*.png", "*.webp", "*.jpeg", "*.jpg", "*.gif" }, QDir::Files, QDirIterator::Subdirectories);
     QStringList paths;
     while (files.hasNext())
         paths << QDir(root).relativeFilePath(files.next());

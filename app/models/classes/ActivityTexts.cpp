@@ -1,5 +1,7 @@
 #include "ActivityTexts.h"
 
+#include "AppLocalizations.h"
+
 LocalizedText ActivityTexts::lastActivity(qint64 secondsSinceEpoch, const QDateTime& now)
 {
     if (secondsSinceEpoch == 0)
@@ -36,4 +38,20 @@ LocalizedText ActivityTexts::classroomPlayingTime(qint64 seconds)
     if (minutes == 1)
         return { "minuteTitle", {} };
     return { "minutesTitle", { minutes } };
+}
+
+QString ActivityTexts::shown(const LocalizedText& text, const AppLocalizations& texts)
+{
+    const auto argument = [&](std::size_t position) { return position < text.arguments.size() ? int(text.arguments[position]) : 0; };
+    if (text.key == QLatin1String("daysAgo"))
+        return texts.daysAgo(argument(0));
+    if (text.key == QLatin1String("durationTitle"))
+        return texts.durationTitle(argument(0), argument(1));
+    if (text.key == QLatin1String("hoursTitle"))
+        return texts.hoursTitle(argument(0));
+    if (text.key == QLatin1String("minutesTitle"))
+        return texts.minutesTitle(argument(0));
+    if (const auto key = AppLocalizations::keyNamed(text.key.toStdString()))
+        return texts.text(*key);
+    return text.key;
 }

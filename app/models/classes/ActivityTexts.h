@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+class AppLocalizations;
+
 // The display texts of playing times and last activities shared by the profile and classroom records.
 class ActivityTexts
 {
@@ -14,4 +16,7 @@ public:
     static LocalizedText profilePlayingTime(qint64 seconds);
     // The classroom's rule, which also names single and plain minutes.
     static LocalizedText classroomPlayingTime(qint64 seconds);
+
+    // The text of one of these in a catalogue's language; an unknown key reads as the key itself.
+    static QString shown(const LocalizedText& text, const AppLocalizations& texts);
 };

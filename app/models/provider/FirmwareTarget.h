@@ -14,7 +14,7 @@ public:
     using QObject::QObject;
     // Device kind, id, application, boot and soft-device versions, charging flag, battery, device count,
     // index, order.
-    virtual QCoro::Task<> onDeviceInformation(const std::array<int, 10>& values) = 0;
+    virtual QCoro::Task<> onDeviceInformation(const std::array<qint64, 10>& values) = 0;
     // The sensor system's verification data, decoded from Base64.
     virtual QCoro::Task<> onSessionValidation(const QByteArray& data) = 0;
     // The transfer ended with the engine's result code.

@@ -14,18 +14,19 @@
 #include "TabBarModel.h"
 #include "models/enums/utils/TabBarItem.h"
 #include "screens/account/SettingsScreen.h"
+#include "utils/FeedbackHelper.h"
 #include "widgets/playalong/MetronomeSettingsWidget.h"
 #include "widgets/playalong/VolumeSettingsPopup.h"
 
 namespace {
 
-// Until the sheets and the link helpers exist, their commands only say so.
+// The application's own pages, sheets and links behind the menu's commands.
 MenuHandler::Actions applicationActions()
 {
     MenuHandler::Actions actions;
     actions.leftHighway = []() -> QWidget* { return NavigatorKeys::leftHighwayKey().data(); };
-    actions.openWebsite = [] { qInfo("Menu: the account portal link is not built yet"); };
-    actions.sendSupportEmail = [](QWidget*) { qInfo("Menu: the support e-mail link is not built yet"); };
+    actions.openWebsite = [] { FeedbackHelper::openWebsite(); };
+    actions.sendSupportEmail = [](QWidget* root) { FeedbackHelper::sendGenericSupportEmail(root); };
     actions.openVolumeSheet = [](QWidget* column, VolumeModel& mixer) {
         ModalBottomSheetRoute::show(column, new VolumeSettingsPopup(&mixer));
     };

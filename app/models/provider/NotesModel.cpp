@@ -1,30 +1,13 @@
 #include "NotesModel.h"
 
 #include "models/run/DrumLanes.h"
-#include "services/analytics/AnalyticsSink.h"
-
-#include "services/api/services/TrackingAnalytics.h"
+#include "services/analytics/FreePlayAnalytics.h"
 
 #include <cmath>
 
-namespace {
-
-// The upload event of a practice session, straight to the event log.
-class LoggedTrackingAnalytics : public TrackingAnalytics
-{
-public:
-    void sendTrackingSession(const QString& mode, const QString& device) override
-    {
-        AnalyticsSink::shared().logEvent(QStringLiteral("finished_tracking_session"),
-            { { QStringLiteral("mode"), mode }, { QStringLiteral("device"), device } });
-    }
-};
-
-} // namespace
-
 NotesModel::NotesModel(const Clock& clock, TrackingAnalytics* trackingAnalytics, QObject* parent)
     : NotesTarget(parent)
-    , ownAnalytics(trackingAnalytics ? nullptr : std::make_unique<LoggedTrackingAnalytics>())
+    , ownAnalytics(trackingAnalytics ? nullptr : std::make_unique<FreePlayAnalytics>())
     , tracking(std::make_unique<ActivityTrackingHandler>(clock, trackingAnalytics ? trackingAnalytics : ownAnalytics.get()))
 {
 }
@@ -57,14 +40,10 @@ QString NotesModel::drumName(int note)
 
 void NotesModel::logDrumHit(Location location, int note, double velocity) const
 {
-    static const char* const locations[] = { "stick", "foot", "manual" };
-    AnalyticsSink::shared().logEvent(QStringLiteral("drum_hit"),
-        {
-            { QStringLiteral("name"), drumName(note) },
-            { QStringLiteral("preset"), kitName.value_or(QStringLiteral("Standard")) },
-            { QStringLiteral("location"), QString::fromLatin1(locations[int(location)]) },
-            { QStringLiteral("velocity"), velocity / 126 },
-        });
+    const DrumHitLocation place = location == Location::stick ? DrumHitLocation::stick
+        : location == Location::foot                          ? DrumHitLocation::foot
+                                                              : DrumHitLocation::manual;
+    FreePlayAnalytics::logDrumHit(drumName(note), kitName, place, velocity);
 }
 
 void NotesModel::handleNoteOn(const Note& note)

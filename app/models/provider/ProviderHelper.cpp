@@ -5,16 +5,23 @@
 #include "AssignmentModel.h"
 #include "AudioModel.h"
 #include "AudioTarget.h"
+#include "BluetoothActivatedModel.h"
+#include "BluetoothDevicesModel.h"
 #include "CacheModel.h"
+#include "ClassroomModel.h"
 #include "CourseModel.h"
 #include "DeviceServices.h"
 #include "DrumKitModel.h"
 #include "ElectronicDrumKitModel.h"
+#include "FirmwareModel.h"
+#include "FollowModel.h"
+#include "HomeworkModel.h"
 #include "HoverModel.h"
 #include "LanguageModel.h"
 #include "MenuHandler.h"
 #include "NotesModel.h"
 #include "OnboardingModel.h"
+#include "PermissionModel.h"
 #include "PositionModel.h"
 #include "SampleModel.h"
 #include "SensorsModel.h"
@@ -34,17 +41,17 @@
 //   2 DrumKitModel            at start, awaited second (DrumKitModel::create)
 //   3 OnboardingModel         at start, awaited third (OnboardingModel::create)
 //   4 VolumeModel             at start
-//   5 FirmwareModel           at start                                                 -- to come
+//   5 FirmwareModel           at start, also as FirmwareTarget
 //   6 TabBarModel             at first read
-//   7 FollowModel             at first read                                            -- to come
+//   7 FollowModel             at first read
 //   8 AudioModel              at start
-//   9 BluetoothDevicesModel   at first read                                            -- to come
-//  10 BluetoothActivatedModel at first read                                            -- to come
+//   9 BluetoothDevicesModel   at first read
+//  10 BluetoothActivatedModel at first read
 //  11 StitchingModel          at first read
 //  12 NotesModel              at first read, under NotesTarget
 //  13 AnimatedImageModel      at first read
 //  14 HoverModel              at first read
-//  15 PermissionModel         at first read (nothing granted)                          -- to come
+//  15 PermissionModel         at first read (nothing granted)
 //  16 SongLoadingModel        at first read
 //  17 CourseModel             at first read, also as CourseTarget
 //  18 SampleModel             at first read
@@ -53,9 +60,9 @@
 //  21 AssignmentModel         at first read
 //  22 SensorsModel            at first read, given row 8's AudioModel
 //  23 NotificationModel       at first read                                            -- to come
-//  24 ClassroomModel          at first read                                            -- to come
+//  24 ClassroomModel          at first read
 //  25 SkillTagFilterModel     at first read
-//  26 HomeworkModel           at first read                                            -- to come
+//  26 HomeworkModel           at first read
 //  27 LanguageModel           at first read
 //  28 CacheModel              at first read
 //  29 AppearanceModel         at start
@@ -74,10 +81,13 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     std::unique_ptr<OnboardingModel> onboardingModel = co_await OnboardingModel::create(onboardingServices);
 
     // Step 2: the models built at start whose constructors only schedule their own loading, in this order:
-    // VolumeModel, FirmwareModel (to come), AudioModel, AppearanceModel.
+    // VolumeModel, FirmwareModel, AudioModel, AppearanceModel.
     VolumeModel::Dependencies mixer;
     mixer.settings = settings;
     auto volumeModel = std::make_unique<VolumeModel>(mixer);
+    FirmwareModel::Services firmwareServices;
+    firmwareServices.devices.settings = settings;
+    auto firmwareModel = std::make_unique<FirmwareModel>(std::move(firmwareServices));
     AudioModel::Dependencies audio;
     audio.settings = settings;
     auto audioModel = std::make_unique<AudioModel>(std::move(audio));
@@ -89,8 +99,12 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     providers->provideAs<DrumKitTarget>(std::move(drumKitModel));
     providers->provideAs<OnboardingTarget>(std::move(onboardingModel));
     providers->provideAs<VolumeTarget>(std::move(volumeModel));
+    providers->provideAs<FirmwareTarget>(std::move(firmwareModel));
     providers->provideLazily<TabBarModel>([] { return std::make_unique<TabBarModel>(); });
+    providers->provideLazily<FollowModel>([settings] { return std::make_unique<FollowModel>(settings); });
     providers->provideAs<AudioTarget>(std::move(audioModel));
+    providers->provideLazily<BluetoothDevicesModel>([] { return std::make_unique<BluetoothDevicesModel>(); });
+    providers->provideLazily<BluetoothActivatedModel>([] { return std::make_unique<BluetoothActivatedModel>(); });
     providers->provideLazilyAs<StitchingTarget>(
         std::function<std::unique_ptr<StitchingModel>()>([] { return std::make_unique<StitchingModel>(); }));
     providers->provideLazilyAs<NotesTarget>(std::function<std::unique_ptr<NotesModel>()>([] {
@@ -99,6 +113,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
     }));
     providers->provideLazily<AnimatedImageModel>([] { return std::make_unique<AnimatedImageModel>(); });
     providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));
+    providers->provideLazily<PermissionModel>([] { return std::make_unique<PermissionModel>(); });
     providers->provideLazilyAs<SongLoadingTarget>(
         std::function<std::unique_ptr<SongLoadingModel>()>([] { return std::make_unique<SongLoadingModel>(); }));
     providers->provideLazilyAs<CourseTarget>(
@@ -122,7 +137,9 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
             AudioTarget* audio = registry->offers<AudioTarget>() ? &registry->read<AudioTarget>() : nullptr;
             return std::make_unique<SensorsModel>(audio, devices);
         }));
+    providers->provideLazily<ClassroomModel>([] { return std::make_unique<ClassroomModel>(); });
     providers->provideLazily<SkillTagFilterModel>([] { return std::make_unique<SkillTagFilterModel>(); });
+    providers->provideLazily<HomeworkModel>([] { return std::make_unique<HomeworkModel>(); });
     providers->provideLazily<LanguageModel>([settings] { return std::make_unique<LanguageModel>(settings); });
     providers->provideLazily<CacheModel>([] { return std::make_unique<CacheModel>(); });
     providers->provide(std::move(appearanceModel));

@@ -11,7 +11,8 @@ ClassroomNoteResponse ClassroomNoteResponse::fromJson(const nlohmann::ordered_js
     note.name = reader.requiredString("name");
     note.noteDate = reader.requiredDateTime("noteDate");
     note.teacherNote = reader.requiredBool("teacherNote");
-    note.childrenNotes = reader.optionalList<ClassroomNoteResponse>("childrenNotes", &ClassroomNoteResponse::fromJson)
-                             .value_or(std::vector<ClassroomNoteResponse> {});
+    for (ClassroomNoteResponse& reply : reader.optionalList<ClassroomNoteResponse>("childrenNotes", &ClassroomNoteResponse::fromJson)
+                                            .value_or(std::vector<ClassroomNoteResponse> {}))
+        note.childrenNotes.push_back(std::make_shared<ClassroomNoteResponse>(std::move(reply)));
     return note;
 }

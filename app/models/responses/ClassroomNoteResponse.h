@@ -4,9 +4,11 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <vector>
 
-// A homework note or reply; replies nest to any depth.
+// A homework note or reply; replies nest to any depth. Replies are shared, so a reply shown on a page is the
+// record the classroom model later completes with the server's answer.
 struct ClassroomNoteResponse
 {
     QString id;
@@ -14,7 +16,7 @@ struct ClassroomNoteResponse
     QString name;
     QDateTime noteDate;
     bool teacherNote = false;
-    std::vector<ClassroomNoteResponse> childrenNotes;
+    std::vector<std::shared_ptr<ClassroomNoteResponse>> childrenNotes;
 
     static ClassroomNoteResponse fromJson(const nlohmann::ordered_json& json);
 };

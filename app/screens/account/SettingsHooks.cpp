@@ -2,6 +2,9 @@
 
 #include "AccountRequests.h"
 #include "AppearanceScreen.h"
+#include "ChangeEmailScreen.h"
+#include "ChangePasswordScreen.h"
+#include "DeleteAccountScreen.h"
 #include "LanguagesScreen.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/Providers.h"
@@ -16,6 +19,8 @@
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/dialogs/ConfirmationDialogs.h"
 #include "widgets/elements/TambrixPicker.h"
+#include "widgets/elements/TambrixPicker.h"
+#include "utils/FeedbackHelper.h"
 
 #include <QUrl>
 
@@ -42,6 +47,12 @@ SettingsHooks applicationHooks()
         const auto found = registeredPages().find(kind);
         if (found != registeredPages().end())
             return found->second;
+        if (kind == SettingsRowKind::email)
+            return [] { return new ChangeEmailScreen; };
+        if (kind == SettingsRowKind::password)
+            return [] { return new ChangePasswordScreen; };
+        if (kind == SettingsRowKind::deleteAccount)
+            return [] { return new DeleteAccountScreen; };
         if (kind == SettingsRowKind::appearance)
             return [] { return AppearanceScreen::build(); };
         if (kind == SettingsRowKind::languages)
@@ -69,11 +80,14 @@ SettingsHooks applicationHooks()
         if (Providers::isInstalled() && Providers::shared().offers<DrumKitModel>())
             Providers::shared().read<DrumKitModel>().toggleFingerDrummingWithValue(enabled);
     };
-    hooks.openSetupHelp = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/connect-your-drums-to-mac")); };
+    hooks.openSetupHelp = [](QWidget* context) { FeedbackHelper::openSetupPage(context); };
     hooks.openFaq = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/faq")); };
-    hooks.sendSupportEmail = [](QWidget* context) { openWebsitePage(context, QStringLiteral("/pages/contact")); };
+    hooks.sendSupportEmail = [](QWidget* context) { FeedbackHelper::sendGenericSupportEmail(context); };
     hooks.makePicker = [](QStringList entries, QString current, std::function<void(QString)> onChosen) -> QWidget* {
-        return new TambrixPicker(std::move(entries), current, [onChosen = std::move(onChosen)](const QString& text) { onChosen(text); });
+        auto* picker = new TambrixPicker(std::move(entries), current,
+                                         [onChosen = std::move(onChosen)](const QString& entry) { onChosen(entry); });
+        picker->setObjectName(QStringLiteral("languagePicker"));
+        return picker;
     };
     hooks.reloadContent = [](bool verified) -> QCoro::Task<> {
         if (verified)

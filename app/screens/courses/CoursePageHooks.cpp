@@ -1,5 +1,7 @@
 #include "CoursePageHooks.h"
 
+#include "widgets/profile/ProfilePictureWidget.h"
+
 #include "CoursePlaceholderPage.h"
 #include "models/provider/AnimatedImageModel.h"
 #include "models/provider/DrumKitModel.h"
@@ -16,7 +18,7 @@
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/TambrixNavigator.h"
-#include "widgets/courses/CoverArtImage.h"
+#include "widgets/profile/ProfilePictureWidget.h"
 
 #include <QLabel>
 
@@ -125,10 +127,7 @@ CoursePageHooks defaults()
     };
 
     hooks.profilePicture = [](QWidget* parent, std::optional<QString> address, int size) -> QWidget* {
-        auto* picture = new CoverArtImage(QUrl(address.value_or(QString())), size / 2.0, parent);
-        picture->setObjectName(QStringLiteral("profilePicture"));
-        picture->setFixedSize(size, size);
-        return picture;
+        return new ProfilePictureWidget({ .imageUrl = std::move(address), .radius = size / 2.0 }, parent);
     };
     hooks.openProfile = [](QWidget* context, ProfileResponse profile) {
         return openPlaceholder(context, "profilePlaceholder:" + profile.username);

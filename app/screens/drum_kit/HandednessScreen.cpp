@@ -1,7 +1,7 @@
 #include "HandednessScreen.h"
 
 #include "models/provider/DrumKitModel.h"
-#include "services/analytics/AnalyticsSink.h"
+#include "services/analytics/AccountAnalytics.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
@@ -62,9 +62,7 @@ HandednessScreen::HandednessScreen(DrumKitModel& kitModel, QWidget* parent)
 
 void HandednessScreen::logAnswer(bool applyToAll) const
 {
-    AnalyticsSink::shared().logEvent(QStringLiteral("handedness_changed"),
-        { { QStringLiteral("to"), model.leftHanded() ? QStringLiteral("left") : QStringLiteral("right") },
-            { QStringLiteral("apply_to_all"), applyToAll } });
+    AccountAnalytics::handednessChanged(applyToAll, model.leftHanded());
 }
 
 std::map<DrumKitSettingType, bool> HandednessScreen::changeForAllKits() const

@@ -1,7 +1,7 @@
 #include "TwistGestureScreen.h"
 
 #include "models/provider/DrumKitModel.h"
-#include "services/analytics/AnalyticsSink.h"
+#include "services/analytics/AccountAnalytics.h"
 #include "utils/Scheduler.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/styles/Theme.h"
@@ -92,7 +92,5 @@ QCoro::Task<> TwistGestureScreen::apply(DrumKitSettingType setting, bool value)
 void TwistGestureScreen::logAnswer(bool applyToAll) const
 {
     for (const auto& [setting, value] : recorded)
-        AnalyticsSink::shared().logEvent(QStringLiteral("twist_gesture_changed"),
-            { { QStringLiteral("gesture"), QString::fromLatin1(drumKitSettingColumn(setting)) },
-                { QStringLiteral("apply_to_all"), applyToAll } });
+        AccountAnalytics::twistGestureChanged(QString::fromLatin1(drumKitSettingColumn(setting)), applyToAll);
 }

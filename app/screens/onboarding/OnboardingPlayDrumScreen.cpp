@@ -13,39 +13,15 @@
 #include "widgets/hit_test/OnboardingPlayDrumBottom.h"
 #include "widgets/hit_test/OnboardingPlayDrumScene.h"
 #include "widgets/onboarding/OnboardingBackButton.h"
+#include "widgets/onboarding/OnboardingCard.h"
 #include "widgets/onboarding/OnboardingLayout.h"
 #include "widgets/onboarding/OnboardingSheetWidget.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
 constexpr int defaultTargetNote = 38;
-constexpr int cardRadius = 20;
-
-// Clips the scene to the card's rounded shape.
-class RoundedCard : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), cardRadius, cardRadius);
-        painter.fillPath(shape, Qt::white);
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), cardRadius, cardRadius);
-        setMask(QRegion(shape.toFillPolygon().toPolygon()));
-    }
-};
 
 } // namespace
 
@@ -62,7 +38,7 @@ OnboardingPlayDrumScreen::OnboardingPlayDrumScreen(QWidget* parent)
     if (position != nullptr)
         position->clearAssignmentHits();
 
-    card = new RoundedCard(this);
+    card = new OnboardingCard(true, this);
     card->setObjectName("onboardingPlayDrumCard");
     sceneView = new OnboardingPlayDrumScene([this] { return position != nullptr ? position->assignmentNote() : 0; },
         confettiController, card);

@@ -1,5 +1,6 @@
 #include "MainLayout.h"
 
+#include "screens/activity/ActivityScreen.h"
 #include "screens/courses/CoursesTab.h"
 #include "screens/free_play/FreePlayScreen.h"
 #include "utils/navigation/Navigator.h"
@@ -7,6 +8,7 @@
 #include "utils/navigation/PageRoute.h"
 #include "screens/drum_kit/DrumKitGridScreen.h"
 #include "screens/drum_kit/HandednessScreen.h"
+#include "widgets/dialogs/AppLaunchDialogs.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/tab_bar/TabBarWidget.h"
 #include "widgets/tab_bar/TabPageFactory.h"
@@ -14,8 +16,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-// Still to come here: the ActivityModel provider around the whole layout (built at its first read, given this
-// context's date and number texts).
 MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     : QWidget(parent), column(new QWidget(this)), left(new Navigator(column)), line(new QWidget(this))
 {
@@ -33,6 +33,9 @@ MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     left->setObjectName("leftNavigator");
     NavigatorKeys::leftNavigator() = left;
     CoursesTab::registerPage();
+    AppLaunchDialogs::installInTabBar();
+    // The root's activity model is registered here, built at the Activity tab's first read.
+    ActivityScreen::registerTab();
     left->push(new PageRoute(new TabBarWidget(scope)));
 
     line->setObjectName("divider");

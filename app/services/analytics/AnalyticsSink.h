@@ -14,21 +14,33 @@ public:
     virtual ~AnalyticsSink() = default;
     virtual void logEvent(const QString& name, const AnalyticsParameters& parameters) = 0;
 
-    // The process's sink; a local log in the data folder until the start-up or a test installs another.
+    // Where the application's parts send their events: through the analytics controller's rules (nothing for
+    // a staff account, truth values as "Yes"/"No") to the target below.
     static AnalyticsSink& shared();
+    // The process's target: a local log in the data folder until the start-up or a test installs another.
+    static AnalyticsSink& target();
     static void install(std::unique_ptr<AnalyticsSink> sink);
 };
 
 // Appends {"event": name, "parameters": {...}, "time": ISO text} lines to a file, the parameters in the
-// order they were given.
+// order they were given. Events come with every drum hit, so the caller only queues the event: one worker
+// thread formats and writes the lines, in call order, to a file it keeps open, and starts the file afresh
+// (keeping one older file beside it) once it grows past the size limit. A file that cannot be written loses
+// its lines, never the program.
 class LocalAnalyticsSink : public AnalyticsSink
 {
 public:
-    explicit LocalAnalyticsSink(QString filePath = defaultFilePath());
+    static constexpr qint64 defaultSizeLimit = 4 * 1024 * 1024;
+
+    explicit LocalAnalyticsSink(QString filePath = defaultFilePath(), qint64 sizeLimit = defaultSizeLimit);
+    ~LocalAnalyticsSink() override;
     static QString defaultFilePath();
 
     void logEvent(const QString& name, const AnalyticsParameters& parameters) override;
+    // Waits until every queued event has been written (tests, shut-down).
+    void flush();
 
 private:
-    QString filePath;
+    class Writer;
+    std::unique_ptr<Writer> writer;
 };

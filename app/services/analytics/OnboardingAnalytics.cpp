@@ -1,69 +1,54 @@
 #include "OnboardingAnalytics.h"
 
-#include "AnalyticsSink.h"
+#include "AnalyticsCatalogue.h"
+#include "AnalyticsTexts.h"
 
-namespace {
+using AnalyticsCatalogue::send;
 
-void send(const QString& name, const AnalyticsParameters& parameters = {})
+void OnboardingAnalytics::onboardingStarted() { send("onboardingStarted"); }
+
+void OnboardingAnalytics::onboardingFinished(const QString& location, qint64 seconds)
 {
-    AnalyticsSink::shared().logEvent(name, parameters);
+    send("onboardingFinished", { location, true, seconds });
 }
 
-void sendWithDuration(const QString& name, qint64 durationSeconds)
-{
-    send(name, { { "duration", durationSeconds } });
-}
+void OnboardingAnalytics::introScreenPresented() { send("introScreenPresented"); }
+void OnboardingAnalytics::introSignInTapped() { send("introSignInTapped"); }
+void OnboardingAnalytics::introSignUpTapped() { send("introSignUpTapped"); }
+void OnboardingAnalytics::introExploreTapped() { send("introExploreTapped"); }
 
-} // namespace
+void OnboardingAnalytics::connectScreenPresented() { send("connectScreenPresented"); }
+void OnboardingAnalytics::connectButtonTapped(const QString& type) { send("connectButtonTapped", { type }); }
+void OnboardingAnalytics::connectedEKitPresented(qint64 seconds) { send("connectedEKitPresented", { seconds }); }
+void OnboardingAnalytics::connectedContinueTapped(qint64 seconds) { send("connectedContinueTapped", { seconds }); }
+void OnboardingAnalytics::connectedCalibrateTapped(int amount, qint64 seconds) { send("connectedCalibrateTapped", { amount, seconds }); }
+void OnboardingAnalytics::connectedAddMoreTapped() { send("connectedAddMoreTapped"); }
+void OnboardingAnalytics::headphonesScreenPresented() { send("headphonesScreenPresented"); }
+void OnboardingAnalytics::searchEKitTapped() { send("searchEKitTapped"); }
+void OnboardingAnalytics::searchEKitChanged() { send("searchEKitChanged"); }
+void OnboardingAnalytics::cableScreen1Presented() { send("cableScreen1Presented"); }
+void OnboardingAnalytics::bluetoothScreen1Presented() { send("bluetoothScreen1Presented"); }
+void OnboardingAnalytics::bluetoothScreen2Presented() { send("bluetoothScreen2Presented"); }
 
-void OnboardingAnalytics::onboardingStarted() { send("ob_started"); }
+void OnboardingAnalytics::calibrateScreenPresented() { send("calibrateScreenPresented"); }
+void OnboardingAnalytics::turnOnScreenPresented() { send("turnOnScreenPresented"); }
+void OnboardingAnalytics::calibrateContinueTapped(qint64 seconds) { send("calibrateContinueTapped", { seconds }); }
+void OnboardingAnalytics::calibrateSensorsBackTapped() { send("calibrateSensorsBackTapped"); }
+void OnboardingAnalytics::howToPlayContinueTapped(qint64 seconds) { send("howToPlayContinueTapped", { seconds }); }
+void OnboardingAnalytics::avoidBackTapped() { send("avoidBackTapped"); }
+void OnboardingAnalytics::avoidHittingContinueTapped(qint64 seconds) { send("avoidHittingContinueTapped", { seconds }); }
+void OnboardingAnalytics::excessiveMovementBackTapped() { send("excessiveMovementBackTapped"); }
+void OnboardingAnalytics::excessiveMovementContinueTapped(qint64 seconds) { send("excessiveMovementContinueTapped", { seconds }); }
 
-void OnboardingAnalytics::onboardingFinished(const QString& location, qint64 durationSeconds)
-{
-    send("ob_finished", { { "location", location }, { "triedTutorial", true }, { "duration", durationSeconds } });
-}
+void OnboardingAnalytics::fingerDrummingPresented() { send("fingerDrummingPresented"); }
+void OnboardingAnalytics::fingerDrummingContinueTapped() { send("fingerDrummingContinueTapped"); }
+void OnboardingAnalytics::fingerDrummingBackTapped() { send("fingerDrummingBackTapped"); }
+void OnboardingAnalytics::howToFingerDrumPresented() { send("howToFingerDrumPresented"); }
+void OnboardingAnalytics::howToFingerDrumContinueTapped() { send("howToFingerDrumContinueTapped"); }
+void OnboardingAnalytics::howToFingerDrumBackTapped() { send("howToFingerDrumBackTapped"); }
 
-void OnboardingAnalytics::introScreenPresented() { send("ob_intro_screen_presented"); }
-void OnboardingAnalytics::introSignInTapped() { send("ob_intro_sign_in_tapped"); }
-void OnboardingAnalytics::introSignUpTapped() { send("ob_intro_sign_up_tapped"); }
-void OnboardingAnalytics::introExploreTapped() { send("ob_intro_explore_tapped"); }
-
-void OnboardingAnalytics::connectScreenPresented() { send("ob_connect_screen_presented"); }
-void OnboardingAnalytics::connectButtonTapped(const QString& type) { send("ob_connect_button_tapped", { { "type", type } }); }
-void OnboardingAnalytics::connectedEKitPresented(qint64 seconds) { sendWithDuration("ob_connected_e_kit_presented", seconds); }
-void OnboardingAnalytics::connectedContinueTapped(qint64 seconds) { sendWithDuration("ob_connected_continue_tapped", seconds); }
-
-void OnboardingAnalytics::connectedCalibrateTapped(int amount, qint64 seconds)
-{
-    send("ob_connected_calibrate_tapped", { { "amount", amount }, { "duration", seconds } });
-}
-
-void OnboardingAnalytics::connectedAddMoreTapped() { send("ob_connected_add_more_tapped"); }
-void OnboardingAnalytics::headphonesScreenPresented() { send("ob_headphones_screen_presented"); }
-
-void OnboardingAnalytics::calibrateScreenPresented() { send("ob_calibrate_screen_presented"); }
-void OnboardingAnalytics::turnOnScreenPresented() { send("ob_turn_on_screen_presented"); }
-void OnboardingAnalytics::calibrateContinueTapped(qint64 seconds) { sendWithDuration("ob_calibrate_continue_tapped", seconds); }
-void OnboardingAnalytics::calibrateSensorsBackTapped() { send("ob_calibrate_sensors_back_tapped"); }
-void OnboardingAnalytics::howToPlayContinueTapped(qint64 seconds) { sendWithDuration("ob_how_to_play_continue_tapped", seconds); }
-void OnboardingAnalytics::avoidBackTapped() { send("ob_avoid_hitting_back_tapped"); }
-void OnboardingAnalytics::avoidHittingContinueTapped(qint64 seconds) { sendWithDuration("ob_avoid_hitting_continue_tapped", seconds); }
-void OnboardingAnalytics::excessiveMovementBackTapped() { send("ob_excessive_movement_back_tapped"); }
-
-void OnboardingAnalytics::excessiveMovementContinueTapped(qint64 seconds)
-{
-    sendWithDuration("ob_excessive_movement_continue_tapped", seconds);
-}
-
-void OnboardingAnalytics::fingerDrummingPresented() { send("ob_finger_drumming_presented"); }
-void OnboardingAnalytics::fingerDrummingContinueTapped() { send("ob_finger_drumming_continue_tapped"); }
-void OnboardingAnalytics::fingerDrummingBackTapped() { send("ob_finger_drumming_back_tapped"); }
-void OnboardingAnalytics::howToFingerDrumPresented() { send("ob_how_to_finger_drum_presented"); }
-void OnboardingAnalytics::howToFingerDrumContinueTapped() { send("ob_how_to_finger_drum_continue_tapped"); }
-void OnboardingAnalytics::howToFingerDrumBackTapped() { send("ob_how_to_finger_drum_back_tapped"); }
-
-void OnboardingAnalytics::cableScreen1Presented() { send("ob_cable_screen_1_presented"); }
-void OnboardingAnalytics::bluetoothScreen1Presented() { send("ob_bt_screen_1_presented"); }
-void OnboardingAnalytics::bluetoothScreen2Presented() { send("ob_bt_screen_2_presented"); }
-void OnboardingAnalytics::searchEKitTapped() { send("ob_search_e_kit_tapped"); }
-void OnboardingAnalytics::searchEKitChanged() { send("ob_search_e_kit_changed"); }
+void OnboardingAnalytics::tutorialFinished(qint64 seconds, int stops) { send("tutorialFinished", { seconds, stops }); }
+void OnboardingAnalytics::tooltipTabBarPresented() { send("tooltipTabBarPresented"); }
+void OnboardingAnalytics::tooltipTabBarNextTapped(qint64 seconds, const QString& type) { send("tooltipTabBarNextTapped", { seconds, type }); }
+void OnboardingAnalytics::tooltipTabBarFinished(qint64 seconds) { send("tooltipTabBarFinished", { seconds }); }
+void OnboardingAnalytics::onboardingHelpTapped(ElectronicKitHelpSource source) { send("onboardingHelpTapped", { AnalyticsTexts::text(source) }); }

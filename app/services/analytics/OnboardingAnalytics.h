@@ -1,12 +1,16 @@
 #pragma once
 
+#include "models/enums/ElectronicKitHelpSource.h"
+
 #include <QString>
 
-// The analytics events of the first-run flow. Durations are whole seconds, truncated.
+// The analytics events of the first-run flow, the tutorial song and the tab-bar tutorial. Durations are
+// whole seconds, truncated.
 class OnboardingAnalytics
 {
 public:
     static void onboardingStarted();
+    // "triedTutorial" is always "Yes".
     static void onboardingFinished(const QString& location, qint64 durationSeconds);
 
     static void introScreenPresented();
@@ -21,6 +25,11 @@ public:
     static void connectedCalibrateTapped(int amount, qint64 durationSeconds);
     static void connectedAddMoreTapped();
     static void headphonesScreenPresented();
+    static void searchEKitTapped();
+    static void searchEKitChanged();
+    static void cableScreen1Presented();
+    static void bluetoothScreen1Presented();
+    static void bluetoothScreen2Presented();
 
     static void calibrateScreenPresented();
     static void turnOnScreenPresented();
@@ -39,9 +48,11 @@ public:
     static void howToFingerDrumContinueTapped();
     static void howToFingerDrumBackTapped();
 
-    static void cableScreen1Presented();
-    static void bluetoothScreen1Presented();
-    static void bluetoothScreen2Presented();
-    static void searchEKitTapped();
-    static void searchEKitChanged();
+    // The tutorial song ended; "stops" counts how often it stopped.
+    static void tutorialFinished(qint64 durationSeconds, int stops);
+    static void tooltipTabBarPresented();
+    // "type" is "tutorial", "courses" or "activity".
+    static void tooltipTabBarNextTapped(qint64 durationSeconds, const QString& type);
+    static void tooltipTabBarFinished(qint64 durationSeconds);
+    static void onboardingHelpTapped(ElectronicKitHelpSource source);
 };

@@ -3,6 +3,7 @@
 #include "models/database/User.h"
 #include "models/provider/CourseTarget.h"
 #include "models/provider/DrumKitModel.h"
+#include "models/provider/FollowModel.h"
 #include "models/provider/PositionTarget.h"
 #include "models/provider/Providers.h"
 #include "models/provider/SharedModels.h"
@@ -10,7 +11,7 @@
 #include "models/responses/RegisterResponse.h"
 #include "models/responses/UserResponse.h"
 #include "services/TambrixInterop.h"
-#include "services/analytics/AnalyticsSink.h"
+#include "services/analytics/AccountAnalytics.h"
 #include "services/api/ApiClient.h"
 #include "services/api/HttpRequest.h"
 #include "services/api/TambrixTransformer.h"
@@ -51,7 +52,9 @@ QCoro::Task<> ApplicationUserSession::clearUserState()
     options.userModel->clear();
     co_await reloadDrumKits();
     co_await ApiClient::instance().getTokenHeaders();
-    // The follow model is cleared here once it exists.
+    // Built if need be: its clearing also empties the stored own profile of the user who left.
+    if (Providers::isInstalled() && Providers::shared().offers<FollowModel>())
+        Providers::of<FollowModel>().clear();
     sendSelectedKitToEngine();
 }
 
@@ -142,7 +145,7 @@ QCoro::Task<> ApplicationUserSession::loadSelectedKitIntoEngine()
 
 void ApplicationUserSession::loggedIn()
 {
-    AnalyticsSink::shared().logEvent(QStringLiteral("logged_in"), {});
+    AccountAnalytics::loggedIn();
 }
 
 void ApplicationUserSession::startFreePlayTracking()

@@ -4,6 +4,7 @@
 #include "services/songs/SongApiService.h"
 
 #include <QCoroNetworkReply>
+#include <QCoroSignal>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -121,6 +122,24 @@ QCoro::Task<std::optional<QImage>> NetworkImageCache::load(QUrl url, Headers hea
         stored.remove();
     }
 
+    if (auto pending = inFlight.find(key); pending != inFlight.end())
+    {
+        const std::shared_ptr<PendingImageLoad> waited = pending->second;
+        if (!waited->done)
+            co_await qCoro(waited.get(), &PendingImageLoad::finished);
+        co_return waited->result;
+    }
+    auto flight = std::make_shared<PendingImageLoad>();
+    inFlight[key] = flight;
+    std::optional<QImage> image = co_await fetch(url, key, std::move(headers));
+    inFlight.erase(key);
+    flight->finish(image);
+    co_return image;
+}
+
+QCoro::Task<std::optional<QImage>> NetworkImageCache::fetch(QUrl url, QString key, Headers headers)
+{
+    const QString path = filesFolder + fileName(url);
     const std::optional<QByteArray> bytes = co_await download(url, std::move(headers));
     if (!bytes)
         co_return std::nullopt;

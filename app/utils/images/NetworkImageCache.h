@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PendingImageLoad.h"
+
 #include <QCache>
 #include <QCoroTask>
 #include <QImage>
@@ -63,6 +65,7 @@ public:
     void clearMemory() { memory.clear(); }
 
 private:
+    QCoro::Task<std::optional<QImage>> fetch(QUrl url, QString key, Headers headers);
     QCoro::Task<std::optional<QByteArray>> download(QUrl url, Headers headers);
     void remember(const QString& key, const QImage& image);
 
@@ -70,4 +73,6 @@ private:
     std::function<QUrl()> ownServer;
     QNetworkAccessManager network;
     QCache<QString, QImage> memory;
+    // The downloads in flight by address, so a picture shown twice at once is fetched once.
+    std::map<QString, std::shared_ptr<PendingImageLoad>> inFlight;
 };

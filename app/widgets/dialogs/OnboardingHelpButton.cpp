@@ -1,8 +1,8 @@
 #include "OnboardingHelpButton.h"
 
-#include "services/analytics/AnalyticsSink.h"
-#include "utils/Browser.h"
-#include "utils/LocalizationUtils.h"
+#include "services/analytics/AnalyticsTexts.h"
+#include "services/analytics/OnboardingAnalytics.h"
+#include "utils/FeedbackHelper.h"
 #include "utils/styles/Theme.h"
 
 #include <QPainter>
@@ -15,30 +15,12 @@ OnboardingHelpButton::OnboardingHelpButton(ElectronicKitHelpSource source, QWidg
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        AnalyticsSink::shared().logEvent(QStringLiteral("ob_help_tapped"), { { "type", sourceName(this->source) } });
-        Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(this) + setupPath));
+        OnboardingAnalytics::onboardingHelpTapped(this->source);
+        FeedbackHelper::openSetupPage(this);
     });
 }
 
-QString OnboardingHelpButton::sourceName(ElectronicKitHelpSource source)
-{
-    switch (source)
-    {
-    case ElectronicKitHelpSource::cable1:
-        return QStringLiteral("cable1");
-    case ElectronicKitHelpSource::cable2:
-        return QStringLiteral("cable2");
-    case ElectronicKitHelpSource::cable3:
-        return QStringLiteral("cable3");
-    case ElectronicKitHelpSource::bluetooth1:
-        return QStringLiteral("bluetooth1");
-    case ElectronicKitHelpSource::bluetooth2:
-        return QStringLiteral("bluetooth2");
-    case ElectronicKitHelpSource::connected:
-        break;
-    }
-    return QStringLiteral("connected");
-}
+QString OnboardingHelpButton::sourceName(ElectronicKitHelpSource source) { return AnalyticsTexts::text(source); }
 
 void OnboardingHelpButton::paintEvent(QPaintEvent*)
 {

@@ -10,7 +10,6 @@ class OnboardingHelpButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    static inline const QString setupPath = QStringLiteral("/pages/connect-your-drums-to-mac");
     static constexpr int side = 42;
 
     explicit OnboardingHelpButton(ElectronicKitHelpSource source, QWidget* parent = nullptr);

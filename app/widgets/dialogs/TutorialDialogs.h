@@ -47,8 +47,10 @@ public:
     static QCoro::Task<> showProgressDialog();
     static QCoro::Task<> showRealtimeFeedbackDialog();
 
-private:
+    // One bubble at a place of its caller's (the statistics pages' explanation bubbles).
     static QCoro::Task<> showCard(const TutorialPlacement::Bubble& place, QString title, QString text, bool isLast);
+
+private:
     static QCoro::Task<> showAt(std::function<TutorialPlacement::Bubble(QSizeF window)> place, QString title,
         QString text, bool isLast);
     static QCoro::Task<> showHighway(TutorialPlacement::HighwayTopic topic, QString text);

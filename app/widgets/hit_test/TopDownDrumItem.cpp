@@ -36,6 +36,9 @@ TopDownDrumItem::TopDownDrumItem(AssignmentStepType step, std::function<int()> t
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const AssignmentStepPlacement& place = AssignmentStepPlacement::of(step);
     setGeometry(QRectF(place.position, QSizeF(place.size, place.size)).toRect());
+    // Scaled once: the scene repaints with every stick motion.
+    if (!picture.isNull())
+        picture = picture.scaled(size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 TopDownDrumItem::~TopDownDrumItem()

@@ -1,38 +1,18 @@
 #include "OnboardingCardPage.h"
 
+#include "OnboardingCard.h"
 #include "OnboardingLayout.h"
 #include "OnboardingSheetWidget.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-class WhiteCard : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), OnboardingCardPage::cornerRadius, OnboardingCardPage::cornerRadius);
-        painter.fillPath(shape, Qt::white);
-    }
-};
-
-} // namespace
 
 OnboardingCardPage::OnboardingCardPage(QWidget* content, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("onboardingCardPage"));
-    cardWidget = new WhiteCard(this);
-    cardWidget->setObjectName(QStringLiteral("onboardingCard"));
+    cardWidget = new OnboardingCard(false, this);
     scroll = new QScrollArea(cardWidget);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

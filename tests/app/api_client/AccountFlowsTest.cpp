@@ -175,12 +175,13 @@ TEST_F(AccountFlowsTest, AWrongCodeForAPasswordChangeKeepsTheLocalSession)
     EXPECT_TRUE(storedTokenText().has_value());
 }
 
-TEST_F(AccountFlowsTest, DeletingTheAccountSignsOutAtOnceAndConfirmsWithoutAToken)
+TEST_F(AccountFlowsTest, DeletingTheAccountKeepsTheSessionUntilTheCodeAndConfirmsWithoutAToken)
 {
     signIn();
-    const QString vid = run(SecurityApiService::deleteAccount(session));
-    EXPECT_FALSE(storedTokenText().has_value());
-    EXPECT_TRUE(session.calls.contains("clearUserState"));
+    session.calls.clear();
+    const QString vid = run(SecurityApiService::deleteAccount());
+    EXPECT_TRUE(storedTokenText().has_value());
+    EXPECT_FALSE(session.calls.contains("clearUserState"));
     const Json code = server->lastCode();
     run(SecurityApiService::verifyCode(session, codeRequest(code), VerifyAccountType::deleteAccount,
         DeleteAccountRequest { vid, QString::fromStdString(code["code"]), "UTC", "macos", "other", "Too loud" }));

@@ -104,6 +104,11 @@ void AccountServerProcess::advanceClock(int seconds)
     control("POST", QStringLiteral("/_double/advance/%1").arg(seconds));
 }
 
+void AccountServerProcess::setFirmwareAnswer(const Json& answer)
+{
+    control("PUT", QStringLiteral("/_double/firmware-updates"), QByteArray::fromStdString(answer.dump()));
+}
+
 void AccountServerProcess::expireRefreshTokens()
 {
     control("POST", "/_double/expire-refresh-tokens");

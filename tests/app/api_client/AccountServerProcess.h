@@ -27,6 +27,8 @@ public:
     Json lastCode();
     void expireAccessTokens();
     void expireRefreshTokens();
+    // The firmware check answers this body verbatim from now on.
+    void setFirmwareAnswer(const Json& answer);
     // Moves the double's clock on (codes expire by it).
     void advanceClock(int seconds);
 

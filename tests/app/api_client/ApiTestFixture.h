@@ -57,7 +57,8 @@ protected:
     SystemClock clock;
     ManualScheduler scheduler;
     RecordingUserSession session;
-    std::optional<QString> language = QStringLiteral("de");
+    // The "language" header of the client; the double answers German content for "de".
+    std::optional<QString> language = QStringLiteral("en");
 
 private:
     template <typename T>

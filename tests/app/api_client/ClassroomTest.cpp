@@ -89,8 +89,8 @@ TEST_F(ClassroomTest, NotesAndNestedRepliesGoBothWays)
     ASSERT_TRUE(homework[0].note.has_value());
     const ClassroomNoteResponse& note = *homework[0].note;
     ASSERT_EQ(note.childrenNotes.size(), 1u);
-    ASSERT_EQ(note.childrenNotes[0].childrenNotes.size(), 1u) << "replies nest";
-    EXPECT_TRUE(note.childrenNotes[0].childrenNotes[0].childrenNotes.empty());
+    ASSERT_EQ(note.childrenNotes[0]->childrenNotes.size(), 1u) << "replies nest";
+    EXPECT_TRUE(note.childrenNotes[0]->childrenNotes[0]->childrenNotes.empty());
 
     const QString noteId = run(ClassroomApiService::postNote("e-1", HomeworkNoteRequest { "Count out loud.", homework[0].id }));
     EXPECT_TRUE(noteId.startsWith("note-"));

@@ -163,8 +163,8 @@ TEST(ClassroomRecordsTest, RepliesNestAndMissingPartsAreAbsent)
         "noteDate":"2026-01-02T00:00:00Z","teacherNote":false,"childrenNotes":[{"id":"3","note":"c","name":"T",
         "noteDate":"2026-01-03T00:00:00Z","teacherNote":true}]}]})"));
     ASSERT_EQ(note.childrenNotes.size(), 1u);
-    ASSERT_EQ(note.childrenNotes[0].childrenNotes.size(), 1u);
-    EXPECT_TRUE(note.childrenNotes[0].childrenNotes[0].childrenNotes.empty());
+    ASSERT_EQ(note.childrenNotes[0]->childrenNotes.size(), 1u);
+    EXPECT_TRUE(note.childrenNotes[0]->childrenNotes[0]->childrenNotes.empty());
 
     const ChapterAssignmentResponse chapter = ChapterAssignmentResponse::fromJson(Json::parse(R"({"courseId":1,"chapterId":2,
         "songTitle":"S","level":1,"basicTags":[1],"moderateTags":[],"challengingTags":[3],"basicId":10,"challengingId":12})"));

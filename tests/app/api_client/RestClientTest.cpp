@@ -39,6 +39,8 @@ ErrorResponse expectErrorResponse(Operation&& operation)
 
 class RestClientTest : public ApiTestFixture
 {
+protected:
+    RestClientTest() { language = QStringLiteral("de"); }
 };
 
 TEST_F(RestClientTest, EveryRequestCarriesVersionBuildAndLanguageAndOnlyAuthenticatedOnesTheBareToken)

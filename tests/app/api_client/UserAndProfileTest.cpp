@@ -118,35 +118,35 @@ TEST_F(UserAndProfileTest, FollowListsPageByTwenty)
     const auto secondPage = run(ProfileApiService::getOwnFollowers(1));
     EXPECT_EQ(secondPage.size(), 5u);
     EXPECT_EQ(firstPage[0].name, "Drummer 1");
-    EXPECT_TRUE(firstPage[0].followsMe);
+    EXPECT_TRUE(ProfileUser::isSet(firstPage[0].followsMe));
     EXPECT_EQ(run(ProfileApiService::getOwnFollowing(0)).size(), 20u);
     EXPECT_TRUE(run(ProfileApiService::getOwnFollowing(1)).empty());
     EXPECT_EQ(run(ProfileApiService::getFollowRequests(0)).size(), 5u);
 
-    const QString otherId = firstPage[0].id;
+    const QString otherId = firstPage[0].id.value_or(QString());
     EXPECT_EQ(run(ProfileApiService::getOtherFollowing(otherId, 0)).size(), 1u);
     EXPECT_EQ(server->requestsTo("GET", "/users/" + otherId.toStdString() + "/following/0").size(), 1u);
 }
 
 TEST_F(UserAndProfileTest, FollowBlockAndMuteChangeTheRelationFlags)
 {
-    const QString otherId = run(ProfileApiService::getOwnFollowers(1)).at(0).id;
+    const QString otherId = run(ProfileApiService::getOwnFollowers(1)).at(0).id.value_or(QString());
     run(ProfileApiService::follow(otherId));
     run(ProfileApiService::mute(otherId));
     ProfileUser other = run(ProfileApiService::getOtherProfile(otherId));
-    EXPECT_TRUE(other.followedByMe);
-    EXPECT_TRUE(other.mutedByMe);
+    EXPECT_TRUE(ProfileUser::isSet(other.followedByMe));
+    EXPECT_TRUE(ProfileUser::isSet(other.mutedByMe));
     run(ProfileApiService::unmute(otherId));
     run(ProfileApiService::block(otherId));
     EXPECT_EQ(run(ProfileApiService::getBlockedUsers(0)).size(), 1u);
     run(ProfileApiService::unblock(otherId));
     run(ProfileApiService::unfollow(otherId));
     other = run(ProfileApiService::getOtherProfile(otherId));
-    EXPECT_FALSE(other.followedByMe || other.mutedByMe || other.blockedByMe);
+    EXPECT_FALSE(ProfileUser::isSet(other.followedByMe) || ProfileUser::isSet(other.mutedByMe) || ProfileUser::isSet(other.blockedByMe));
 
-    const QString requester = run(ProfileApiService::getFollowRequests(0)).at(0).id;
+    const QString requester = run(ProfileApiService::getFollowRequests(0)).at(0).id.value_or(QString());
     run(ProfileApiService::acceptFollowRequest(requester));
-    EXPECT_TRUE(run(ProfileApiService::getOtherProfile(requester)).followsMe);
+    EXPECT_TRUE(ProfileUser::isSet(run(ProfileApiService::getOtherProfile(requester)).followsMe));
     EXPECT_EQ(run(ProfileApiService::getFollowRequests(0)).size(), 4u);
 }
 
@@ -172,7 +172,7 @@ TEST_F(UserAndProfileTest, ASearchTextWithASlashStaysOnePathSegment)
 TEST_F(UserAndProfileTest, ActivityAndNotificationsHaveNoGuardAndReadStrictly)
 {
     const ProfileUser own = run(ProfileApiService::getProfile());
-    const ProfileActivityResponse activity = run(ProfileApiService::getProfileActivity(own.id));
+    const ProfileActivityResponse activity = run(ProfileApiService::getProfileActivity(own.id.value_or(QString())));
     EXPECT_EQ(activity.status(), ClassroomStatus::teacher);
     EXPECT_EQ(activity.activeStudents, 1);
 

@@ -103,7 +103,7 @@ TEST_F(ActivityApiTest, StatisticsRequestCarriesItsQueryAndMapsTheAnswer)
     EXPECT_DOUBLE_EQ(days.overall.timingAccuracy, 0.8);
     EXPECT_EQ(days.lastPlayedCourseId, 1);
 
-    const QString student = run(ProfileApiService::getFriendSuggestions()).at(0).id;
+    const QString student = run(ProfileApiService::getFriendSuggestions()).at(0).id.value_or(QString());
     ActivityApiService::Period year { "months", student, 1735689600, 1767225600, false, "UTC", 0 };
     const TrackingResponse months = run(ActivityApiService::fetchActivityTracking(year));
     EXPECT_EQ(server->requestsTo("GET", "/tracking/student/" + student.toStdString() + "/months").size(), 1u);

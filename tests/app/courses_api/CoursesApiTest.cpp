@@ -127,7 +127,7 @@ TEST_F(CoursesApiTest, OwnProfileAchievementsAreStoredAndCounted)
 TEST_F(CoursesApiTest, AnotherUsersAchievementsAreNotStored)
 {
     signIn();
-    const QString otherId = run(ProfileApiService::getFriendSuggestions()).at(0).id;
+    const QString otherId = run(ProfileApiService::getFriendSuggestions()).at(0).id.value_or(QString());
     const auto achievements = run(CoursesApiService::getAllCourseChapters(otherId));
 
     ASSERT_EQ(achievements.size(), 6u);

@@ -37,6 +37,8 @@ void setModified(const QString& path, const QDateTime& time)
 class SongFilesTest : public CourseApiFixture
 {
 protected:
+    SongFilesTest() { language = QStringLiteral("de"); }
+
     QString cached(const QString& relative) const { return SongApiService::cacheRoot() + relative; }
 
     QString failureOf(QCoro::Task<QByteArray> task)

@@ -227,7 +227,7 @@ TEST_F(KitSettingsScreensTest, LeftHandedThenApplyToAllMirrorsEveryKitWithOneKit
     EXPECT_EQ(dialogsShown, 1);
     const auto events = analytics->named("handedness_changed");
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "to", "left" }, { "apply_to_all", true } }));
+    EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "to", "left" }, { "apply_to_all", "Yes" } }));
     EXPECT_EQ(leftHandedFlagsInTheDatabase(), std::vector<int>(5, 1));
     for (const DrumKit& kit : kitModel.drumKits())
         EXPECT_EQ(kit.leftHanded, 1) << kit.name.toStdString();
@@ -281,7 +281,7 @@ TEST_F(KitSettingsScreensTest, ASnareGestureTurnedOnAndOffStillAsks)
     EXPECT_EQ(dialogsShown, 1);
     const auto events = analytics->named("twist_gesture_changed");
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "gesture", "use_snare_gesture" }, { "apply_to_all", false } }));
+    EXPECT_EQ(events[0].parameters, (AnalyticsParameters { { "gesture", "use_snare_gesture" }, { "apply_to_all", "No" } }));
 }
 
 TEST_F(KitSettingsScreensTest, WithoutAFakeTheDrumKitSettingsDialogAsks)
@@ -309,7 +309,7 @@ TEST_F(KitSettingsScreensTest, WithoutAFakeTheDrumKitSettingsDialogAsks)
     ASSERT_TRUE(until([&] { return navigator->depth() == 1; }));
     EXPECT_EQ(leftHandedFlagsInTheDatabase(), std::vector<int>(5, 1));
     ASSERT_EQ(analytics->named("handedness_changed").size(), 1u);
-    EXPECT_EQ(analytics->named("handedness_changed")[0].parameters.value("apply_to_all"), true);
+    EXPECT_EQ(analytics->named("handedness_changed")[0].parameters.value("apply_to_all").toString(), "Yes");
 }
 
 TEST_F(KitSettingsScreensTest, TheListedSensorsComeFromTheSharedSensorsModel)

@@ -113,10 +113,10 @@ RecordingFirmware::RecordingFirmware(CallLog callLog) : log(std::move(callLog))
     connect(this, &FirmwareTarget::changed, this, [this] { log->append("firmware.changed"); });
 }
 
-QCoro::Task<> RecordingFirmware::onDeviceInformation(const std::array<int, 10>& values)
+QCoro::Task<> RecordingFirmware::onDeviceInformation(const std::array<qint64, 10>& values)
 {
     QStringList texts;
-    for (int value : values)
+    for (qint64 value : values)
         texts << QString::number(value);
     log->append("firmware.onDeviceInformation " + texts.join(' '));
     co_return;

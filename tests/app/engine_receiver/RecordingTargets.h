@@ -228,7 +228,7 @@ class RecordingFirmware : public FirmwareTarget
 {
 public:
     explicit RecordingFirmware(CallLog log);
-    QCoro::Task<> onDeviceInformation(const std::array<int, 10>& values) override;
+    QCoro::Task<> onDeviceInformation(const std::array<qint64, 10>& values) override;
     QCoro::Task<> onSessionValidation(const QByteArray& data) override;
     void fotaResult(int resultCode) override;
     CallLog log;

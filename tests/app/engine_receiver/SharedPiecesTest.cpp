@@ -148,6 +148,7 @@ TEST(AnalyticsParametersOrder, TheLogKeepsTheSendersOrder)
     AnalyticsParameters parameters { { "name", "TD-17" }, { "is_korvanta", false } };
     parameters.add("count", 3).add("name", "TD-27"); // a repeated name keeps its place
     sink.logEvent("device_connected", parameters);
+    sink.flush();
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -99,7 +99,7 @@ TEST_F(OnboardingModelTest, FinishSendsWholeSecondsSinceCreationThenNotifiesThen
     const auto* finished = analytics.last("ob_finished");
     ASSERT_NE(finished, nullptr);
     EXPECT_EQ(finished->parameters,
-        AnalyticsParameters({ { "location", "explore_courses" }, { "triedTutorial", true }, { "duration", 75 } }));
+        AnalyticsParameters({ { "location", "explore_courses" }, { "triedTutorial", "Yes" }, { "duration", 75 } }));
     EXPECT_FALSE(model->tabBarTutorial());
 }
 

@@ -4,6 +4,7 @@
 // pages and their popups.
 #include "LocalizationScope.h"
 
+#include "utils/AppLocalization.h"
 #include "utils/Scheduler.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
@@ -30,6 +31,8 @@ protected:
         navigator = new Navigator(&window);
         navigator->resize(window.size());
         navigator->push(new PageRoute(rootPage = new QLabel("root")));
+        NavigatorKeys::applicationKey() = navigator;
+        AppLocalization::setApplicationRoot(navigator);
         window.show();
         advance(400);
     }

@@ -162,7 +162,8 @@ protected:
 
     QCoro::Task<> open(std::optional<QDate> stored)
     {
-        co_await BirthDatePopup::show(rootPage, stored, [this](QDate date) { changes.push_back(date); });
+        BirthDatePopup::Change record = [this](QDate date) { changes.push_back(date); };
+        co_await BirthDatePopup::show(rootPage, std::move(stored), std::move(record));
         ++closings;
     }
 

@@ -52,9 +52,9 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     auto providers = QCoro::waitFor(ProviderHelper::createProviders(ProviderHelper::Options { settings.get() }));
 
     EXPECT_EQ(providers->names(),
-        QStringList({ "UserModel", "DrumKitModel", "OnboardingModel", "VolumeModel", "TabBarModel", "AudioModel", "StitchingModel", "NotesModel", "AnimatedImageModel", "HoverModel",
+        QStringList({ "UserModel", "DrumKitModel", "OnboardingModel", "VolumeModel", "FirmwareModel", "TabBarModel", "FollowModel", "AudioModel", "BluetoothDevicesModel", "BluetoothActivatedModel", "StitchingModel", "NotesModel", "AnimatedImageModel", "HoverModel", "PermissionModel",
             "SongLoadingModel", "CourseModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
-            "SensorsModel", "SkillTagFilterModel", "LanguageModel", "CacheModel", "AppearanceModel", "MenuHandler" }))
+            "SensorsModel", "ClassroomModel", "SkillTagFilterModel", "HomeworkModel", "LanguageModel", "CacheModel", "AppearanceModel", "MenuHandler" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());

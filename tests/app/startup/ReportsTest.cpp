@@ -38,6 +38,7 @@ TEST_F(ReportsTest, AnalyticsEventsAreKeptAsLocalJsonLines)
     LocalAnalyticsSink sink(folder.filePath("analytics/events.jsonl"));
     sink.logEvent("song_started", { { "song", "Groove 1" }, { "bpm", 96 } });
     sink.logEvent("song_ended", {});
+    sink.flush();
 
     const auto lines = readLines(folder.filePath("analytics/events.jsonl"));
     ASSERT_EQ(lines.size(), 2);

@@ -11,6 +11,7 @@
 #include "utils/images/PhotoPreparation.h"
 
 #include "AppTestSupport.h"
+#include "PhotoFixtures.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -342,21 +343,11 @@ TEST(AssetDensityTest, ImageButtonPaintsTheDenseVariantOnADenseScreen)
     EXPECT_LT(differing, 10); // the 48-pixel drawing itself, not the 24-pixel one blown up
 }
 
-QByteArray encode(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.write(image);
-    return bytes;
-}
+using tambrix::test::withOrientationSix;
 
-bool near(QRgb pixel, QColor expected)
-{
-    return std::abs(qRed(pixel) - expected.red()) < 40 && std::abs(qGreen(pixel) - expected.green()) < 40
-        && std::abs(qBlue(pixel) - expected.blue()) < 40;
-}
+QByteArray encode(const QImage& image, const char* format) { return tambrix::test::encodeImage(image, format); }
+
+bool near(QRgb pixel, QColor expected) { return tambrix::test::nearColour(pixel, expected); }
 
 TEST(PhotoPreparationTest, LandscapePhotoIsScaledAndCroppedToItsMiddle)
 {
@@ -393,19 +384,6 @@ TEST(PhotoPreparationTest, SquareIsSimplyScaledAndPortraitKeepsItsMiddleRows)
     const QImage result = QImage::fromData(*PhotoPreparation::fixOrientation(encode(portrait, "png")));
     EXPECT_EQ(result.size(), QSize(1024, 1024));
     EXPECT_TRUE(near(result.pixel(500, 512), Qt::green));
-}
-
-// A JPEG with an EXIF orientation tag: "shown turned a quarter clockwise" (orientation 6).
-QByteArray withOrientationSix(const QByteArray& jpeg)
-{
-    const unsigned char app1[] = {
-        0xFF, 0xE1, 0x00, 34, 'E', 'x', 'i', 'f', 0, 0,             // segment, length, "Exif"
-        'I', 'I', 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00,                // little-endian TIFF header, IFD at 8
-        0x01, 0x00,                                                  // one entry
-        0x12, 0x01, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, // orientation = 6
-        0x00, 0x00, 0x00, 0x00,                                      // no next IFD
-    };
-    return jpeg.left(2) + QByteArray(reinterpret_cast<const char*>(app1), sizeof app1) + jpeg.mid(2);
 }
 
 TEST(PhotoPreparationTest, OrientationTagIsApplied)

@@ -131,12 +131,12 @@ QCoro::Task<QString> SecurityApiService::verifyChangePassword(ChangePasswordRequ
     co_return VerifyAccountResponse::fromJson(response.json()).vid;
 }
 
-QCoro::Task<QString> SecurityApiService::deleteAccount(UserSession& session)
+QCoro::Task<QString> SecurityApiService::deleteAccount()
 {
+    // Nothing changes on this computer yet: the page that confirms the code clears the user state once the
+    // server accepted it, so backing out of the code page leaves the user signed in.
     const HttpResponse response = co_await ApiErrors::send(
         ApiClient::instance().authenticatedClient(), HttpRequest::post(stepOnePath(VerifyAccountType::deleteAccount)));
-    // Signed out locally as soon as the code is sent; the code step goes out without a token.
-    co_await session.clearUserState();
     co_return VerifyAccountResponse::fromJson(response.json()).vid;
 }
 

@@ -34,7 +34,8 @@ public:
     static QCoro::Task<> forgotPassword(ForgotPasswordRequest request);
     static QCoro::Task<QString> verifyChangeEmail(ChangeEmailRequest request);
     static QCoro::Task<QString> verifyChangePassword(ChangePasswordRequest request);
-    static QCoro::Task<QString> deleteAccount(UserSession& session);
+    // The first deletion step; the local state stays until the code is accepted.
+    static QCoro::Task<QString> deleteAccount();
     static QCoro::Task<> fetchAllDataSignedOut(UserSession& session);
 
     static QString stepOnePath(VerifyAccountType type);

@@ -1,0 +1,40 @@
+#pragma once
+
+// The places and kinds that travel with some analytics events as fixed texts.
+
+// Where a drum hit came from.
+enum class DrumHitLocation
+{
+    stick,
+    foot,
+    manual,
+};
+
+// Where a recording was saved from.
+enum class SaveRecordingLocation
+{
+    saveButton,
+    confirmationDialog,
+};
+
+// Which part of the application a tooltip explains.
+enum class TooltipLocation
+{
+    courses,
+    activity,
+};
+
+// Why a sensor firmware update failed: no network for the download, or anything else.
+enum class UpdateErrorType
+{
+    serverOffline,
+    requestSupport,
+};
+
+// The camera a recording was made with.
+enum class CameraDirection
+{
+    front,
+    back,
+    external,
+};

@@ -1,0 +1,111 @@
+#include "ProfilePagePresenter.h"
+
+#include "models/classes/LocationHelper.h"
+#include "models/provider/FollowModel.h"
+#include "utils/LocaleFormats.h"
+
+ProfilePagePresenter::ProfilePagePresenter(std::shared_ptr<ProfileUser> profile, const std::optional<User>& user)
+    : signedInUser(isSignedIn(user))
+{
+    if (signedInUser)
+        shown = std::move(profile);
+}
+
+bool ProfilePagePresenter::isSignedIn(const std::optional<User>& user)
+{
+    return user && user->verified == 1;
+}
+
+bool ProfilePagePresenter::isMe() const
+{
+    return !shown || ProfileUser::isSet(shown->me);
+}
+
+bool ProfilePagePresenter::showsContent() const
+{
+    return isMe() || !ProfileUser::isSet(shown->hasPrivateProfile) || ProfileUser::isSet(shown->followedByMe);
+}
+
+ClassroomStatus ProfilePagePresenter::classroomStatus() const
+{
+    return shown && shown->activity ? shown->activity->status() : ClassroomStatus::none;
+}
+
+ProfilePagePresenter::ClassroomCard ProfilePagePresenter::classroomCard() const
+{
+    if (!shown || !ProfileUser::isSet(shown->me) || !showsContent())
+        return ClassroomCard::none;
+    switch (classroomStatus())
+    {
+    case ClassroomStatus::teacher:
+        return ClassroomCard::teacher;
+    case ClassroomStatus::student:
+        return ClassroomCard::student;
+    case ClassroomStatus::invited:
+        return ClassroomCard::invited;
+    case ClassroomStatus::none:
+        break;
+    }
+    return ClassroomCard::none;
+}
+
+std::optional<ProfilePictureOverlay> ProfilePagePresenter::overlay() const
+{
+    if (!shown)
+        return std::nullopt;
+    if (ProfileUser::isSet(shown->mutedByMe))
+        return ProfilePictureOverlay::mute;
+    if (ProfileUser::isSet(shown->blockedByMe))
+        return ProfilePictureOverlay::block;
+    return std::nullopt;
+}
+
+std::optional<QString> ProfilePagePresenter::pictureUrl(const std::optional<User>& user) const
+{
+    if (isMe())
+        return user ? user->profilePictureUrl : std::nullopt;
+    return shown->profilePictureUrl;
+}
+
+QString ProfilePagePresenter::name(const std::optional<User>& user) const
+{
+    if (shown && shown->name)
+        return *shown->name;
+    return user && user->name ? *user->name : QString();
+}
+
+std::optional<QString> ProfilePagePresenter::location(const std::optional<User>& user) const
+{
+    if (shown && shown->location)
+        return shown->location;
+    if (user)
+        return user->location(LocationHelper::table());
+    return std::nullopt;
+}
+
+std::optional<QString> ProfilePagePresenter::listUserId() const
+{
+    if (!shown || !shown->me.has_value() || *shown->me)
+        return std::nullopt;
+    return shown->id;
+}
+
+QString ProfilePagePresenter::count(const FollowModel& graph, bool isFollowing, const QLocale& locale) const
+{
+    if (const auto list = graph.getList(isFollowing, listUserId()); list && list->total)
+        return LocaleFormats::groupedInteger(*list->total, locale);
+    if (shown)
+        if (const auto own = isFollowing ? shown->following : shown->followers)
+            return LocaleFormats::groupedInteger(*own, locale);
+    return QStringLiteral("-");
+}
+
+QString ProfilePagePresenter::followingCount(const FollowModel& graph, const QLocale& locale) const
+{
+    return count(graph, true, locale);
+}
+
+QString ProfilePagePresenter::followersCount(const FollowModel& graph, const QLocale& locale) const
+{
+    return count(graph, false, locale);
+}

@@ -1,0 +1,51 @@
+#include "ProfileScreenHooks.h"
+
+#include "screens/account/SettingsScreen.h"
+#include "services/api/services/ProfileApiService.h"
+#include "utils/Browser.h"
+#include "utils/LocalizationUtils.h"
+#include "utils/navigation/TambrixNavigator.h"
+#include "widgets/TitledPlaceholderPage.h"
+
+namespace {
+
+QCoro::Task<> openPlaceholder(QWidget* context, QString name, QString title)
+{
+    co_await TambrixNavigator::push(context, new TitledPlaceholderPage(name, title));
+}
+
+ProfileScreenHooks defaults()
+{
+    ProfileScreenHooks hooks;
+    hooks.openFollowList = [](QWidget* context, std::shared_ptr<ProfileUser>, bool isFollowing, bool) {
+        return openPlaceholder(context, QStringLiteral("followListPlaceholder"),
+                               isFollowing ? QStringLiteral("Following") : QStringLiteral("Followers"));
+    };
+    hooks.openNotifications = [](QWidget* context) {
+        return openPlaceholder(context, QStringLiteral("notificationsPlaceholder"), QStringLiteral("Notifications"));
+    };
+    hooks.openSettings = [](QWidget* context) -> QCoro::Task<> {
+        co_await TambrixNavigator::push(context, new SettingsScreen(SettingsScreen::sharedModels()), { .showModal = true });
+    };
+    hooks.openEditProfile = [](QWidget* context) {
+        return openPlaceholder(context, QStringLiteral("editProfilePlaceholder"), QStringLiteral("Edit Profile"));
+    };
+    hooks.openContact = [](QWidget* context) {
+        Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(context) + QStringLiteral("/pages/contact")));
+    };
+    hooks.getProfileActivity = &ProfileApiService::getProfileActivity;
+    return hooks;
+}
+
+} // namespace
+
+ProfileScreenHooks& ProfileScreenHooks::shared()
+{
+    static ProfileScreenHooks hooks = defaults();
+    return hooks;
+}
+
+void ProfileScreenHooks::reset()
+{
+    shared() = defaults();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "models/classes/ProfileUser.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// What the profile page opens of other areas and of pages still to come: the follow lists, the
+// notifications, the settings, the profile editing page and the support contact. The pages that do not
+// exist yet start as labelled placeholders; each completes when its page has closed.
+struct ProfileScreenHooks
+{
+    std::function<QCoro::Task<>(QWidget* context, std::shared_ptr<ProfileUser> profile, bool isFollowing, bool search)>
+        openFollowList;
+    std::function<QCoro::Task<>(QWidget* context)> openNotifications;
+    std::function<QCoro::Task<>(QWidget* context)> openSettings;
+    std::function<QCoro::Task<>(QWidget* context)> openEditProfile;
+    // The report entry of the action sheet.
+    std::function<void(QWidget* context)> openContact;
+    // The activity of a profile (the profile service's by default).
+    std::function<QCoro::Task<ProfileActivityResponse>(QString userId)> getProfileActivity;
+
+    static ProfileScreenHooks& shared();
+    static void reset();
+};

@@ -1,0 +1,10 @@
+#include "TransparentScrollArea.h"
+
+TransparentScrollArea::TransparentScrollArea(QWidget* body, QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    setWidget(body);
+}

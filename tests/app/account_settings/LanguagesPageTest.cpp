@@ -1,0 +1,114 @@
+#include "AccountSettingsFixture.h"
+
+#include "models/provider/CourseModel.h"
+#include "models/provider/LanguageModel.h"
+#include "screens/account/LanguagesScreen.h"
+#include "screens/account/SettingsHooks.h"
+#include "services/analytics/AnalyticsSink.h"
+#include "services/api/services/SecurityApiService.h"
+#include "startup/RequestLanguageHeader.h"
+#include "utils/navigation/TambrixNavigator.h"
+#include "widgets/PageScaffold.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+// The languages page as the application wires it: the interface follows the language model, the request
+// header follows both, and a choice reloads the content from the double.
+class LanguagesPageTest : public AccountSettingsFixture
+{
+protected:
+
+    void SetUp() override
+    {
+        AccountSettingsFixture::SetUp();
+        Providers::shared().provide(std::make_unique<LanguageModel>(settings.get()));
+        Providers::shared().provideAs<CourseTarget>(std::make_unique<CourseModel>(settings.get()));
+        languageModel = &Providers::shared().read<LanguageModel>();
+        courses = &Providers::shared().read<CourseModel>();
+        QObject::connect(languageModel, &LanguageModel::changed, &window, [this] { scope->setApplicationLocale(languageModel->locale()); });
+        RequestLanguageHeader::follow(ApiClient::instance(), *languageModel, *scope, &window);
+    }
+    LanguagesScreen* open()
+    {
+        auto* first = new QWidget;
+        show(first);
+        auto* page = new LanguagesScreen(LanguagesScreen::sharedModels());
+        TambrixNavigator::push(first, page);
+        settle();
+        return page;
+    }
+    static QAbstractButton* backItem(LanguagesScreen* page) { return page->scaffold()->leadingItem(); }
+
+    // "from>to" of each language change.
+    QStringList changes() const
+    {
+        QStringList list;
+        for (const auto& [name, parameters] : analytics->events)
+            if (name == "update_language_tapped")
+                list << parameters.value("from").toString() + ">" + parameters.value("to").toString();
+        return list;
+    }
+
+    LanguageModel* languageModel = nullptr;
+    CourseModel* courses = nullptr;
+};
+
+TEST_F(LanguagesPageTest, GermanRedrawsAtOnceAndReloadsTheContentInGerman)
+{
+    signInDemo();
+    LanguagesScreen* page = open();
+    EXPECT_EQ(page->scaffold()->titleLabel()->text(), "Languages");
+    EXPECT_EQ(page->entries(), QStringList({ "English", "German", "Spanish", "Japanese", "Portuguese" }));
+    ASSERT_NE(backItem(page), nullptr);
+    EXPECT_TRUE(backItem(page)->isVisible());
+    server->clearJournal();
+
+    // The choice takes effect before the reload's first answer arrives.
+    page->languageChosen(QStringLiteral("German"));
+    EXPECT_TRUE(page->busy());
+    EXPECT_EQ(page->scaffold()->titleLabel()->text(), "Sprachen");
+    EXPECT_EQ(page->loadingLine()->text(), "Lade Deutsch");
+    EXPECT_TRUE(page->loadingLine()->isVisible());
+    EXPECT_FALSE(backItem(page)->isVisible());
+    screenshot("settings-languages-loading");
+
+    ASSERT_TRUE(waitFor([&] { return !page->busy(); }));
+    settle();
+    EXPECT_TRUE(backItem(page)->isVisible());
+    EXPECT_EQ(languageModel->languageCode(), "de");
+    EXPECT_EQ(changes(), QStringList({ "en>de" }));
+    const auto requests = server->journal();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_FALSE(server->requestsTo("GET", "/users/self").empty()) << "a verified user gets the user's data again";
+    for (const auto& request : requests)
+    {
+        SCOPED_TRACE(request["target"].get<std::string>());
+        EXPECT_EQ(request["headers"].value("language", std::string()), "de");
+    }
+    QStringList titles;
+    for (const Course& course : courses->courses())
+        titles << course.title;
+    EXPECT_TRUE(titles.contains("Erste Grooves")) << titles.join(", ").toStdString();
+    EXPECT_EQ(page->currentEntry(), "Deutsch");
+    screenshot("settings-languages-german");
+
+    // The same language again does nothing.
+    server->clearJournal();
+    page->languageChosen(QStringLiteral("Deutsch"));
+    EXPECT_FALSE(page->busy());
+    settle();
+    EXPECT_TRUE(server->journal().empty());
+}
+
+TEST_F(LanguagesPageTest, EnglishWithNothingChosenIsStoredAsEnglish)
+{
+    LanguagesScreen* page = open();
+    ASSERT_FALSE(languageModel->languageCode().has_value());
+    page->languageChosen(QStringLiteral("English"));
+    ASSERT_TRUE(waitFor([&] { return !page->busy(); }));
+    EXPECT_EQ(languageModel->languageCode(), "en");
+    EXPECT_EQ(changes(), QStringList({ "en>en" }));
+    // Signed out: the signed-out content, which is the course list without a user.
+    EXPECT_TRUE(server->requestsTo("GET", "/users/self").empty());
+}

@@ -1,0 +1,284 @@
+// The activity page offscreen against the account server's double: the week and day views of the user's
+// own statistics and a student's week, the header's steps and the right arrow, the cards each period shows.
+#include "ApiTestFixture.h"
+
+#include "LocalizationScope.h"
+#include "models/provider/ActivityModel.h"
+#include "models/provider/Providers.h"
+#include "models/provider/UserModel.h"
+#include "screens/activity/ActivityScreen.h"
+#include "services/analytics/AnalyticsSink.h"
+#include "utils/AppLocalization.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/PageRoute.h"
+#include "utils/styles/Theme.h"
+#include "widgets/activity/ActivityAchievementItem.h"
+#include "widgets/activity/ActivityAchievementWidget.h"
+#include "widgets/activity/ActivityHeaderWidget.h"
+#include "widgets/activity/ActivityListWidget.h"
+#include "widgets/activity/ActivityNoDataWidget.h"
+#include "widgets/activity/ActivityStreakWidget.h"
+#include "widgets/activity/ActivityTooltipPlacement.h"
+#include "widgets/activity/ActivityWidget.h"
+#include "widgets/PageScaffold.h"
+#include "widgets/elements/ImageButton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+const QTimeZone berlin("Europe/Berlin");
+
+class RecordingSink : public AnalyticsSink
+{
+public:
+    void logEvent(const QString& name, const AnalyticsParameters& parameters) override { events.push_back({ name, parameters }); }
+    std::vector<std::pair<QString, AnalyticsParameters>> events;
+};
+
+User verifiedUser()
+{
+    User user;
+    user.id = 1;
+    user.email = QStringLiteral("demo@tambrix.example");
+    user.verified = 1;
+    return user;
+}
+
+} // namespace
+
+class ActivityScreenTest : public ApiTestFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiTestFixture::SetUp();
+        signIn();
+        Theme::registerFonts();
+        Scheduler::setShared(&scheduler);
+        Clock::setShared(&manualClock);
+        auto sink = std::make_unique<RecordingSink>();
+        analytics = sink.get();
+        AnalyticsSink::install(std::move(sink));
+        auto providers = std::make_unique<Providers>();
+        providers->provide(std::make_unique<UserModel>(verifiedUser()));
+        Providers::install(std::move(providers));
+
+        window.resize(420, 1500);
+        new LocalizationScope(&window, { "en-US" });
+        AppLocalization::setApplicationRoot(&window);
+        navigator = new Navigator(&window);
+        navigator->resize(window.size());
+        NavigatorKeys::applicationKey() = navigator;
+        window.show();
+    }
+
+    void TearDown() override
+    {
+        delete navigator;
+        QApplication::processEvents();
+        NavigatorKeys::applicationKey() = nullptr;
+        Providers::install(nullptr);
+        AnalyticsSink::install(nullptr);
+        Clock::setShared(nullptr);
+        Scheduler::setShared(nullptr);
+        ApiTestFixture::TearDown();
+    }
+
+    std::unique_ptr<ActivityModel> modelFor(ActivityType type, std::optional<QString> student = std::nullopt)
+    {
+        ActivityModel::Services services;
+        services.clock = &manualClock;
+        services.zone = berlin;
+        auto model = std::make_unique<ActivityModel>(1, std::move(student), std::move(services));
+        model->setActivityType(type);
+        return model;
+    }
+
+    ActivityScreen* open(std::unique_ptr<ActivityModel> model)
+    {
+        auto* screen = new ActivityScreen(std::move(model), navigator);
+        navigator->push(new PageRoute(screen));
+        waitForAnswer(*screen);
+        return screen;
+    }
+
+    void waitForAnswer(ActivityScreen& screen)
+    {
+        bool done = false;
+        const QMetaObject::Connection c = QObject::connect(&screen.model(), &ActivityModel::changed, [&] { done = screen.model().trackingResponse().has_value(); });
+        done = screen.model().trackingResponse().has_value();
+        QElapsedTimer timer;
+        timer.start();
+        while (!done && timer.elapsed() < 20000)
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            scheduler.advance(std::chrono::milliseconds(20));
+        }
+        QObject::disconnect(c);
+        ASSERT_TRUE(done) << "no answer arrived";
+        settle();
+    }
+
+    // Lets the bars grow to rest and the fades end.
+    void settle()
+    {
+        for (int step = 0; step < 40; ++step)
+        {
+            scheduler.advance(std::chrono::milliseconds(50));
+            QApplication::processEvents();
+        }
+        QTest::qWait(350);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void screenshot(QWidget* screen, const QString& name)
+    {
+        QDir().mkpath(SCREENSHOT_DIR);
+        ActivityListWidget* list = screen->findChild<ActivityListWidget*>();
+        // The whole list, not only what the window shows.
+        const int full = list != nullptr ? list->content()->sizeHint().height() + 200 : 0;
+        window.resize(420, std::max(900, full));
+        navigator->resize(window.size());
+        settle();
+        EXPECT_TRUE(screen->grab().save(QString(SCREENSHOT_DIR) + "/" + name + ".png"));
+    }
+
+    ManualClock manualClock { QDateTime(QDate(2025, 1, 12), QTime(15, 0), berlin) };
+    RecordingSink* analytics = nullptr;
+    QWidget window;
+    Navigator* navigator = nullptr;
+};
+
+TEST_F(ActivityScreenTest, AWeekShowsItsCardsAndStepsBack)
+{
+    ActivityScreen* screen = open(modelFor(ActivityType::week));
+    ASSERT_EQ(analytics->events.at(0).first, "activity_tapped");
+    EXPECT_EQ(analytics->events.at(0).second.value("signed_in"), QString("Yes"));
+    const auto requests = server->requestsTo("GET", "/tracking/days");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0]["target"].get<std::string>().find("timezone=Europe%2FBerlin&startOfWeekDay=1"), std::string::npos);
+
+    ActivityListWidget* list = screen->content()->list();
+    EXPECT_EQ(list->cardNames(),
+        QStringList({ "activityStreak", "activityPlaytime", "activityTiming", "activityDynamics", "activityAchievements" }));
+    auto* achievements = list->findChild<ActivityAchievementWidget*>();
+    ASSERT_NE(achievements, nullptr);
+    EXPECT_EQ(achievements->dayHeadings(), QStringList({ "Mon, Jan 6", "Fri, Jan 10" }));
+    ActivityHeaderWidget* header = screen->content()->header();
+    EXPECT_EQ(header->periodText(), "Mon, Jan 6 - Sun, Jan 12");
+    EXPECT_FALSE(header->nextEnabled());
+    EXPECT_EQ(header->nextButton()->assetPath(), ActivityHeaderWidget::rightArrowDisabled);
+    screenshot(screen, "activity-week");
+
+    header->tapNext();
+    EXPECT_EQ(server->requestsTo("GET", "/tracking/days").size(), 1u) << "the right arrow does nothing this week";
+    header->tapPrevious();
+    EXPECT_EQ(analytics->events.back().first, "activity_switched_interval");
+    waitForAnswer(*screen);
+    EXPECT_EQ(header->periodText(), "Mon, Dec 30 - Sun, Jan 5");
+    EXPECT_FALSE(header->nextEnabled()) << "a week on lands exactly on now, which is not before it";
+    manualClock.advance(60 * 1000);
+    header->refresh();
+    EXPECT_TRUE(header->nextEnabled());
+    EXPECT_EQ(header->nextButton()->assetPath(), ActivityHeaderWidget::rightArrow);
+}
+
+TEST_F(ActivityScreenTest, ADayShowsTheRunPanelsAndEveryKindOfAchievement)
+{
+    ActivityScreen* screen = open(modelFor(ActivityType::day));
+    EXPECT_EQ(server->requestsTo("GET", "/tracking/days").at(0)["target"].get<std::string>().find("detailed=true") != std::string::npos, true);
+    ActivityListWidget* list = screen->content()->list();
+    EXPECT_EQ(list->cardNames(),
+        QStringList({ "activityStreak", "activityPlaytime", "summaryTiming", "summaryDynamics", "activityAchievements" }));
+    EXPECT_EQ(screen->content()->header()->periodText(), "Today, January 12");
+    const auto items = list->findChild<ActivityAchievementWidget*>()->items();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0]->title(), "First Grooves Chapter 1");
+    EXPECT_EQ(items[0]->subtitle(), "Level: Beginner");
+    EXPECT_EQ(items[0]->figure(), "tensionRods");
+    EXPECT_EQ(items[1]->figure(), "drumHead");
+    EXPECT_EQ(items[2]->title(), "First Grooves Completed");
+    EXPECT_EQ(items[2]->subtitle(), "") << "drum keys have no subtitle";
+    EXPECT_EQ(items[3]->figure(), "drumKeys") << "an unknown kind shows the keys box";
+    // Sunday is the last marker of a Monday-first week, ringed as the selected day.
+    auto* streak = list->findChild<ActivityStreakWidget*>();
+    ASSERT_NE(streak, nullptr);
+    const QList<QWidget*> frames = streak->findChildren<QWidget*>("markerFrame");
+    ASSERT_EQ(frames.size(), 7);
+    EXPECT_TRUE(frames[6]->property("ringed").toBool());
+    EXPECT_FALSE(frames[5]->property("ringed").toBool());
+    EXPECT_EQ(frames[0]->property("image").toString(), ActivityStreakWidget::streakImage);
+    EXPECT_EQ(frames[2]->property("image").toString(), ActivityStreakWidget::emptyImage);
+    screenshot(screen, "activity-day");
+
+    // Choosing the period again returns to today and asks once more; the event names both periods.
+    screen->content()->header()->tapPeriod(ActivityType::month);
+    EXPECT_EQ(analytics->events.back().second.value("to"), QString("Month"));
+    waitForAnswer(*screen);
+    EXPECT_EQ(list->cardNames(), QStringList({ "activityPlaytime", "activityTiming", "activityDynamics" }))
+        << "a month has no streak or achievements";
+}
+
+TEST_F(ActivityScreenTest, AStudentsWeekAsksByTheEnrolment)
+{
+    ActivityScreen* screen = open(modelFor(ActivityType::week, QStringLiteral("e-1")));
+    EXPECT_EQ(server->requestsTo("GET", "/tracking/student/e-1/days").size(), 1u);
+    EXPECT_EQ(screen->scaffold()->heroTag().toString(), "activity");
+    screenshot(screen, "activity-student-week");
+}
+
+TEST(ActivityPageRulesTest, NoDataCourseAndBubblePlacement)
+{
+    const auto course = [](int id, int chapters, int keys) {
+        Course c;
+        c.id = id;
+        c.chapterCount = chapters;
+        c.earnedDrumKeys = keys;
+        return c;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Course> courses;
+        std::optional<qint64> lastPlayed;
+        std::optional<int> chosen;
+    };
+    const Case cases[] = {
+        { "an earlier course without keys wins over the last played", { course(1, 2, 0), course(2, 2, 3) }, 2, 1 },
+        { "the last played one when earlier ones have keys", { course(1, 2, 3), course(2, 0, 3) }, 2, 2 },
+        { "the first with chapters", { course(1, 0, 0), course(2, 3, 1) }, std::nullopt, 2 },
+        { "no course with chapters", { course(1, 0, 0) }, std::nullopt, std::nullopt },
+        { "no courses", {}, 1, std::nullopt },
+    };
+    for (const Case& c : cases)
+    {
+        const auto chosen = ActivityNoDataWidget::chooseCourse(c.courses, c.lastPlayed);
+        EXPECT_EQ(chosen ? std::optional(chosen->id) : std::nullopt, c.chosen) << c.name;
+    }
+
+    struct Place
+    {
+        QPointF anchor;
+        qreal height;
+        TutorialPlacement::Arrow arrow;
+        QRectF box;
+    };
+    const Place places[] = {
+        { { 100, 300 }, 800, TutorialPlacement::Arrow::up, { 0, 290, 375, 800 } },
+        { { 100, 400 }, 800, TutorialPlacement::Arrow::up, { 0, 390, 375, 800 } },
+        { { 100, 401 }, 800, TutorialPlacement::Arrow::down, { 0, 441 - 800, 375, 800 } },
+        { { 20, 10 }, 0, TutorialPlacement::Arrow::down, { 0, 50, 375, 0 } },
+    };
+    for (const Place& p : places)
+    {
+        const TutorialPlacement::Bubble bubble = ActivityTooltipPlacement::place(p.anchor, p.height);
+        EXPECT_EQ(bubble.arrow, p.arrow) << p.anchor.y();
+        EXPECT_EQ(bubble.box, p.box) << p.anchor.y();
+        EXPECT_EQ(bubble.arrowOffset, p.anchor.x() - 4);
+    }
+}

@@ -1,0 +1,228 @@
+// The profile page offscreen over a fake social graph: the presenter's decisions, the own page signed in
+// and out, another user's private page, and the counts from list totals or records.
+#include "ProfileTestPrinters.h"
+#include "ProfileWindow.h"
+
+#include "models/provider/FollowModel.h"
+#include "models/provider/UserModel.h"
+#include "screens/profile/ProfilePagePresenter.h"
+#include "screens/profile/ProfileScreen.h"
+#include "screens/profile/ProfileScreenHooks.h"
+#include "utils/SettingsStore.h"
+#include "widgets/PageScaffold.h"
+#include "widgets/elements/TambrixButton.h"
+#include "widgets/profile/ProfileActivityCard.h"
+#include "widgets/profile/ProfileCreationCard.h"
+#include "widgets/profile/ProfileInfoRow.h"
+#include "widgets/profile/ProfileTeacherCard.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+User verified(int verifiedFlag = 1)
+{
+    User user;
+    user.id = 1;
+    user.verified = verifiedFlag;
+    user.name = QStringLiteral("Ada Drummer");
+    user.countryCode = QStringLiteral("DE");
+    user.city = QStringLiteral("Berlin");
+    return user;
+}
+
+std::shared_ptr<ProfileUser> person(bool me, bool isPrivate, bool followed)
+{
+    ProfileResponse response;
+    response.userId = me ? QStringLiteral("me") : QStringLiteral("other");
+    response.name = me ? QStringLiteral("Ada Drummer") : QStringLiteral("Bo Beat");
+    response.me = me;
+    response.hasPrivateProfile = isPrivate;
+    response.followedByMe = followed;
+    response.followers = 12;
+    response.following = 3;
+    return std::make_shared<ProfileUser>(ProfileUser::from(response));
+}
+
+ProfileActivityResponse teacherActivity()
+{
+    ProfileActivityResponse activity;
+    activity.classroomStatus = QStringLiteral("teacher");
+    activity.activeStudents = 2;
+    activity.totalHits = 4200;
+    return activity;
+}
+
+} // namespace
+
+class ProfileScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        settings = std::make_unique<SettingsStore>(home.filePath("settings.ini"));
+        ProfileScreenHooks::reset();
+        ProfileScreenHooks::shared().getProfileActivity = [this](QString id) -> QCoro::Task<ProfileActivityResponse> {
+            activityRequests.push_back(id);
+            co_return teacherActivity();
+        };
+        ProfileScreenHooks::shared().openNotifications = [this](QWidget*) -> QCoro::Task<> {
+            ++notificationOpenings;
+            co_return;
+        };
+    }
+    void TearDown() override { ProfileScreenHooks::reset(); }
+
+    FollowModel::Api api()
+    {
+        FollowModel::Api calls = FollowModel::Api::profileService();
+        calls.getProfile = [this]() -> QCoro::Task<ProfileUser> {
+            ++profileRequests;
+            co_return *person(true, false, false);
+        };
+        calls.follow = [](QString) -> QCoro::Task<> { co_return; };
+        return calls;
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<SettingsStore> settings;
+    std::vector<QString> activityRequests;
+    int profileRequests = 0;
+    int notificationOpenings = 0;
+};
+
+TEST_F(ProfileScreenTest, presenterDecidesSignInContentAndClassroomCards)
+{
+    const auto own = person(true, false, false);
+    own->activity = teacherActivity();
+    const auto stranger = person(false, true, false);
+    stranger->activity = teacherActivity();
+    const auto friendOf = person(false, true, true);
+    const struct
+    {
+        const char* name;
+        std::shared_ptr<ProfileUser> profile;
+        std::optional<User> user;
+        bool hasProfile, isMe, content;
+        ProfilePagePresenter::ClassroomCard card;
+    } cases[] = {
+        { "signed out", own, std::nullopt, false, true, true, ProfilePagePresenter::ClassroomCard::none },
+        { "unverified", own, verified(0), false, true, true, ProfilePagePresenter::ClassroomCard::none },
+        { "own", own, verified(), true, true, true, ProfilePagePresenter::ClassroomCard::teacher },
+        { "private, not followed", stranger, verified(), true, false, false, ProfilePagePresenter::ClassroomCard::none },
+        { "private, followed", friendOf, verified(), true, false, true, ProfilePagePresenter::ClassroomCard::none },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ProfilePagePresenter page(c.profile, c.user);
+        EXPECT_EQ(page.profile() != nullptr, c.hasProfile);
+        EXPECT_EQ(page.isMe(), c.isMe);
+        EXPECT_EQ(page.showsContent(), c.content);
+        EXPECT_EQ(page.classroomCard(), c.card);
+    }
+
+    const auto muted = person(false, false, true);
+    muted->mutedByMe = true;
+    muted->blockedByMe = true;
+    EXPECT_EQ(ProfilePagePresenter(muted, verified()).overlay(), ProfilePictureOverlay::mute) << "mute is shown before block";
+}
+
+TEST_F(ProfileScreenTest, countsComeFromListTotalsThenRecordsElseADash)
+{
+    FollowModel graph(settings.get(), api());
+    const QLocale english(QLocale::English);
+    EXPECT_EQ(ProfilePagePresenter(nullptr, std::nullopt).followingCount(graph, english), "-");
+    const auto own = person(true, false, false);
+    const ProfilePagePresenter page(own, verified());
+    EXPECT_EQ(page.followingCount(graph, english), "3");
+    EXPECT_EQ(page.followersCount(graph, english), "12");
+}
+
+TEST_F(ProfileScreenTest, theOwnPageSignedOutShowsTheJoinCardAndDimmedRows)
+{
+    UserModel user(std::nullopt);
+    FollowModel graph(settings.get(), api());
+    ProfileWindow window({ 375, 900 });
+    window.layout->setContentsMargins(0, 0, 0, 0);
+    auto* screen = window.add(new ProfileScreen(user, graph));
+    window.finish();
+    EXPECT_EQ(screen->scaffold()->titleLabel()->text(), "You");
+    EXPECT_FALSE(screen->notificationsButton()->isVisible());
+    EXPECT_NE(screen->findChild<QAbstractButton*>("settingsButton"), nullptr);
+    EXPECT_EQ(screen->infoRow()->followingButton()->text(), "- Following");
+    EXPECT_EQ(screen->infoRow()->followersButton()->text(), "- Followers");
+    EXPECT_TRUE(screen->infoRow()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_NE(screen->cards()->findChild<ProfileCreationCard*>(), nullptr);
+    auto* activity = screen->cards()->findChild<ProfileActivityCard*>();
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->hitsText(), "293,449 hits");
+    EXPECT_EQ(profileRequests, 0);
+    EXPECT_TRUE(activityRequests.empty());
+    QTest::qWait(30);
+    window.window.grab().save("artefacts/profile-own-signed-out.png");
+}
+
+TEST_F(ProfileScreenTest, theOwnPageSignedInFetchesProfileThenActivityAndShowsTheDot)
+{
+    UserModel user(verified());
+    FollowModel graph(settings.get(), api());
+    ProfileWindow window({ 375, 1000 });
+    window.layout->setContentsMargins(0, 0, 0, 0);
+    auto* screen = window.add(new ProfileScreen(user, graph));
+    window.finish();
+    QTest::qWait(20);
+    EXPECT_EQ(profileRequests, 1);
+    EXPECT_EQ(activityRequests, std::vector<QString> { QStringLiteral("me") });
+    EXPECT_EQ(screen->nameLabel()->text(), "Ada Drummer");
+    EXPECT_TRUE(screen->notificationsButton()->isVisible());
+    EXPECT_FALSE(screen->showsNotificationDot());
+    EXPECT_EQ(screen->infoRow()->relationButton()->text(), "Edit Profile");
+    auto* teacher = screen->cards()->findChild<ProfileTeacherCard*>();
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_EQ(teacher->studentsValue(), "2 students");
+    EXPECT_EQ(screen->infoRow()->followingButton()->text(), "3 Following");
+
+    user.setNotificationBubble(true);
+    user.setUser(verified());
+    QTest::qWait(20);
+    EXPECT_TRUE(screen->showsNotificationDot());
+    EXPECT_EQ(profileRequests, 2) << "every change of the user model fetches again";
+    QTest::qWait(30);
+    window.window.grab().save("artefacts/profile-own-signed-in.png");
+    QTest::mouseClick(screen->notificationsButton(), Qt::LeftButton);
+    EXPECT_EQ(notificationOpenings, 1);
+}
+
+TEST_F(ProfileScreenTest, aPrivateProfileShowsOnlyThePlaceholderAndFollowingMakesItPending)
+{
+    UserModel user(verified());
+    FollowModel graph(settings.get(), api());
+    auto other = person(false, true, false);
+    ProfileWindow window({ 375, 700 });
+    window.layout->setContentsMargins(0, 0, 0, 0);
+    auto* screen = window.add(new ProfileScreen(user, graph, other));
+    window.finish();
+    QTest::qWait(20);
+    EXPECT_EQ(screen->scaffold()->titleLabel()->text(), "Friends");
+    EXPECT_EQ(screen->notificationsButton(), nullptr);
+    EXPECT_NE(screen->cards()->findChild<QWidget*>("privateProfile"), nullptr);
+    EXPECT_EQ(screen->cards()->findChild<ProfileActivityCard*>(), nullptr);
+    EXPECT_EQ(screen->cards()->findChild<ProfileTeacherCard*>(), nullptr) << "no classroom card on another page";
+    EXPECT_TRUE(screen->infoRow()->overflowButton()->isVisible());
+    EXPECT_EQ(screen->infoRow()->relationButton()->text(), "Follow");
+    QTest::qWait(30);
+    window.window.grab().save("artefacts/profile-private.png");
+
+    QTest::mouseClick(screen->infoRow()->relationButton(), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(screen->infoRow()->relationButton()->text(), "Pending");
+    EXPECT_TRUE(ProfileUser::isSet(other->followRequested));
+}
