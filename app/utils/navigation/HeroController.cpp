@@ -14,6 +14,44 @@
 
 namespace {
 
+constexpr const char* emptiedEffectName = "heroEmptied";
+constexpr const char* opacityBeforeProperty = "heroOpacityBefore";
+
+// Leaves a widget's place empty (its layout keeps the place) through an opacity of 0, or shows it again. A
+// widget that already fades through an opacity effect of its own gets that opacity back afterwards.
+void setWidgetEmptied(QWidget* widget, bool emptied)
+{
+    if (widget == nullptr)
+        return;
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    if (emptied)
+    {
+        if (widget->graphicsEffect() == nullptr)
+        {
+            effect = new QGraphicsOpacityEffect(widget);
+            effect->setObjectName(QLatin1String(emptiedEffectName));
+            effect->setOpacity(0);
+            widget->setGraphicsEffect(effect);
+        }
+        else if (effect != nullptr && effect->objectName() != QLatin1String(emptiedEffectName)
+            && !effect->property(opacityBeforeProperty).isValid())
+        {
+            effect->setProperty(opacityBeforeProperty, effect->opacity());
+            effect->setOpacity(0);
+        }
+        return;
+    }
+    if (effect == nullptr)
+        return;
+    if (effect->objectName() == QLatin1String(emptiedEffectName))
+        widget->setGraphicsEffect(nullptr);
+    else if (const QVariant before = effect->property(opacityBeforeProperty); before.isValid())
+    {
+        effect->setOpacity(before.toDouble());
+        effect->setProperty(opacityBeforeProperty, QVariant());
+    }
+}
+
 // A plain widget's element: its whole rectangle, pictured by a grab, emptied by an invisible opacity layer
 // (its place in the layout stays).
 HeroElement widgetElement(QWidget* widget, const QString& tag)
@@ -24,20 +62,7 @@ HeroElement widgetElement(QWidget* widget, const QString& tag)
     element.rect = QRectF(widget->rect());
     QPointer<QWidget> guard(widget);
     element.picture = [guard] { return guard ? guard->grab() : QPixmap(); };
-    element.setHidden = [guard](bool hidden) {
-        if (!guard)
-            return;
-        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(guard->graphicsEffect());
-        if (hidden && guard->graphicsEffect() == nullptr)
-        {
-            effect = new QGraphicsOpacityEffect(guard);
-            effect->setObjectName(QStringLiteral("heroHidden"));
-            effect->setOpacity(0);
-            guard->setGraphicsEffect(effect);
-        }
-        else if (!hidden && effect != nullptr && effect->objectName() == QLatin1String("heroHidden"))
-            guard->setGraphicsEffect(nullptr);
-    };
+    element.setHidden = [guard](bool hidden) { setWidgetEmptied(guard, hidden); };
     return element;
 }
 
@@ -71,9 +96,12 @@ std::map<QString, HeroElement> elementsOf(QWidget* page)
     return found;
 }
 
-// The element's place in the navigator once its page is at rest.
+// The element's place in the navigator once its page is at rest: a route that animates has its page where
+// the route puts it when the animation is done; a route at rest shows its page where it is.
 QRectF placeOf(const HeroElement& element, QWidget* page, Route* route, bool animating, const Navigator& navigator)
 {
+    if (element.owner == nullptr || page == nullptr || route == nullptr)
+        return {};
     if (!animating)
         return { element.owner->mapTo(&navigator, element.rect.topLeft()), element.rect.size() };
     const QRect stage = route->stage() != nullptr ? route->stage()->geometry() : navigator.rect();
@@ -110,8 +138,12 @@ void startFlights(Navigator& navigator, Route* leaving, Route* entering, Route* 
         if (match == destinations.end() || !source.owner || !match->second.owner)
             continue;
         const QRectF from = placeOf(source, fromPage, leaving, leaving == animating, navigator);
-        const QRectF to = placeOf(match->second, toPage, entering, entering == animating, navigator);
-        new HeroTransition(source, match->second, from, to, animating, forward, &navigator);
+        HeroTransition::Place to = [element = match->second, page = QPointer<QWidget>(toPage),
+                                       route = QPointer<Route>(entering), moving = entering == animating,
+                                       nav = QPointer<Navigator>(&navigator)] {
+            return nav ? placeOf(element, page, route, moving, *nav) : QRectF();
+        };
+        new HeroTransition(source, match->second, from, std::move(to), animating, forward, &navigator);
     }
 }
 

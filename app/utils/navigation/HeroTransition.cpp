@@ -4,6 +4,7 @@
 #include "ScaleHero.h"
 #include "widgets/animation/Tween.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -12,13 +13,13 @@ QPointF lerp(QPointF a, QPointF b, double p) { return a + (b - a) * p; }
 
 } // namespace
 
-HeroTransition::HeroTransition(HeroElement source, HeroElement destinationElement, QRectF from, QRectF to, Route* changing,
+HeroTransition::HeroTransition(HeroElement source, HeroElement destinationElement, QRectF from, Place to, Route* changing,
     bool arriving, QWidget* navigator)
     : QWidget(navigator)
     , origin(std::move(source))
     , target(std::move(destinationElement))
     , fromRect(from)
-    , toRect(to)
+    , toPlace(std::move(to))
     , route(changing)
     , forward(arriving)
 {
@@ -34,11 +35,17 @@ HeroTransition::HeroTransition(HeroElement source, HeroElement destinationElemen
     if (target.setHidden)
         target.setHidden(true);
     setGeometry(navigator->rect());
+    navigator->installEventFilter(this);
     if (route != nullptr && route->animation() != nullptr)
     {
         connect(route->animation(), &Tween::valueChanged, this, qOverload<>(&QWidget::update));
         connect(route->animation(), &Tween::finished, this, &HeroTransition::land);
         connect(route, &QObject::destroyed, this, &HeroTransition::land);
+    }
+    else
+    {
+        land();
+        return;
     }
     show();
     raise();
@@ -53,25 +60,24 @@ HeroTransition::~HeroTransition()
         target.setHidden(false);
 }
 
-double HeroTransition::progress() const
+double HeroTransition::eased() const
 {
     if (route == nullptr || route->animation() == nullptr)
-        return 1;
-    const double eased = route->curve().valueForProgress(route->animation()->value());
-    return forward ? eased : 1 - eased;
+        return forward ? 1 : 0;
+    return route->curve().valueForProgress(route->animation()->value());
 }
+
+double HeroTransition::progress() const { return forward ? eased() : 1 - eased(); }
 
 QRectF HeroTransition::currentRect() const
 {
     const double p = progress();
+    const QRectF toRect = toPlace ? toPlace() : fromRect;
     const QPointF topLeft = lerp(fromRect.topLeft(), toRect.topLeft(), p);
     if (origin.viewScale && target.viewScale)
     {
         // The destination's element at its base size, scaled about its top-left corner.
-        const double t = route != nullptr && route->animation() != nullptr
-            ? route->curve().valueForProgress(route->animation()->value())
-            : 1;
-        const double scale = ScaleHero::flightScale(*origin.viewScale, *target.viewScale, t);
+        const double scale = ScaleHero::flightScale(*origin.viewScale, *target.viewScale, eased());
         return { topLeft, picture.deviceIndependentSize() * scale };
     }
     return { topLeft, QSizeF(fromRect.size() + (toRect.size() - fromRect.size()) * p) };
@@ -84,6 +90,14 @@ void HeroTransition::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(currentRect(), picture, QRectF());
+}
+
+bool HeroTransition::eventFilter(QObject* watched, QEvent* event)
+{
+    // The flight covers its navigator, whatever size that takes on the way.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
 }
 
 void HeroTransition::land()

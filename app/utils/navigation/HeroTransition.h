@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class Route;
 
 // One element in flight between two pages of a navigator: drawn above the pages, it carries the destination
@@ -15,8 +17,12 @@ class HeroTransition : public QWidget
 {
     Q_OBJECT
 public:
-    // `from` and `to` in the navigator's coordinates; `forward` when the route arrives, false when it leaves.
-    HeroTransition(HeroElement source, HeroElement destination, QRectF from, QRectF to, Route* route, bool forward,
+    // Where the destination element rests once its page has arrived, in the navigator's coordinates. Asked on
+    // every frame, so a destination that moves while the pages change (a column that narrows) is followed.
+    using Place = std::function<QRectF()>;
+
+    // `from` in the navigator's coordinates; `forward` when the route arrives, false when it leaves.
+    HeroTransition(HeroElement source, HeroElement destination, QRectF from, Place to, Route* route, bool forward,
         QWidget* navigator);
     ~HeroTransition() override;
 
@@ -24,18 +30,22 @@ public:
     double progress() const;
     // Where the picture is drawn now, in the navigator's coordinates.
     QRectF currentRect() const;
+    const HeroElement& source() const { return origin; }
     const HeroElement& destination() const { return target; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void land();
+    // The route animation's value through the route's curve.
+    double eased() const;
 
     HeroElement origin;
     HeroElement target;
     QRectF fromRect;
-    QRectF toRect;
+    Place toPlace;
     QPointer<Route> route;
     bool forward;
     QPixmap picture;

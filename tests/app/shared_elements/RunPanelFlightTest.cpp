@@ -19,6 +19,7 @@ TEST_F(RunPanelFlightTest, TheCoverFliesIntoTheCollapsedPanelAndBack)
 
     transport.toggleSidebar();
     QCoreApplication::processEvents();
+    EXPECT_EQ(column.depth(), 2);
     std::vector<HeroTransition*> flights = HeroController::flightsOf(column);
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(flights[0]->destination().tag, "test");

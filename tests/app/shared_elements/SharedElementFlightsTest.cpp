@@ -9,8 +9,10 @@
 #include "widgets/animation/Tween.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,13 @@ TEST_F(SharedElementFlights, ATaggedWidgetFliesToItsPlaceOnThePushedPageAndBackW
     EXPECT_LT(midway.left(), 200);
     EXPECT_GT(midway.width(), 50);
     EXPECT_LT(midway.width(), 100);
+    // Mid-flight the window shows the flying box above both pages and the source's empty place.
+    const QImage shot = window.grab().toImage();
+    QDir().mkpath(QStringLiteral("artefacts"));
+    shot.save(QStringLiteral("artefacts/shared-element-mid-flight.png"));
+    EXPECT_EQ(shot.pixelColor(midway.center().toPoint()), QColor(Qt::red)) << "the flight is drawn";
+    EXPECT_NE(shot.pixelColor(QPoint(35, 45)), QColor(Qt::red)) << "the source's place is empty";
+    EXPECT_EQ(shot.pixelColor(QPoint(315, 35)), QColor(Qt::red)) << "an untagged box stays";
     step(PageRoute::slideMs);
     EXPECT_TRUE(HeroController::flightsOf(*navigator).empty()) << "landed";
     EXPECT_FALSE(emptied(to));
@@ -194,6 +203,50 @@ TEST_F(SharedElementFlights, ScaleHeroesFlyAtTheViewScalesAndEmptyTheirPlacesInT
     EXPECT_TRUE(HeroController::flightsOf(*navigator).empty());
     EXPECT_TRUE(small->hidden.isEmpty());
     EXPECT_TRUE(large->hidden.isEmpty());
+}
+
+TEST_F(SharedElementFlights, AWidgetThatFadesOfItsOwnGetsItsOpacityBackWhenTheFlightLands)
+{
+    QWidget* first = pageWith({ { QRect(10, 10, 40, 40), "badge" } });
+    QWidget* badge = first->findChild<QWidget*>("badge");
+    auto* fade = new QGraphicsOpacityEffect(badge);
+    fade->setOpacity(0.5);
+    badge->setGraphicsEffect(fade);
+    open(first, { .animated = false });
+    step(10);
+    open(pageWith({ { QRect(100, 100, 40, 40), "badge" } }));
+    ASSERT_EQ(HeroController::flightsOf(*navigator).size(), 1u);
+    EXPECT_EQ(badge->graphicsEffect(), fade);
+    EXPECT_EQ(fade->opacity(), 0.0);
+    step(PageRoute::slideMs + 50);
+    EXPECT_TRUE(HeroController::flightsOf(*navigator).empty());
+    EXPECT_EQ(badge->graphicsEffect(), fade);
+    EXPECT_DOUBLE_EQ(fade->opacity(), 0.5);
+}
+
+TEST_F(SharedElementFlights, AFlightFollowsItsDestinationWhenTheNavigatorNarrowsOnTheWay)
+{
+    open(pageWith({ { QRect(10, 10, 40, 40), "cover" } }), { .animated = false });
+    step(10);
+    // The destination is centred on its page, so it moves when the navigator narrows.
+    auto* second = new QWidget;
+    auto* column = new QVBoxLayout(second);
+    auto* cover = new QWidget;
+    cover->setFixedSize(40, 40);
+    HeroController::setTag(cover, QStringLiteral("cover"));
+    column->addWidget(cover, 0, Qt::AlignHCenter | Qt::AlignTop);
+    open(second);
+    std::vector<HeroTransition*> flights = HeroController::flightsOf(*navigator);
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_GT(flights[0]->geometry().width(), 700);
+    navigator->resize(200, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(flights[0]->geometry(), navigator->rect()) << "the flight covers the narrowed navigator";
+    step(PageRoute::slideMs - 16);
+    ASSERT_EQ(HeroController::flightsOf(*navigator).size(), 1u);
+    EXPECT_NEAR(flights[0]->currentRect().center().x(), 100, 3) << "heading for the cover's new place";
+    step(100);
+    EXPECT_TRUE(HeroController::flightsOf(*navigator).empty());
 }
 
 } // namespace
