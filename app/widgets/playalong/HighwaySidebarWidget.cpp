@@ -69,6 +69,6 @@ void HighwaySidebarWidget::refresh()
     {
         transport = HighwayFrameHooks::makePauseButton(true);
     }
-    transport->setProperty("heroTag", transportTag());
+    HeroController::setTag(transport, transportTag());
     column->addWidget(transport, 0, Qt::AlignHCenter);
 }

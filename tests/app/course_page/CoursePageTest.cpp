@@ -329,7 +329,9 @@ TEST_F(CoursePageTest, RewardsOfARunShowInOrderThenThePathRunsOnAndReloads)
     ASSERT_NE(flights[0]->source().owner, nullptr);
     EXPECT_TRUE(page->isAncestorOf(flights[0]->source().owner)) << "from chapter 52's drum head on the path";
     EXPECT_EQ(flights[0]->source().owner->objectName(), "drum-head-1");
-    advance(std::max(16, 400 - waited));
+    advance(144);
+    saveArtefact(grab(root), QStringLiteral("course-page-drum-head-flight.png"));
+    advance(std::max(16, 400 - waited - 144));
     EXPECT_TRUE(HeroController::flightsOf(*root).empty());
     // The path shows the new count at once.
     EXPECT_EQ(model->chapters()[1].earnedModerateTensionRods, 3);
