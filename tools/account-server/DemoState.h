@@ -142,6 +142,7 @@ public:
     long long nextHomeworkId = 500;
 
 private:
+    void seedCoachClassroom();
     std::string token();
     void seed();
 
