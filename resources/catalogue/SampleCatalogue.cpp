@@ -72,7 +72,9 @@ constexpr std::array<int, 4> layerVelocityMax = {32, 64, 96, 127};
 
 std::string twoDigits(int number)
 {
-    return (number < 10 ? "0" : "") + std::to_string(number);
+    // Appending (rather than prepending to a temporary) keeps g++ 12 -O3 free of a false -Wrestrict.
+    std::string text(number < 10 ? 1 : 0, '0');
+    return text += std::to_string(number);
 }
 
 std::string numberText(Numbering numbering, int number)

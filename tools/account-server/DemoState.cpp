@@ -501,6 +501,10 @@ void DemoState::seed()
     invitation.email = "invited@tambrix.example";
     enrollments.push_back(invitation);
 
+    // Staff accounts of the domain the tests name internal (TAMBRIX_INTERNAL_MAIL_DOMAIN), one not verified yet.
+    addUser("staff@staff.tambrix.example", "drumming1", "Sasha Staff", true);
+    addUser("trainee@staff.tambrix.example", "drumming1", "Toni Trainee", false);
+
     seedCoachClassroom();
 }
 

@@ -1,9 +1,9 @@
 #include "EditProfileHooks.h"
 
+#include "screens/profile/LocationEditScreen.h"
 #include "utils/AppLocalization.h"
 #include "utils/navigation/TambrixNavigator.h"
-#include "widgets/TitledPlaceholderPage.h"
-#include "widgets/account/ProfilePicturePlaceholder.h"
+#include "widgets/profile/ProfilePictureWidget.h"
 #include "widgets/settings/BirthDatePopup.h"
 
 #include <QFileDialog>
@@ -14,12 +14,10 @@ EditProfileHooks applicationHooks()
 {
     EditProfileHooks hooks;
     hooks.makeProfilePicture = [](std::optional<QString> address, int radius) -> QWidget* {
-        return new ProfilePicturePlaceholder(std::move(address), radius);
+        return new ProfilePictureWidget({ .imageUrl = std::move(address), .radius = qreal(radius), .heroTag = QStringLiteral("edit-profile"),
+                                          .enlargeOnTap = true });
     };
-    hooks.openLocationEditor = [](QWidget* context) -> QCoro::Task<> {
-        co_await TambrixNavigator::push(context, new TitledPlaceholderPage(QStringLiteral("locationEditPlaceholder"),
-                                                                           AppLocalization::instance().locationTitle()));
-    };
+    hooks.openLocationEditor = [](QWidget* context) -> QCoro::Task<> { co_await TambrixNavigator::push(context, new LocationEditScreen); };
     hooks.showBirthDatePicker = [](QWidget* context, std::optional<QDate> stored,
                                    std::function<void(QDate)> onChange) -> QCoro::Task<> {
         BirthDatePopup::Change change = std::move(onChange);

@@ -10,9 +10,8 @@
 class QWidget;
 
 // What the profile editor reaches beyond itself: the round photo view and the location editor of the profile
-// pages, the birth-date popup of the settings pages, and the system's file picker. The photo view and the
-// location editor have plain stand-ins of our own until the profile pages fill their hooks; tests put
-// recording fakes in.
+// pages, the birth-date popup of the settings pages, and the system's file picker. Tests put recording fakes
+// in.
 struct EditProfileHooks
 {
     // The user's photo as a circle of the radius, from the picture's address (none: the empty picture).

@@ -1,49 +1,26 @@
 #include "CommunityUpdateHooks.h"
 
-#include "utils/styles/Theme.h"
-#include "widgets/TitledPlaceholderPage.h"
-#include "utils/navigation/TambrixNavigator.h"
-
-#include <QLabel>
-#include <QPainter>
+#include "screens/account/SettingsHooks.h"
+#include "widgets/account/ProfilePictureSheet.h"
+#include "widgets/location/LocationEditWidget.h"
+#include "widgets/profile/ProfilePictureWidget.h"
 
 namespace {
-
-// A grey disc in the picture's place.
-class PicturePlaceholder : public QWidget
-{
-public:
-    explicit PicturePlaceholder(int radius)
-    {
-        setObjectName(QStringLiteral("profilePicturePlaceholder"));
-        setFixedSize(2 * radius, 2 * radius);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xFFC9C9C9));
-        painter.drawEllipse(QRectF(rect()));
-    }
-};
 
 CommunityUpdateHooks applicationHooks()
 {
     CommunityUpdateHooks hooks;
-    hooks.locationEditor = []() -> QWidget* {
-        auto* label = new QLabel(QStringLiteral("LocationEditWidget"));
-        label->setObjectName(QStringLiteral("locationEditorPlaceholder"));
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumHeight(120);
-        return label;
+    hooks.locationEditor = [](UserModel& user) -> QWidget* {
+        // Saved through the same update as the rest of these pages.
+        return new LocationEditWidget({ .user = &user, .updateUser = [](UpdateUserRequest request) -> QCoro::Task<> {
+                                           co_await SettingsHooks::shared().updateUser(std::move(request));
+                                       } });
     };
-    hooks.profilePicture = [](std::optional<QString>, int radius) -> QWidget* { return new PicturePlaceholder(radius); };
-    hooks.changeProfilePicture = [](QWidget* context, User) -> QCoro::Task<> {
-        co_await TambrixNavigator::showPopup(context, new TitledPlaceholderPage(QStringLiteral("profilePictureSheetPlaceholder"),
-                                                                                QStringLiteral("ProfilePictureSheet")));
+    hooks.profilePicture = [](std::optional<QString> url, int radius) -> QWidget* {
+        return new ProfilePictureWidget({ .imageUrl = std::move(url), .radius = qreal(radius) });
+    };
+    hooks.changeProfilePicture = [](QWidget* context, User user) -> QCoro::Task<> {
+        co_await ProfilePictureSheet::changeProfilePicture(context, user);
     };
     return hooks;
 }

@@ -30,7 +30,7 @@ CommunityUpdateScreen3::CommunityUpdateScreen3(QWidget* signUp, bool, UserModel&
     description = PopupColumn::styledLabel(QString(), Theme::TextRole::bodyLarge, content);
     description->setWordWrap(true);
     column->addWidget(description);
-    if (QWidget* editor = CommunityUpdateHooks::shared().locationEditor())
+    if (QWidget* editor = CommunityUpdateHooks::shared().locationEditor(user))
     {
         editor->setParent(content);
         column->addWidget(editor);

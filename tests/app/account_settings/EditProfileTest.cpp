@@ -9,11 +9,11 @@
 #include "widgets/ProfileWidget.h"
 #include "widgets/TambrixToastWidget.h"
 #include "widgets/account/ActivityIndicator.h"
-#include "widgets/account/ProfilePicturePlaceholder.h"
 #include "widgets/account/ProfilePictureSheet.h"
 #include "widgets/account/ValidationWidget.h"
 #include "widgets/elements/StyledText.h"
 #include "widgets/elements/TambrixTextField.h"
+#include "widgets/profile/ProfilePictureWidget.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -225,10 +225,11 @@ TEST_F(EditProfileTest, ALandscapePhotoUploadsAsItsMiddleSquareAndIsShown)
     EXPECT_TRUE(nearColour(served.pixel(100, 512), Qt::green));
     EXPECT_TRUE(nearColour(served.pixel(1015, 512), Qt::green));
 
-    // The page shows the served photo.
+    // The page shows the served photo once it has faded in.
     ASSERT_TRUE(waitFor([&] {
-        auto* picture = qobject_cast<ProfilePicturePlaceholder*>(page->picture());
-        return picture != nullptr && picture->showsPicture();
+        auto* picture = qobject_cast<ProfilePictureWidget*>(page->picture());
+        return picture != nullptr && picture->showsPicture()
+            && nearColour(picture->grab().toImage().pixel(picture->rect().center()), Qt::green);
     }));
     const QImage shot = screenshot("account-edit-profile-photo");
     const QPoint centre = page->picture()->mapTo(&window, page->picture()->rect().center());

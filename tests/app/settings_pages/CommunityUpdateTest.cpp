@@ -1,10 +1,11 @@
 // The pages after account creation offscreen over a real user model, with the profile update answered by a
-// recording stand-in: the location page's buttons, the date popup's save (once, only after a turn, with the
-// one date field set) and the way back to the sign-up page.
+// recording stand-in: the location page's editor and buttons, the picture and its sheet, the date popup's
+// save (once, only after a turn, with the one date field set) and the way back to the sign-up page.
 #include "PagesFixture.h"
 
 #include "AppTestSupport.h"
 
+#include "models/classes/LocationHelper.h"
 #include "models/provider/UserModel.h"
 #include "screens/account/SettingsHooks.h"
 #include "screens/settings/CommunityUpdateHooks.h"
@@ -14,17 +15,23 @@
 #include "widgets/ProfileWidget.h"
 #include "widgets/elements/DateWheelPicker.h"
 #include "widgets/elements/SnappingWheel.h"
+#include "widgets/account/ProfilePictureSheet.h"
 #include "widgets/elements/TambrixButton.h"
+#include "widgets/elements/TambrixTextField.h"
+#include "widgets/location/LocationEditWidget.h"
+#include "widgets/profile/ProfilePictureWidget.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
 #include "widgets/settings/BirthDatePopup.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -56,7 +63,12 @@ protected:
             if (updateFails)
                 throw std::runtime_error("refused");
             User stored = *user->user();
-            stored.dateOfBirth = QDateTime::fromString(*request.dateOfBirth, Qt::ISODateWithMs);
+            if (request.dateOfBirth)
+                stored.dateOfBirth = QDateTime::fromString(*request.dateOfBirth, Qt::ISODateWithMs);
+            if (request.countryCode)
+                stored.countryCode = request.countryCode->isEmpty() ? std::nullopt : request.countryCode;
+            if (request.city)
+                stored.city = request.city;
             user->setUser(stored);
         };
         gate.setSingleShot(true);
@@ -133,6 +145,52 @@ TEST_F(CommunityUpdateTest, TheLocationPageOffersNextOnlyOnceTheLocationIsComple
         navigator->pop();
         advance(600);
     }
+}
+
+TEST_F(CommunityUpdateTest, TheLocationEditorSavesThePagesUserAndUnlocksNext)
+{
+    user = std::make_unique<UserModel>(newUser());
+    auto* page = new CommunityUpdateScreen3(signUp, false, *user);
+    navigator->push(new PageRoute(page));
+    advance(400);
+    auto* editor = page->findChild<LocationEditWidget*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(page->bottomBar()->mainButton()->isButtonEnabled());
+
+    const auto& countries = LocationHelper::countries();
+    const auto germany = std::find_if(countries.begin(), countries.end(), [](const Country& c) { return c.code == "DE"; });
+    ASSERT_NE(germany, countries.end());
+    editor->chooseCountry(int(germany - countries.begin()));
+    editor->cityField()->lineEdit()->setText(QStringLiteral("Berlin"));
+    editor->save();
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([this] { return !requests.empty(); }));
+    EXPECT_EQ(requests.back()["countryCode"], "DE");
+    EXPECT_EQ(requests.back()["city"], "Berlin");
+    EXPECT_TRUE(requests.back()["dateOfBirth"].is_null());
+    EXPECT_TRUE(page->bottomBar()->mainButton()->isButtonEnabled());
+    screenshot(QStringLiteral("community-update-3"));
+}
+
+TEST_F(CommunityUpdateTest, ThePicturePageShowsTheUsersPictureAndOpensThePhotoSheet)
+{
+    User record = newUser();
+    record.profilePictureUrl = QStringLiteral("http://127.0.0.1:9/p.jpg");
+    CommunityUpdateScreen4* page = openPictureAndBirthday(record);
+    ASSERT_NE(page, nullptr);
+    auto* picture = page->findChild<ProfilePictureWidget*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(120, 120));
+    EXPECT_TRUE(picture->hasNetworkPicture());
+
+    auto* change = page->findChild<QPushButton*>(QStringLiteral("changeProfilePicture"));
+    ASSERT_NE(change, nullptr);
+    QTest::mouseClick(change, Qt::LeftButton);
+    advance(600);
+    auto* sheet = window.findChild<ProfilePictureSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    // The user has a picture: the sheet offers to delete it.
+    EXPECT_NE(sheet->deleteRow(), nullptr);
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(CommunityUpdateTest, OpeningAndClosingThePickerSendsNothingAndATurnSendsTheDateAlone)
@@ -224,7 +282,7 @@ TEST_F(CommunityUpdateTest, ButtonsFollowThePictureAndTheDateAndBothReturnToTheS
     {
         User record = newUser();
         if (c.picture)
-            record.profilePictureUrl = QStringLiteral("https://img.example/p.jpg");
+            record.profilePictureUrl = QStringLiteral("http://127.0.0.1:9/p.jpg");
         if (c.date)
             record.dateOfBirth = QDateTime(QDate(1990, 1, 1), QTime(0, 0), QTimeZone::utc());
         CommunityUpdateScreen4* page = openPictureAndBirthday(record);

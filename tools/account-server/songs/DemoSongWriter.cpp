@@ -112,8 +112,10 @@ Bytes DemoSongWriter::midiFile(const std::vector<SongNote>& notes)
     }
     track.insert(track.end(), { 0x00, 0xFF, 0x2F, 0x00 });
 
-    Bytes file { 'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, uint8_t(ticksPerBeat >> 8), uint8_t(ticksPerBeat & 0xFF) };
-    file.insert(file.end(), { 'M', 'T', 'r', 'k' });
+    // Header chunk and the track chunk's tag in one list: growing a 14-byte vector by a 4-byte list trips a
+    // false -Warray-bounds in g++ 12 at -O3.
+    Bytes file { 'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, uint8_t(ticksPerBeat >> 8), uint8_t(ticksPerBeat & 0xFF),
+        'M', 'T', 'r', 'k' };
     put32(file, uint32_t(track.size()));
     file.insert(file.end(), track.begin(), track.end());
     return file;
