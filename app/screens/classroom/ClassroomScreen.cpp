@@ -5,6 +5,7 @@
 #include "models/provider/ClassroomModel.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/classroom/AddStudentWidget.h"
 #include "widgets/classroom/StudentGridItemWidget.h"
 #include "widgets/classroom/TeacherWidget.h"
@@ -37,10 +38,9 @@ ClassroomScreen::ClassroomScreen(ClassroomModel& classroom, UserModel& user, QWi
     holderLayout->addLayout(grid);
     holderLayout->addStretch();
     auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"));
+    AccountForm::makeScrolling(scroll);
     scroll->setWidget(gridHolder);
+    gridHolder->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
     PageScaffold::Options options;

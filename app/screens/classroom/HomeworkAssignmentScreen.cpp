@@ -8,6 +8,7 @@
 #include "services/api/services/ClassroomApiService.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/activity/ActivityText.h"
 #include "widgets/classroom/ClassroomTile.h"
 #include "widgets/classroom/CourseAssignmentWidget.h"
@@ -74,10 +75,9 @@ HomeworkAssignmentScreen::HomeworkAssignmentScreen(HomeworkModel& homework, Skil
     list->addStretch();
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("assignmentScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"));
+    AccountForm::makeScrolling(scroll);
     scroll->setWidget(listBody);
+    listBody->setAutoFillBackground(false);
     scroll->hide();
     column->addWidget(scroll, 1);
 

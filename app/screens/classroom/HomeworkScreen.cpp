@@ -7,6 +7,7 @@
 #include "utils/navigation/DismissibleDialogRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/classroom/HomeworkWidget.h"
 #include "widgets/classroom/NoHomeworkWidget.h"
 #include "widgets/dialogs/ConfirmationDialog.h"
@@ -40,10 +41,9 @@ HomeworkScreen::HomeworkScreen(HomeworkModel& model, std::optional<QString> enro
     list->setSpacing(0);
     list->addStretch();
     auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"));
+    AccountForm::makeScrolling(scroll);
     scroll->setWidget(listBody);
+    listBody->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
     PageScaffold::Options options;

@@ -20,6 +20,7 @@
 #include "utils/navigation/PageLife.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/TambrixToast.h"
 #include "widgets/classroom/StudentActivityWidget.h"
 #include "widgets/classroom/StudentHomeworkWidget.h"
@@ -49,10 +50,9 @@ StudentScreen::StudentScreen(ShortStudentEnrollmentResponse enrollment, QString 
     column->addWidget(actionRow);
     column->addStretch();
     auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"));
+    AccountForm::makeScrolling(scroll);
     scroll->setWidget(body);
+    body->setAutoFillBackground(false);
 
     PageScaffold::Options options;
     options.title = QStringLiteral("Student");

@@ -3,6 +3,7 @@
 #include "models/enums/utils/TopBarStyle.h"
 #include "utils/navigation/Navigator.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/account/AccountForm.h"
 #include "widgets/classroom/TagsFilterWidget.h"
 
 #include <QScrollArea>
@@ -22,10 +23,9 @@ TagsFilterScreen::TagsFilterScreen(SkillTagFilterModel& filter, QWidget* parent)
     column->addWidget(fillGroup);
     column->addStretch();
     auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"));
+    AccountForm::makeScrolling(scroll);
     scroll->setWidget(body);
+    body->setAutoFillBackground(false);
 
     PageScaffold::Options options;
     options.title = QStringLiteral("Tags");

@@ -22,7 +22,17 @@ void ClassroomTileHeader::paintEvent(QPaintEvent*)
     if (image.isNull())
         return;
     const QSizeF size = image.deviceIndependentSize().scaled(QSizeF(14, 14), Qt::KeepAspectRatio);
+    // The asset's own shape, drawn in the tile's grey so it shows on a white tile.
+    QImage tinted(image.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.setDevicePixelRatio(image.devicePixelRatio());
+    tinted.fill(Qt::transparent);
+    {
+        QPainter tint(&tinted);
+        tint.drawPixmap(0, 0, image);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(tinted.rect(), Theme::grey);
+    }
     painter.translate(width() - 8, height() / 2.0);
     painter.rotate(90);
-    painter.drawPixmap(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size).toRect(), image);
+    painter.drawImage(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), tinted);
 }

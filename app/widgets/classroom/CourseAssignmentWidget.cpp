@@ -6,6 +6,7 @@
 #include "models/provider/HomeworkModel.h"
 #include "widgets/activity/ActivityText.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,8 +27,10 @@ CourseAssignmentWidget::CourseAssignmentWidget(HomeworkModel& homework, SkillTag
     line->setSpacing(8);
     name = activityLabel({}, Theme::text(Theme::TextRole::titleMedium), header);
     line->addWidget(name);
-    mark = new ClassroomTile(header, Theme::accentBlue);
-    mark->setFixedSize(12, 12);
+    auto* square = new QFrame(header);
+    square->setFixedSize(12, 12);
+    square->setStyleSheet(QStringLiteral("background: %1; border: none; border-radius: 2px;").arg(Theme::accentBlue.name()));
+    mark = square;
     line->addWidget(mark);
     line->addStretch();
     arrow = new DisclosureArrow(false, header);

@@ -16,7 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -40,7 +40,8 @@ QPlainTextEdit* noteField(const QString& hint, QWidget* parent)
         const qreal lines = std::clamp(edit->document()->documentLayout()->documentSize().height(), 2.0, 8.0);
         edit->setFixedHeight(qRound(lines * line + 2 * edit->document()->documentMargin() + 4));
     };
-    QObject::connect(edit->document(), &QTextDocument::contentsChanged, edit, fit);
+    // The layout reports its size (in lines) once it has laid the text out at the field's width.
+    QObject::connect(edit->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, edit, fit);
     fit();
     return edit;
 }

@@ -18,15 +18,14 @@ StudentProfileWidget::StudentProfileWidget(ShortStudentEnrollmentResponse enroll
     name->setWordWrap(true);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addStretch();
     column->addWidget(name);
     column->addWidget(joined);
-    column->addStretch();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     row->addWidget(image);
     row->addLayout(column, 1);
+    row->setAlignment(column, Qt::AlignVCenter);
     setDetail(std::nullopt);
 }
 

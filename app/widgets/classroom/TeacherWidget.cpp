@@ -16,15 +16,14 @@ TeacherWidget::TeacherWidget(UserModel& user, QWidget* parent)
     name->setObjectName(QStringLiteral("teacherName"));
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addStretch();
     column->addWidget(name);
     column->addWidget(activityLabel(QStringLiteral("Teacher"), Theme::text(Theme::TextRole::bodyMedium), this));
-    column->addStretch();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 16, 16, 0);
     row->setSpacing(12);
     row->addWidget(picture);
     row->addLayout(column, 1);
+    row->setAlignment(column, Qt::AlignVCenter);
     connect(&user, &UserModel::changed, this, &TeacherWidget::refresh);
     refresh();
 }
