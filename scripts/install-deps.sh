@@ -12,7 +12,7 @@ packages=(
     juce-modules-source libasound2-dev libflac-dev libfreetype-dev
     libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    libmp3lame-dev libwebp-dev librlottie-dev libmpv-dev libicu-dev ffmpeg gifsicle fonts-noto-color-emoji
+    libmp3lame-dev libwebp-dev librlottie-dev libzip-dev libmpv-dev libicu-dev ffmpeg gifsicle fonts-noto-color-emoji
     xvfb xauth x11-utils libx11-dev fonts-noto-cjk lilypond-fonts
 )
 # npm fetches the font; the machine's own Node.js is used where it has one.

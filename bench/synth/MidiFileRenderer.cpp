@@ -13,6 +13,7 @@ namespace {
 constexpr int drumChannel = 10;
 constexpr int blockSize = 512;
 constexpr double tailSeconds = 3.0;
+constexpr int ticksPerQuarter = 480;
 
 struct Hit
 {
@@ -84,29 +85,10 @@ int MidiFileRenderer::render(const juce::File& midiFile, const juce::File& wavFi
     return 0;
 }
 
-int MidiFileRenderer::writeDemoGroove(const juce::File& midiFile)
+namespace {
+
+int writeTrack(const juce::MidiMessageSequence& track, const juce::File& midiFile)
 {
-    constexpr int ticksPerQuarter = 480;
-    juce::MidiMessageSequence track;
-    track.addEvent(juce::MidiMessage::tempoMetaEvent(500000), 0);  // 120 beats per minute
-    auto hit = [&track](int note, int velocity, int tick) {
-        track.addEvent(juce::MidiMessage::noteOn(drumChannel, note, static_cast<juce::uint8>(velocity)), tick);
-        track.addEvent(juce::MidiMessage::noteOff(drumChannel, note), tick + 60);
-    };
-    for (int bar = 0; bar < 30; ++bar) {
-        const int barStart = bar * 4 * ticksPerQuarter;
-        for (int eighth = 0; eighth < 8; ++eighth) {
-            const int tick = barStart + eighth * ticksPerQuarter / 2;
-            hit(bar % 8 == 7 && eighth == 7 ? 46 : 42, eighth % 2 == 0 ? 100 : 70, tick);
-            if (eighth == 0 || eighth == 5)
-                hit(36, 110, tick);
-            if (eighth == 2 || eighth == 6)
-                hit(38, bar % 4 == 3 ? 127 : 96, tick);
-        }
-        if (bar % 8 == 0)
-            hit(49, 120, barStart);
-    }
-    track.updateMatchedPairs();
     juce::MidiFile file;
     file.setTicksPerQuarterNote(ticksPerQuarter);
     file.addTrack(track);
@@ -117,4 +99,54 @@ int MidiFileRenderer::writeDemoGroove(const juce::File& midiFile)
         return 1;
     }
     return 0;
+}
+
+// 120 beats per minute; a hit lasts an eighth of a beat
+struct GrooveTrack
+{
+    juce::MidiMessageSequence track;
+
+    GrooveTrack() { track.addEvent(juce::MidiMessage::tempoMetaEvent(500000), 0); }
+
+    void hit(int note, int velocity, int tick)
+    {
+        track.addEvent(juce::MidiMessage::noteOn(drumChannel, note, static_cast<juce::uint8>(velocity)), tick);
+        track.addEvent(juce::MidiMessage::noteOff(drumChannel, note), tick + ticksPerQuarter / 8);
+    }
+
+    int write(const juce::File& midiFile)
+    {
+        track.updateMatchedPairs();
+        return writeTrack(track, midiFile);
+    }
+};
+
+} // namespace
+
+int MidiFileRenderer::writeDemoGroove(const juce::File& midiFile)
+{
+    GrooveTrack groove;
+    for (int bar = 0; bar < 30; ++bar) {
+        const int barStart = bar * 4 * ticksPerQuarter;
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const int tick = barStart + eighth * ticksPerQuarter / 2;
+            groove.hit(bar % 8 == 7 && eighth == 7 ? 46 : 42, eighth % 2 == 0 ? 100 : 70, tick);
+            if (eighth == 0 || eighth == 5)
+                groove.hit(36, 110, tick);
+            if (eighth == 2 || eighth == 6)
+                groove.hit(38, bar % 4 == 3 ? 127 : 96, tick);
+        }
+        if (bar % 8 == 0)
+            groove.hit(49, 120, barStart);
+    }
+    return groove.write(midiFile);
+}
+
+int MidiFileRenderer::writeLoudGroove(const juce::File& midiFile)
+{
+    GrooveTrack groove;
+    for (int beat = 0; beat < 68; ++beat)
+        for (const int note : {36, 38, 42, 49})
+            groove.hit(note, 127, beat * ticksPerQuarter);
+    return groove.write(midiFile);
 }

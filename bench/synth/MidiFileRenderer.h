@@ -11,4 +11,7 @@ public:
     static int render(const juce::File& midiFile, const juce::File& wavFile);
     // writes a one-minute groove to play with when no file is at hand
     static int writeDemoGroove(const juce::File& midiFile);
+    // writes 34 s of kick, snare, closed hi-hat and crash together at velocity 127 on every beat: the
+    // loudest the kit is ever played, to check its headroom
+    static int writeLoudGroove(const juce::File& midiFile);
 };

@@ -93,10 +93,14 @@ public:
         double decaySeconds;
     };
 
-    PartialBank(std::vector<Partial> partials, double phaseOffset) : partials(std::move(partials))
+    // A harder stroke excites the upper partials more: each one above the lowest loses a little more level
+    // the softer the stroke, so the sound darkens with the layer even where the low-pass is far above it.
+    PartialBank(std::vector<Partial> partials, double phaseOffset, double hardness) : partials(std::move(partials))
     {
-        for (std::size_t i = 0; i < this->partials.size(); ++i)
+        for (std::size_t i = 0; i < this->partials.size(); ++i) {
             phases.push_back(phaseOffset * static_cast<double>(i + 1));
+            this->partials[i].level *= std::pow(std::clamp(hardness, 0.05, 1.0), 0.6 * static_cast<double>(i));
+        }
     }
 
     double at(double t)
@@ -219,8 +223,8 @@ std::vector<double> renderChannel(const Voice& v, int frames, std::uint64_t seed
     const double metalScale = (v.jazz ? 0.93 : 1.0) * (1.0 + 0.13 * v.sample.variant) * v.tuning();
     MetalCluster metal(metalScale * (v.sample.instrument == Instrument::china ? 0.8 : 1.6));
     const bool bell = v.sample.instrument == Instrument::rideBell;
-    PartialBank rideBank(rideBody(bell, metalScale), static_cast<double>(seed % 7) * 0.3);
-    PartialBank crashBank(rideBody(false, metalScale * 1.7), static_cast<double>(seed % 5) * 0.4);
+    PartialBank rideBank(rideBody(bell, metalScale), static_cast<double>(seed % 7) * 0.3, v.hardness);
+    PartialBank crashBank(rideBody(false, metalScale * 1.7), static_cast<double>(seed % 5) * 0.4, v.hardness);
     double phase = 0.0;
 
     std::vector<double> out(static_cast<std::size_t>(frames));
@@ -313,8 +317,27 @@ double DrumSoundSynthesiser::peakLevel(const Sample& sample)
 {
     if (sample.kit == SampleCatalogue::Kit::metronome)
         return 0.9;
-    // headroom: several hard hits at once still stay below full scale
-    return 0.6 * std::pow(strength(sample, variationOf(sample)), 1.2);
+    // Headroom: kick, snare, hi-hat and a ringing crash struck together at full velocity stay below full
+    // scale, so a hard stroke peaks near -11 dBFS. Hi-hats and cymbals sit a little under the drums, as on
+    // a balanced kit.
+    double hardStroke = 0.28;
+    switch (sample.instrument) {
+    case Instrument::closedHiHat:
+    case Instrument::semiOpenHiHat:
+    case Instrument::openHiHat:
+    case Instrument::pedalHiHat: hardStroke = 0.17; break;
+    case Instrument::ride:
+    case Instrument::rideBell:
+    case Instrument::crash:
+    case Instrument::crashRide:
+    case Instrument::china: hardStroke = 0.21; break;
+    default: break;
+    }
+    // Layers a clear step apart (the stroke's colour takes back up to a decibel of it), the takes of one
+    // layer within a fraction of a decibel of each other.
+    constexpr double layerStepDecibels = 5.0;
+    const double layerGain = std::pow(10.0, -layerStepDecibels * (3 - sample.layer) / 20.0);
+    return hardStroke * layerGain * (1.0 + 0.03 * variationOf(sample));
 }
 
 DrumSoundSynthesiser::StereoSound DrumSoundSynthesiser::synthesise(const Sample& sample)

@@ -4,6 +4,7 @@
 #include "AnimatedFramePainter.h"
 #include "AudioSetupPicturePainter.h"
 #include "DialogIconPainter.h"
+#include "HardwarePicturePainter.h"
 #include "IconPainter.h"
 #include "KitPicturePainter.h"
 #include "ConnectionPicturePainter.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
         RetentionPicturePainter(root).writeAll();
         AudioSetupPicturePainter(root).writeAll();
         ConnectionPicturePainter(root).writeAll();
+        HardwarePicturePainter(icons).writeAll();
     }
     catch (const std::exception& error)
     {

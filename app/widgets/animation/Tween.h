@@ -33,6 +33,8 @@ public:
     bool isRunning() const { return tick != 0; }
     Status status() const { return currentStatus; }
     int duration() const { return durationMs; }
+    // The duration of the next forward, reverse or repeat run; a run under way keeps its pace.
+    void setDuration(int ms) { durationMs = ms; }
 
     // Runs the value to 1 (forward) or 0 (reverse) over the part of the duration still left.
     void forward();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -112,6 +113,22 @@ double brightness(const juce::AudioBuffer<float>& audio)
     return differenceEnergy / energy;
 }
 
+// The stroke as a listener hears it: the first 200 ms, where the loudness of a hit is judged.
+juce::AudioBuffer<float> strokeOf(const juce::AudioBuffer<float>& audio)
+{
+    const int frames = std::min(audio.getNumSamples(), 44100 / 5);
+    juce::AudioBuffer<float> stroke(audio.getNumChannels(), frames);
+    for (int c = 0; c < audio.getNumChannels(); ++c)
+        stroke.copyFrom(c, 0, audio, c, 0, frames);
+    return stroke;
+}
+
+// The same measure as a frequency: a tone of f gives f, noise its spectrum's root-mean-square frequency.
+double brightnessHz(const juce::AudioBuffer<float>& audio)
+{
+    return std::sqrt(brightness(audio)) * 44100.0 / (2.0 * 3.14159265358979);
+}
+
 // the time after which the level stays below 1 % of the sample's peak
 double ringSeconds(const juce::AudioBuffer<float>& audio)
 {
@@ -146,7 +163,8 @@ TEST(EmbeddedSamples, EveryNameResolvesToAFlacFileOf44100HzStereo16Bit)
         const double seconds = sample.audio.getNumSamples() / 44100.0;
         EXPECT_GE(seconds, 0.2) << name;
         EXPECT_LE(seconds, 6.2) << name;
-        EXPECT_GT(sample.audio.getMagnitude(0, sample.audio.getNumSamples()), 0.05f) << name;
+        // the softest hi-hat stroke peaks near -31 dBFS; silence or a near-silent take is a fault
+        EXPECT_GT(sample.audio.getMagnitude(0, sample.audio.getNumSamples()), 0.02f) << name;
     }
 }
 
@@ -160,14 +178,17 @@ TEST(EmbeddedSamples, UnknownEmptyAndNullNamesGiveNothing)
     }
 }
 
-TEST(EmbeddedSamples, EachVelocityLayerIsLouderAndBrighterThanTheOneBelow)
+TEST(EmbeddedSamples, EachVelocityLayerIsAtLeast3dBLouderAndBrighterThanTheOneBelow)
 {
-    // mean loudness and brightness per group and layer
+    // mean loudness and brightness of the stroke per instrument and layer
     struct Figures
     {
         double loudness = 0;
         double brightness = 0;
         int count = 0;
+        std::string example;
+        double decibels() const { return 20.0 * std::log10(loudness / count); }
+        double hertz() const { return brightness / count; }
     };
     std::map<std::pair<std::string, int>, Figures> figures;
     for (const auto& sample : SampleCatalogue::all()) {
@@ -176,17 +197,20 @@ TEST(EmbeddedSamples, EachVelocityLayerIsLouderAndBrighterThanTheOneBelow)
         const auto group = std::to_string(static_cast<int>(sample.kit)) + "/" + std::to_string(static_cast<int>(sample.instrument))
                            + "/" + std::to_string(sample.variant);
         const Decoded decoded = decode(sample.name);
+        const auto stroke = strokeOf(decoded.audio);
         auto& f = figures[{group, sample.layer}];
-        f.loudness += rms(decoded.audio);
-        f.brightness += brightness(decoded.audio);
+        f.loudness += rms(stroke);
+        f.brightness += brightnessHz(stroke);
         ++f.count;
+        f.example = sample.name;
     }
     for (const auto& [key, f] : figures) {
         const auto below = figures.find({key.first, key.second - 1});
         if (below == figures.end())
             continue;
-        EXPECT_GT(f.loudness / f.count, below->second.loudness / below->second.count) << key.first << " layer " << key.second;
-        EXPECT_GT(f.brightness / f.count, below->second.brightness / below->second.count) << key.first << " layer " << key.second;
+        const Figures& b = below->second;
+        EXPECT_GE(f.decibels() - b.decibels(), 3.0) << f.example;
+        EXPECT_GE(f.hertz(), b.hertz() * 1.05) << f.example << " is no brighter than the layer below";
     }
 }
 
