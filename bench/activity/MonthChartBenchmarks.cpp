@@ -44,6 +44,18 @@ std::vector<PlaytimeDay> monthOfPlaytime()
     return days;
 }
 
+// January in English, part way through the growth, as while the bars grow.
+template <class Inputs>
+Inputs monthInputs()
+{
+    Inputs inputs;
+    inputs.period = ActivityType::month;
+    inputs.locale = QLocale(QStringLiteral("en_US"));
+    inputs.zone = berlin;
+    inputs.progress = 0.7;
+    return inputs;
+}
+
 template <class Painter>
 void paintFrames(benchmark::State& state, const Painter& chart)
 {
@@ -61,41 +73,28 @@ void paintFrames(benchmark::State& state, const Painter& chart)
 void monthPlaytime(benchmark::State& state)
 {
     application();
-    ActivityPlaytimePainter::Inputs inputs;
+    auto inputs = monthInputs<ActivityPlaytimePainter::Inputs>();
     inputs.intervals = monthOfPlaytime();
-    inputs.period = ActivityType::month;
-    inputs.locale = QLocale(QStringLiteral("en_US"));
-    inputs.zone = berlin;
-    // Part way through the growth, as while the bars grow.
-    inputs.progress = 0.7;
     paintFrames(state, ActivityPlaytimePainter(std::move(inputs)));
 }
 
 void monthTimingAccuracy(benchmark::State& state)
 {
     application();
-    ActivityTimingAccuracyPainter::Inputs inputs;
+    auto inputs = monthInputs<ActivityTimingAccuracyPainter::Inputs>();
     for (int day = 0; day < 31; ++day)
         inputs.intervals.push_back({ .value = day % 3 == 2 ? 0 : 0.4 + (day % 7) * 0.09, .date = dayOfJanuary(day) });
-    inputs.period = ActivityType::month;
-    inputs.locale = QLocale(QStringLiteral("en_US"));
-    inputs.zone = berlin;
-    inputs.progress = 0.7;
     paintFrames(state, ActivityTimingAccuracyPainter(std::move(inputs)));
 }
 
 void monthDynamicConsistency(benchmark::State& state)
 {
     application();
-    ActivityDynamicConsistencyPainter::Inputs inputs;
+    auto inputs = monthInputs<ActivityDynamicConsistencyPainter::Inputs>();
     for (int day = 0; day < 31; ++day)
         inputs.intervals.push_back({ .values = { { .value = 0.5 + (day % 5) * 0.1, .type = DynamicConsistencyType::hands },
                                                  { .value = 0.3 + (day % 4) * 0.2, .type = DynamicConsistencyType::feet } },
                                      .date = dayOfJanuary(day) });
-    inputs.period = ActivityType::month;
-    inputs.locale = QLocale(QStringLiteral("en_US"));
-    inputs.zone = berlin;
-    inputs.progress = 0.7;
     paintFrames(state, ActivityDynamicConsistencyPainter(std::move(inputs)));
 }
 
