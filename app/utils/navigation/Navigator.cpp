@@ -281,8 +281,10 @@ void Navigator::mousePressEvent(QMouseEvent* event)
 
 void Navigator::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Back || (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier))
-        && requestBack())
+    // Escape is the keyboard's back request too, once the focused widget and the route have left it.
+    const bool back = event->key() == Qt::Key_Back || (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier)
+        || (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier);
+    if (back && requestBack())
         event->accept();
     else
         event->ignore();

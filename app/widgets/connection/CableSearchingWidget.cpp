@@ -46,6 +46,8 @@ void CableSearchingWidget::showEvent(QShowEvent* event)
     if (shownOnce)
         return;
     shownOnce = true;
+    // The window is the screen here; a page that knows better sets the height again when it resizes.
+    setFixedHeight(heightFor(window()->width()));
     // Not cancelled: a delay that ends after the area has gone changes nothing.
     QPointer<CableSearchingWidget> self(this);
     Scheduler::shared().schedule(std::chrono::milliseconds(helpDelayMs), nullptr, [self] {

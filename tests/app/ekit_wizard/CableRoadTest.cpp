@@ -3,6 +3,7 @@
 #include "screens/onboarding/ElectronicKitCable1Screen.h"
 #include "screens/onboarding/ElectronicKitCable3Screen.h"
 #include "screens/onboarding/ElectronicKitPairingScreen.h"
+#include "widgets/connection/CableSearchingWidget.h"
 #include "widgets/dialogs/OnboardingHelpButton.h"
 #include "widgets/onboarding/OnboardingBackButton.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
@@ -74,8 +75,9 @@ TEST_F(CableRoadTest, TheCablePagesLeadToThePollingPageWhoseContinueShowsTheSear
     EXPECT_TRUE(page->isSearching());
     step(10);
     EXPECT_FALSE(bar()->isVisible());
-    ASSERT_NE(page->searchingView(), nullptr);
+    ASSERT_NE(qobject_cast<CableSearchingWidget*>(page->searchingView()), nullptr) << "the connection pages' searching view";
     EXPECT_TRUE(page->searchingView()->isVisible());
+    EXPECT_EQ(page->searchingView()->height(), CableSearchingWidget::heightFor(window.width()));
     screenshot("ekit-cable-3-searching");
 
     // The back arrow closes the page and its poll ends, searching or not.
@@ -128,13 +130,13 @@ TEST_F(CableRoadTest, ThePairingAreaTakesInputOnlyWhileItsConnectionPageIsOpen)
     EXPECT_TRUE(area->testAttribute(Qt::WA_TransparentForMouseEvents));
     screenshot("ekit-bluetooth-2");
 
-    // Continue opens the connection screens inside the area (the placeholder stands in for them).
+    // Continue opens the connection screens inside the area: the pairing page while nothing is listed.
     click(bar()->mainButton());
     step(400);
     EXPECT_TRUE(page->isAreaActive());
     EXPECT_FALSE(area->testAttribute(Qt::WA_TransparentForMouseEvents));
     ASSERT_EQ(area->depth(), 2);
-    EXPECT_EQ(area->current()->page()->objectName(), "connectionScreensPlaceholder");
+    EXPECT_EQ(area->current()->page()->objectName(), "bluetoothConnectionScreen");
     EXPECT_EQ(stack().last(), "electronicKitPairingScreen");
 
     // Closing it brings the empty page back on top: the page's own controls take the clicks again.
