@@ -29,7 +29,7 @@ ElectronicKitWizardHooks defaults()
         sender.performHandshake();
         sender.requestSensors();
     };
-    hooks.cableSearchingView = []() -> QWidget* { return new CableSearchingWidget(); };
+    hooks.cableSearchingView = []() -> QWidget* { return new CableSearchingWidget(CableSearchingWidget::Form::compact); };
     hooks.sendSupportEmail = [](QWidget* context) {
         // The website's address carries the language segment for the languages it has pages in.
         AnalyticsSink::shared().logEvent(QStringLiteral("support_email_tapped"), {});

@@ -75,10 +75,27 @@ TEST_F(CableRoadTest, TheCablePagesLeadToThePollingPageWhoseContinueShowsTheSear
     EXPECT_TRUE(page->isSearching());
     step(10);
     EXPECT_FALSE(bar()->isVisible());
-    ASSERT_NE(qobject_cast<CableSearchingWidget*>(page->searchingView()), nullptr) << "the connection pages' searching view";
-    EXPECT_TRUE(page->searchingView()->isVisible());
-    EXPECT_EQ(page->searchingView()->height(), CableSearchingWidget::heightFor(window.width()));
+    auto* searching = qobject_cast<CableSearchingWidget*>(page->searchingView());
+    ASSERT_NE(searching, nullptr) << "the connection pages' searching view";
+    EXPECT_TRUE(searching->isVisible());
+    // The card holds the texts above it, so the view takes its content's height and all of it stays on screen.
+    EXPECT_EQ(searching->form(), CableSearchingWidget::Form::compact);
+    EXPECT_LT(searching->height(), CableSearchingWidget::heightFor(window.width()));
+    const QRect inWindow(searching->mapTo(&window, QPoint(0, 0)), searching->size());
+    EXPECT_LE(inWindow.bottom(), window.height()) << "the view runs past the card's bottom";
+    const QRect title(searching->findChild<QLabel*>("cableSearchingTitle")->mapTo(&window, QPoint(0, 0)),
+        searching->findChild<QLabel*>("cableSearchingTitle")->size());
+    EXPECT_GT(title.top(), find<QLabel>("onboardingTitle")->mapTo(&window, QPoint(0, 0)).y());
     screenshot("ekit-cable-3-searching");
+    // The help link appears after 10 s in room kept for it: the card does not jump.
+    const int heightBefore = searching->height();
+    step(CableSearchingWidget::helpDelayMs);
+    ASSERT_TRUE(searching->helpButton()->isVisible());
+    EXPECT_EQ(searching->height(), heightBefore);
+    const QRect help(searching->helpButton()->mapTo(&window, QPoint(0, 0)), searching->helpButton()->size());
+    EXPECT_GT(help.top(), title.bottom());
+    EXPECT_LE(help.bottom(), window.height());
+    screenshot("ekit-cable-3-searching-help");
 
     // The back arrow closes the page and its poll ends, searching or not.
     click(page->findChild<OnboardingBackButton*>());
