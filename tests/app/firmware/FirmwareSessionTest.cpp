@@ -87,15 +87,25 @@ TEST_F(FirmwareSessionTest, WithoutATokenTheValidationOnlyNotifies)
     EXPECT_EQ(lastCall("startFota"), nullptr);
 }
 
-TEST_F(FirmwareSessionTest, NothingPendingOrAnEmptyImageStartsNoTransfer)
+// Two sessions of their own: when one test ran both, the first download's image could arrive after the
+// second half had made an update pending, and then rightly started a transfer.
+TEST_F(FirmwareSessionTest, NothingPendingStartsNoTransfer)
 {
     injectToken();
     validate();
     ASSERT_TRUE(waitFor([&] { return downloads().size() == 1; }));
+    tambrix::test::runEventLoopUntil([] { return false; }, 300);
+    EXPECT_EQ(lastCall("startFota"), nullptr);
+    EXPECT_TRUE(analytics().isEmpty());
+}
+
+TEST_F(FirmwareSessionTest, AnEmptyImageStartsNoTransfer)
+{
+    injectToken();
     bed->settings.setInt("updateRelayAppVersion", 7);
     server->armFault({ { "path", "/firmware" }, { "kind", "malformed" }, { "status", 200 }, { "body", "" } });
     validate();
-    ASSERT_TRUE(waitFor([&] { return downloads().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return downloads().size() == 1; }));
     tambrix::test::runEventLoopUntil([] { return false; }, 300);
     EXPECT_EQ(lastCall("startFota"), nullptr);
     EXPECT_TRUE(analytics().isEmpty());

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -110,10 +111,22 @@ protected:
         QTest::keyClicks(editor->cityField()->lineEdit(), text);
         QApplication::processEvents();
     }
+    // Lets the held request answer and the editor act on it. Waiting a fixed few milliseconds was not
+    // enough on a loaded machine, where one pass of the event loop can take longer than that.
     void releaseAnswer()
     {
+        bool answered = false;
+        const QMetaObject::Connection seen = QObject::connect(&answer, &QTimer::timeout, [&answered] { answered = true; });
         answer.start(0);
-        QTest::qWait(5);
+        const QDeadlineTimer limit(10000);
+        while (!answered && !limit.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QObject::disconnect(seen);
+        for (int pass = 0; pass < 3; ++pass)
+        {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents();
+        }
     }
 
     ManualScheduler scheduler;
