@@ -6,19 +6,14 @@
 #include "models/provider/FollowModel.h"
 #include "models/provider/Providers.h"
 #include "models/provider/UserModel.h"
+#include "screens/account/EditProfileScreen.h"
 #include "screens/account/SettingsScreen.h"
 #include "services/api/services/ProfileApiService.h"
 #include "utils/Browser.h"
 #include "utils/LocalizationUtils.h"
 #include "utils/navigation/TambrixNavigator.h"
-#include "widgets/TitledPlaceholderPage.h"
 
 namespace {
-
-QCoro::Task<> openPlaceholder(QWidget* context, QString name, QString title)
-{
-    co_await TambrixNavigator::push(context, new TitledPlaceholderPage(name, title));
-}
 
 ProfileScreenHooks defaults()
 {
@@ -36,8 +31,8 @@ ProfileScreenHooks defaults()
     hooks.openSettings = [](QWidget* context) -> QCoro::Task<> {
         co_await TambrixNavigator::push(context, new SettingsScreen(SettingsScreen::sharedModels()), { .showModal = true });
     };
-    hooks.openEditProfile = [](QWidget* context) {
-        return openPlaceholder(context, QStringLiteral("editProfilePlaceholder"), QStringLiteral("Edit Profile"));
+    hooks.openEditProfile = [](QWidget* context) -> QCoro::Task<> {
+        co_await TambrixNavigator::push(context, new EditProfileScreen(Providers::of<UserModel>()));
     };
     hooks.openContact = [](QWidget* context) {
         Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(context) + QStringLiteral("/pages/contact")));

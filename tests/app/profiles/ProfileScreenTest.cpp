@@ -4,11 +4,15 @@
 #include "ProfileWindow.h"
 
 #include "models/provider/FollowModel.h"
+#include "models/provider/Providers.h"
 #include "models/provider/UserModel.h"
+#include "screens/account/EditProfileScreen.h"
 #include "screens/profile/ProfilePagePresenter.h"
 #include "screens/profile/ProfileScreen.h"
 #include "screens/profile/ProfileScreenHooks.h"
 #include "utils/SettingsStore.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/PageRoute.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/profile/ProfileActivityCard.h"
@@ -225,4 +229,27 @@ TEST_F(ProfileScreenTest, aPrivateProfileShowsOnlyThePlaceholderAndFollowingMake
     QTest::qWait(20);
     EXPECT_EQ(screen->infoRow()->relationButton()->text(), "Pending");
     EXPECT_TRUE(ProfileUser::isSet(other->followRequested));
+}
+
+TEST_F(ProfileScreenTest, theOwnPagesEditButtonOpensTheProfileEditor)
+{
+    auto providers = std::make_unique<Providers>();
+    providers->provide(std::make_unique<UserModel>(verified()));
+    Providers::install(std::move(providers));
+    UserModel user(verified());
+    FollowModel graph(settings.get(), api());
+    ProfileWindow window({ 375, 1000 });
+    auto* navigator = window.add(new Navigator());
+    auto* screen = new ProfileScreen(user, graph);
+    navigator->push(new PageRoute(screen));
+    window.finish();
+    QTest::qWait(20);
+
+    QTest::mouseClick(screen->infoRow()->relationButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return navigator->depth() == 2; }, 5000));
+    ASSERT_NE(navigator->current(), nullptr);
+    EXPECT_NE(qobject_cast<EditProfileScreen*>(navigator->current()->page()), nullptr);
+    delete navigator;
+    QApplication::processEvents();
+    Providers::install(nullptr);
 }
