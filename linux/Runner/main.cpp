@@ -5,6 +5,7 @@
 #include "HostPreferences.h"
 #include "InProcessMessenger.h"
 #include "MainWindow.h"
+#include "TestProbe.h"
 #include "TestRecordingSwitch.h"
 #include "Platform/JuceQtEventLoop.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         qInfo("tambrix: application library started");
     window->show();
     TestRecordingSwitch::installFromEnvironment(&application);
+    TestProbe::installFromEnvironment(window.get());
 
     // Orderly end: the window and the application's view go first, then JUCE's message loop.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [&] { juceLoop.shutdown(); });

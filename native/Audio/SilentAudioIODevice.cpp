@@ -1,5 +1,7 @@
 #include "SilentAudioIODevice.h"
 
+#include <algorithm>
+
 SilentAudioIODevice::SilentAudioIODevice()
     : juce::AudioIODevice(deviceName, "Silent"), juce::Thread("Silent audio device")
 {
@@ -143,7 +145,10 @@ void SilentAudioIODevice::run()
                 wait(static_cast<int>(waitMs));  // wakes early when asked to stop
             if (threadShouldExit())
                 break;
-            nextBlockAt += blockMs;
+            // After a stall the blocks that were due are lost, as on a sound card: rendering the backlog
+            // at full speed would put later events seconds away from the moment they were played.
+            const double now = juce::Time::getMillisecondCounterHiRes();
+            nextBlockAt = std::max(nextBlockAt, now - blockMs) + blockMs;
         }
         callback->audioDeviceIOCallbackWithContext(nullptr, 0, outputBuffer.getArrayOfWritePointers(),
                                                    outputBuffer.getNumChannels(), bufferSize, context);

@@ -7,6 +7,7 @@
 #include "Synth/TambrixSamplerSound.h"
 #include "Synth/TambrixSynthesiserVoice.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -201,7 +202,7 @@ void TambrixSynth::handleMidiEvent(const juce::MidiMessage& message)
 void TambrixSynth::handleIncomingMidiMessage(const juce::String& deviceName, juce::MidiInput*,
                                              const juce::MidiMessage& message)
 {
-    midiCollector.addMessageToQueue(message);
+    midiCollector.addMessageToQueue(onCollectorClock(message));
 
     auto eventOf = [&](int kind) {
         AsyncMidiEvent event;
@@ -227,6 +228,21 @@ void TambrixSynth::handleIncomingMidiMessage(const juce::String& deviceName, juc
     }
     if (message.isSysEx() && deviceDirectory != nullptr)
         deviceDirectory->routeSysex(deviceName, message.getSysExData(), message.getSysExDataSize());
+}
+
+juce::MidiMessage TambrixSynth::onCollectorClock(const juce::MidiMessage& message)
+{
+    // The collector places a message in the block by its time stamp in seconds of the millisecond counter.
+    // A message stamped on another clock (0, a device's own clock, a replay) would land far outside any
+    // block, where the collector's sample arithmetic overflows; such a message is stamped on arrival, so
+    // it plays in the next block.
+    const double now = juce::Time::getMillisecondCounterHiRes() * 0.001;
+    const double stamp = message.getTimeStamp();
+    if (std::isfinite(stamp) && std::abs(stamp - now) <= maximumMidiStampSkewSeconds)
+        return message;
+    juce::MidiMessage stamped(message);
+    stamped.setTimeStamp(now);
+    return stamped;
 }
 
 void TambrixSynth::pushAsyncMidiEvent(const AsyncMidiEvent& event)

@@ -93,6 +93,10 @@ public:
     // from the device handler: on the MIDI input thread
     void handleIncomingMidiMessage(const juce::String& deviceName, juce::MidiInput* source,
                                    const juce::MidiMessage& message);
+    // the message as the MIDI collector is given it: a time stamp more than this far from now is not on
+    // the collector's clock and is replaced by the time of arrival
+    static constexpr double maximumMidiStampSkewSeconds = 1.0;
+    static juce::MidiMessage onCollectorClock(const juce::MidiMessage& message);
     void handleAvailableMidiDevicesUpdated(const MidiDeviceEntryList& devices);
     void handleHoverStateChanged(MidiDeviceEntry* device, int value, int state);
     void pushAsyncMidiEvent(const AsyncMidiEvent& event);

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QPixmapCache>
 
+#include <algorithm>
+
 // The pictures drawn and the samples made at build time live in resources of their own, which a static library does not register
 // by itself.
 static void registerGeneratedAssets()
@@ -19,6 +21,10 @@ static void registerGeneratedAssets()
 }
 
 namespace AssetPath {
+
+namespace {
+constexpr int pixmapCacheKilobytes = 64 * 1024;
+}
 
 QString resource(const QString& assetPath)
 {
@@ -39,6 +45,13 @@ QString densityVariant(const QString& assetPath, qreal devicePixelRatio)
 
 QPixmap pixmap(const QString& assetPath, qreal devicePixelRatio)
 {
+    // The default 10 MB cache holds fewer than the five kit pictures of the chooser, which then decoded
+    // all five again on every load-progress step and kept the window busy for many seconds at start.
+    static const bool cacheSized = [] {
+        QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), pixmapCacheKilobytes));
+        return true;
+    }();
+    Q_UNUSED(cacheSized);
     const QString file = densityVariant(assetPath, devicePixelRatio);
     QPixmap image;
     if (!QPixmapCache::find(file, &image))

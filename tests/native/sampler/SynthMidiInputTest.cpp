@@ -166,3 +166,33 @@ TEST_F(SynthTest, QueuedHoverEventsReachTheListener)
     ASSERT_TRUE(tambrix::test::runMainLoopUntil([&] { return !listener.hovers.empty(); }));
     EXPECT_EQ(listener.hovers[0], std::make_pair(7, 1));
 }
+
+TEST_F(SynthTest, AnInputNoteStampedOffTheCollectorsClockSoundsInTheNextBlock)
+{
+    const double now = juce::Time::getMillisecondCounterHiRes() * 0.001;
+    struct Case
+    {
+        const char* what;
+        double stamp;
+    };
+    for (const Case& c : {Case{"unstamped", 0.0}, Case{"a device's own clock", 12.5}, Case{"an hour ahead", now + 3600.0},
+                          Case{"a day ago", now - 86400.0}, Case{"not a number", std::nan("")}}) {
+        SCOPED_TRACE(c.what);
+        auto message = note(38);
+        message.setTimeStamp(c.stamp);
+        const double before = juce::Time::getMillisecondCounterHiRes() * 0.001;
+        const double restamped = TambrixSynth::onCollectorClock(message).getTimeStamp();
+        EXPECT_GE(restamped, before);
+        EXPECT_LE(restamped, juce::Time::getMillisecondCounterHiRes() * 0.001);
+
+        addSound(38, 1, 127, 0.5f, 4410);
+        ASSERT_EQ(levelOfNextBlock(), 0.0f);
+        synth.handleIncomingMidiMessage("kit", nullptr, message);
+        EXPECT_GT(render(512).getMagnitude(0, 0, 512), 0.0f);
+        synth.allNotesOff(0, false);
+        synth.clearSounds();
+    }
+    // a stamp on the collector's clock is kept: it places the note within the block
+    const auto onClock = juce::MidiMessage::noteOn(10, 38, juce::uint8(100)).withTimeStamp(now - 0.004);
+    EXPECT_EQ(TambrixSynth::onCollectorClock(onClock).getTimeStamp(), now - 0.004);
+}

@@ -1,0 +1,199 @@
+#include "TestProbe.h"
+
+#include "Interop/TambrixExports.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPixmap>
+#include <QTextEdit>
+#include <QVariant>
+#include <QWidget>
+
+#include <typeinfo>
+
+namespace {
+
+constexpr qint64 longestRequest = 4096;
+
+bool shownOnScreen(const QWidget* widget)
+{
+    return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
+}
+
+bool matchesStep(const QWidget* widget, const QString& step)
+{
+    const qsizetype equals = step.indexOf('=');
+    if (equals <= 0)
+        return false;
+    const QString kind = step.left(equals);
+    const QString value = step.mid(equals + 1);
+    if (kind == "name")
+        return widget->objectName() == value;
+    if (kind == "class")
+        // Widgets without their own meta-object still carry their class in the type name.
+        return widget->inherits(value.toLatin1().constData())
+            || QByteArray(typeid(*widget).name()).contains(value.toLatin1());
+    if (kind == "text")
+        return TestProbe::textOf(widget) == value;
+    if (kind == "contains")
+        return TestProbe::textOf(widget).contains(value);
+    return false;
+}
+
+void collect(QWidget* from, const QString& step, QList<QWidget*>& found)
+{
+    for (QObject* child : from->children())
+    {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || !shownOnScreen(widget))
+            continue;
+        if (matchesStep(widget, step))
+            found.append(widget);
+        collect(widget, step, found);
+    }
+}
+
+} // namespace
+
+void TestProbe::installFromEnvironment(QWidget* mainWindow)
+{
+    const QString path = qEnvironmentVariable("TAMBRIX_TEST_PROBE");
+    if (!path.isEmpty())
+        new TestProbe(mainWindow, path);
+}
+
+TestProbe::TestProbe(QWidget* mainWindow, const QString& socketPath)
+    : QObject(mainWindow), window(mainWindow), server(new QLocalServer(this))
+{
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(socketPath);
+    if (!server->listen(socketPath))
+    {
+        qWarning("tambrix: the test probe cannot listen: %s", qPrintable(server->errorString()));
+        return;
+    }
+    connect(server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server->nextPendingConnection())
+            serve(socket);
+    });
+}
+
+void TestProbe::serve(QLocalSocket* socket)
+{
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+        while (socket->canReadLine())
+        {
+            const QString request = QString::fromUtf8(socket->readLine(longestRequest)).trimmed();
+            for (const QString& line : answer(request))
+                socket->write(line.toUtf8() + '\n');
+        }
+        if (socket->bytesAvailable() > longestRequest)
+            socket->abort();
+    });
+}
+
+QStringList TestProbe::answer(const QString& request)
+{
+    const QString command = request.section(' ', 0, 0);
+    const QString argument = request.section(' ', 1);
+    if (command == "find")
+    {
+        const QList<QWidget*> found = select(window, argument);
+        if (found.isEmpty())
+            return { "none" };
+        QWidget* widget = found.first();
+        const QPoint at = widget->mapTo(window, QPoint(0, 0));
+        return { QString("found %1 %2 %3 %4 %5")
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(widget->width())
+                     .arg(widget->height())
+                     .arg(textOf(widget).simplified()) };
+    }
+    if (command == "count")
+        return { QString("count %1").arg(select(window, argument).size()) };
+    if (command == "tree")
+    {
+        QStringList lines;
+        for (QWidget* widget : select(window, "class=QWidget"))
+        {
+            const QPoint at = widget->mapTo(window, QPoint(0, 0));
+            lines.append(QString("%1 %2 %3,%4 %5x%6 %7")
+                             .arg(QString::fromLatin1(typeid(*widget).name()), widget->objectName())
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(widget->width())
+                             .arg(widget->height())
+                             .arg(textOf(widget).simplified().left(40)));
+        }
+        lines.append(".");
+        return lines;
+    }
+    if (command == "texts")
+    {
+        QStringList lines;
+        for (QWidget* widget : select(window, "class=QWidget"))
+            if (const QString text = textOf(widget).simplified(); !text.isEmpty())
+                lines.append(text);
+        lines.append(".");
+        return lines;
+    }
+    if (command == "shot")
+        return { window->grab().save(argument, "PNG") ? "ok" : "error" };
+    if (command == "focus")
+    {
+        window->raise();
+        window->activateWindow();
+        return { "ok" };
+    }
+    if (request == "record start")
+    {
+        prepareRecording();
+        startRecording();
+        return { "ok" };
+    }
+    if (request == "record stop")
+    {
+        stopRecording();
+        return { "ok" };
+    }
+    return { "error unknown request" };
+}
+
+QList<QWidget*> TestProbe::select(QWidget* root, const QString& selector)
+{
+    QList<QWidget*> scope { root };
+    for (const QString& step : selector.split(" > "))
+    {
+        if (step.trimmed().startsWith("index="))
+        {
+            const qsizetype index = step.trimmed().mid(6).toInt();
+            scope = index >= 0 && index < scope.size() ? QList<QWidget*> { scope.at(index) } : QList<QWidget*> {};
+            continue;
+        }
+        QList<QWidget*> found;
+        for (QWidget* within : scope)
+            collect(within, step.trimmed(), found);
+        scope = found;
+    }
+    return scope;
+}
+
+QString TestProbe::textOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget))
+        return edit->toPlainText();
+    const QVariant text = widget->property("text");
+    return text.canConvert<QString>() ? text.toString() : QString();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+class QWidget;
+
+// Test-only: with TAMBRIX_TEST_PROBE set to a socket path, the end-to-end tests ask the running program what
+// its window shows and switch the engine's recorder, one line per request and one answer per request. The
+// tests press keys and click through the X server like a user; this only reads. Without the variable
+// nothing listens.
+//   find SELECTOR    -> "found X Y W H" (in the main window) and the widget's text, or "none"
+//   count SELECTOR   -> "count N", how many visible widgets it picks
+//   tree             -> every visible widget: type, name, place, size and text, then "."
+//   texts            -> every visible text, one per line, then "."
+//   shot PATH        -> writes the window's picture as PNG, "ok" or "error"
+//   record start     -> a fresh recording of the engine's output starts, "ok"
+//   record stop      -> "ok"; the finished file is the newest Recording*.wav in the documents folder
+//   focus            -> the main window is raised and active, "ok"
+// A selector is one or more steps joined by " > ", each "name=…", "class=…", "text=…" or "contains=…";
+// a later step looks only inside the widgets the earlier ones found; "index=N" keeps the Nth of them.
+class TestProbe : public QObject
+{
+public:
+    static void installFromEnvironment(QWidget* mainWindow);
+
+    // The widgets of the window that a selector picks, in the window's child order (visible ones only).
+    static QList<QWidget*> select(QWidget* root, const QString& selector);
+    // The text a user reads on the widget: a label's, a button's, an edit's, or a "text" property.
+    static QString textOf(const QWidget* widget);
+
+private:
+    TestProbe(QWidget* mainWindow, const QString& socketPath);
+    void serve(QLocalSocket* socket);
+    QStringList answer(const QString& request);
+
+    QWidget* window;
+    QLocalServer* server;
+};

@@ -1,0 +1,387 @@
+#include "E2eSession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocalSocket>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr int startWaitMs = 90'000;
+constexpr int requestWaitMs = 20'000;
+
+void stopProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000))
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+// The number of bytes of the WAV file's data chunk as its header states it (the writer fills it in when it
+// closes the file), or -1.
+qint64 statedDataBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = file.read(4096);
+    const qsizetype data = header.indexOf("data");
+    if (data < 0 || data + 8 > header.size())
+        return -1;
+    const auto* bytes = reinterpret_cast<const uchar*>(header.constData() + data + 4);
+    return qint64(bytes[0]) | qint64(bytes[1]) << 8 | qint64(bytes[2]) << 16 | qint64(bytes[3]) << 24;
+}
+
+} // namespace
+
+E2eSession::E2eSession(Options options)
+{
+    if (!home.isValid())
+        failure = "no temporary home folder";
+    else if (!startDisplay())
+        failure = "Xvfb did not start: " + QString::fromUtf8(xvfb.readAllStandardError());
+    else if (!startDouble())
+        failure = "the account server double did not start";
+    else if (!startProgram(options))
+        failure = "the program did not show its window:\n" + programLog();
+}
+
+E2eSession::~E2eSession()
+{
+    probe.reset();
+    stopProcess(program);
+    stopProcess(accountDouble);
+    stopProcess(xvfb);
+}
+
+bool E2eSession::startDisplay()
+{
+    // Xvfb picks a free display itself and names it on the given descriptor: parallel tests never collide.
+    xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp" });
+    if (!xvfb.waitForStarted(10'000))
+        return false;
+    QDeadlineTimer deadline(startWaitMs);
+    QByteArray out;
+    while (!deadline.hasExpired() && !out.contains('\n') && xvfb.state() == QProcess::Running)
+    {
+        xvfb.waitForReadyRead(200);
+        out += xvfb.readAllStandardOutput();
+    }
+    const QString number = QString::fromLatin1(out).trimmed();
+    if (number.isEmpty())
+        return false;
+    display = ":" + number;
+    return true;
+}
+
+bool E2eSession::startDouble()
+{
+    accountDouble.setProcessChannelMode(QProcess::MergedChannels);
+    accountDouble.start(TAMBRIX_E2E_DOUBLE, { "--port", "0" });
+    QDeadlineTimer deadline(startWaitMs);
+    QByteArray out;
+    static const QRegularExpression address("http://127\\.0\\.0\\.1:[0-9]+");
+    while (!deadline.hasExpired() && accountDouble.state() != QProcess::NotRunning)
+    {
+        accountDouble.waitForReadyRead(200);
+        out += accountDouble.readAll();
+        if (const QRegularExpressionMatch match = address.match(QString::fromUtf8(out)); match.hasMatch())
+        {
+            doubleAddress = match.captured();
+            return true;
+        }
+    }
+    return false;
+}
+
+QProcessEnvironment E2eSession::programEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    environment.insert("XDG_DATA_HOME", home.path() + "/data");
+    environment.insert("XDG_CACHE_HOME", home.path() + "/cache");
+    environment.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("TAMBRIX_AUDIO", "silent");
+    environment.insert("TAMBRIX_API_URL", doubleAddress);
+    environment.insert("TAMBRIX_TEST_PROBE", probePath);
+    environment.remove("TAMBRIX_TEST_RECORDING_SECONDS");
+    return environment;
+}
+
+bool E2eSession::startProgram(const Options& options)
+{
+    QDir(home.path()).mkpath("runtime");
+    QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir(home.path()).mkpath("Documents");
+    if (options.onboardingDone)
+    {
+        QSettings settings(home.path() + "/config/Tambrix/Tambrix/settings.ini", QSettings::IniFormat);
+        settings.setValue("tried_onboarding", "b:true");
+    }
+    probePath = home.path() + "/probe.socket";
+    program.setProcessEnvironment(programEnvironment());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setStandardOutputFile(home.path() + "/program.log");
+    program.start(TAMBRIX_E2E_PROGRAM, {});
+    // The probe listens once the window is shown.
+    return program.waitForStarted(startWaitMs) && connectProbe();
+}
+
+bool E2eSession::connectProbe()
+{
+    return waitUntil(
+        [this] {
+            if (!programRunning())
+                return false;
+            auto socket = std::make_unique<QLocalSocket>();
+            socket->connectToServer(probePath);
+            if (!socket->waitForConnected(1000))
+                return false;
+            probe = std::move(socket);
+            return true;
+        },
+        startWaitMs);
+}
+
+QString E2eSession::programLog() const
+{
+    QFile log(home.path() + "/program.log");
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString("(no log)");
+}
+
+bool E2eSession::programRunning() const
+{
+    return program.state() == QProcess::Running;
+}
+
+QStringList E2eSession::ask(const QString& request)
+{
+    if (probe == nullptr || probe->state() != QLocalSocket::ConnectedState)
+        return { "error no probe" };
+    probe->write(request.toUtf8() + '\n');
+    probe->flush();
+    const bool several = request == "texts" || request == "tree";
+    QStringList lines;
+    QDeadlineTimer deadline(requestWaitMs);
+    while (!deadline.hasExpired())
+    {
+        while (probe->canReadLine())
+        {
+            const QString line = QString::fromUtf8(probe->readLine()).chopped(1);
+            if (!several)
+                return { line };
+            if (line == ".")
+                return lines;
+            lines.append(line);
+        }
+        if (!probe->waitForReadyRead(200) && probe->state() != QLocalSocket::ConnectedState)
+            break;
+    }
+    return { "error no answer" };
+}
+
+QRect E2eSession::find(const QString& selector)
+{
+    const QString line = ask("find " + selector).value(0);
+    if (!line.startsWith("found "))
+        return {};
+    const QStringList parts = line.split(' ');
+    if (parts.size() < 5)
+        return {};
+    return { parts[1].toInt(), parts[2].toInt(), parts[3].toInt(), parts[4].toInt() };
+}
+
+QString E2eSession::textOf(const QString& selector)
+{
+    const QString line = ask("find " + selector).value(0);
+    return line.startsWith("found ") ? line.section(' ', 5) : QString();
+}
+
+int E2eSession::count(const QString& selector)
+{
+    return ask("count " + selector).value(0).section(' ', 1).toInt();
+}
+
+QStringList E2eSession::visibleTexts()
+{
+    return ask("texts");
+}
+
+QRect E2eSession::waitFor(const QString& selector, int timeoutMs)
+{
+    QRect found;
+    waitUntil([&] { return (found = find(selector)).isValid(); }, timeoutMs);
+    return found;
+}
+
+bool E2eSession::waitUntilGone(const QString& selector, int timeoutMs)
+{
+    return waitUntil([&] { return !find(selector).isValid(); }, timeoutMs);
+}
+
+QString E2eSession::screenshot(const QString& name)
+{
+    // Pages slide and fade in: the picture is kept once two pictures in a row are the same.
+    QDir().mkpath(TAMBRIX_E2E_SCREENS);
+    const QString path = QString(TAMBRIX_E2E_SCREENS) + "/" + name + ".png";
+    QImage previous;
+    const bool settled = waitUntil(
+        [&] {
+            if (ask("shot " + path).value(0) != "ok")
+                return false;
+            QImage current(path);
+            const bool same = !current.isNull() && current == previous;
+            previous = std::move(current);
+            return same;
+        },
+        10'000);
+    return settled || !previous.isNull() ? path : QString();
+}
+
+bool E2eSession::sendInput(const QStringList& arguments)
+{
+    QProcess input;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    input.setProcessEnvironment(environment);
+    input.start(TAMBRIX_E2E_INPUT, arguments);
+    return input.waitForFinished(requestWaitMs) && input.exitStatus() == QProcess::NormalExit && input.exitCode() == 0;
+}
+
+bool E2eSession::clickAt(QPoint point)
+{
+    return sendInput({ "click", QString::number(point.x()), QString::number(point.y()) });
+}
+
+bool E2eSession::click(const QString& selector, int timeoutMs)
+{
+    // A widget that slides in is clicked where it comes to rest.
+    QRect place;
+    const bool resting = waitUntil(
+        [&] {
+            const QRect before = find(selector);
+            QThread::msleep(150);
+            place = find(selector);
+            return place.isValid() && place == before;
+        },
+        timeoutMs);
+    return resting && clickAt(place.center());
+}
+
+bool E2eSession::pressKey(const QString& keysym)
+{
+    return sendInput({ "key", keysym });
+}
+
+bool E2eSession::typeText(const QString& text)
+{
+    for (const QChar character : text)
+    {
+        QString keysym = character;
+        if (character == '@')
+            keysym = "at";
+        else if (character == '.')
+            keysym = "period";
+        else if (character == '-')
+            keysym = "minus";
+        else if (character == ' ')
+            keysym = "space";
+        if (!pressKey(keysym))
+            return false;
+    }
+    return true;
+}
+
+void E2eSession::startRecording()
+{
+    ask("record start");
+}
+
+QString E2eSession::newestRecording() const
+{
+    const QFileInfoList files =
+        QDir(home.path() + "/Documents").entryInfoList({ "Recording*.wav" }, QDir::Files, QDir::Time);
+    return files.isEmpty() ? QString() : files.first().absoluteFilePath();
+}
+
+bool E2eSession::waitForMoreRecordedSound(double seconds)
+{
+    constexpr double bytesPerSecond = 44100.0 * 2;
+    qint64 from = -1;
+    return waitUntil([&] {
+        const QString path = newestRecording();
+        if (path.isEmpty())
+            return false;
+        const qint64 size = QFileInfo(path).size();
+        if (from < 0)
+            from = size;
+        return double(size - from) >= seconds * bytesPerSecond;
+    });
+}
+
+QString E2eSession::stopRecording()
+{
+    ask("record stop");
+    QString path;
+    const bool complete = waitUntil([&] {
+        path = newestRecording();
+        if (path.isEmpty())
+            return false;
+        const qint64 stated = statedDataBytes(path);
+        return stated > 0 && QFileInfo(path).size() >= stated + 44;
+    });
+    return complete ? path : QString();
+}
+
+QJsonDocument E2eSession::doubleRequest(const QByteArray& method, const QString& path, const QByteArray& body)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(doubleAddress + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(requestWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
+    reply->deleteLater();
+    return answer;
+}
+
+QString E2eSession::databasePath() const
+{
+    return home.path() + "/data/Tambrix/Tambrix/korvanta_database.db";
+}
+
+bool E2eSession::waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (true)
+    {
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(100);
+    }
+}

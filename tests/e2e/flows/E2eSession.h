@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QLocalSocket;
+
+// One run of the real program as a user meets it: its own X display (Xvfb), a fresh home folder, the
+// account server's double, and the program started against both with silent audio. The test clicks and types
+// through the X server; it reads the window through the program's test probe and what the engine played
+// through the recorder's WAV file. Everything started is stopped when the session ends.
+class E2eSession
+{
+public:
+    struct Options
+    {
+        // Writes "tried_onboarding" into the fresh settings, so the program opens on its main layout.
+        bool onboardingDone = false;
+    };
+
+    // Generous limits: CI runs on a loaded machine, and a wait returns as soon as its condition holds.
+    static constexpr int screenWaitMs = 45'000;
+
+    explicit E2eSession(Options options);
+    ~E2eSession();
+    E2eSession(const E2eSession&) = delete;
+    E2eSession& operator=(const E2eSession&) = delete;
+
+    // Empty when the program runs with its window up and the probe answering, otherwise what went wrong.
+    const QString& startError() const { return failure; }
+
+    // --- the window -------------------------------------------------------------------------------------
+    // The probe's answer to one request (several lines for "texts").
+    QStringList ask(const QString& request);
+    // The place of the first visible widget the selector picks, in the window; empty when none.
+    QRect find(const QString& selector);
+    QString textOf(const QString& selector);
+    int count(const QString& selector);
+    QStringList visibleTexts();
+    // Waits until the selector picks a visible widget; its place, or an empty rect at the time-out.
+    QRect waitFor(const QString& selector, int timeoutMs = screenWaitMs);
+    bool waitUntilGone(const QString& selector, int timeoutMs = screenWaitMs);
+    // Writes the window's picture to the test's output folder under this name; the path.
+    QString screenshot(const QString& name);
+
+    // --- the user's hands (real X events) --------------------------------------------------------------
+    bool clickAt(QPoint point);
+    // Waits for the widget, then clicks its centre; false when it never showed.
+    bool click(const QString& selector, int timeoutMs = screenWaitMs);
+    bool pressKey(const QString& keysym);
+    bool typeText(const QString& text);
+
+    // --- what the engine played ------------------------------------------------------------------------
+    void startRecording();
+    // Waits until the recording in progress holds this much more sound than now (the file grows as the
+    // engine plays, in real time): what was played before the call is then in the file.
+    bool waitForMoreRecordedSound(double seconds);
+    // Stops the recorder and waits until its WAV file is complete; the file's path, empty at the time-out.
+    QString stopRecording();
+
+    // --- the account server's double -------------------------------------------------------------------
+    QJsonDocument doubleRequest(const QByteArray& method, const QString& path, const QByteArray& body = {});
+
+    // --- the program's stored state --------------------------------------------------------------------
+    QString databasePath() const;
+    QString homePath() const { return home.path(); }
+    QString programLog() const;
+    bool programRunning() const;
+
+    // Polls the condition every 100 ms until it holds or the limit passes.
+    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = screenWaitMs);
+
+private:
+    bool startDisplay();
+    bool startDouble();
+    bool startProgram(const Options& options);
+    bool connectProbe();
+    bool sendInput(const QStringList& arguments);
+    QString newestRecording() const;
+    QProcessEnvironment programEnvironment() const;
+
+    QTemporaryDir home;
+    QString display;
+    QString doubleAddress;
+    QString probePath;
+    QProcess xvfb;
+    QProcess accountDouble;
+    QProcess program;
+    std::unique_ptr<QLocalSocket> probe;
+    QString failure;
+};
