@@ -35,9 +35,10 @@ AccountServer::~AccountServer() = default;
 
 int AccountServer::bind(int port)
 {
-    if (port == 0)
-        return server->bind_to_any_port("127.0.0.1");
-    return server->bind_to_port("127.0.0.1", port) ? port : -1;
+    const int bound = port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound > 0)
+        demo.origin = "http://127.0.0.1:" + std::to_string(bound);
+    return bound;
 }
 
 void AccountServer::serve()

@@ -242,8 +242,12 @@ Json DemoState::profileResponse(const User& user, const std::string& viewerId) c
         { "me", user.id == viewerId } };
     if (user.optional.contains("profilePictureUrl"))
         profile["profilePictureUrl"] = user.optional["profilePictureUrl"];
+    else if (user.avatar)
+        profile["profilePictureUrl"] = origin + "/users/" + user.id + "/avatar.bmp";
     if (user.optional.contains("profileThumbnailUrl"))
         profile["profileThumbnailUrl"] = user.optional["profileThumbnailUrl"];
+    else if (user.avatar)
+        profile["profileThumbnailUrl"] = origin + "/users/" + user.id + "/avatar.bmp?size=thumbnail";
     if (user.optional.contains("city"))
         profile["location"] = user.optional["city"];
     return profile;
@@ -294,7 +298,61 @@ std::vector<Json> DemoState::notificationsOf(const std::string& userId) const
             { "destinationUser", profileResponse(other, userId) } });
         age += 3600;
     }
+    if (users.at(userId).welcomed)
+        list.push_back({ { "id", "n-welcome" }, { "title", "Welcome to Tambrix" }, { "body", "Your first lesson is waiting" },
+            { "hasRead", !users.at(userId).unread }, { "type", 0 }, { "createdAt", iso(now() - 3 * 86400) } });
     return list;
+}
+
+void DemoState::block(const std::string& blocker, const std::string& blocked)
+{
+    blocks.insert({ blocker, blocked });
+    for (auto* graph : { &follows, &requests })
+    {
+        graph->erase({ blocker, blocked });
+        graph->erase({ blocked, blocker });
+    }
+}
+
+std::string DemoState::avatarPicture(const std::string& userId)
+{
+    const int size = 96;
+    const int rowBytes = size * 3; // 288: already a multiple of four
+    unsigned hash = 2166136261u;
+    for (const char c : userId)
+        hash = (hash ^ unsigned(static_cast<unsigned char>(c))) * 16777619u;
+    const unsigned char back[3] = { (unsigned char)(60 + hash % 140), (unsigned char)(80 + (hash >> 8) % 120), (unsigned char)(120 + (hash >> 16) % 120) };
+    const unsigned char face[3] = { 250, 226, 200 };
+    std::string bmp(54 + size_t(rowBytes) * size, '\0');
+    const auto put32 = [&bmp](size_t at, unsigned value) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, unsigned(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, unsigned(size));
+    put32(22, unsigned(size));
+    bmp[26] = 1;
+    bmp[28] = 24;
+    put32(34, unsigned(rowBytes * size));
+    for (int row = 0; row < size; ++row)
+        for (int x = 0; x < size; ++x)
+        {
+            const int y = size - 1 - row; // BMP rows run bottom-up
+            const int headX = x - size / 2;
+            const int headY = y - 38;
+            const int shoulderY = y - 100;
+            const bool head = headX * headX + headY * headY <= 18 * 18;
+            const bool shoulders = headX * headX + shoulderY * shoulderY <= 40 * 40;
+            const unsigned char* colour = head || shoulders ? face : back;
+            const size_t at = 54 + size_t(row) * rowBytes + size_t(x) * 3;
+            for (int c = 0; c < 3; ++c)
+                bmp[at + 2 - c] = char(colour[c]);
+        }
+    return bmp;
 }
 
 void DemoState::markNotificationsRead(const std::string& userId)
@@ -406,6 +464,7 @@ void DemoState::seed()
     teacher.optional = { { "countryCode", "US" }, { "regionCode", "CA" }, { "city", "Fresno" }, { "selectedDrumKitId", 3 },
         { "newFollowerNotification", true } };
     teacher.unread = true;
+    teacher.welcomed = true;
     const std::string teacherId = teacher.id;
     User& student = addUser("student@tambrix.example", "drumming1", "Sam Student", true);
     const std::string studentId = student.id;
@@ -420,7 +479,20 @@ void DemoState::seed()
             follows.insert({ teacherId, drummer.id });
         if (i > 40)
             requests.insert({ drummer.id, teacherId });
+        drummer.avatar = i % 2 == 1;
     }
+    // The teacher mutes Drummer 2, blocks Drummer 30 and waits for a private drummer to accept her request;
+    // a second private drummer has not been asked.
+    mutes.insert({ teacherId, userOrder[4] });
+    block(teacherId, userOrder[32]);
+    for (const auto& [email, name] : { std::pair { "rae@tambrix.example", "Rae Reserved" }, std::pair { "pia@tambrix.example", "Pia Private" } })
+    {
+        User& drummer = addUser(email, "drumming1", name, true);
+        drummer.privateProfile = true;
+        drummer.avatar = true;
+        drummer.optional["city"] = "Lisbon";
+    }
+    requests.insert({ teacherId, userOrder[userOrder.size() - 2] });
 
     Enrollment accepted;
     accepted.id = "e-1";

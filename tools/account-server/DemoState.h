@@ -31,6 +31,8 @@ public:
         bool unread = false;
         std::string picture; // the uploaded photo's bytes, served at the record's picture addresses
         int pictureVersion = 0;
+        bool avatar = false;   // a seeded drawn picture, shown in profiles until a photo is uploaded
+        bool welcomed = false; // gets the welcome notification, which names no user
     };
 
     struct Session
@@ -121,9 +123,15 @@ public:
     void deleteUser(const std::string& id);
     Json userResponse(const User& user) const;
     Json profileResponse(const User& user, const std::string& viewerId) const;
+    // The seeded picture of a user: a head and shoulders in the user's own colours, as a 24-bit BMP.
+    static std::string avatarPicture(const std::string& userId);
+    // Where the double is reached ("http://127.0.0.1:PORT"), so seeded pictures have full addresses.
+    std::string origin = "http://127.0.0.1";
     Json activityResponse(const User& user) const;
 
-    // Follow graph: follower → followed; requests: requester → target.
+    // Follow graph: follower → followed; requests: requester → target. Blocking drops the follows and the
+    // requests between the two, both ways.
+    void block(const std::string& blocker, const std::string& blocked);
     std::set<std::pair<std::string, std::string>> follows, requests, blocks, mutes;
     std::vector<std::string> userOrder;
     std::map<std::string, User> users;

@@ -127,6 +127,13 @@ void addUserRoutes(Router& router, DemoState& state)
             return Reply { 200, user->picture, "image/jpeg" };
         });
 
+    router.add("GET", "/users/{}/avatar.bmp", false, [&state](Call& call) {
+        const DemoState::User* user = state.userById(call.params[0]);
+        if (user == nullptr || !user->avatar)
+            return Reply::error(404, "not-found");
+        return Reply { 200, DemoState::avatarPicture(user->id), "image/bmp" };
+    });
+
     router.add("POST", "/users/self/send-feedback", true, [](Call&) { return Reply {}; });
     router.add("POST", "/users/self/finish-survey", true, [](Call&) { return Reply::json(true); });
 
@@ -200,10 +207,7 @@ void addUserRoutes(Router& router, DemoState& state)
             state.follows.insert({ other, me });
     });
     action("/users/self/follow_request/decline/{}", [&state](const std::string& me, const std::string& other) { state.requests.erase({ other, me }); });
-    action("/users/self/block/{}", [&state](const std::string& me, const std::string& other) {
-        state.blocks.insert({ me, other });
-        state.follows.erase({ other, me });
-    });
+    action("/users/self/block/{}", [&state](const std::string& me, const std::string& other) { state.block(me, other); });
     action("/users/self/unblock/{}", [&state](const std::string& me, const std::string& other) { state.blocks.erase({ me, other }); });
     action("/users/self/mute/{}", [&state](const std::string& me, const std::string& other) { state.mutes.insert({ me, other }); });
     action("/users/self/unmute/{}", [&state](const std::string& me, const std::string& other) { state.mutes.erase({ me, other }); });

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+class AppLocalizations;
+
 // The three lists the settings page opens, in order.
 enum class ProfileListType
 {
@@ -7,3 +11,12 @@ enum class ProfileListType
     mutedUsers,
     blockedUsers,
 };
+
+namespace ProfileListContent {
+
+// The page's title.
+QString title(ProfileListType type, const AppLocalizations& texts);
+// What the page says while its list is empty.
+QString emptyText(ProfileListType type, const AppLocalizations& texts);
+
+} // namespace ProfileListContent

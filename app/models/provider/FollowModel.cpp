@@ -145,7 +145,8 @@ QCoro::Task<> FollowModel::startRequest(bool isFollowing, std::optional<QString>
             }
         }(incoming, notifier());
     }
-    co_await ProfileList::fetchData(list, notifier());
+    std::function<void()> notify = notifier();
+    co_await ProfileList::fetchData(list, std::move(notify));
 }
 
 std::shared_ptr<ProfileList> FollowModel::getList(bool isFollowing, const std::optional<QString>& userId) const
@@ -193,7 +194,8 @@ QCoro::Task<> FollowModel::searchProfiles()
     if (search->argument && !search->argument->isEmpty())
     {
         search->fetchWithArgument = api.searchProfiles;
-        co_await ProfileList::fetchData(search, notifier());
+        std::function<void()> notify = notifier();
+        co_await ProfileList::fetchData(search, std::move(notify));
         co_return;
     }
     const auto getSuggestions = api.getFriendSuggestions;

@@ -19,6 +19,7 @@
 #include "HoverModel.h"
 #include "LanguageModel.h"
 #include "MenuHandler.h"
+#include "NotificationModel.h"
 #include "NotesModel.h"
 #include "OnboardingModel.h"
 #include "PermissionModel.h"
@@ -59,7 +60,7 @@
 //  20 ElectronicDrumKitModel  at first read
 //  21 AssignmentModel         at first read
 //  22 SensorsModel            at first read, given row 8's AudioModel
-//  23 NotificationModel       at first read                                            -- to come
+//  23 NotificationModel       at first read
 //  24 ClassroomModel          at first read
 //  25 SkillTagFilterModel     at first read
 //  26 HomeworkModel           at first read
@@ -137,6 +138,7 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
             AudioTarget* audio = registry->offers<AudioTarget>() ? &registry->read<AudioTarget>() : nullptr;
             return std::make_unique<SensorsModel>(audio, devices);
         }));
+    providers->provideLazily<NotificationModel>([] { return std::make_unique<NotificationModel>(); });
     providers->provideLazily<ClassroomModel>([] { return std::make_unique<ClassroomModel>(); });
     providers->provideLazily<SkillTagFilterModel>([] { return std::make_unique<SkillTagFilterModel>(); });
     providers->provideLazily<HomeworkModel>([] { return std::make_unique<HomeworkModel>(); });

@@ -1,6 +1,7 @@
 #include "EarnedAchievementScreen.h"
 
 #include "services/api/CourseAddresses.h"
+#include "utils/navigation/HeroController.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/styles/Theme.h"
 #include "widgets/courses/DrumHeadWidget.h"
@@ -47,6 +48,8 @@ EarnedAchievementScreen::EarnedAchievementScreen(Inputs given, QWidget* parent) 
         keys = new DrumKeysWidget(keyInputs, this);
         keys->setMaximumWidth(400);
         keys->setFixedHeight(152);
+        // Every reward picture flies in from the drum head on the course path.
+        HeroController::setTag(keys, heroTag());
         column->addSpacing(54);
         column->addWidget(keys);
         column->addSpacing(54);
@@ -64,6 +67,7 @@ EarnedAchievementScreen::EarnedAchievementScreen(Inputs given, QWidget* parent) 
         headInputs.locked = false;
         head = new DrumHeadWidget(headInputs, this);
         head->setObjectName(heroTag());
+        HeroController::setTag(head, heroTag());
         column->addWidget(head, 0, Qt::AlignHCenter);
     }
     column->addSpacing(24);

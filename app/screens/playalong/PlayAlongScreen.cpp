@@ -445,7 +445,9 @@ QCoro::Task<> PlayAlongScreen::showTutorialDialog(RunTutorialDialog kind)
 // second change waits (the transport refuses it).
 void PlayAlongScreen::playbackListener()
 {
-    QPointer<PlayAlongScreen> self(this);
+    // Building the collapsed panel notifies the transport again: that must not push a second one.
+    if (playback->sidebarAnimating())
+        return;
     if (playback->sidebarHidden() && columnTween->status() == Tween::Status::completed)
     {
         playback->setSidebarAnimating(true);

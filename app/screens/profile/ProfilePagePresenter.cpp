@@ -51,11 +51,14 @@ ProfilePagePresenter::ClassroomCard ProfilePagePresenter::classroomCard() const
 
 std::optional<ProfilePictureOverlay> ProfilePagePresenter::overlay() const
 {
-    if (!shown)
-        return std::nullopt;
-    if (ProfileUser::isSet(shown->mutedByMe))
+    return shown ? overlayOf(*shown) : std::nullopt;
+}
+
+std::optional<ProfilePictureOverlay> ProfilePagePresenter::overlayOf(const ProfileUser& person)
+{
+    if (ProfileUser::isSet(person.mutedByMe))
         return ProfilePictureOverlay::mute;
-    if (ProfileUser::isSet(shown->blockedByMe))
+    if (ProfileUser::isSet(person.blockedByMe))
         return ProfilePictureOverlay::block;
     return std::nullopt;
 }

@@ -37,6 +37,8 @@ public:
     ClassroomStatus classroomStatus() const;
     ClassroomCard classroomCard() const;
     std::optional<ProfilePictureOverlay> overlay() const;
+    // The overlay of any person's picture: mute before block.
+    static std::optional<ProfilePictureOverlay> overlayOf(const ProfileUser& person);
     // The own page shows the signed-in user's picture, another page the profile's.
     std::optional<QString> pictureUrl(const std::optional<User>& user) const;
     QString name(const std::optional<User>& user) const;

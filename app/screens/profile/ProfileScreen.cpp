@@ -1,5 +1,6 @@
 #include "ProfileScreen.h"
 
+#include "ProfileListScreen.h"
 #include "ProfileScreenHooks.h"
 #include "models/provider/FollowModel.h"
 #include "models/provider/Providers.h"
@@ -148,6 +149,7 @@ ProfileScreen::ProfileScreen(UserModel& userModel, FollowModel& model, std::shar
 
 void ProfileScreen::install()
 {
+    ProfileListScreen::install();
     TabPageFactory::set(TabBarItem::profile, [](LocalizationScope&) -> QWidget* {
         return new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>());
     });

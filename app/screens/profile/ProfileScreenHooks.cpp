@@ -1,5 +1,10 @@
 #include "ProfileScreenHooks.h"
 
+#include "NotificationsScreen.h"
+#include "ProfileScreen.h"
+#include "models/provider/FollowModel.h"
+#include "models/provider/Providers.h"
+#include "models/provider/UserModel.h"
 #include "screens/account/SettingsScreen.h"
 #include "services/api/services/ProfileApiService.h"
 #include "utils/Browser.h"
@@ -21,9 +26,13 @@ ProfileScreenHooks defaults()
         return openPlaceholder(context, QStringLiteral("followListPlaceholder"),
                                isFollowing ? QStringLiteral("Following") : QStringLiteral("Followers"));
     };
-    hooks.openNotifications = [](QWidget* context) {
-        return openPlaceholder(context, QStringLiteral("notificationsPlaceholder"), QStringLiteral("Notifications"));
+    hooks.openNotifications = [](QWidget* context) -> QCoro::Task<> {
+        co_await TambrixNavigator::push(context, new NotificationsScreen(Providers::of<UserModel>()));
     };
+    hooks.openProfile = [](QWidget* context, std::shared_ptr<ProfileUser> profile) -> QCoro::Task<> {
+        co_await TambrixNavigator::push(context, new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>(), std::move(profile)));
+    };
+    hooks.openInvite = [](QWidget* context) { Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(context))); };
     hooks.openSettings = [](QWidget* context) -> QCoro::Task<> {
         co_await TambrixNavigator::push(context, new SettingsScreen(SettingsScreen::sharedModels()), { .showModal = true });
     };

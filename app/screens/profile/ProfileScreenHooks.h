@@ -17,6 +17,10 @@ struct ProfileScreenHooks
     std::function<QCoro::Task<>(QWidget* context, std::shared_ptr<ProfileUser> profile, bool isFollowing, bool search)>
         openFollowList;
     std::function<QCoro::Task<>(QWidget* context)> openNotifications;
+    // A person's page, from a list row or a notification.
+    std::function<QCoro::Task<>(QWidget* context, std::shared_ptr<ProfileUser> profile)> openProfile;
+    // The invitation of the search view: the website's root in the application's language.
+    std::function<void(QWidget* context)> openInvite;
     std::function<QCoro::Task<>(QWidget* context)> openSettings;
     std::function<QCoro::Task<>(QWidget* context)> openEditProfile;
     // The report entry of the action sheet.

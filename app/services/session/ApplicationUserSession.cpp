@@ -4,6 +4,7 @@
 #include "models/provider/CourseTarget.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/FollowModel.h"
+#include "models/provider/NotificationModel.h"
 #include "models/provider/PositionTarget.h"
 #include "models/provider/Providers.h"
 #include "models/provider/SharedModels.h"
@@ -55,6 +56,8 @@ QCoro::Task<> ApplicationUserSession::clearUserState()
     // Built if need be: its clearing also empties the stored own profile of the user who left.
     if (Providers::isInstalled() && Providers::shared().offers<FollowModel>())
         Providers::of<FollowModel>().clear();
+    if (Providers::isInstalled() && Providers::shared().offers<NotificationModel>())
+        Providers::of<NotificationModel>().updateRegistration();
     sendSelectedKitToEngine();
 }
 
@@ -93,8 +96,11 @@ void ApplicationUserSession::reloadUserModel()
 
 QCoro::Task<> ApplicationUserSession::sendCurrentNotificationToken()
 {
-    // Sent by the notification model once it exists.
-    co_return;
+    if (!Providers::isInstalled() || !Providers::shared().offers<NotificationModel>())
+        co_return;
+    NotificationModel& notifications = Providers::of<NotificationModel>();
+    co_await notifications.sendCurrentToken(*options.userModel);
+    notifications.updateRegistration();
 }
 
 QCoro::Task<> ApplicationUserSession::resetLocalContent()

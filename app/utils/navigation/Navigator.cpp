@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "HeroController.h"
 #include "Route.h"
 #include "widgets/animation/Tween.h"
 
@@ -139,6 +140,7 @@ void Navigator::push(Route* route)
         connect(route->animation(), &Tween::finished, this, [this, route] { finishArrival(route); },
                 Qt::SingleShotConnection);
         route->animation()->forward();
+        HeroController::routeChanging(*this, routes[routes.size() - 2], route, route, true);
     }
     updateVisibility();
     emit stackChanged();
@@ -160,6 +162,7 @@ void Navigator::pushReplacement(Route* route)
         finishArrival(route);
     }, Qt::SingleShotConnection);
     route->animation()->forward();
+    HeroController::routeChanging(*this, replaced, route, route, true);
     emit stackChanged();
 }
 
@@ -181,6 +184,7 @@ bool Navigator::pop()
     connect(route->animation(), &Tween::finished, this, [this, route] { remove(route); },
             Qt::SingleShotConnection);
     route->animation()->reverse();
+    HeroController::routeChanging(*this, route, routes.back(), route, false);
     emit stackChanged();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ChapterItemWidget.h"
 
+#include "utils/navigation/HeroController.h"
 #include "ChapterItemDetailsWidget.h"
 #include "ChapterSongPreview.h"
 #include "DrumHeadWidget.h"
@@ -28,6 +29,7 @@ ChapterItemWidget::ChapterItemWidget(Inputs inputs, SampleModel& samples, QWidge
     head = new DrumHeadWidget(headInputs, layer);
     head->setAttribute(Qt::WA_TransparentForMouseEvents);
     head->setObjectName(QStringLiteral("drum-head-%1").arg(current.index));
+    HeroController::setTag(head, head->objectName());
     head->show();
     setFixedHeight(itemHeight);
     runAnimations();
@@ -44,7 +46,10 @@ void ChapterItemWidget::setInputs(Inputs inputs)
     current = std::move(inputs);
     previewButton->setChapter(chapter());
     if (head)
+    {
         head->setObjectName(QStringLiteral("drum-head-%1").arg(current.index));
+        HeroController::setTag(head, head->objectName());
+    }
     runAnimations();
     refreshViews();
     placeHead();

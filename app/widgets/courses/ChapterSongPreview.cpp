@@ -6,17 +6,17 @@
 #include "utils/Scheduler.h"
 #include "utils/SchedulerDelay.h"
 #include "utils/images/AssetPath.h"
+#include "utils/painters/TabularFigures.h"
 #include "utils/styles/Theme.h"
 #include "widgets/TambrixToast.h"
 
 #include <QDebug>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-QFont tabularFont()
+QFont textFont()
 {
     return Theme::text(Theme::TextRole::bodyMedium).heavier().font();
 }
@@ -120,10 +120,10 @@ void ChapterSongPreview::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Look shown = look();
-    const QFont font = tabularFont();
+    // The remaining time counts down in tabular figures, so the button does not shift every second.
+    const TabularFigures figures(textFont());
     const QString text = shownText();
-    const QFontMetricsF metrics(font);
-    const qreal textWidth = metrics.horizontalAdvance(text);
+    const qreal textWidth = figures.width(text);
     const qreal total = iconSize + 8 + textWidth;
     qreal x = (width() - total) / 2;
     const qreal y = (height() - iconSize) / 2.0;
@@ -140,7 +140,6 @@ void ChapterSongPreview::paintEvent(QPaintEvent*)
         painter.drawPixmap(QRectF(x, y, iconSize, iconSize), icon, QRectF(QPointF(0, 0), icon.size()));
     }
     x += iconSize + 8;
-    painter.setFont(font);
     painter.setPen(Theme::orange);
-    painter.drawText(QRectF(x, 0, textWidth + 2, height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    figures.draw(painter, QRectF(x, 0, textWidth + 2, height()), text, Qt::AlignLeft);
 }

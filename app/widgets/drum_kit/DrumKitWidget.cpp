@@ -1,5 +1,7 @@
 #include "DrumKitWidget.h"
 
+#include "utils/navigation/ScaleHero.h"
+
 #include "DrumKitItemWidgetState.h"
 #include "FingerDrumPadDesktop.h"
 #include "KitNotePlayer.h"
@@ -121,6 +123,51 @@ QString DrumKitWidget::heroTag(const DrumKitItem& item) const
 {
     return current.tagPrefix.value_or(QString()) + QLatin1Char(' ') + item.name
         + (current.scale >= 1 ? QLatin1String("true") : QLatin1String("false"));
+}
+
+std::vector<HeroElement> DrumKitWidget::heroElements() const
+{
+    std::vector<HeroElement> elements;
+    if (pads != nullptr)
+        return elements;
+    const QPointer<DrumKitWidget> self(const_cast<DrumKitWidget*>(this));
+    for (const auto& state : states)
+    {
+        if (state->picture().isNull())
+            continue;
+        const QString tag = heroTag(state->item());
+        const QSizeF size = state->picture().deviceIndependentSize();
+        const QRectF place = itemTransform(*state, 1.0).mapRect(QRectF(QPointF(0, 0), size));
+        // The item at the kit's base size, mirrored like the kit.
+        QPixmap source = state->picture();
+        const bool mirrored = leftHanded();
+        auto picture = [source, size, mirrored] {
+            const qreal ratio = source.devicePixelRatio();
+            QPixmap base((size * ratio).toSize());
+            base.setDevicePixelRatio(ratio);
+            base.fill(Qt::transparent);
+            QPainter painter(&base);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (mirrored)
+            {
+                painter.translate(size.width(), 0);
+                painter.scale(-1, 1);
+            }
+            painter.drawPixmap(QRectF(QPointF(0, 0), size), source, QRectF());
+            return base;
+        };
+        auto setHidden = [self, tag](bool hidden) {
+            if (!self)
+                return;
+            if (hidden)
+                self->flying.insert(tag);
+            else
+                self->flying.remove(tag);
+            self->update();
+        };
+        elements.push_back(ScaleHero::element(tag, current.scale, self, place, std::move(picture), std::move(setHidden)));
+    }
+    return elements;
 }
 
 void DrumKitWidget::rebuild()
@@ -352,7 +399,7 @@ void DrumKitWidget::paintEvent(QPaintEvent*)
             committed << pad;
     for (const auto& state : states)
     {
-        if (state->picture().isNull())
+        if (state->picture().isNull() || (!flying.isEmpty() && flying.contains(heroTag(state->item()))))
             continue;
         painter.save();
         const QTransform transform = itemTransform(*state);

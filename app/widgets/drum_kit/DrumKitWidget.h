@@ -2,9 +2,11 @@
 
 #include "models/classes/DrumKitItem.h"
 #include "models/enums/ColoredDrumKitItemType.h"
+#include "utils/navigation/HeroSource.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -23,7 +25,7 @@ class SensorsModel;
 // The selected kit as a picture of its items in a 455 × 299 point area scaled by the view's scale. A mouse
 // press on an item plays it at once; every hit from any source darkens and briefly enlarges its item, and a
 // stick hovering over a pad shades it. While finger drumming is on the view shows the finger pads instead.
-class DrumKitWidget : public QWidget
+class DrumKitWidget : public QWidget, public HeroSource
 {
     Q_OBJECT
 
@@ -63,6 +65,8 @@ public:
     static QPointF itemOrigin(const DrumKitItem& item, bool leftHanded);
     // The shared-element tag of an item.
     QString heroTag(const DrumKitItem& item) const;
+    // Every drawn item as a scale hero of the view's scale (none while the finger pads show).
+    std::vector<HeroElement> heroElements() const override;
     // The item a press at this point of the widget plays, if any.
     const DrumKitItemWidgetState* itemAt(QPointF position) const;
     const std::vector<std::unique_ptr<DrumKitItemWidgetState>>& itemStates() const { return states; }
@@ -106,4 +110,6 @@ private:
     FingerDrumPadDesktop* pads = nullptr;
     std::vector<QWidget*> sticks;
     std::optional<qreal> offset;
+    // Items in flight to or from another kit view: their places stay empty.
+    QSet<QString> flying;
 };

@@ -22,8 +22,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    qreal advance(QChar character) const;
-    qreal digitCell() const;
-
     TextStyle style;
 };

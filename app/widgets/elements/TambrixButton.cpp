@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QtMath>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
@@ -240,8 +241,10 @@ QSize TambrixButton::sizeHint() const
         inner = content->sizeHint();
     else
     {
-        const QFontMetrics metrics(labelFont());
-        inner = QSize(metrics.horizontalAdvance(options.title), metrics.height());
+        // Measured as the label is painted, in fractions: a whole-pixel width can fall short of the painted
+        // text by a fraction and elide it.
+        const QFont font = labelFont();
+        inner = QSize(qCeil(QFontMetricsF(font).horizontalAdvance(options.title)), QFontMetrics(font).height());
     }
     const int bodyHeight = std::max(sizeHeight(), inner.height() + pad.top() + pad.bottom());
     const int bodyWidth = std::max(sizeHeight(), inner.width() + pad.left() + pad.right());

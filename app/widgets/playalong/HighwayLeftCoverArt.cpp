@@ -1,6 +1,7 @@
 #include "HighwayLeftCoverArt.h"
 
 #include "services/api/CourseAddresses.h"
+#include "utils/navigation/HeroController.h"
 #include "utils/painters/BoxShadow.h"
 #include "widgets/courses/CoverArtImage.h"
 
@@ -24,6 +25,7 @@ HighwayLeftCoverArt::HighwayLeftCoverArt(double requestedSize, const Chapter& ch
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("highwayCoverArt"));
+    HeroController::setTag(this, tag.toString());
     picture = new CoverArtImage(QUrl(CourseAddresses::chapterCoverArt(chapter)), cornerRadius, this);
     setRequestedSize(requestedSize);
 }

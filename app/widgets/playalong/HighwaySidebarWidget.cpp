@@ -5,6 +5,7 @@
 #include "models/provider/PlayAlongTarget.h"
 #include "models/provider/PlaybackTarget.h"
 #include "services/api/CourseAddresses.h"
+#include "utils/navigation/HeroController.h"
 #include "widgets/courses/CoverArtImage.h"
 #include "widgets/elements/ImageButton.h"
 #include "widgets/elements/TambrixButton.h"
@@ -32,6 +33,8 @@ HighwaySidebarWidget::HighwaySidebarWidget(const Chapter& chapter, Models models
 
     coverArt = new CoverArtImage(QUrl(CourseAddresses::chapterCoverArt(chapter)), 8);
     coverArt->setObjectName(QStringLiteral("sidebarCover"));
+    // The full panel's cover flies into this one and back.
+    HeroController::setTag(coverArt, QStringLiteral("test"));
     coverArt->setFixedSize(coverSide, coverSide);
     column->addWidget(coverArt, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -66,6 +69,6 @@ void HighwaySidebarWidget::refresh()
     {
         transport = HighwayFrameHooks::makePauseButton(true);
     }
-    transport->setProperty("heroTag", transportTag());
+    HeroController::setTag(transport, transportTag());
     column->addWidget(transport, 0, Qt::AlignHCenter);
 }

@@ -17,6 +17,7 @@
 #include "utils/navigation/NavigatorKeys.h"
 #include "widgets/animation/Tween.h"
 #include "utils/images/AssetPath.h"
+#include "utils/navigation/HeroController.h"
 #include "widgets/elements/ImageButton.h"
 
 #include <QDebug>
@@ -101,7 +102,7 @@ PlaybackControls::PlaybackControls(Models given, Dependencies dependencies, QWid
         if (models.playback != nullptr && models.run != nullptr)
             models.playback->playPressed(*models.run, models.duration != nullptr ? models.duration->currentTime() : 0);
     });
-    play->setProperty("heroTag", QStringLiteral("play"));
+    HeroController::setTag(play, QStringLiteral("play"));
     play->setStyleSheet(QStringLiteral("background: #EFEFEF;"));
     loop = add(QStringLiteral("loopButton"), QStringLiteral("loop-button.png"), 48, [this] {
         if (models.playback != nullptr)

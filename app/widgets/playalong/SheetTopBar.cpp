@@ -23,7 +23,8 @@ SheetTopBar::SheetTopBar(const QString& text, const QString& heroTag, std::funct
     title->setObjectName(QStringLiteral("sheetTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
-    title->setProperty("heroTag", heroTag);
+    // The bar's tag names it; the bar itself does not fly between pages.
+    title->setProperty("topBarTag", heroTag);
     const TextStyle style = Theme::text(Theme::TextRole::titleMedium);
     title->setFont(style.font());
     title->setStyleSheet(QStringLiteral("color: %1;").arg(style.color.name()));

@@ -138,7 +138,7 @@ TEST_F(UserAndProfileTest, FollowBlockAndMuteChangeTheRelationFlags)
     EXPECT_TRUE(ProfileUser::isSet(other.mutedByMe));
     run(ProfileApiService::unmute(otherId));
     run(ProfileApiService::block(otherId));
-    EXPECT_EQ(run(ProfileApiService::getBlockedUsers(0)).size(), 1u);
+    EXPECT_EQ(run(ProfileApiService::getBlockedUsers(0)).size(), 2u) << "the seeded one and this one";
     run(ProfileApiService::unblock(otherId));
     run(ProfileApiService::unfollow(otherId));
     other = run(ProfileApiService::getOtherProfile(otherId));

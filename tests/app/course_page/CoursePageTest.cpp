@@ -3,6 +3,8 @@
 #include "models/classes/ChapterLockRules.h"
 #include "screens/courses/CoursePageHooks.h"
 #include "screens/courses/EarnedAchievementScreen.h"
+#include "utils/navigation/HeroController.h"
+#include "utils/navigation/HeroTransition.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/painters/ChapterPathPainter.h"
 #include "utils/painters/PopoverPainter.h"
@@ -314,7 +316,23 @@ TEST_F(CoursePageTest, RewardsOfARunShowInOrderThenThePathRunsOnAndReloads)
     EXPECT_FALSE(model->selectedChapter.has_value());
     EXPECT_FALSE(page->popoverOpen());
     root->pop();
-    advance(400);
+    // The drum head dialog follows; the drum head on the path flies into it.
+    int waited = 0;
+    for (; waited < 400 && (shownReward() == nullptr || shownReward() == rods); waited += 16)
+        advance(16);
+    ASSERT_NE(shownReward(), rods);
+    QApplication::processEvents(); // its first frame
+    const std::vector<HeroTransition*> flights = HeroController::flightsOf(*root);
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(flights[0]->destination().tag, "drum-head-1");
+    EXPECT_EQ(flights[0]->destination().owner, shownReward()->findChild<QWidget*>("drum-head-1"));
+    ASSERT_NE(flights[0]->source().owner, nullptr);
+    EXPECT_TRUE(page->isAncestorOf(flights[0]->source().owner)) << "from chapter 52's drum head on the path";
+    EXPECT_EQ(flights[0]->source().owner->objectName(), "drum-head-1");
+    advance(144);
+    saveArtefact(grab(root), QStringLiteral("course-page-drum-head-flight.png"));
+    advance(std::max(16, 400 - waited - 144));
+    EXPECT_TRUE(HeroController::flightsOf(*root).empty());
     // The path shows the new count at once.
     EXPECT_EQ(model->chapters()[1].earnedModerateTensionRods, 3);
     EXPECT_EQ(page->items()[1]->details()->rodsText(), "6 / 8");

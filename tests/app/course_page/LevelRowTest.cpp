@@ -10,6 +10,7 @@
 #include "widgets/PageScaffold.h"
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPainter>
 #include "screens/courses/ChapterStatisticsScreen.h"
 #include "screens/courses/CoursePageHooks.h"
 #include "screens/courses/TutorialCreateAccountScreen.h"
@@ -18,6 +19,8 @@
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
+#include "utils/painters/TabularFigures.h"
+#include "utils/styles/Theme.h"
 #include "widgets/courses/ChapterLevelWidget.h"
 #include "widgets/courses/ChapterSongPreview.h"
 #include "widgets/courses/HighscoreChapterWidget.h"
@@ -413,4 +416,29 @@ TEST_F(LevelRowTest, TheDoublesShortPreviewIsNoSong)
     EXPECT_TRUE(downloads.lastUrl.endsWith("/courses/5/chapters/56/preview"));
     EXPECT_EQ(preview->look(), ChapterSongPreview::Look::idle);
     EXPECT_FALSE(tabs->findChildren<TambrixToastWidget*>().empty());
+}
+
+TEST(TabularFiguresTest, APreviewCountdownKeepsItsWidthWhileItsDigitsChange)
+{
+    const QFont font = Theme::text(Theme::TextRole::bodyMedium).heavier().font();
+    const TabularFigures figures(font);
+    const qreal width = figures.width(QStringLiteral("-0:18"));
+    for (const char* time : { "-0:11", "-0:00", "-1:47", "-0:08" })
+        EXPECT_DOUBLE_EQ(figures.width(QString::fromLatin1(time)), width) << time;
+    EXPECT_GT(figures.width(QStringLiteral("-10:00")), width);
+
+    // Right-aligned, the line ends at the box's edge.
+    QImage canvas(200, 30, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setPen(Qt::black);
+    figures.draw(painter, QRectF(0, 0, 200, 30), QStringLiteral("-0:18"), Qt::AlignRight);
+    painter.end();
+    int leftmostInk = 200;
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 30; ++y)
+            if (qAlpha(canvas.pixel(x, y)) > 0)
+                leftmostInk = std::min(leftmostInk, x);
+    EXPECT_GE(leftmostInk, int(200 - width) - 1);
+    EXPECT_LT(leftmostInk, 200 - int(width / 2));
 }

@@ -3,6 +3,10 @@
 #include "widgets/drum_kit/DrumKitLoadingWidget.h"
 #include "widgets/drum_kit/DrumKitProgressIndicator.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
+#include "utils/navigation/HeroController.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/PageRoute.h"
+#include "utils/navigation/TambrixNavigator.h"
 #include "utils/painters/DrumKitProgressPainter.h"
 
 #include <QTest>
@@ -217,4 +221,53 @@ TEST_F(DrumKitViewTest, TheLoadRingSweepsFromTheTopAndTheKitFadesWhileLoading)
     kit().drumKitLoaded(0.4);
     QApplication::processEvents();
     EXPECT_EQ(DrumKitLoadingWidget(0.75, &window).size(), QSize(455, 299)) << "below 1 the kit shows at 1.0 alone";
+}
+
+TEST_F(DrumKitViewTest, EveryItemIsAScaleHeroWhosePlaceStaysEmptyWhileItFlies)
+{
+    window.resize(900, 400);
+    auto* first = new DrumKitWidget(DrumKitWidget::Inputs::atScale(0.75), &window);
+    window.show();
+    QApplication::processEvents();
+    const std::vector<HeroElement> elements = first->heroElements();
+    ASSERT_FALSE(elements.empty());
+    size_t drawn = 0;
+    for (const auto& state : first->itemStates())
+        if (!state->picture().isNull())
+            ++drawn;
+    EXPECT_EQ(elements.size(), drawn);
+    for (const HeroElement& element : elements)
+    {
+        EXPECT_TRUE(element.tag.endsWith("false")) << element.tag.toStdString();
+        ASSERT_TRUE(element.viewScale);
+        EXPECT_DOUBLE_EQ(*element.viewScale, 0.75);
+        // The picture is the item at the kit's base size; its place on screen is scaled.
+        const QPixmap picture = element.picture();
+        EXPECT_NEAR(element.rect.width(), picture.deviceIndependentSize().width() * 0.75, 0.01);
+    }
+
+    // An item in flight leaves its place empty.
+    const HeroElement& item = elements.back();
+    const QPoint centre = item.rect.center().toPoint();
+    const auto alphaAtCentre = [&] { return first->grab().toImage().pixelColor(centre * first->devicePixelRatioF()).alpha(); };
+    const int shown = alphaAtCentre();
+    item.setHidden(true);
+    EXPECT_LT(alphaAtCentre(), shown);
+    item.setHidden(false);
+    EXPECT_EQ(alphaAtCentre(), shown);
+    delete first;
+
+    // Between two kit views on a navigator every item flies.
+    auto* navigator = new Navigator(&window);
+    navigator->resize(window.size());
+    navigator->show();
+    navigator->push(TambrixNavigator::makeRoute(new DrumKitWidget(DrumKitWidget::Inputs::atScale(0.75)), { .animated = false }));
+    QApplication::processEvents();
+    navigator->push(TambrixNavigator::makeRoute(new DrumKitWidget(DrumKitWidget::Inputs::atScale(0.8)), {}));
+    QApplication::processEvents();
+    EXPECT_EQ(HeroController::flightsOf(*navigator).size(), drawn);
+    scheduler.advance(std::chrono::milliseconds(PageRoute::slideMs + 20));
+    QApplication::processEvents();
+    EXPECT_TRUE(HeroController::flightsOf(*navigator).empty());
+    delete navigator;
 }

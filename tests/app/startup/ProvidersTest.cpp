@@ -54,7 +54,7 @@ TEST_F(ProvidersTest, CreateProvidersBuildsTheStartModelsAndLeavesTheOthersForTh
     EXPECT_EQ(providers->names(),
         QStringList({ "UserModel", "DrumKitModel", "OnboardingModel", "VolumeModel", "FirmwareModel", "TabBarModel", "FollowModel", "AudioModel", "BluetoothDevicesModel", "BluetoothActivatedModel", "StitchingModel", "NotesModel", "AnimatedImageModel", "HoverModel", "PermissionModel",
             "SongLoadingModel", "CourseModel", "SampleModel", "PositionModel", "ElectronicDrumKitModel", "AssignmentModel",
-            "SensorsModel", "ClassroomModel", "SkillTagFilterModel", "HomeworkModel", "LanguageModel", "CacheModel", "AppearanceModel", "MenuHandler" }))
+            "SensorsModel", "NotificationModel", "ClassroomModel", "SkillTagFilterModel", "HomeworkModel", "LanguageModel", "CacheModel", "AppearanceModel", "MenuHandler" }))
         << "rows in the order of the registry";
     EXPECT_TRUE(providers->isBuilt<UserModel>());
     EXPECT_TRUE(providers->isBuilt<AppearanceModel>());
