@@ -9,6 +9,7 @@
 #include "utils/LocalizationRefresh.h"
 #include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
+#include "widgets/RoundedTopPanel.h"
 #include "widgets/animation/Tween.h"
 #include "widgets/dialogs/PedalTitleWidget.h"
 #include "widgets/dialogs/PopupColumn.h"
@@ -20,28 +21,10 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-
-// The card's panel: rounded top corners.
-class CardPanel : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath panel;
-        panel.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, 24), 24, 24);
-        painter.fillPath(panel, Qt::white);
-    }
-};
 
 constexpr int sidePadding = 16;
 
@@ -62,7 +45,7 @@ Korvanta2FootScreen::Korvanta2FootScreen(std::vector<LottieLoader::Composition> 
     connect(heel, &Tween::statusChanged, this, &Korvanta2FootScreen::onHeelStatus);
 
     // The card: 32, "Kick Setup", 16, heel row, 16, style title, 16, tiles, 42, [assignments, 42], Done, 24.
-    auto* panel = new CardPanel;
+    auto* panel = new RoundedTopPanel(Qt::white, 24);
     panel->setObjectName(QStringLiteral("footSettingsCard"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(sidePadding, 32, sidePadding, 24);

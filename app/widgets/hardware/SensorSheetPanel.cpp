@@ -7,15 +7,9 @@
 #include "widgets/elements/TambrixButton.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int radius = 16;
-}
-
-SensorSheetPanel::SensorSheetPanel(QWidget* parent) : QWidget(parent)
+SensorSheetPanel::SensorSheetPanel(QWidget* parent) : RoundedTopPanel(Theme::background, 16, parent)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 24, 16, 24);
@@ -47,14 +41,4 @@ void SensorSheetPanel::installRefresh()
         close->setTitle(texts.closeTitle());
         refreshTexts(texts);
     });
-}
-
-void SensorSheetPanel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath panel;
-    const QRectF box = rect();
-    panel.addRoundedRect(box.adjusted(0, 0, 0, radius), radius, radius);
-    painter.fillPath(panel, Theme::background);
 }

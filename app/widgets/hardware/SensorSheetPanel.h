@@ -1,8 +1,8 @@
 #pragma once
 
 #include "utils/LocalizationHelperStateful.h"
+#include "widgets/RoundedTopPanel.h"
 
-#include <QWidget>
 
 class QLabel;
 class QVBoxLayout;
@@ -10,7 +10,7 @@ class TambrixButton;
 
 // The panel of the sensor hub's bottom sheets: rounded top corners on the page background, a title, the
 // sheet's own rows, and a 220-point "Close" button that closes the sheet.
-class SensorSheetPanel : public QWidget, public LocalizationHelperStateful
+class SensorSheetPanel : public RoundedTopPanel, public LocalizationHelperStateful
 {
     Q_OBJECT
 public:
@@ -25,7 +25,6 @@ protected:
     // Reads the texts once the panel is below the catalogue, and again after a change of language.
     virtual void refreshTexts(const AppLocalizations& texts) = 0;
     void installRefresh();
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QLabel* title = nullptr;

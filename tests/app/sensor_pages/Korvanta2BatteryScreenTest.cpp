@@ -10,37 +10,15 @@
 
 #include <QLabel>
 
-class Korvanta2BatteryScreenTest : public SensorPagesFixture
+class Korvanta2BatteryScreenTest : public HubPageFixture<Korvanta2BatteryScreen>
 {
 protected:
-    void SetUp() override
-    {
-        SensorPagesFixture::SetUp();
-        system = std::make_unique<SensorSystem>(scheduler);
-        showRoot(new QLabel(QStringLiteral("hub")));
-    }
-    void TearDown() override
-    {
-        freshNavigator();
-        system.reset();
-        SensorPagesFixture::TearDown();
-    }
-
     Korvanta2BatteryScreen* open()
     {
         DeviceServices services = system->bed.services();
         services.scheduler = nullptr; // the page's second ticks run on the fixture's time
-        page = new Korvanta2BatteryScreen(ControlledLottieLoader::composition(Korvanta2BatteryScreen::asset), services);
-        PushOptions options;
-        options.showModal = true;
-        options.animated = false;
-        TambrixNavigator::push(navigator, page, options);
-        QApplication::processEvents();
-        return page;
+        return push(new Korvanta2BatteryScreen(ControlledLottieLoader::composition(Korvanta2BatteryScreen::asset), services));
     }
-
-    std::unique_ptr<SensorSystem> system;
-    QPointer<Korvanta2BatteryScreen> page;
 };
 
 TEST_F(Korvanta2BatteryScreenTest, LabelsAndBatteriesWaitForTheOpeningAndTheEngineIsAskedEverySecond)

@@ -36,35 +36,13 @@ TEST(PedalPlayingStyleContent, PresetsByStyleAndHeelPosition)
     EXPECT_EQ(PedalPlayingStyleContent::tileImage(PedalPlayingStyle::hard, false), "assets/images/hardware/pedal-hard.png");
 }
 
-class Korvanta2FootScreenTest : public SensorPagesFixture
+class Korvanta2FootScreenTest : public HubPageFixture<Korvanta2FootScreen>
 {
 protected:
-    void SetUp() override
-    {
-        SensorPagesFixture::SetUp();
-        system = std::make_unique<SensorSystem>(scheduler);
-        showRoot(new QLabel(QStringLiteral("hub")));
-    }
-    void TearDown() override
-    {
-        freshNavigator();
-        system.reset();
-        SensorPagesFixture::TearDown();
-    }
-
     Korvanta2FootScreen* open(std::vector<LottieLoader::Composition> animations = {})
     {
-        page = new Korvanta2FootScreen(std::move(animations));
-        PushOptions options;
-        options.showModal = true;
-        options.animated = false;
-        TambrixNavigator::push(navigator, page, options);
-        QApplication::processEvents();
-        return page;
+        return push(new Korvanta2FootScreen(std::move(animations)));
     }
-
-    std::unique_ptr<SensorSystem> system;
-    QPointer<Korvanta2FootScreen> page;
 };
 
 TEST_F(Korvanta2FootScreenTest, OpeningShowsTheHeelAsStoredAndTheCardOnlyOnceTheFootHasLanded)

@@ -10,37 +10,15 @@
 #include <QLabel>
 #include <QTest>
 
-class Korvanta2HapticsScreenTest : public SensorPagesFixture
+class Korvanta2HapticsScreenTest : public HubPageFixture<Korvanta2HapticsScreen>
 {
 protected:
-    void SetUp() override
-    {
-        SensorPagesFixture::SetUp();
-        system = std::make_unique<SensorSystem>(scheduler);
-        showRoot(new QLabel(QStringLiteral("hub")));
-    }
-    void TearDown() override
-    {
-        freshNavigator();
-        system.reset();
-        SensorPagesFixture::TearDown();
-    }
-
     Korvanta2HapticsScreen* open()
     {
-        page = new Korvanta2HapticsScreen(ControlledLottieLoader::composition(Korvanta2HapticsScreen::asset));
-        PushOptions options;
-        options.showModal = true;
-        options.animated = false;
-        TambrixNavigator::push(navigator, page, options);
-        QApplication::processEvents();
-        return page;
+        return push(new Korvanta2HapticsScreen(ControlledLottieLoader::composition(Korvanta2HapticsScreen::asset)));
     }
 
     void tapKnob() { QTest::mousePress(page->knob(), Qt::LeftButton, {}, QPoint(52, 52)); }
-
-    std::unique_ptr<SensorSystem> system;
-    QPointer<Korvanta2HapticsScreen> page;
 };
 
 TEST(HapticsTypeContent, CyclesThroughTheLevelsWithUpperCasedLabels)

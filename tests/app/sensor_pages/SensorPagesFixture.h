@@ -236,3 +236,39 @@ public:
     FirmwareModel* firmware = nullptr;
     DrumKitModel* drumKit = nullptr;
 };
+
+// A settings page of the hub over a stand-in hub page, with the sensor system behind it; pages are pushed as
+// the hub pushes them (modal, shown at once).
+#include "utils/navigation/TambrixNavigator.h"
+
+template <class Page>
+class HubPageFixture : public SensorPagesFixture
+{
+protected:
+    void SetUp() override
+    {
+        SensorPagesFixture::SetUp();
+        system = std::make_unique<SensorSystem>(scheduler);
+        showRoot(new QLabel(QStringLiteral("hub")));
+    }
+    void TearDown() override
+    {
+        freshNavigator();
+        system.reset();
+        SensorPagesFixture::TearDown();
+    }
+
+    Page* push(Page* built)
+    {
+        page = built;
+        PushOptions options;
+        options.showModal = true;
+        options.animated = false;
+        TambrixNavigator::push(navigator, built, options);
+        QApplication::processEvents();
+        return built;
+    }
+
+    std::unique_ptr<SensorSystem> system;
+    QPointer<Page> page;
+};
