@@ -16,6 +16,7 @@
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
+#include "screens/classroom/ClassroomPages.h"
 #include "screens/profile/ProfileScreen.h"
 #include "screens/settings/SettingsPages.h"
 #include "services/TambrixInterop.h"
@@ -120,6 +121,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     DialogHooks::install();
     ConnectionScreenPresenter::install();
     ProfileScreen::install();
+    ClassroomPages::install();
     SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();

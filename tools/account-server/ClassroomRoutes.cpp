@@ -161,6 +161,12 @@ void addClassroomRoutes(Router& router, DemoState& state)
         DemoState::Homework* homework = findHomework(enrollment, integerField(body, "homeworkId"));
         if (homework == nullptr)
             return Reply::error(403, "no-access-to-homework");
+        // A homework has one note: sending it again changes its text and keeps its id and replies.
+        if (homework->note)
+        {
+            homework->note->text = call.text("note");
+            return Reply::json(homework->note->id);
+        }
         DemoState::Note note { state.newId("note-"), call.text("note"), state.userById(call.userId)->name,
             DemoState::iso(state.now()), true, {} };
         homework->note = note;

@@ -24,16 +24,58 @@ struct CataloguePart
     const char* difficulty;
 };
 
-// Our own demo catalogue for the homework picker.
+// Our own demo catalogue for the homework picker. The course names carry the picker's segment words
+// ("Getting Started" counts as Beginner; one name holds two words); chapter 12 has no challenging part and
+// chapter 21 no moderate one.
 const CataloguePart catalogue[] = {
-    { 101, 1, 11, "Steady Beat", "First Grooves", 1, "Basic" },
-    { 102, 1, 11, "Steady Beat", "First Grooves", 1, "Moderate" },
-    { 103, 1, 11, "Steady Beat", "First Grooves", 1, "Challenging" },
-    { 104, 1, 12, "Backbeat Stroll", "First Grooves", 2, "Basic" },
-    { 105, 1, 12, "Backbeat Stroll", "First Grooves", 2, "Moderate" },
-    { 201, 2, 21, "Rolling Toms", "Fill Workshop", 1, "Basic" },
-    { 203, 2, 21, "Rolling Toms", "Fill Workshop", 1, "Challenging" },
+    { 101, 1, 11, "Steady Beat", "Beginner Grooves", 1, "Basic" },
+    { 102, 1, 11, "Steady Beat", "Beginner Grooves", 1, "Moderate" },
+    { 103, 1, 11, "Steady Beat", "Beginner Grooves", 1, "Challenging" },
+    { 104, 1, 12, "Backbeat Stroll", "Beginner Grooves", 2, "Basic" },
+    { 105, 1, 12, "Backbeat Stroll", "Beginner Grooves", 2, "Moderate" },
+    { 201, 2, 21, "Rolling Toms", "Intermediate Fill Workshop", 1, "Basic" },
+    { 203, 2, 21, "Rolling Toms", "Intermediate Fill Workshop", 1, "Challenging" },
+    { 301, 3, 31, "First Steps", "Getting Started", 1, "Basic" },
+    { 302, 3, 31, "First Steps", "Getting Started", 1, "Moderate" },
+    { 2502, 25, 251, "Double Kick Run", "Advanced Metal", 1, "Moderate" },
+    { 2503, 25, 251, "Double Kick Run", "Advanced Metal", 1, "Challenging" },
+    { 3101, 31, 311, "Finger Pulse", "Intermediate to Advanced Fingers", 1, "Basic" },
+    { 3103, 31, 311, "Finger Pulse", "Intermediate to Advanced Fingers", 1, "Challenging" },
 };
+
+// The skill tags of each chapter's levels (basic, moderate, challenging). Tag 3 ("Shuffle") is on none.
+struct ChapterTags
+{
+    long long chapterId;
+    std::vector<long long> basic, moderate, challenging;
+};
+
+const ChapterTags& tagsOf(long long chapterId)
+{
+    static const std::vector<ChapterTags> table = {
+        { 11, { 1 }, { 1 }, { 1, 2 } },
+        { 12, { 1 }, { 2 }, {} },
+        { 21, { 2 }, {}, { 2 } },
+        { 31, { 1 }, { 1 }, {} },
+        { 251, {}, { 1, 2 }, { 2 } },
+        { 311, { 1 }, {}, { 1 } },
+    };
+    static const ChapterTags none { 0, {}, {}, {} };
+    for (const ChapterTags& entry : table)
+        if (entry.chapterId == chapterId)
+            return entry;
+    return none;
+}
+
+// Per assigned part of the active homework, in order: the student's playtime, timing accuracy and dynamic
+// consistency, so the student page shows a part never played and figures on both sides of the pass mark.
+struct PartActivity
+{
+    long long playtime;
+    double timingAccuracy;
+    double dynamicConsistency;
+};
+const PartActivity partActivities[] = { { 600, 0.82, 0.64 }, { 0, 0.45, 0.599 }, { 1260, 1.2, 0.6 }, { 90, 0.999, 0.3 } };
 
 } // namespace
 
@@ -374,8 +416,10 @@ Json DemoState::shortEnrollment(const Enrollment& entry) const
     Json answer = { { "id", entry.id }, { "fullName", entry.fullName } };
     if (!entry.studentId.empty())
     {
-        answer["lastSeen"] = entry.lastSeen;
-        answer["enrollmentDate"] = entry.enrollmentDate;
+        if (!entry.lastSeen.empty())
+            answer["lastSeen"] = entry.lastSeen;
+        if (!entry.enrollmentDate.empty())
+            answer["enrollmentDate"] = entry.enrollmentDate;
     }
     return answer;
 }
@@ -392,10 +436,16 @@ Json DemoState::detailedEnrollment(const Enrollment& entry) const
     {
         if (!homework.active)
             continue;
+        std::size_t index = 0;
         for (long long partId : homework.partIds)
-            if (const auto part = assignment(partId))
-                active.push_back({ { "assignment", *part }, { "playtime", 600 }, { "timingAccuracy", 0.82 },
-                    { "dynamicConsistency", 0.64 } });
+        {
+            const auto part = assignment(partId);
+            if (!part)
+                continue;
+            const PartActivity& figures = partActivities[index++ % std::size(partActivities)];
+            active.push_back({ { "assignment", *part }, { "playtime", figures.playtime }, { "timingAccuracy", figures.timingAccuracy },
+                { "dynamicConsistency", figures.dynamicConsistency } });
+        }
         break;
     }
     answer["activeHomework"] = active;
@@ -446,9 +496,12 @@ Json DemoState::assignmentCatalogue() const
             courses.push_back({ { "name", part.courseName }, { "level", part.courseId }, { "chapters", Json::array() } });
         Json& chapters = courses.back()["chapters"];
         if (chapters.empty() || chapters.back()["chapterId"] != part.chapterId)
+        {
+            const ChapterTags& tags = tagsOf(part.chapterId);
             chapters.push_back({ { "courseId", part.courseId }, { "chapterId", part.chapterId }, { "songTitle", part.songTitle },
-                { "level", part.chapterLevel }, { "basicTags", Json::array({ 1, 2 }) }, { "moderateTags", Json::array({ 2 }) },
-                { "challengingTags", Json::array({ 3 }) } });
+                { "level", part.chapterLevel }, { "basicTags", tags.basic }, { "moderateTags", tags.moderate },
+                { "challengingTags", tags.challenging } });
+        }
         const std::string difficulty = part.difficulty;
         const char* key = difficulty == "Basic" ? "basicId" : difficulty == "Moderate" ? "moderateId" : "challengingId";
         chapters.back()[key] = part.partId;
@@ -523,6 +576,63 @@ void DemoState::seed()
     // Staff accounts of the domain the tests name internal (TAMBRIX_INTERNAL_MAIL_DOMAIN), one not verified yet.
     addUser("staff@staff.tambrix.example", "drumming1", "Sasha Staff", true);
     addUser("trainee@staff.tambrix.example", "drumming1", "Toni Trainee", false);
+
+    seedCoachClassroom();
+}
+
+void DemoState::seedCoachClassroom()
+{
+    // A second teacher whose classroom shows every tile status and a student with archived homework.
+    User& coach = addUser("coach@tambrix.example", "drumming1", "Casey Coach", true);
+    coach.teacher = true;
+    const std::string coachId = coach.id;
+    const auto student = [&](const std::string& id, const std::string& email, const std::string& name, long long joinedAgo,
+                             std::optional<long long> seenAgo) -> Enrollment& {
+        const std::string userId = addUser(email, "drumming1", name, true).id;
+        Enrollment entry;
+        entry.id = id;
+        entry.teacherId = coachId;
+        entry.studentId = userId;
+        entry.fullName = name;
+        entry.email = email;
+        entry.enrollmentDate = iso(now() - joinedAgo);
+        if (seenAgo)
+            entry.lastSeen = iso(now() - *seenAgo);
+        enrollments.push_back(entry);
+        return enrollments.back();
+    };
+    constexpr long long hour = 3600;
+    Enrollment& tara = student("e-3", "tara@tambrix.example", "Tara Today", 60 * 24 * hour, 10 * hour);
+    tara.playtime = 0;
+    Homework active;
+    active.id = ++nextHomeworkId;
+    active.createdAt = iso(now() - 2 * 24 * hour);
+    active.partIds = { 101, 102, 201, 3101 };
+    active.note = Note { "note-30", "Keep the hi-hat light this week.", "Casey Coach", iso(now() - 2 * 24 * hour), true, {} };
+    Homework olderWithNote;
+    olderWithNote.id = ++nextHomeworkId;
+    olderWithNote.active = false;
+    olderWithNote.createdAt = iso(now() - 20 * 24 * hour);
+    olderWithNote.partIds = { 104 };
+    olderWithNote.note = Note { "note-31", "Slow and steady first.", "Casey Coach", iso(now() - 20 * 24 * hour), true,
+        { Note { "note-32", "It felt good at 90 bpm.", "Tara Today", iso(now() - 19 * 24 * hour), false, {} } } };
+    Homework newerWithoutNote;
+    newerWithoutNote.id = ++nextHomeworkId;
+    newerWithoutNote.active = false;
+    newerWithoutNote.createdAt = iso(now() - 10 * 24 * hour);
+    newerWithoutNote.partIds = { 301 };
+    tara.homework = { active, newerWithoutNote, olderWithNote };
+
+    student("e-4", "yuri@tambrix.example", "Yuri Yesterday", 40 * 24 * hour, 30 * hour).playtime = 4200;
+    student("e-5", "devon@tambrix.example", "Devon Daysago", 40 * 24 * hour, 74 * hour).playtime = 600;
+    student("e-6", "nina@tambrix.example", "Nina Notactive", 5 * 24 * hour, std::nullopt);
+
+    Enrollment invited;
+    invited.id = "e-7";
+    invited.teacherId = coachId;
+    invited.fullName = "Ian Invitee";
+    invited.email = "ian@tambrix.example";
+    enrollments.push_back(invited);
 }
 
 } // namespace double_server

@@ -150,6 +150,7 @@ public:
     long long nextHomeworkId = 500;
 
 private:
+    void seedCoachClassroom();
     std::string token();
     void seed();
 

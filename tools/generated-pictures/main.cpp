@@ -11,6 +11,7 @@
 #include "OnboardingPicturePainter.h"
 #include "RetentionPicturePainter.h"
 #include "ProfileIconPainter.h"
+#include "ClassroomIconPainter.h"
 #include "RunControlIconPainter.h"
 #include "SummaryIconPainter.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
         icons.writeAll();
         DialogIconPainter(icons).writeAll();
         ProfileIconPainter(icons).writeAll();
+        ClassroomIconPainter(icons).writeAll();
         KitPicturePainter(root).writeAll();
         AnimatedFramePainter(root).writeAll();
         SummaryIconPainter(root).writeAll();

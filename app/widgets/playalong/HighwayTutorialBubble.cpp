@@ -5,6 +5,7 @@
 #include "models/provider/PlayAlongModel.h"
 #include "models/run/DrumLanes.h"
 #include "utils/LocalizationHelperStateless.h"
+#include "utils/LocalizationRefresh.h"
 #include "utils/styles/Theme.h"
 
 #include <QLabel>
@@ -130,12 +131,13 @@ HighwayTutorialBubble::HighwayTutorialBubble(PlayAlongModel& model, QWidget* par
     bubbleWidget->hide();
     connect(bubbleWidget, &HighwayTutorialBubbleWidget::opacityChanged, this, qOverload<>(&QWidget::update));
     connect(&model, &PlayAlongTarget::changed, this, &HighwayTutorialBubble::refresh);
-    refresh();
+    // The run's page is built before it is placed below the window's catalogue: the texts come once it is.
+    LocalizationRefresh::install(this, [this] { refresh(); });
 }
 
 void HighwayTutorialBubble::refresh()
 {
-    if (!run)
+    if (!run || !LocalizationRefresh::available(this))
         return;
     const TutorialBubbleType type = run->bubbleType();
     const bool tutorial = isTutorial(type);

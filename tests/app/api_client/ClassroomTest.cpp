@@ -67,7 +67,7 @@ TEST_F(ClassroomTest, HomeworkIsCreatedFilledArchivedAndRemoved)
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].id, created.id);
     ASSERT_EQ(all[0].assignments.size(), 2u);
-    EXPECT_EQ(all[0].assignments[1].courseName, "Fill Workshop");
+    EXPECT_EQ(all[0].assignments[1].courseName, "Intermediate Fill Workshop");
     EXPECT_FALSE(all[1].active);
 
     run(ClassroomApiService::archiveHomework(enrollment, created.id));
@@ -77,7 +77,7 @@ TEST_F(ClassroomTest, HomeworkIsCreatedFilledArchivedAndRemoved)
     EXPECT_EQ(failureState(ClassroomApiService::removeHomework(enrollment, created.id)), FormValidationState::noAccessToHomework);
 
     const auto catalogue = run(ClassroomApiService::getAllAvailableAssignments());
-    ASSERT_EQ(catalogue.size(), 2u);
+    ASSERT_EQ(catalogue.size(), 5u);
     EXPECT_FALSE(catalogue[0].chapters[1].challengingId.has_value());
     EXPECT_FALSE(catalogue[1].chapters[0].moderateId.has_value());
 }

@@ -110,7 +110,7 @@ class FakeCourse : public CourseTarget
 {
 public:
     explicit FakeCourse(FrameLog& log) : log(log) {}
-    bool sheetMusicEnabled() const override { return false; }
+    bool sheetMusicEnabled() const override { return sheetMusic; }
     QCoro::Task<> calculateAchievements(ActivityTrackingHandler&, ActivityTrackingHandler::Hits hits,
         std::optional<Course>, std::optional<ChapterLevel>, std::optional<Chapter>, ConnectedSensors) override
     {
@@ -128,6 +128,7 @@ public:
     void notifyListeners() override { emit changed(); }
 
     FrameLog& log;
+    bool sheetMusic = false;
     bool fail = false;
 };
 

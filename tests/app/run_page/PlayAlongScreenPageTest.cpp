@@ -6,8 +6,10 @@
 #include "widgets/animation/Tween.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
+#include "widgets/playalong/HighwayTutorialBubble.h"
 #include "widgets/playalong/PlayAlongHighwayView.h"
 #include "widgets/playalong/PlayAlongWidget.h"
+#include "widgets/playalong/SheetMusicWidget.h"
 #include "widgets/playalong/RunDriver.h"
 #include "widgets/playalong/CongratsOverlay.h"
 #include "widgets/playalong/ScoreItemWidget.h"
@@ -384,5 +386,30 @@ TEST_F(PlayAlongScreenPageTest, ThePlayingAreaShowsTheHighwayBesideTheColumn)
     EXPECT_NE(qobject_cast<PlayAlongHighwayView*>(screen->playingArea()->view()), nullptr);
     const QImage shot = screenshot("run-page-highway.png");
     EXPECT_EQ(shot.pixelColor(374, 450), QColor(0xFFC9C9C9));
+    PlayAlongWidget::setHighwayFactory(nullptr);
+}
+
+TEST_F(PlayAlongScreenPageTest, WithSheetMusicOnAPerformanceShowsTheNotationLoweredAndATutorialTheHighway)
+{
+    SheetMusicWidget::install();
+    PlayAlongHighwayView::install();
+    course.sheetMusic = true;
+    open(PlayAlongMode::performance);
+    ASSERT_TRUE(until([&] { return countingIn(); }));
+    EXPECT_NE(qobject_cast<SheetMusicWidget*>(screen->playingArea()->view()), nullptr);
+    EXPECT_EQ(screen->playingArea()->y(), PlayAlongScreen::sheetMusicOffset);
+    const QImage shot = screenshot("run-page-sheet-music.png");
+    EXPECT_EQ(shot.pixelColor(374, 450), QColor(0xFFC9C9C9)) << "the divider stays at the column's edge";
+    closeScreen();
+
+    open(PlayAlongMode::tutorial);
+    EXPECT_NE(qobject_cast<PlayAlongHighwayView*>(screen->playingArea()->view()), nullptr) << "a tutorial run keeps the highway";
+    EXPECT_EQ(screen->playingArea()->y(), 0);
+    // Its speech bubble was built before the page was placed below the window's catalogue: the text came
+    // once it was.
+    const auto* bubble = screen->findChild<HighwayTutorialBubble*>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->shownText().isEmpty());
+    PlayAlongWidget::setSheetMusicFactory(nullptr);
     PlayAlongWidget::setHighwayFactory(nullptr);
 }

@@ -1,0 +1,68 @@
+#include "StudentGridItemWidget.h"
+
+#include "models/classes/ClassroomFigures.h"
+#include "utils/Clock.h"
+#include "utils/AppLocalization.h"
+#include "widgets/activity/ActivityText.h"
+#include "widgets/profile/ProfilePictureWidget.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QtMath>
+
+namespace {
+
+// Centred, wrapped into at most two lines.
+QLabel* twoLineLabel(const TextStyle& style, QWidget* parent)
+{
+    QLabel* label = activityLabel({}, style, parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setMaximumHeight(qCeil(style.lineHeightPixels() * 2) + 2);
+    return label;
+}
+
+} // namespace
+
+StudentGridItemWidget::StudentGridItemWidget(ShortStudentEnrollmentResponse enrollment, int index, std::function<void()> onOpen,
+                                             QWidget* parent)
+    : QWidget(parent), student(std::move(enrollment)), onOpen(std::move(onOpen)),
+      name(twoLineLabel(Theme::text(Theme::TextRole::titleSmall), this)), status(twoLineLabel(Theme::text(Theme::TextRole::bodySmall), this))
+{
+    setObjectName(QStringLiteral("studentGridItem"));
+    setCursor(Qt::PointingHandCursor);
+    auto* picture = new ProfilePictureWidget({ .imageUrl = student.profilePictureUrl, .radius = pictureSize / 2.0, .heroTag = heroTag(index) }, this);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    name->setText(student.fullName);
+    status->setText(ClassroomFigures::studentStatus(student, Clock::shared().now(), AppLocalization::instance()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
+    layout->addWidget(name);
+    layout->addWidget(status);
+    layout->addStretch();
+}
+
+QString StudentGridItemWidget::nameText() const
+{
+    return name->text();
+}
+
+QString StudentGridItemWidget::statusText() const
+{
+    return status->text();
+}
+
+void StudentGridItemWidget::open()
+{
+    if (onOpen)
+        onOpen();
+}
+
+void StudentGridItemWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        open();
+}
