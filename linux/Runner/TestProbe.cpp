@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
@@ -107,13 +108,24 @@ QStringList TestProbe::answer(const QString& request)
         if (found.isEmpty())
             return { "none" };
         QWidget* widget = found.first();
-        const QPoint at = widget->mapTo(window, QPoint(0, 0));
+        const QPoint at = placeInWindow(widget);
         return { QString("found %1 %2 %3 %4 %5")
                      .arg(at.x())
                      .arg(at.y())
                      .arg(widget->width())
                      .arg(widget->height())
                      .arg(textOf(widget).simplified()) };
+    }
+    if (command == "reveal")
+    {
+        // As a user scrolls to it: every scroll area around the widget brings it into view.
+        const QList<QWidget*> found = select(window, argument);
+        if (found.isEmpty())
+            return { "none" };
+        for (QWidget* parent = found.first()->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(parent))
+                area->ensureWidgetVisible(found.first(), 0, 0);
+        return { "ok" };
     }
     if (command == "count")
         return { QString("count %1").arg(select(window, argument).size()) };
@@ -122,7 +134,7 @@ QStringList TestProbe::answer(const QString& request)
         QStringList lines;
         for (QWidget* widget : select(window, "class=QWidget"))
         {
-            const QPoint at = widget->mapTo(window, QPoint(0, 0));
+            const QPoint at = placeInWindow(widget);
             lines.append(QString("%1 %2 %3,%4 %5x%6 %7")
                              .arg(QString::fromLatin1(typeid(*widget).name()), widget->objectName())
                              .arg(at.x())
@@ -165,9 +177,19 @@ QStringList TestProbe::answer(const QString& request)
     return { "error unknown request" };
 }
 
+QPoint TestProbe::placeInWindow(const QWidget* widget) const
+{
+    return widget->window() == window ? widget->mapTo(window, QPoint(0, 0))
+                                      : widget->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
+}
+
 QList<QWidget*> TestProbe::select(QWidget* root, const QString& selector)
 {
+    // The main window first, then the dialogs and prompts open over it.
     QList<QWidget*> scope { root };
+    for (QWidget* topLevel : QApplication::topLevelWidgets())
+        if (topLevel != root && topLevel->isVisible() && !topLevel->inherits("QMenu"))
+            scope.append(topLevel);
     for (const QString& step : selector.split(" > "))
     {
         if (step.trimmed().startsWith("index="))

@@ -12,6 +12,7 @@ class QWidget;
 // tests press keys and click through the X server like a user; this only reads. Without the variable
 // nothing listens.
 //   find SELECTOR    -> "found X Y W H" (in the main window) and the widget's text, or "none"
+//   reveal SELECTOR  -> the scroll areas around the widget scroll it into view, "ok" or "none"
 //   count SELECTOR   -> "count N", how many visible widgets it picks
 //   tree             -> every visible widget: type, name, place, size and text, then "."
 //   texts            -> every visible text, one per line, then "."
@@ -26,7 +27,8 @@ class TestProbe : public QObject
 public:
     static void installFromEnvironment(QWidget* mainWindow);
 
-    // The widgets of the window that a selector picks, in the window's child order (visible ones only).
+    // The widgets that a selector picks, in child order (visible ones only): the window's, then those of the
+    // dialogs open over it.
     static QList<QWidget*> select(QWidget* root, const QString& selector);
     // The text a user reads on the widget: a label's, a button's, an edit's, or a "text" property.
     static QString textOf(const QWidget* widget);
@@ -35,6 +37,8 @@ private:
     TestProbe(QWidget* mainWindow, const QString& socketPath);
     void serve(QLocalSocket* socket);
     QStringList answer(const QString& request);
+    // Where the widget is in the main window's coordinates, also for a widget of another top-level window.
+    QPoint placeInWindow(const QWidget* widget) const;
 
     QWidget* window;
     QLocalServer* server;

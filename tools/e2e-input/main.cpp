@@ -1,8 +1,10 @@
-// tambrix-e2e-input click X Y | key KEYSYM | shot FILE.ppm
+// tambrix-e2e-input click X Y | key KEYSYM | type TEXT | shot FILE.ppm
 // Finds the top-level window titled "Tambrix" and sends a left click at (X, Y) of its client area, or a key
 // press and release, or writes what the window shows as a PPM picture (for a look when a run goes wrong). Exits 1 with a message when there is no display, no such window or no such key.
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 #include <cstdio>
@@ -43,6 +45,24 @@ Window findWindow(Display* display, Window from, const char* title, long& bestAr
     return best;
 }
 
+// Presses and releases the key of the symbol, holding Shift when the symbol is on the key's shifted level.
+bool pressKey(Display* display, KeySym symbol)
+{
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+    if (code == 0)
+        return false;
+    const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != symbol && XkbKeycodeToKeysym(display, code, 0, 1) == symbol;
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    if (shifted)
+        XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, 20);
+    if (shifted)
+        XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XSync(display, False);
+    return true;
+}
+
 int fail(const char* message)
 {
     std::fprintf(stderr, "tambrix-e2e-input: %s\n", message);
@@ -54,7 +74,7 @@ int fail(const char* message)
 int main(int argc, char** argv)
 {
     if (argc < 3)
-        return fail("usage: click X Y | key KEYSYM | shot FILE.ppm");
+        return fail("usage: click X Y | key KEYSYM | type TEXT | shot FILE.ppm");
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return fail("no X display");
@@ -77,13 +97,17 @@ int main(int argc, char** argv)
     }
     else if (action == "key")
     {
-        const KeySym symbol = XStringToKeysym(argv[2]);
-        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
-        if (code == 0)
-            return fail("no such key");
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, 30);
+        if (!pressKey(display, XStringToKeysym(argv[2])))
+            return fail("no such key");
+    }
+    else if (action == "type")
+    {
+        // Latin-1 text, one key a character (with Shift where the layout puts it).
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        for (const char* c = argv[2]; *c != '\0'; ++c)
+            if (!pressKey(display, static_cast<KeySym>(static_cast<unsigned char>(*c))))
+                return fail("no key for a character of the text");
     }
     else if (action == "shot")
     {
@@ -106,7 +130,7 @@ int main(int argc, char** argv)
         XDestroyImage(image);
     }
     else
-        return fail("usage: click X Y | key KEYSYM | shot FILE.ppm");
+        return fail("usage: click X Y | key KEYSYM | type TEXT | shot FILE.ppm");
     XSync(display, False);
     XCloseDisplay(display);
     return 0;

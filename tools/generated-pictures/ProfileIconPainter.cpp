@@ -177,6 +177,16 @@ void addFriend(QPainter& p, QSizeF s)
     p.drawLine(QPointF(15.5 * u, 9.5 * u), QPointF(22.5 * u, 9.5 * u));
 }
 
+// A magnifying glass: search.
+void magnifier(QPainter& p, QSizeF s)
+{
+    const qreal u = s.width() / 24.0;
+    p.setPen(roundPen(QColor(0xFF464646), 2 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(10 * u, 10 * u), 6.5 * u, 6.5 * u);
+    p.drawLine(QPointF(15 * u, 15 * u), QPointF(21 * u, 21 * u));
+}
+
 } // namespace
 
 void ProfileIconPainter::writeAll() const
@@ -196,5 +206,6 @@ void ProfileIconPainter::writeAll() const
     writer.write("assets/images/general", "clear-text-button.png", QSizeF(18, 18), clearButton);
     writer.write("assets/images/general", "notification-icon.png", QSizeF(26, 26), bell);
     writer.write("assets/images/general", "settings-icon.png", QSizeF(26, 26), gear);
+    writer.write("assets/images/general", "search-icon.png", QSizeF(26, 26), magnifier);
     writer.write("assets/images/profile", "add-friend.png", row, addFriend);
 }

@@ -105,8 +105,10 @@ QCoro::Task<FollowModel::Profile> FollowModel::fetchProfile()
 QCoro::Task<> FollowModel::startRequest(bool isFollowing, std::optional<QString> userId)
 {
     auto list = newList();
-    // The total arrives with the profile; it notifies nothing by itself.
-    [](std::shared_ptr<ProfileList> target, Api calls, std::optional<QString> id, bool isFollowing) -> QCoro::Task<> {
+    // The total arrives with the profile. The first page may have been shown before it, so a total that
+    // comes later notifies, for the heading to show it.
+    [](std::shared_ptr<ProfileList> target, Api calls, std::optional<QString> id, bool isFollowing,
+       QPointer<FollowModel> model) -> QCoro::Task<> {
         try
         {
             ProfileUser profile;
@@ -115,12 +117,14 @@ QCoro::Task<> FollowModel::startRequest(bool isFollowing, std::optional<QString>
             else
                 profile = co_await calls.getProfile();
             target->total = isFollowing ? profile.following : profile.followers;
+            if (model && !target->isLoading && (target->reachedEnd || target->page > 0))
+                model->notify();
         }
         catch (const std::exception& error)
         {
             qDebug() << "The list's total did not load:" << error.what();
         }
-    }(list, api, userId, isFollowing);
+    }(list, api, userId, isFollowing, QPointer<FollowModel>(this));
 
     if (userId)
     {

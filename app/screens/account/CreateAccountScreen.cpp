@@ -124,9 +124,14 @@ bool CreateAccountScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease && (watched == terms || watched == checkbox || watched == consentText))
     {
         // The consent line's links open their pages; a click anywhere else on the row ticks the box. The
-        // label reports a followed link after this filter has seen the release.
+        // label reports a followed link after this filter has seen the release. A release the box or the
+        // text leaves unhandled reaches the row as well: one click toggles once.
+        if (toggleQueued)
+            return QWidget::eventFilter(watched, event);
+        toggleQueued = true;
         linkFollowed = false;
         QTimer::singleShot(0, this, [this] {
+            toggleQueued = false;
             if (!linkFollowed)
                 toggleTerms();
             linkFollowed = false;

@@ -49,6 +49,7 @@ private:
     bool ticked = false;
     bool consentMarked = false;
     bool linkFollowed = false;
+    bool toggleQueued = false;
     ValidationWidget* validation = nullptr;
     TambrixTextField* name = nullptr;
     TambrixTextField* email = nullptr;

@@ -1,5 +1,6 @@
 #include "ProfileScreenHooks.h"
 
+#include "FollowListScreen.h"
 #include "NotificationsScreen.h"
 #include "ProfileScreen.h"
 #include "models/provider/FollowModel.h"
@@ -22,9 +23,8 @@ QCoro::Task<> openPlaceholder(QWidget* context, QString name, QString title)
 ProfileScreenHooks defaults()
 {
     ProfileScreenHooks hooks;
-    hooks.openFollowList = [](QWidget* context, std::shared_ptr<ProfileUser>, bool isFollowing, bool) {
-        return openPlaceholder(context, QStringLiteral("followListPlaceholder"),
-                               isFollowing ? QStringLiteral("Following") : QStringLiteral("Followers"));
+    hooks.openFollowList = [](QWidget* context, std::shared_ptr<ProfileUser> profile, bool isFollowing, bool search) -> QCoro::Task<> {
+        co_await TambrixNavigator::push(context, new FollowListScreen(Providers::of<FollowModel>(), std::move(profile), isFollowing, search));
     };
     hooks.openNotifications = [](QWidget* context) -> QCoro::Task<> {
         co_await TambrixNavigator::push(context, new NotificationsScreen(Providers::of<UserModel>()));

@@ -9,6 +9,8 @@
 #include "widgets/account/SignedOutCarouselWidget.h"
 #include "widgets/account/ValidationWidget.h"
 #include "widgets/account/VerifyAccountWidget.h"
+
+#include <QLabel>
 #include "widgets/account/VerifyCodeWidget.h"
 #include "widgets/account/VerifyCodeTextField.h"
 #include "widgets/elements/CheckboxText.h"
@@ -76,6 +78,19 @@ TEST_F(SignUpTest, UntickedTermsTurnTheConsentRedAndSendNothing)
     settle(50);
     EXPECT_TRUE(page->termsAccepted());
     EXPECT_FALSE(page->consent()->hasError());
+}
+
+TEST_F(SignUpTest, OneClickOnTheBoxTicksItOnceThoughTheRowSeesTheReleaseToo)
+{
+    CreateAccountScreen* page = openSignUp();
+    QWidget* box = page->termsRow()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(box, nullptr);
+    click(box);
+    settle(50);
+    EXPECT_TRUE(page->termsAccepted()) << "the box's release reaches the row as well";
+    click(box);
+    settle(50);
+    EXPECT_FALSE(page->termsAccepted());
 }
 
 TEST_F(SignUpTest, ANewAccountGoesThroughTheCodeAndTheFollowUpPageAndClosesVerified)

@@ -274,10 +274,11 @@ bool E2eSession::clickAt(QPoint point)
 
 bool E2eSession::click(const QString& selector, int timeoutMs)
 {
-    // A widget that slides in is clicked where it comes to rest.
+    // A widget that slides in is clicked where it comes to rest, one below the fold once scrolled to.
     QRect place;
     const bool resting = waitUntil(
         [&] {
+            ask("reveal " + selector);
             const QRect before = find(selector);
             QThread::msleep(150);
             place = find(selector);
@@ -294,21 +295,7 @@ bool E2eSession::pressKey(const QString& keysym)
 
 bool E2eSession::typeText(const QString& text)
 {
-    for (const QChar character : text)
-    {
-        QString keysym = character;
-        if (character == '@')
-            keysym = "at";
-        else if (character == '.')
-            keysym = "period";
-        else if (character == '-')
-            keysym = "minus";
-        else if (character == ' ')
-            keysym = "space";
-        if (!pressKey(keysym))
-            return false;
-    }
-    return true;
+    return sendInput({ "type", text });
 }
 
 void E2eSession::startRecording()

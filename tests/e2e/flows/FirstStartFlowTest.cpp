@@ -1,15 +1,11 @@
 #include "E2eSession.h"
+#include "FlowSteps.h"
 
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string dump(E2eSession& session)
-{
-    return session.visibleTexts().join(" | ").toStdString();
-}
 
 // A new user without a device: onboarding, then finger drumming, then the main layout with its tab bar and
 // the free-play pane playing the finger-drumming pads.
@@ -18,38 +14,23 @@ TEST(FirstStartFlow, OnboardingWithFingerDrummingEndsOnTheSplitLayoutWithThePads
     E2eSession session({});
     ASSERT_EQ(session.startError(), "");
 
-    ASSERT_TRUE(session.waitFor("text=Become the Drummer You Want To Be").isValid()) << dump(session);
+    ASSERT_TRUE(session.waitFor("text=Become the Drummer You Want To Be").isValid()) << describeWindow(session);
     session.screenshot("first-start-welcome");
-    ASSERT_TRUE(session.click("text=Continue without an account")) << dump(session);
-    ASSERT_TRUE(session.waitFor("name=connectDeviceScreen", 15000).isValid()) << dump(session);
-    session.screenshot("first-start-connect");
-    ASSERT_TRUE(session.click("name=noDeviceCard")) << dump(session);
-    ASSERT_TRUE(session.waitFor("name=headphonesScreen").isValid()) << dump(session);
-    ASSERT_TRUE(session.click("name=headphonesScreen > name=onboardingMainButton")) << dump(session);
-    ASSERT_TRUE(session.waitFor("name=fingerDrummingScreen").isValid()) << dump(session);
-    session.screenshot("first-start-finger-drumming");
-    ASSERT_TRUE(session.click("name=fingerDrummingScreen > name=onboardingMainButton")) << dump(session);
-    ASSERT_TRUE(session.waitFor("name=howToFingerDrumScreen").isValid()) << dump(session);
-    session.screenshot("first-start-how-to");
-    ASSERT_TRUE(session.click("name=howToFingerDrumScreen > name=onboardingMainButton")) << dump(session);
-    ASSERT_TRUE(session.waitFor("name=exploreCoursesScreen").isValid()) << dump(session);
-    session.screenshot("first-start-explore");
-    ASSERT_TRUE(session.click("name=exploreCoursesScreen > name=onboardingMainButton")) << dump(session);
-    ASSERT_TRUE(session.waitUntilGone("name=exploreCoursesScreen")) << dump(session);
+    ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session, "first-start"));
 
     // The split layout: the courses column opened on the tutorial course, the free-play pane with the pads.
     ASSERT_TRUE(session.waitFor("name=mainLayout > name=leftNavigator > name=CourseDetailScreen").isValid())
-        << dump(session);
+        << describeWindow(session);
     EXPECT_EQ(session.textOf("name=CourseDetailScreen > class=QLabel"), "Welcome Tour");
-    EXPECT_TRUE(session.waitFor("name=freePlayScreen > name=fingerDrumPads").isValid()) << dump(session);
+    EXPECT_TRUE(session.waitFor("name=freePlayScreen > name=fingerDrumPads").isValid()) << describeWindow(session);
     EXPECT_EQ(session.count("name=fingerDrumPads > name=drumPad"), 16);
     EXPECT_EQ(session.textOf("name=freePlayScreen > name=kitTitle"), "Standard Kit");
     session.screenshot("first-start-main-layout");
 
     // Back from the course: the column shows the tab bar with its bottom bar.
-    ASSERT_TRUE(session.click("name=CourseDetailScreen > name=impliedBack")) << dump(session);
-    EXPECT_TRUE(session.waitFor("name=leftNavigator > name=tabBar > name=tabBarBottomBar").isValid()) << dump(session);
-    EXPECT_TRUE(session.waitUntilGone("name=CourseDetailScreen")) << dump(session);
+    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
+    EXPECT_TRUE(session.waitUntilGone("name=CourseDetailScreen")) << describeWindow(session);
     EXPECT_TRUE(session.find("name=freePlayScreen > name=fingerDrumPads").isValid()) << "the pads stay beside the tabs";
     session.screenshot("first-start-tab-bar");
 

@@ -1,4 +1,5 @@
 #include "E2eSession.h"
+#include "FlowSteps.h"
 #include "RecordedSound.h"
 #include "KitSampleReference.h"
 
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string dump(E2eSession& session)
-{
-    return session.ask("tree").join("\n").toStdString();
-}
 
 // The best match among the note's alternative samples.
 double similarityTo(const RecordedSound& sound, std::size_t onset, int note)
@@ -57,9 +53,9 @@ constexpr QPoint kickInKit { 224, 204 };
 void showDrumPads(E2eSession& session)
 {
     const QRect control = session.waitFor("name=drumKitGridScreen > class=TambrixSegmentedControl");
-    ASSERT_TRUE(control.isValid()) << dump(session);
+    ASSERT_TRUE(control.isValid()) << describeWindow(session);
     ASSERT_TRUE(session.clickAt({ control.left() + control.width() * 3 / 4, control.center().y() }));
-    ASSERT_TRUE(session.waitFor("name=freePlayScreen > name=fingerDrumPads").isValid()) << dump(session);
+    ASSERT_TRUE(session.waitFor("name=freePlayScreen > name=fingerDrumPads").isValid()) << describeWindow(session);
 }
 
 TEST(FreePlaySound, AClickOnTheKitsKickThenTheDrumPadsAndTheGKeyAreRecordedAsKickThenSnare)
@@ -67,7 +63,7 @@ TEST(FreePlaySound, AClickOnTheKitsKickThenTheDrumPadsAndTheGKeyAreRecordedAsKic
     E2eSession session({ .onboardingDone = true });
     ASSERT_EQ(session.startError(), "");
     const QRect kit = session.waitFor("name=freePlayScreen > name=drumKit");
-    ASSERT_TRUE(kit.isValid()) << dump(session);
+    ASSERT_TRUE(kit.isValid()) << describeWindow(session);
     session.screenshot("free-play-kit");
 
     session.startRecording();
@@ -88,7 +84,7 @@ TEST(FreePlaySound, AClickOnAPadAndAFingerDrummingKeyEachSoundTheirSample)
     showDrumPads(session);
     // The bottom row reads c v b n: crash, kick, kick, ride; "g" is the snare of the row above.
     const QRect kickPad = session.waitFor("name=drumPadRow3 > name=drumPad > index=1");
-    ASSERT_TRUE(kickPad.isValid()) << dump(session);
+    ASSERT_TRUE(kickPad.isValid()) << describeWindow(session);
 
     session.startRecording();
     ASSERT_TRUE(session.waitForMoreRecordedSound(0.3));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "E2eSession.h"
+
+#include <string>
+
+// Steps that several flows take the same way, each asserting what the window shows on the way.
+
+// What the window shows, for a failure's message: every visible widget with its place and text.
+std::string describeWindow(E2eSession& session);
+
+// From the device question of the onboarding: no device, the headphones advice, finger drumming, how to
+// finger drum, the course pointer; ends on the main layout. Screenshots are named after the prefix when one
+// is given.
+void walkOnboardingWithoutDevice(E2eSession& session, const QString& screenshotPrefix = {});
+
+// Closes the course page the onboarding opened, back to the tab bar. A click that lands while the page
+// still moves in is lost, so the back button is clicked again until the tab bar shows.
+void backFromCoursePage(E2eSession& session);
+
+// Clicks an entry of the tab bar at the foot of the left column (0 home, 1 courses, 2 activity, 3 profile).
+void openTab(E2eSession& session, int index);
