@@ -16,7 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QAbstractTextDocumentLayout>
+#include <QtMath>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -26,24 +26,46 @@ namespace {
 
 const QColor accent = Theme::accentBlue;
 
-// A multi-line field inside the white note box: at least two lines, growing with its text.
+// A multi-line field inside the white note box: at least two lines, growing with its wrapped text up to
+// eight.
+class NoteField : public QPlainTextEdit
+{
+public:
+    NoteField(const QString& hint, QWidget* parent) : QPlainTextEdit(parent)
+    {
+        setPlaceholderText(hint);
+        setFrameShape(QFrame::NoFrame);
+        setFont(Theme::text(Theme::TextRole::bodyMedium).font());
+        setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; color: %1; }").arg(Theme::grey.name()));
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(this, &QPlainTextEdit::textChanged, this, &NoteField::fit);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        const QFontMetricsF metrics(font());
+        const qreal margin = document()->documentMargin();
+        const qreal room = std::max(40.0, viewport()->width() - 2 * margin);
+        const QRectF text = metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, toPlainText().isEmpty() ? QStringLiteral("x") : toPlainText());
+        const int lines = std::clamp(qCeil(text.height() / metrics.lineSpacing()), 2, 8);
+        const int height = qCeil(lines * metrics.lineSpacing() + 2 * margin + 4);
+        if (height != this->height() || minimumHeight() != height)
+            setFixedHeight(height);
+    }
+};
+
 QPlainTextEdit* noteField(const QString& hint, QWidget* parent)
 {
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setPlaceholderText(hint);
-    edit->setFrameShape(QFrame::NoFrame);
-    edit->setFont(Theme::text(Theme::TextRole::bodyMedium).font());
-    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; color: %1; }").arg(Theme::grey.name()));
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const auto fit = [edit] {
-        const qreal line = QFontMetricsF(edit->font()).lineSpacing();
-        const qreal lines = std::clamp(edit->document()->documentLayout()->documentSize().height(), 2.0, 8.0);
-        edit->setFixedHeight(qRound(lines * line + 2 * edit->document()->documentMargin() + 4));
-    };
-    // The layout reports its size (in lines) once it has laid the text out at the field's width.
-    QObject::connect(edit->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, edit, fit);
-    fit();
-    return edit;
+    return new NoteField(hint, parent);
 }
 
 ImageButton* sendButton(QWidget* parent)
@@ -90,6 +112,7 @@ HomeworkWidget::HomeworkWidget(HomeworkModel::Homework homework, std::optional<Q
     auto* noteRow = new QHBoxLayout;
     noteRow->setSpacing(8);
     noteBox = new ClassroomTile(this);
+    noteBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* noteInside = new QVBoxLayout(noteBox);
     noteInside->setContentsMargins(12, 8, 12, 8);
     if (active && teacherView())
@@ -152,10 +175,12 @@ HomeworkWidget::HomeworkWidget(HomeworkModel::Homework homework, std::optional<Q
     if (active)
     {
         replyRow = new QWidget(this);
+        replyRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* line = new QHBoxLayout(replyRow);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(8);
         auto* box = new ClassroomTile(replyRow);
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* inside = new QVBoxLayout(box);
         inside->setContentsMargins(12, 8, 12, 8);
         replyEdit = noteField(QStringLiteral("Send a reply."), box);

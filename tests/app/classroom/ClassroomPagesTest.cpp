@@ -8,6 +8,10 @@
 #include "widgets/PageScaffold.h"
 #include "widgets/profile/ProfilePictureWidget.h"
 #include "screens/classroom/AddStudentScreen.h"
+#include "screens/classroom/ClassroomPages.h"
+#include "screens/classroom/HomeworkScreen.h"
+#include "widgets/practice/PracticeSkillTags.h"
+#include "widgets/profile/ProfileCardHooks.h"
 #include "screens/classroom/ClassroomScreen.h"
 #include "screens/classroom/StudentScreen.h"
 #include "screens/profile/ProfileScreen.h"
@@ -248,4 +252,23 @@ TEST_F(ClassroomPagesTest, AFailedRemovalKeepsThePageAndSaysSo)
     dialog->findChild<TambrixButton*>("confirmButton")->click();
     ASSERT_TRUE(waitFor([&] { return toastMessages().contains("Something went wrong"); }));
     EXPECT_EQ(topPage(), screen);
+}
+
+TEST_F(ClassroomPagesTest, TheProfileCardsOpenTheRealPages)
+{
+    ClassroomPages::install();
+    ProfileCardHooks& hooks = ProfileCardHooks::shared();
+    hooks.fetchStudents();
+    hooks.openClassroom(navigator);
+    settle();
+    auto* classroom = qobject_cast<ClassroomScreen*>(topPage());
+    ASSERT_NE(classroom, nullptr);
+    ASSERT_TRUE(waitFor([classroom] { return classroom->tiles().size() == 5; })) << "the card's fetch fills the grid";
+    hooks.openOwnHomework(navigator);
+    settle();
+    auto* homework = qobject_cast<HomeworkScreen*>(topPage());
+    ASSERT_NE(homework, nullptr);
+    EXPECT_EQ(homework->addButton(), nullptr) << "the own homework is the student's side";
+    ProfileCardHooks::reset();
+    PracticeSkillTags::setChipFactory({});
 }
