@@ -9,6 +9,7 @@
 #include "utils/navigation/TambrixNavigator.h"
 #include "utils/painters/DrumKitProgressPainter.h"
 
+#include <QDir>
 #include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -266,7 +267,12 @@ TEST_F(DrumKitViewTest, EveryItemIsAScaleHeroWhosePlaceStaysEmptyWhileItFlies)
     navigator->push(TambrixNavigator::makeRoute(new DrumKitWidget(DrumKitWidget::Inputs::atScale(0.8)), {}));
     QApplication::processEvents();
     EXPECT_EQ(HeroController::flightsOf(*navigator).size(), drawn);
-    scheduler.advance(std::chrono::milliseconds(PageRoute::slideMs + 20));
+    for (int ms = 0; ms < PageRoute::slideMs / 2; ms += 16)
+        scheduler.advance(std::chrono::milliseconds(16));
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral("artefacts"));
+    window.grab().save(QStringLiteral("artefacts/kit-items-in-flight.png"));
+    scheduler.advance(std::chrono::milliseconds(PageRoute::slideMs / 2 + 20));
     QApplication::processEvents();
     EXPECT_TRUE(HeroController::flightsOf(*navigator).empty());
     delete navigator;
