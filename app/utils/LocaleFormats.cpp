@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -23,13 +25,39 @@ QString fromIcu(const icu::UnicodeString& text)
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
+// Making an ICU formatter costs far more than formatting with it, and the charts format their labels on every
+// frame: formatters are kept per thread (one is not to be shared between threads), by what they were made from.
+template <class Format, class Make>
+Format* cachedFormat(const std::string& key, Make make)
+{
+    thread_local std::unordered_map<std::string, std::unique_ptr<Format>> formats;
+    auto found = formats.find(key);
+    if (found == formats.end())
+    {
+        std::unique_ptr<Format> made = make();
+        if (!made)
+            return nullptr;
+        if (formats.size() >= 64)
+            formats.clear();
+        found = formats.emplace(key, std::move(made)).first;
+    }
+    return found->second.get();
+}
+
+std::string keyOf(const QLocale& locale, const char* kind) { return kind + (QLatin1Char('|') + locale.name()).toStdString(); }
+
 } // namespace
 
 QString LocaleFormats::percent(double fraction, const QLocale& locale)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(icuLocale(locale), status));
-    if (U_FAILURE(status) || !format)
+    icu::NumberFormat* format = cachedFormat<icu::NumberFormat>(keyOf(locale, "percent"), [&] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::NumberFormat> made(icu::NumberFormat::createPercentInstance(icuLocale(locale), status));
+        if (U_FAILURE(status))
+            made.reset();
+        return made;
+    });
+    if (format == nullptr)
         return QString::number(qRound(fraction * 100)) + QLatin1Char('%');
     icu::UnicodeString text;
     format->format(fraction, text);
@@ -51,30 +79,41 @@ QString LocaleFormats::dateWithSkeleton(const QDateTime& moment, const QString& 
 {
     const QDateTime seen = zone.isValid() ? moment.toTimeZone(zone) : moment.toLocalTime();
     const auto fallback = [&] { return locale.toString(seen.date(), QLocale::ShortFormat); };
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale language = icuLocale(locale);
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(language, status));
-    if (U_FAILURE(status) || !generator)
+    const std::string key = keyOf(locale, "date") + '|' + skeleton.toStdString() + '|' + (zone.isValid() ? zone.id().toStdString() : "local");
+    icu::SimpleDateFormat* format = cachedFormat<icu::SimpleDateFormat>(key, [&]() -> std::unique_ptr<icu::SimpleDateFormat> {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale language = icuLocale(locale);
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(language, status));
+        if (U_FAILURE(status) || !generator)
+            return nullptr;
+        const QByteArray skeletonText = skeleton.toUtf8();
+        const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString::fromUTF8(skeletonText.constData()), status);
+        auto made = std::make_unique<icu::SimpleDateFormat>(pattern, language, status);
+        if (U_FAILURE(status))
+            return nullptr;
+        if (zone.isValid())
+            made->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.id().constData())));
+        return made;
+    });
+    if (format == nullptr)
         return fallback();
-    const QByteArray skeletonText = skeleton.toUtf8();
-    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString::fromUTF8(skeletonText.constData()), status);
-    icu::SimpleDateFormat format(pattern, language, status);
-    if (U_FAILURE(status))
-        return fallback();
-    if (zone.isValid())
-        format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.id().constData())));
     icu::UnicodeString text;
-    format.format(UDate(double(moment.toMSecsSinceEpoch())), text);
+    format->format(UDate(double(moment.toMSecsSinceEpoch())), text);
     return fromIcu(text);
 }
 
 QString LocaleFormats::groupedInteger(qint64 value, const QLocale& locale)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(icuLocale(locale), status));
-    if (U_FAILURE(status) || !format)
+    icu::NumberFormat* format = cachedFormat<icu::NumberFormat>(keyOf(locale, "integer"), [&] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::NumberFormat> made(icu::NumberFormat::createInstance(icuLocale(locale), status));
+        if (U_FAILURE(status) || !made)
+            return std::unique_ptr<icu::NumberFormat>();
+        made->setGroupingUsed(true);
+        return made;
+    });
+    if (format == nullptr)
         return QString::number(value);
-    format->setGroupingUsed(true);
     icu::UnicodeString text;
     format->format(static_cast<int64_t>(value), text);
     return fromIcu(text);

@@ -104,12 +104,17 @@ QPainterPath ActivityChartFrame::fillShape(const QRectF& column, qreal radius, q
     if (!(height > 0) || column.isEmpty())
         return {};
     const QRectF fill(column.left(), column.bottom() - height, column.width(), height);
+    QPainterPath fillRounded;
+    fillRounded.addRoundedRect(fill, radius, radius);
+    // A fill within its column that is tall enough for whole corners shares the column's bottom corners (both
+    // clamp their corners to the same width) and lies inside it: the intersection is the rounded fill itself.
+    // Intersecting paths is by far the dearest step of a chart's frame, so only the other fills pay for it.
+    if (height >= 2 * radius && height <= column.height())
+        return fillRounded;
     QPainterPath columnShape;
     columnShape.addRoundedRect(column, radius, radius);
     QPainterPath fillRect;
     fillRect.addRect(fill);
-    QPainterPath fillRounded;
-    fillRounded.addRoundedRect(fill, radius, radius);
     return columnShape.intersected(fillRect).intersected(fillRounded);
 }
 

@@ -39,12 +39,22 @@ ActivityChartFrame ActivityDynamicConsistencyPainter::frame(QSizeF size) const
 
 QRectF ActivityDynamicConsistencyPainter::column(int index, int position, QSizeF size) const
 {
-    const QRectF track = frame(size).track(index);
+    return column(frame(size), index, position);
+}
+
+QRectF ActivityDynamicConsistencyPainter::column(const ActivityChartFrame& chart, int index, int position)
+{
+    const QRectF track = chart.track(index);
     const qreal half = track.width() / 2;
     return QRectF(track.left() + position * half, track.top(), half, track.height());
 }
 
 QPainterPath ActivityDynamicConsistencyPainter::columnFill(int index, int position, QSizeF size) const
+{
+    return columnFill(frame(size), index, position);
+}
+
+QPainterPath ActivityDynamicConsistencyPainter::columnFill(const ActivityChartFrame& chart, int index, int position) const
 {
     const std::vector<DynamicConsistencyData>& values = in.intervals[size_t(index)].values;
     if (position >= int(values.size()))
@@ -52,8 +62,7 @@ QPainterPath ActivityDynamicConsistencyPainter::columnFill(int index, int positi
     const DynamicConsistencyData& data = values[size_t(position)];
     if (in.selected && data.type != *in.selected)
         return {};
-    const ActivityChartFrame chart = frame(size);
-    return ActivityChartFrame::fillShape(column(index, position, size), chart.trackRadius(), chart.fillHeight(data.value, 1, in.progress));
+    return ActivityChartFrame::fillShape(column(chart, index, position), chart.trackRadius(), chart.fillHeight(data.value, 1, in.progress));
 }
 
 void ActivityDynamicConsistencyPainter::paint(QPainter& painter, QSizeF size) const
@@ -69,7 +78,7 @@ void ActivityDynamicConsistencyPainter::paint(QPainter& painter, QSizeF size) co
     for (int i = 0; i < int(in.intervals.size()); ++i)
         for (int k = 0; k < 2; ++k)
         {
-            const QPainterPath fill = columnFill(i, k, size);
+            const QPainterPath fill = columnFill(chart, i, k);
             if (fill.isEmpty())
                 continue;
             const bool hands = in.intervals[size_t(i)].values[size_t(k)].type == DynamicConsistencyType::hands;

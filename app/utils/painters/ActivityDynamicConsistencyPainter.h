@@ -46,5 +46,9 @@ public:
     bool shouldRepaint(const ActivityDynamicConsistencyPainter& previous) const;
 
 private:
+    // The same on a frame made once for the whole paint.
+    static QRectF column(const ActivityChartFrame& chart, int index, int position);
+    QPainterPath columnFill(const ActivityChartFrame& chart, int index, int position) const;
+
     Inputs in;
 };

@@ -25,9 +25,10 @@ qreal ActivityPlaytimePainter::radius() const
     return in.period == ActivityType::day ? dayTrackRadius : (in.period == ActivityType::week ? 5 : 2.5);
 }
 
-QRectF ActivityPlaytimePainter::barTrack(int index, QSizeF size) const
+QRectF ActivityPlaytimePainter::barTrack(int index, QSizeF size) const { return barTrack(frame(size), index, size); }
+
+QRectF ActivityPlaytimePainter::barTrack(const ActivityChartFrame& chart, int index, QSizeF size) const
 {
-    const ActivityChartFrame chart = frame(size);
     if (in.period != ActivityType::day)
         return chart.track(index);
     const qreal half = (size.width() - 60) / 2;
@@ -51,11 +52,12 @@ qint64 ActivityPlaytimePainter::barValue(int index) const
     return 0;
 }
 
-QPainterPath ActivityPlaytimePainter::barFill(int index, QSizeF size) const
+QPainterPath ActivityPlaytimePainter::barFill(int index, QSizeF size) const { return barFill(frame(size), index, size); }
+
+QPainterPath ActivityPlaytimePainter::barFill(const ActivityChartFrame& chart, int index, QSizeF size) const
 {
-    const ActivityChartFrame chart = frame(size);
     const qreal height = chart.fillHeight(double(barValue(index)), axisTopMinutes() * 60.0, in.progress);
-    return ActivityChartFrame::fillShape(barTrack(index, size), radius(), height);
+    return ActivityChartFrame::fillShape(barTrack(chart, index, size), radius(), height);
 }
 
 void ActivityPlaytimePainter::paint(QPainter& painter, QSizeF size) const
@@ -71,8 +73,8 @@ void ActivityPlaytimePainter::paint(QPainter& painter, QSizeF size) const
         {
             painter.setPen(Qt::NoPen);
             painter.setBrush(dayTrackColour);
-            painter.drawRoundedRect(barTrack(i, size), dayTrackRadius, dayTrackRadius);
-            const QPainterPath fill = barFill(i, size);
+            painter.drawRoundedRect(barTrack(chart, i, size), dayTrackRadius, dayTrackRadius);
+            const QPainterPath fill = barFill(chart, i, size);
             if (!fill.isEmpty())
                 painter.fillPath(fill, colourOf(i == 0 ? PlaytimeType::freePlay : PlaytimeType::courses));
         }
@@ -84,9 +86,10 @@ void ActivityPlaytimePainter::paint(QPainter& painter, QSizeF size) const
     for (const PlaytimeDay& day : in.intervals)
         dates.push_back(day.date);
     chart.paintSlots(painter, dates, in.locale, in.zone);
+    const qreal axisTopSeconds = axisTopMinutes() * 60.0;
     for (int i = 0; i < int(in.intervals.size()); ++i)
     {
-        const QPainterPath fill = barFill(i, size);
+        const QPainterPath fill = barFill(chart, i, size);
         if (fill.isEmpty())
             continue;
         if (in.selected)
@@ -109,8 +112,8 @@ void ActivityPlaytimePainter::paint(QPainter& painter, QSizeF size) const
             painter.fillPath(fill, freePlayColour);
         else
         {
-            const QRectF track = barTrack(i, size);
-            const qreal height = chart.fillHeight(double(total), axisTopMinutes() * 60.0, in.progress);
+            const QRectF track = barTrack(chart, i, size);
+            const qreal height = chart.fillHeight(double(total), axisTopSeconds, in.progress);
             QLinearGradient gradient(QPointF(box.left(), track.bottom()), QPointF(box.left(), track.bottom() - height));
             gradient.setColorAt(0, coursesColour);
             gradient.setColorAt(coursesShare, coursesColour);

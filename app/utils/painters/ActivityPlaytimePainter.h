@@ -49,6 +49,9 @@ public:
     bool shouldRepaint(const ActivityPlaytimePainter& previous) const;
 
 private:
+    // The same on a frame made once for the whole paint.
+    QRectF barTrack(const ActivityChartFrame& chart, int index, QSizeF size) const;
+    QPainterPath barFill(const ActivityChartFrame& chart, int index, QSizeF size) const;
     qint64 barValue(int index) const;
     qreal radius() const;
 

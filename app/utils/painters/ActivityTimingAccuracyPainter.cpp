@@ -35,9 +35,10 @@ ActivityChartFrame ActivityTimingAccuracyPainter::frame(QSizeF size) const
     return ActivityChartFrame(in.period, ActivityChartFrame::percentAxisLabels(in.locale), size.width(), int(in.intervals.size()));
 }
 
-QPainterPath ActivityTimingAccuracyPainter::barFill(int index, QSizeF size) const
+QPainterPath ActivityTimingAccuracyPainter::barFill(int index, QSizeF size) const { return barFill(frame(size), index); }
+
+QPainterPath ActivityTimingAccuracyPainter::barFill(const ActivityChartFrame& chart, int index) const
 {
-    const ActivityChartFrame chart = frame(size);
     return ActivityChartFrame::fillShape(chart.track(index), chart.trackRadius(),
         chart.fillHeight(in.intervals[size_t(index)].value, 1, in.progress));
 }
@@ -54,7 +55,7 @@ void ActivityTimingAccuracyPainter::paint(QPainter& painter, QSizeF size) const
     chart.paintSlots(painter, dates, in.locale, in.zone);
     for (int i = 0; i < int(in.intervals.size()); ++i)
     {
-        const QPainterPath fill = barFill(i, size);
+        const QPainterPath fill = barFill(chart, i);
         if (!fill.isEmpty())
             painter.fillPath(fill, barColour);
     }

@@ -42,5 +42,8 @@ public:
     bool shouldRepaint(const ActivityTimingAccuracyPainter& previous) const;
 
 private:
+    // The same on a frame made once for the whole paint.
+    QPainterPath barFill(const ActivityChartFrame& chart, int index) const;
+
     Inputs in;
 };

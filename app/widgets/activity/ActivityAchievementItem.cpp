@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 ActivityAchievementItem::ActivityAchievementItem(const TrackingAchievementResponse& achievement, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("achievementItem"));
@@ -43,22 +45,27 @@ ActivityAchievementItem::ActivityAchievementItem(const TrackingAchievementRespon
     if (kind == EarnedType::drumHead)
     {
         figureKind = QStringLiteral("drumHead");
+        // The whole drum fits the row's 56 points of height, centred in a slot of 100.
         DrumHeadWidget::Inputs head;
-        head.width = 100;
-        head.height = 56;
+        head.height = figureHeight;
+        head.width = std::floor(figureHeight * DrumHeadPainter::frameWidth / DrumHeadPainter::frameHeight);
         head.rods = 8;
         head.showCoverArt = true;
         if (achievement.chapterId)
             head.imageUrl = ApiPaths::albumArt(achievement.courseId, *achievement.chapterId).toString();
-        auto* drum = new DrumHeadWidget(head);
-        drum->setFixedSize(100, 56);
-        row->addWidget(drum);
+        auto* slot = new QWidget;
+        slot->setObjectName(QStringLiteral("drumHeadSlot"));
+        slot->setFixedSize(drumHeadSlotWidth, figureHeight);
+        auto* centred = new QHBoxLayout(slot);
+        centred->setContentsMargins(0, 0, 0, 0);
+        centred->addWidget(new DrumHeadWidget(head), 0, Qt::AlignCenter);
+        row->addWidget(slot);
         return;
     }
     // Tension rods, drum keys and a kind none of the texts names sit in a gold-framed grey box.
     auto* frame = new ActivityBox(QColor(0xFFEFEFEF), 10);
     frame->setFrame(goldFrame, 2);
-    frame->setFixedSize(104, 56);
+    frame->setFixedSize(104, figureHeight);
     auto* inside = new QHBoxLayout(frame);
     inside->setContentsMargins(6, 4, 6, 4);
     if (kind == EarnedType::tensionRod)

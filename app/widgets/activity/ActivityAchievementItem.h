@@ -13,6 +13,8 @@ class ActivityAchievementItem : public QWidget
     Q_OBJECT
 public:
     static inline const QColor goldFrame { 0xFFC8A900 };
+    static constexpr int figureHeight = 56;
+    static constexpr int drumHeadSlotWidth = 100;
 
     explicit ActivityAchievementItem(const TrackingAchievementResponse& achievement, QWidget* parent = nullptr);
 

@@ -96,10 +96,13 @@ void DrumHeadWidget::build()
 void DrumHeadWidget::syncScale()
 {
     const int scale = scaleFactorOf(this);
-    if (previousScale != 0 && previousScale != scale)
-    {
-        // Another display: the shared mask is reloaded at its scale, and the drum shows nothing until then.
+    const bool rescaled = previousScale != 0 && previousScale != scale;
+    // Another display: the shared mask is reloaded at its scale, and the drum shows nothing until then. A
+    // page that shows drum heads before anything loaded the mask loads it too.
+    if (rescaled)
         ImageLoader::drumHeadMask().reset();
+    if (rescaled || (previousScale == 0 && !ImageLoader::drumHeadMask()))
+    {
         [](QPointer<DrumHeadWidget> self) -> QCoro::Task<> {
             try
             {

@@ -44,7 +44,13 @@ void OnboardingPlayDrumScene::paintEvent(QPaintEvent*)
 {
     if (floor.isNull())
         return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize drawn = QSize(width(), width()) * ratio;
+    if (scaledFloor.size() != drawn || scaledFloor.devicePixelRatio() != ratio)
+    {
+        scaledFloor = floor.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledFloor.setDevicePixelRatio(ratio);
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(0, 10, width(), width()), floor, floor.rect());
+    painter.drawPixmap(QPointF(0, 10), scaledFloor);
 }

@@ -33,6 +33,8 @@ protected:
 
 private:
     QPixmap floor;
+    // The floor at its drawn size and the display's scale, made at the first paint.
+    QPixmap scaledFloor;
     std::array<TopDownDrumItem*, 7> drums {};
     HitTestStickLayer* sticks;
 };

@@ -52,6 +52,7 @@ void TopDownDrumItem::setHighlighted(bool on)
     if (on == highlighted)
         return;
     highlighted = on;
+    resting = QPixmap();
     update();
 }
 
@@ -83,15 +84,25 @@ void TopDownDrumItem::tick()
         timer = Scheduler::shared().schedule(std::chrono::milliseconds(tickMs), this, [this] { tick(); });
 }
 
-void TopDownDrumItem::paintEvent(QPaintEvent*)
+const QPixmap& TopDownDrumItem::restingLook()
 {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    if (resting.isNull() || resting.devicePixelRatio() != ratio)
+    {
+        resting = QPixmap(size() * ratio);
+        resting.setDevicePixelRatio(ratio);
+        resting.fill(Qt::transparent);
+        QPainter painter(&resting);
+        paintAtRest(painter);
+    }
+    return resting;
+}
+
+void TopDownDrumItem::paintAtRest(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPointF middle = QRectF(rect()).center();
-    painter.translate(middle);
-    painter.scale(currentScale, currentScale);
-    painter.translate(-middle);
     const QRectF box = QRectF(rect()).adjusted(4, 4, -4, -4);
     // The soft shadow under the circle.
     QRadialGradient shade(middle + QPointF(0, 4), box.width() / 2 + 4);
@@ -109,4 +120,22 @@ void TopDownDrumItem::paintEvent(QPaintEvent*)
     painter.restore();
     if (highlighted)
         OnboardingTargetCircles(drum).paint(painter, size());
+}
+
+void TopDownDrumItem::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPixmap& look = restingLook();
+    if (currentScale == 1)
+    {
+        painter.drawPixmap(0, 0, look);
+        return;
+    }
+    // Swelling: the resting look grows about the middle.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF middle = QRectF(rect()).center();
+    painter.translate(middle);
+    painter.scale(currentScale, currentScale);
+    painter.translate(-middle);
+    painter.drawPixmap(QPointF(0, 0), look);
 }

@@ -37,10 +37,16 @@ protected:
 
 private:
     void tick();
+    // The drum at rest: shadow, picture in its circle and, while under test, the target.
+    void paintAtRest(QPainter& painter) const;
+    const QPixmap& restingLook();
 
     AssignmentStepType drum;
     std::function<int()> targetNote;
     QPixmap picture;
+    // The resting look drawn once at the display's scale: the scene repaints with every stick motion, and
+    // only a swell needs it drawn anew.
+    QPixmap resting;
     bool highlighted = false;
     double currentScale = 1;
     double peak = 1;

@@ -1,6 +1,7 @@
 #include "AudioSettingImage.h"
 
 #include "utils/images/AssetPath.h"
+#include "utils/navigation/HeroController.h"
 #include "utils/styles/Theme.h"
 
 #include <QPainter>
@@ -13,6 +14,8 @@ AudioSettingImage::AudioSettingImage(const QString& imageKey, std::function<void
     setObjectName(QStringLiteral("audioSettingImage-") + imageKey);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(tileHeight);
+    // The same set-up's tile on the next page: it flies there with the page change.
+    HeroController::setTag(this, imageKey);
     if (tappable)
     {
         setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,7 @@
 // The activity page offscreen against the account server's double: the week and day views of the user's
 // own statistics and a student's week, the header's steps and the right arrow, the cards each period shows.
 #include "ApiTestFixture.h"
+#include "PhotoFixtures.h"
 
 #include "LocalizationScope.h"
 #include "models/provider/ActivityModel.h"
@@ -23,11 +24,18 @@
 #include "widgets/activity/ActivityWidget.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/elements/ImageButton.h"
+#include "widgets/summary/DynamicConsistencyGraph.h"
+#include "widgets/summary/SummaryDynamicConsistencyWidget.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using tambrix::test::nearColour;
 
 namespace {
 
@@ -215,6 +223,39 @@ TEST_F(ActivityScreenTest, ADayShowsTheRunPanelsAndEveryKindOfAchievement)
     EXPECT_EQ(frames[0]->property("image").toString(), ActivityStreakWidget::streakImage);
     EXPECT_EQ(frames[2]->property("image").toString(), ActivityStreakWidget::emptyImage);
     screenshot(screen, "activity-day");
+
+    // The drum head is drawn whole in the middle of its slot: the row's white shows only around it.
+    const QImage drumRow = items[1]->grab().toImage();
+    const QWidget* slot = items[1]->findChild<QWidget*>("drumHeadSlot");
+    ASSERT_NE(slot, nullptr);
+    const QRect slotArea(slot->mapTo(items[1], QPoint()), slot->size());
+    const auto drawnIn = [&drumRow](const QRect& area) {
+        int drawn = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                drawn += QColor(drumRow.pixel(x, y)) != QColor(Qt::white) ? 1 : 0;
+        return double(drawn) / (area.width() * area.height());
+    };
+    EXPECT_GT(drawnIn(QRect(slotArea.center() - QPoint(12, 12), QSize(24, 24))), 0.9);
+    EXPECT_LT(drawnIn(QRect(slotArea.topLeft(), QSize(20, slotArea.height()))), 0.05);
+
+    // Hands 75 % and feet 50 %: rings from twelve o'clock clockwise, the outer one past six, the inner one to it.
+    auto* dynamics = list->findChild<SummaryDynamicConsistencyWidget*>();
+    ASSERT_NE(dynamics, nullptr);
+    ASSERT_NE(dynamics->ring(), nullptr);
+    const QImage rings = dynamics->ring()->grab().toImage();
+    const QRectF dish = dynamics->ring()->dishRect();
+    const auto onRing = [&](double inset, double degreesFromTop) {
+        const double radius = dish.width() / 2 - inset;
+        const double angle = degreesFromTop * std::numbers::pi / 180;
+        return rings.pixel(QPointF(dish.center() + QPointF(radius * std::sin(angle), -radius * std::cos(angle))).toPoint());
+    };
+    const double inner = DynamicConsistencyPainter::innerInset;
+    EXPECT_TRUE(nearColour(onRing(0, 90), DynamicConsistencyPainter::handsColor));
+    EXPECT_TRUE(nearColour(onRing(0, 200), DynamicConsistencyPainter::handsColor));
+    EXPECT_FALSE(nearColour(onRing(0, 315), DynamicConsistencyPainter::handsColor));
+    EXPECT_TRUE(nearColour(onRing(inner, 90), DynamicConsistencyPainter::feetColor));
+    EXPECT_FALSE(nearColour(onRing(inner, 250), DynamicConsistencyPainter::feetColor));
 
     // Choosing the period again returns to today and asks once more; the event names both periods.
     screen->content()->header()->tapPeriod(ActivityType::month);

@@ -10,6 +10,8 @@
 #include "models/provider/VolumeModel.h"
 #include "screens/settings/AudioSettingsScreen.h"
 #include "screens/settings/AudioSettingsScreen2.h"
+#include "utils/navigation/HeroController.h"
+#include "utils/navigation/HeroTransition.h"
 #include "screens/settings/AudioSettingsScreen3.h"
 #include "screens/settings/AudioSettingsTexts.h"
 #include "screens/settings/VolumeSettingsScreen.h"
@@ -233,6 +235,30 @@ TEST_F(AudioSettingsScreenTest, AKitConnectingAddsTheSetUpsAndAWiredSetUpLeadsTh
     QTest::mouseClick(third->bottomBar()->mainButton(), Qt::LeftButton);
     advance(800);
     EXPECT_EQ(topPage(), screen);
+}
+
+TEST_F(AudioSettingsScreenTest, TheChosenSetUpsTileFliesOntoTheNextPage)
+{
+    sensors.connectKit(true);
+    openPage();
+    AudioSettingImage* tile = screen->setupTile(EKitPreference::usbAudio);
+    QTest::mouseClick(tile, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* second = qobject_cast<AudioSettingsScreen2*>(topPage());
+    ASSERT_NE(second, nullptr);
+    const std::vector<HeroTransition*> flights = HeroController::flightsOf(*navigator);
+    ASSERT_EQ(flights.size(), 1u) << "only the chosen set-up is on both pages";
+    EXPECT_EQ(flights[0]->source().owner, tile);
+    EXPECT_EQ(flights[0]->destination().owner, second->findChild<AudioSettingImage*>());
+    advance(800);
+    EXPECT_TRUE(HeroController::flightsOf(*navigator).empty());
+
+    QTest::mouseClick(second->bottomBar()->mainButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* third = qobject_cast<AudioSettingsScreen3*>(topPage());
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(HeroController::flightsOf(*navigator).size(), 1u) << "and on to the third page";
+    advance(800);
 }
 
 TEST_F(AudioSettingsScreenTest, TheCancelItemOfTheSecondPageReturnsWithTheSetUpSelected)
