@@ -3,32 +3,18 @@
 #include "models/classes/ClassroomFigures.h"
 #include "utils/Clock.h"
 #include "utils/AppLocalization.h"
-#include "widgets/activity/ActivityText.h"
+#include "widgets/elements/ElidedText.h"
 #include "widgets/profile/ProfilePictureWidget.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
-#include <QtMath>
 
-namespace {
-
-// Centred, wrapped into at most two lines.
-QLabel* twoLineLabel(const TextStyle& style, QWidget* parent)
-{
-    QLabel* label = activityLabel({}, style, parent);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setMaximumHeight(qCeil(style.lineHeightPixels() * 2) + 2);
-    return label;
-}
-
-} // namespace
 
 StudentGridItemWidget::StudentGridItemWidget(ShortStudentEnrollmentResponse enrollment, int index, std::function<void()> onOpen,
                                              QWidget* parent)
     : QWidget(parent), student(std::move(enrollment)), onOpen(std::move(onOpen)),
-      name(twoLineLabel(Theme::text(Theme::TextRole::titleSmall), this)), status(twoLineLabel(Theme::text(Theme::TextRole::bodySmall), this))
+      name(new ElidedText({}, Theme::text(Theme::TextRole::titleSmall), 2, Qt::AlignHCenter, this)),
+      status(new ElidedText({}, Theme::text(Theme::TextRole::bodySmall), 2, Qt::AlignHCenter, this))
 {
     setObjectName(QStringLiteral("studentGridItem"));
     setCursor(Qt::PointingHandCursor);

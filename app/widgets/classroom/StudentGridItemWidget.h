@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QLabel;
+class ElidedText;
 
 // One student's tile in the classroom grid: picture, name and how recently the student was active. The
 // whole tile opens the student's page.
@@ -33,6 +33,6 @@ protected:
 private:
     ShortStudentEnrollmentResponse student;
     std::function<void()> onOpen;
-    QLabel* name;
-    QLabel* status;
+    ElidedText* name;
+    ElidedText* status;
 };

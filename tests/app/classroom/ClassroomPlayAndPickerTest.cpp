@@ -19,6 +19,7 @@
 #include "widgets/classroom/CourseAssignmentWidget.h"
 #include "widgets/classroom/KorvantaFilterChip.h"
 #include "widgets/dialogs/ConfirmationDialog.h"
+#include "widgets/elements/ElidedText.h"
 #include "widgets/practice/PracticeSkillTags.h"
 #include "widgets/profile/ProfileCardHooks.h"
 
@@ -297,4 +298,18 @@ TEST(ClassroomPagesInstallTest, TheProfileCardsAndThePracticePageGetTheClassroom
     EXPECT_FALSE(chip->showsCheckMark());
     PracticeSkillTags::setChipFactory({});
     ProfileCardHooks::reset();
+}
+
+TEST(ElidedTextTest, LongNamesStopAtTwoLinesWithAnEllipsis)
+{
+    const TextStyle style = Theme::text(Theme::TextRole::titleSmall);
+    ElidedText shortName("Tara", style, 2, Qt::AlignHCenter);
+    EXPECT_EQ(shortName.linesFor(110), QStringList({ "Tara" }));
+    ElidedText longName("Maximiliana Alexandra Konstantinopoulou-Featherstonehaugh", style, 2, Qt::AlignHCenter);
+    const QStringList lines = longName.linesFor(110);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+    EXPECT_LE(QFontMetricsF(style.font()).horizontalAdvance(lines[1]), 110);
+    EXPECT_GT(longName.heightForWidth(110), shortName.heightForWidth(110));
+    EXPECT_LE(longName.heightForWidth(110), shortName.heightForWidth(110) * 2);
 }

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds a second tree with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test in it:
+#   scripts/test-sanitized.sh [build folder, default build-sanitized]
+# Any report fails its test. The suppression files in tests/sanitizers/ say why each entry is there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-sanitized}
+jobs=${JOBS:-$(nproc)}
+
+sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
+# -O1 keeps the instrumented build quick and its stacks readable; -g1 gives stacks their lines at a tenth
+# of the disk; debug information stays out of the executables.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBRIX_BENCHMARKS=OFF \
+    "-DCMAKE_C_FLAGS=$sanitize" "-DCMAKE_CXX_FLAGS=$sanitize" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug $sanitize" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize"
+cmake --build "$build" -j "$jobs"
+
+suppressions="$PWD/tests/sanitizers"
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
+export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$suppressions/ubsan.supp"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
