@@ -131,7 +131,7 @@ PageScaffold::PageScaffold(Options options, QWidget* parent)
         title->installEventFilter(this); // elided again whenever the bar gives it a new width
 
         // Leading and trailing slots of equal width keep the title centred on the bar.
-        auto* leadingSlot = new QWidget(bar);
+        leadingSlot = new QWidget(bar);
         auto* leadingRow = new QHBoxLayout(leadingSlot);
         leadingRow->setContentsMargins(0, 0, 0, 0);
         if (leading != nullptr)
@@ -140,21 +140,17 @@ PageScaffold::PageScaffold(Options options, QWidget* parent)
             leadingRow->addWidget(leading);
         }
         leadingRow->addStretch();
-        auto* trailingSlot = new QWidget(bar);
+        trailingSlot = new QWidget(bar);
         auto* trailingRow = new QHBoxLayout(trailingSlot);
         trailingRow->setContentsMargins(0, 0, 0, 0);
         trailingRow->addStretch();
-        QWidget* trailingWidget = options.trailing != nullptr ? options.trailing : trailingButton;
+        trailingWidget = options.trailing != nullptr ? options.trailing : trailingButton;
         if (trailingWidget != nullptr)
         {
             trailingWidget->setParent(trailingSlot);
             trailingRow->addWidget(trailingWidget);
         }
-        // Both slots as wide as the wider item, so the title is centred and gets the rest of the bar.
-        auto itemWidth = [](const QWidget* item) { return item != nullptr ? item->sizeHint().width() : 0; };
-        const int side = std::max(itemWidth(leading), itemWidth(trailingWidget));
-        leadingSlot->setFixedWidth(side);
-        trailingSlot->setFixedWidth(side);
+        balanceSlots();
         row->addWidget(leadingSlot);
         row->addWidget(title, 1);
         row->addWidget(trailingSlot);
@@ -197,6 +193,31 @@ void PageScaffold::setTitle(const QString& text)
 {
     fullTitle = text;
     elideTitle();
+}
+
+void PageScaffold::setLeadingText(const QString& text)
+{
+    if (leading == nullptr)
+        return;
+    leading->setText(text);
+    balanceSlots();
+}
+
+void PageScaffold::setTrailingText(const QString& text)
+{
+    if (trailingButton == nullptr)
+        return;
+    trailingButton->setText(text);
+    balanceSlots();
+}
+
+void PageScaffold::balanceSlots()
+{
+    // Both slots as wide as the wider item, so the title is centred and gets the rest of the bar.
+    auto itemWidth = [](const QWidget* item) { return item != nullptr ? item->sizeHint().width() : 0; };
+    const int side = std::max(itemWidth(leading), itemWidth(trailingWidget));
+    leadingSlot->setFixedWidth(side);
+    trailingSlot->setFixedWidth(side);
 }
 
 void PageScaffold::elideTitle()

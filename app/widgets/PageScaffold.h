@@ -51,6 +51,9 @@ public:
 
     // A new title, such as after a change of language.
     void setTitle(const QString& text);
+    // New texts of the bar's text items (after a change of language); the title stays centred.
+    void setLeadingText(const QString& text);
+    void setTrailingText(const QString& text);
 
     QWidget* topBar() const { return bar; }
     QWidget* body() const { return child; }
@@ -69,6 +72,7 @@ private:
     void updateImpliedBack();
     void closePage();
     void elideTitle();
+    void balanceSlots();
 
     QColor background;
     QVariant tag;
@@ -77,6 +81,9 @@ private:
     QLabel* title = nullptr;
     QAbstractButton* leading = nullptr;
     QAbstractButton* trailingButton = nullptr;
+    QWidget* trailingWidget = nullptr; // the trailing button or the widget given in its place
+    QWidget* leadingSlot = nullptr;
+    QWidget* trailingSlot = nullptr;
     QPointer<QWidget> child;
     QPointer<QWidget> watchedNavigator; // the navigator whose stack decides the back button
 };

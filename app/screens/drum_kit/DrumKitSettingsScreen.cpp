@@ -72,7 +72,7 @@ void DrumKitSettingsScreen::refresh()
     if (!LocalizationRefresh::available(this))
         return;
     page->setTitle(localizations().settingsTitle());
-    page->trailingItem()->setText(localizations().doneTitle());
+    page->setTrailingText(localizations().doneTitle());
     handedness->setLabel(localizations().handednessTitle());
     if (twistGesture != nullptr)
         twistGesture->setLabel(localizations().twistGesture());

@@ -2,6 +2,7 @@
 
 #include "LocalizationScope.h"
 #include "models/provider/DrumKitModel.h"
+#include "models/provider/FirmwareModel.h"
 #include "models/provider/HoverModel.h"
 #include "widgets/drum_kit/DrumKitLoadingWidget.h"
 #include "models/provider/NotesTarget.h"
@@ -86,6 +87,16 @@ FreePlayScreen::FreePlayScreen(LocalizationScope& texts, Options seams, QWidget*
     {
         notes = model;
         connect(model, &NotesTarget::changed, this, &FreePlayScreen::notesChanged);
+    }
+    // The button's update badge follows the firmware model.
+    if (auto* firmware = SharedModels::find<FirmwareModel>())
+    {
+        QPointer<FirmwareModel> source(firmware);
+        connect(firmware, &FirmwareTarget::changed, button, [this, source] {
+            if (source)
+                button->setFirmwareUpdateAvailable(source->updateAvailable());
+        });
+        button->setFirmwareUpdateAvailable(firmware->updateAvailable());
     }
     refresh();
     devicesChanged();

@@ -6,12 +6,12 @@
 #include "models/provider/OnboardingTarget.h"
 #include "models/provider/SensorsTarget.h"
 #include "models/provider/SharedModels.h"
+#include "screens/connection/BluetoothConnectionScreen.h"
+#include "screens/connection/DeviceListScreen.h"
 #include "screens/free_play/FreePlayScreen.h"
 #include "screens/onboarding/ConnectDeviceScreen.h"
 #include "screens/onboarding/OnboardingPageFactory.h"
 #include "services/TambrixInterop.h"
-#include "utils/LocalizationHelperStateless.h"
-#include "widgets/TitledPlaceholderPage.h"
 #include "widgets/playalong/HighwayFrameHooks.h"
 
 #include <QLoggingCategory>
@@ -123,11 +123,11 @@ QCoro::Task<bool> ConnectionScreenPresenter::showConnectionScreen(QPointer<QWidg
     co_return true;
 }
 
-QWidget* ConnectionScreenPresenter::getScreen(QWidget* context, bool noDevice)
+QWidget* ConnectionScreenPresenter::getScreen(QWidget*, bool noDevice)
 {
-    // The connection pages come with the next change; until then a titled stand-in opens.
-    return new TitledPlaceholderPage(noDevice ? QStringLiteral("bluetoothConnectionScreen") : QStringLiteral("deviceListScreen"),
-        LocalizationHelperStateless::localizations(context).allDevicesTitle());
+    if (noDevice)
+        return new BluetoothConnectionScreen();
+    return new DeviceListScreen();
 }
 
 void ConnectionScreenPresenter::install()
