@@ -60,12 +60,18 @@ ProfileWidget::ProfileWidget(Options options, QWidget* parent) : QAbstractButton
         row->addWidget(labelWidget);
         row->addSpacing(sideSpace);
     }
-    row->addStretch(1);
+    // A plain row (no label, no arrow) gives its content the whole width; otherwise it stands at the end.
+    const bool plain = !options.label && !options.disclosure;
+    if (!plain)
+        row->addStretch(1);
     if (options.content != nullptr)
     {
         contentWidget = options.content;
         contentWidget->setParent(this);
-        row->addWidget(contentWidget, 0, Qt::AlignRight | Qt::AlignVCenter);
+        if (plain)
+            row->addWidget(contentWidget, 1, Qt::AlignVCenter);
+        else
+            row->addWidget(contentWidget, 0, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (options.disclosure)
     {

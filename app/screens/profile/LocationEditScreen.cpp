@@ -12,7 +12,11 @@ LocationEditScreen::LocationEditScreen(LocationEditWidget::Services services, QW
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // A vertical scroll view: the rows follow the page's width.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page's background shows through. A style sheet here would also reach the city field, whose line edit
+    // then paints its own white box inside the grey row.
+    scroll->viewport()->setAutoFillBackground(false);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(16, 0, 16, 0);

@@ -10,15 +10,20 @@
 #include <QToolButton>
 #include <QTransform>
 
+#include <algorithm>
+
 LocationPickerRow::LocationPickerRow(QWidget* parent)
     : QAbstractButton(parent), text(new QLabel(this)), arrow(new QLabel(this)), clear(new QToolButton(this))
 {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(rowHeight);
+    // As wide as the column it stands in, however narrow: a long name ends in an ellipsis instead.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 16, 0);
     text->setTextFormat(Qt::PlainText);
     text->setFont(Theme::text(Theme::TextRole::bodyLarge).font());
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(text, 1);
     const QPixmap right = AssetPath::pixmap(arrowAsset, devicePixelRatioF());
     if (!right.isNull())
@@ -43,7 +48,8 @@ LocationPickerRow::LocationPickerRow(QWidget* parent)
 void LocationPickerRow::setShown(const std::optional<QString>& value, const QString& hint)
 {
     hasValue = value.has_value();
-    text->setText(value.value_or(hint));
+    fullText = value.value_or(hint);
+    fitText();
     text->setStyleSheet(hasValue ? QStringLiteral("color: #696969;") : QStringLiteral("color: #ACACAC;"));
     arrow->setVisible(!hasValue);
     clear->setVisible(hasValue);
@@ -51,7 +57,18 @@ void LocationPickerRow::setShown(const std::optional<QString>& value, const QStr
 
 QString LocationPickerRow::shownText() const
 {
-    return text->text();
+    return fullText;
+}
+
+void LocationPickerRow::fitText()
+{
+    text->setText(text->fontMetrics().elidedText(fullText, Qt::ElideRight, std::max(0, text->width())));
+}
+
+void LocationPickerRow::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    fitText();
 }
 
 QSize LocationPickerRow::sizeHint() const

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QString>
+
+#include <optional>
 
 class QLabel;
 
@@ -30,9 +33,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Shows the whole text, or as much as fits with an ellipsis.
+    void fitText();
+
     QLabel* text;
+    QString fullText;
     QLabel* arrow;
     class QToolButton* clear;
     bool hasValue = false;

@@ -3,6 +3,7 @@
 #include "ProfilePictureDetailWidget.h"
 #include "utils/images/NetworkImageCache.h"
 #include "utils/navigation/FadePageRoute.h"
+#include "utils/navigation/HeroController.h"
 #include "utils/navigation/Navigator.h"
 #include "widgets/courses/CoverArtSource.h"
 
@@ -32,6 +33,8 @@ void ProfilePictureWidget::setImageUrl(const std::optional<QString>& address)
 {
     settings.imageUrl = address;
     const QUrl url = hasNetworkPicture() ? QUrl(*address) : QUrl();
+    // Only the picture form is a shared element: it flies to and from the enlarged view.
+    HeroController::setTag(this, activeHeroTag());
     setCursor(opensDetailOnTap() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (url == source->address())
         return;
@@ -105,5 +108,5 @@ void ProfilePictureWidget::openDetail()
     Navigator* navigator = Navigator::rootOf(this);
     if (!navigator)
         return;
-    navigator->push(new FadePageRoute(new ProfilePictureDetailWidget(*settings.imageUrl, settings.heroTag)));
+    navigator->push(new FadePageRoute(new ProfilePictureDetailWidget(*settings.imageUrl, settings.heroTag, source->image())));
 }

@@ -20,11 +20,16 @@
 #include "services/links/DeepLinkSource.h"
 #include "services/session/OfflineQueueReplay.h"
 #include "utils/Clock.h"
+#include "utils/MediaQueryExtension.h"
+#include "utils/images/AssetPath.h"
+#include "utils/images/ImageLoader.h"
 #include "utils/Scheduler.h"
 #include "utils/styles/Theme.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <QDebug>
 
@@ -187,6 +192,8 @@ void TabBarWidget::start()
     // long as the window exists; here the current state is checked once, as at every change.
     connectivityChanged();
 
+    reloadDependencies();
+
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &TabBarWidget::applicationStateChanged);
 
     if (with.observeOnboarding)
@@ -196,9 +203,43 @@ void TabBarWidget::start()
     startDeepLinking();
 }
 
+void TabBarWidget::reloadDependencies()
+{
+    loadedScaleFolder = MediaQueryExtension::scaleFolder(this);
+    // Into the shared picture cache, where the bottom bar finds them at its first paint.
+    const qreal ratio = devicePixelRatioF();
+    for (const TabBarItem item : TabBarItemContent::all)
+        for (const auto& path : { TabBarItemContent::image(item), TabBarItemContent::activeImage(item) })
+            if (path)
+                AssetPath::pixmap(*path, ratio);
+    detached(ImageLoader::loadDrumHeadImage(this));
+    // The stored access token may have changed since the client last read it.
+    detached(ApiClient::instance().getTokenHeaders());
+}
+
+void TabBarWidget::displayMetricsMayHaveChanged()
+{
+    // A resize on the same screen density leaves every picture as it is: nothing to reload then.
+    if (loadedScaleFolder != MediaQueryExtension::scaleFolder(this))
+        reloadDependencies();
+}
+
+void TabBarWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    displayMetricsMayHaveChanged();
+}
+
 void TabBarWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The window may open on, or later move to, a screen of another density than the one asked at start.
+    displayMetricsMayHaveChanged();
+    if (QWindow* handle = window()->windowHandle(); handle != nullptr && !followsScreen)
+    {
+        followsScreen = true;
+        connect(handle, &QWindow::screenChanged, this, &TabBarWidget::displayMetricsMayHaveChanged);
+    }
     if (firstFrameDone)
         return;
     firstFrameDone = true;

@@ -3,6 +3,7 @@
 #include "TabBarTutorial.h"
 
 #include <QCoroTask>
+#include <QString>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -79,11 +80,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
     void tapped(int index);
     void start();
+    // The display metrics the bar reads (its asset scale folder) may have changed: reloads what depends on them.
+    void displayMetricsMayHaveChanged();
+    void reloadDependencies();
     void afterFirstFrame();
     void searchTick();
     void scheduleSearch();
@@ -104,4 +109,7 @@ private:
     QObject* onboardingListener = nullptr;
     quint64 searchTimer = 0;
     bool firstFrameDone = false;
+    // The scale folder the tab icons were last loaded for; none before the first load.
+    std::optional<QString> loadedScaleFolder;
+    bool followsScreen = false;
 };

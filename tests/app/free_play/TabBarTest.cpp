@@ -6,13 +6,21 @@
 #include "services/TambrixInteropSender.h"
 #include "services/analytics/AnalyticsParameters.h"
 #include "services/analytics/AnalyticsSink.h"
+#include "services/api/ApiClient.h"
 #include "services/links/DeepLinkSource.h"
+#include "utils/MediaQueryExtension.h"
+#include "utils/SecretBackend.h"
+#include "utils/SecureStore.h"
+#include "utils/SettingsStore.h"
+#include "utils/images/AssetPath.h"
+#include "utils/images/ImageLoader.h"
 #include "widgets/tab_bar/TabBarBottomBar.h"
 #include "widgets/tab_bar/TabBarWidget.h"
 #include "widgets/tab_bar/TabPageFactory.h"
 
 #include <QGuiApplication>
 #include <QLocalSocket>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +57,15 @@ protected:
     {
         FreePlayFixture::SetUp();
         fake_engine::reset();
+        // The REST client the tab bar reloads the token into, on stores of this test's own.
+        settings = std::make_unique<SettingsStore>(home.path() + "/settings.ini");
+        secureStore = std::make_unique<SecureStore>(std::make_unique<MemorySecretBackend>());
+        ApiClient::Options client;
+        client.settings = settings.get();
+        client.secureStore = secureStore.get();
+        client.clock = &clock;
+        client.scheduler = &scheduler;
+        ApiClient::install(std::make_unique<ApiClient>(std::move(client)));
         // Pages registered by a main layout built earlier in this program: every tab starts on its placeholder.
         for (const TabBarItem item : TabBarItemContent::all)
             TabPageFactory::reset(item);
@@ -86,6 +103,7 @@ protected:
         TabBarWidget::hooks() = savedHooks;
         TabBarTutorial::showBubble() = {};
         fake_engine::reset();
+        ApiClient::install(nullptr);
     }
 
     TabBarWidget& build()
@@ -114,6 +132,8 @@ protected:
         return names;
     }
 
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<SecureStore> secureStore;
     TabBarWidget::Hooks savedHooks;
     std::vector<std::string> steps;
     std::vector<std::string> lifecycle;
@@ -285,4 +305,48 @@ TEST_F(TabBarTest, ATabBarStartedWithoutTheTutorialFlagNeverShowsItAndAReplayIsL
     onboardingChanged();
     advance(1000);
     EXPECT_TRUE(analytics.events.empty()) << "a returning user's tab bar never shows the tour";
+}
+
+TEST_F(TabBarTest, StartLoadsTheTabIconsAndTheDrumHeadMaskAndReloadsTheStoredToken)
+{
+    Tokens tokens { "refresh-1", "2030-01-01T00:00:00Z", "access-1", "2030-01-01T00:00:00Z" };
+    ApiClient::instance().tokens().write(tokens);
+    QPixmapCache::clear();
+    ImageLoader::drumHeadMask().reset();
+
+    // Not shown: nothing has painted the bottom bar, so only the start step can have filled the cache.
+    auto* tabs = new TabBarWidget(*scope, TabBarWidget::Options { &scheduler, &clock, &analytics, &sender, &links,
+                                               [] {} }, &window);
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([] { return ApiClient::instance().tokenHeaders().has_value(); }));
+    const std::map<QByteArray, QByteArray> expected { { ApiClient::tokenHeader, "access-1" } };
+    EXPECT_EQ(*ApiClient::instance().tokenHeaders(), expected);
+    EXPECT_TRUE(ImageLoader::drumHeadMask().has_value());
+
+    const qreal ratio = tabs->devicePixelRatioF();
+    const QString folder = MediaQueryExtension::scaleFolder(tabs);
+    int icons = 0;
+    for (const TabBarItem item : TabBarItemContent::all)
+        for (const auto& path : { TabBarItemContent::image(item), TabBarItemContent::activeImage(item) })
+        {
+            if (!path)
+                continue;
+            ++icons;
+            const QString file = AssetPath::densityVariant(*path, ratio);
+            EXPECT_TRUE(file.endsWith("tabs/" + folder + path->section('/', -1))) << file.toStdString();
+            QPixmap cached;
+            EXPECT_TRUE(QPixmapCache::find(file, &cached) && !cached.isNull()) << file.toStdString();
+        }
+    EXPECT_EQ(icons, 6) << "home, courses and activity, each normal and selected";
+
+    // Resizing on the same screen density changes nothing the bar reads: the token is not read again.
+    ApiClient::instance().tokens().remove();
+    tabs->resize(500, 800);
+    tabs->resize(375, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(*ApiClient::instance().tokenHeaders(), expected);
+
+    // A new tab bar (after signing out) reloads the headers from the now empty store.
+    delete tabs;
+    build();
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([] { return ApiClient::instance().tokenHeaders()->empty(); }));
 }

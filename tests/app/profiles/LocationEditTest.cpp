@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +144,45 @@ TEST_F(LocationEditTest, startsFromTheStoredLocationAndLogsItsOpening)
     EXPECT_EQ(editor->cityField()->text(), "Austin");
     scheduler.advance(3s);
     EXPECT_TRUE(sent.empty()) << "nothing changed, nothing sent";
+}
+
+TEST_F(LocationEditTest, atTheNarrowestWindowEveryRowFitsWithoutAHorizontalScrollBar)
+{
+    ProfileWindow window;
+    window.layout->setContentsMargins(0, 0, 0, 0);
+    LocationEditWidget* editor = open(window);
+    user.setUser(stored);
+    window.window.grab().save("artefacts/location-editor-375.png");
+
+    auto* scroll = screen->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    const int viewport = scroll->viewport()->width();
+    EXPECT_EQ(viewport, 375);
+    for (QWidget* row : { static_cast<QWidget*>(editor->countryRow()), static_cast<QWidget*>(editor->regionRow()),
+                          editor->findChild<QWidget*>("cityRow") })
+    {
+        const QRect box(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
+        EXPECT_EQ(box.left(), 16) << row->objectName().toStdString();
+        EXPECT_EQ(box.right(), viewport - 16 - 1) << row->objectName().toStdString();
+    }
+
+    // The city field fills its plain grey row from the start, with no box of its own drawn on it.
+    QWidget* cityRow = editor->findChild<QWidget*>("cityRow");
+    TambrixTextField* field = editor->cityField();
+    EXPECT_EQ(field->geometry().left(), 16);
+    EXPECT_EQ(field->geometry().right(), cityRow->width() - 16 - 1);
+    const QImage shot = cityRow->grab().toImage();
+    const QColor rowColour = shot.pixelColor(8, cityRow->height() / 2);
+    for (const int x : { 12, cityRow->width() / 2, cityRow->width() - 24 })
+        for (const int y : { 14, cityRow->height() / 2, cityRow->height() - 14 })
+        {
+            const QRect text(field->geometry().topLeft(), QSize(field->fontMetrics().horizontalAdvance("Austin") + 4, field->height()));
+            if (!text.contains(x, y))
+            {
+                EXPECT_EQ(shot.pixelColor(x, y), rowColour) << x << "," << y;
+            }
+        }
 }
 
 TEST_F(LocationEditTest, aRegionOfAnotherCountryOpensWithTheHint)

@@ -1,6 +1,7 @@
 // The round profile picture: its placeholder and picture forms, the overlay sign's size, and one download
 // for a picture shown twice, against the account server's double.
 #include "ApiTestFixture.h"
+#include "utils/navigation/HeroController.h"
 #include "AppTestSupport.h"
 #include "ProfileWindow.h"
 #include "ProfileTestPrinters.h"
@@ -56,6 +57,7 @@ TEST(ProfilePictureWidget, withoutAUsableAddressItIsThePlaceholderWithoutHeroOrT
         EXPECT_FALSE(picture->hasNetworkPicture());
         EXPECT_FALSE(picture->opensDetailOnTap());
         EXPECT_TRUE(picture->activeHeroTag().isEmpty());
+        EXPECT_TRUE(picture->property(HeroController::tagProperty).toString().isEmpty()) << "no shared element";
         EXPECT_EQ(picture->size(), QSize(50, 50));
     }
     auto* online = window.add(new ProfilePictureWidget({ .imageUrl = QStringLiteral("https://pictures.example/a.png"),
@@ -113,6 +115,10 @@ TEST_F(ProfilePictureDownloadTest, aPictureShownTwiceIsDownloadedOnceAndEnlarges
     auto* detail = navigator->findChild<ProfilePictureDetailWidget*>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->heroTag(), "profile");
+    // Both ends of the flight carry the tag: the small picture and the enlarged one.
+    EXPECT_EQ(first->property(HeroController::tagProperty).toString(), "profile");
+    EXPECT_EQ(detail->pictureView()->property(HeroController::tagProperty).toString(), "profile");
+    EXPECT_FALSE(detail->pictureView()->size().isEmpty()) << "the picture the small view holds stands in at once";
     ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return detail->showsPicture(); }, 5000));
     QTest::mouseClick(detail, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return navigator->depth() == 1; }, 5000));
