@@ -1,6 +1,7 @@
 // The course content: course list, courses, chapters, tooltips, skill tags, profile achievements and the
 // song files. Course content answers also without a token, as for a guest on the free courses.
 #include "DemoCourses.h"
+#include "BmpPicture.h"
 
 #include <fstream>
 #include <iterator>
@@ -39,34 +40,16 @@ std::string DemoCourses::coverPicture(long long courseId)
 {
     const int width = 320;
     const int height = 144;
-    const int rowBytes = width * 3; // 960: already a multiple of four
     const unsigned char from[3] = { (unsigned char)(40 + courseId * 53 % 160), (unsigned char)(70 + courseId * 29 % 120), 200 };
     const unsigned char to[3] = { 30, (unsigned char)(140 + courseId * 17 % 100), (unsigned char)(90 + courseId * 41 % 150) };
-    std::string bmp(54 + size_t(rowBytes) * height, '\0');
-    const auto put32 = [&bmp](size_t at, unsigned value) {
-        for (int i = 0; i < 4; ++i)
-            bmp[at + i] = char((value >> (8 * i)) & 0xFF);
-    };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put32(2, unsigned(bmp.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, unsigned(width));
-    put32(22, unsigned(height));
-    bmp[26] = 1;
-    bmp[28] = 24;
-    put32(34, unsigned(rowBytes * height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            const double t = double(x + y) / double(width + height - 2);
-            const size_t at = 54 + size_t(y) * rowBytes + size_t(x) * 3;
-            // BMP keeps blue, green, red.
-            for (int c = 0; c < 3; ++c)
-                bmp[at + 2 - c] = char(from[c] + (to[c] - from[c]) * t);
-        }
-    return bmp;
+    return bmpPicture(width, height, [&](int x, int y) {
+        // The blend runs from the bottom left corner to the top right one.
+        const double t = double(x + (height - 1 - y)) / double(width + height - 2);
+        BmpColour colour {};
+        for (int c = 0; c < 3; ++c)
+            colour[c] = (unsigned char)(from[c] + (to[c] - from[c]) * t);
+        return colour;
+    });
 }
 
 namespace {

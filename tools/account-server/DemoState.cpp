@@ -1,5 +1,7 @@
 #include "DemoState.h"
 
+#include "BmpPicture.h"
+
 #include <algorithm>
 #include <ctime>
 #include <iomanip>
@@ -359,42 +361,19 @@ void DemoState::block(const std::string& blocker, const std::string& blocked)
 std::string DemoState::avatarPicture(const std::string& userId)
 {
     const int size = 96;
-    const int rowBytes = size * 3; // 288: already a multiple of four
     unsigned hash = 2166136261u;
     for (const char c : userId)
         hash = (hash ^ unsigned(static_cast<unsigned char>(c))) * 16777619u;
-    const unsigned char back[3] = { (unsigned char)(60 + hash % 140), (unsigned char)(80 + (hash >> 8) % 120), (unsigned char)(120 + (hash >> 16) % 120) };
-    const unsigned char face[3] = { 250, 226, 200 };
-    std::string bmp(54 + size_t(rowBytes) * size, '\0');
-    const auto put32 = [&bmp](size_t at, unsigned value) {
-        for (int i = 0; i < 4; ++i)
-            bmp[at + i] = char((value >> (8 * i)) & 0xFF);
-    };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put32(2, unsigned(bmp.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, unsigned(size));
-    put32(22, unsigned(size));
-    bmp[26] = 1;
-    bmp[28] = 24;
-    put32(34, unsigned(rowBytes * size));
-    for (int row = 0; row < size; ++row)
-        for (int x = 0; x < size; ++x)
-        {
-            const int y = size - 1 - row; // BMP rows run bottom-up
-            const int headX = x - size / 2;
-            const int headY = y - 38;
-            const int shoulderY = y - 100;
-            const bool head = headX * headX + headY * headY <= 18 * 18;
-            const bool shoulders = headX * headX + shoulderY * shoulderY <= 40 * 40;
-            const unsigned char* colour = head || shoulders ? face : back;
-            const size_t at = 54 + size_t(row) * rowBytes + size_t(x) * 3;
-            for (int c = 0; c < 3; ++c)
-                bmp[at + 2 - c] = char(colour[c]);
-        }
-    return bmp;
+    const BmpColour back = { (unsigned char)(60 + hash % 140), (unsigned char)(80 + (hash >> 8) % 120), (unsigned char)(120 + (hash >> 16) % 120) };
+    const BmpColour face = { 250, 226, 200 };
+    return bmpPicture(size, size, [&](int x, int y) {
+        const int headX = x - size / 2;
+        const int headY = y - 38;
+        const int shoulderY = y - 100;
+        const bool head = headX * headX + headY * headY <= 18 * 18;
+        const bool shoulders = headX * headX + shoulderY * shoulderY <= 40 * 40;
+        return head || shoulders ? face : back;
+    });
 }
 
 void DemoState::markNotificationsRead(const std::string& userId)

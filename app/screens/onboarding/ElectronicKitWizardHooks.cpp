@@ -4,11 +4,10 @@
 #include "models/provider/SharedModels.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
-#include "utils/AppLocalization.h"
 #include "utils/Browser.h"
 #include "utils/LocalizationUtils.h"
+#include "widgets/connection/CableSearchingWidget.h"
 
-#include <QLabel>
 #include <QUrl>
 
 namespace {
@@ -30,14 +29,7 @@ ElectronicKitWizardHooks defaults()
         sender.performHandshake();
         sender.requestSensors();
     };
-    hooks.cableSearchingView = []() -> QWidget* {
-        // Stands in for the connection area's searching view until it lands.
-        auto* label = new QLabel(AppLocalization::instance().searchingTitle());
-        label->setObjectName(QStringLiteral("cableSearchingPlaceholder"));
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumHeight(80);
-        return label;
-    };
+    hooks.cableSearchingView = []() -> QWidget* { return new CableSearchingWidget(CableSearchingWidget::Form::compact); };
     hooks.sendSupportEmail = [](QWidget* context) {
         // The website's address carries the language segment for the languages it has pages in.
         AnalyticsSink::shared().logEvent(QStringLiteral("support_email_tapped"), {});

@@ -5,8 +5,7 @@
 #include <functional>
 
 // What the electronic-kit wizard reaches in other areas: the engine's device poll, the cable pages'
-// searching view and the support contact. Each hook starts with the landed piece or a labelled placeholder;
-// tests put recorders in.
+// searching view and the support contact. Each hook starts with the real piece; tests put recorders in.
 struct ElectronicKitWizardHooks
 {
     // One poll of the third cable page: the handshake with newly plugged ports, then the device list.

@@ -9,6 +9,7 @@
 #include "screens/account/LoginScreen.h"
 #include "services/analytics/OnboardingAnalytics.h"
 #include "utils/LocalizationRefresh.h"
+#include "utils/Scheduler.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/PageLife.h"
 #include "utils/navigation/PageRoute.h"
@@ -51,10 +52,9 @@ IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent)
     setObjectName("introScreen");
     OnboardingAnalytics::introScreenPresented();
 
-    auto* content = new QWidget;
+    content = new QWidget;
     content->setObjectName("introContent");
-    const int contentHeight = OnboardingLayout::bottomCardMinHeight(false, OnboardingLayout::isCompact(this));
-    content->setMinimumHeight(contentHeight);
+    rebuild();
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 32, 20, 24);
     column->setSpacing(12);
@@ -113,12 +113,24 @@ IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent)
 
     OnboardingNavigation::installFirstPageBack(this);
 
+    // Built before it is placed, the page learns its window's size class when it first shows, and once more a
+    // second later, after the window has settled.
+    Scheduler::shared().schedule(std::chrono::seconds(1), this, [this] {
+        if (PageLife::isShown(QPointer<QWidget>(this)))
+            rebuild();
+    });
     LocalizationRefresh::install(this, [this] {
+        rebuild();
         title->setText(localizations().introTitle());
         logIn->setTitle(localizations().logInButtonTitle());
         createAccount->setTitle(localizations().createAccountButtonTitle());
         continueWithout->setText(localizations().continueWithoutButton());
     });
+}
+
+void IntroScreen::rebuild()
+{
+    content->setMinimumHeight(OnboardingLayout::bottomCardMinHeight(false, OnboardingLayout::isCompact(this)));
 }
 
 void IntroScreen::resizeEvent(QResizeEvent*)

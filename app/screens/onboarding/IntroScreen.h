@@ -39,9 +39,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Reads the window's size class again (the content box is lower in a compact window).
+    void rebuild();
     QCoro::Task<> openAccountPage(QWidget* page);
     void setNestedActive(bool value);
 
+    QWidget* content;
     OnboardingSheetWidget* frame;
     QLabel* title;
     TambrixButton* logIn;

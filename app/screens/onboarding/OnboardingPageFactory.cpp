@@ -3,6 +3,7 @@
 #include "ElectronicKitCable1Screen.h"
 #include "OnboardingNavigation.h"
 #include "OnboardingPlaceholderPage.h"
+#include "utils/navigation/ConnectionScreenPresenter.h"
 
 #include <map>
 
@@ -60,6 +61,5 @@ void OnboardingPageFactory::showConnectionScreen(QWidget* pageKey, bool fromOnbo
         connectionScreens()(pageKey, fromOnboarding);
         return;
     }
-    OnboardingNavigation::open(
-        pageKey, new OnboardingPlaceholderPage(QStringLiteral("connectionScreensPlaceholder")), OnboardingNavigation::over());
+    ConnectionScreenPresenter::open(pageKey, fromOnboarding);
 }

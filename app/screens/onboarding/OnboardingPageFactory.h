@@ -20,8 +20,8 @@ public:
     static QWidget* create(Page page);
 
     // The connection screens (device list or pairing), opened over the flow by the device choice to connect
-    // more sensors: the presenter of the connection area installs itself here. Until then a placeholder page
-    // opens over the given page.
+    // more sensors, through the connection area's presenter unless a test installed a recorder here (an
+    // empty one restores the presenter).
     using ConnectionScreens = std::function<void(QWidget* pageKey, bool fromOnboarding)>;
     static void installConnectionScreens(ConnectionScreens presenter);
     static void showConnectionScreen(QWidget* pageKey, bool fromOnboarding);

@@ -1,6 +1,7 @@
 #include "FollowListScreen.h"
 
 #include "models/provider/FollowModel.h"
+#include "utils/QuietRequest.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
 #include "utils/images/AssetPath.h"
@@ -20,17 +21,6 @@
 
 namespace {
 
-QCoro::Task<> quietly(QCoro::Task<> request)
-{
-    try
-    {
-        co_await std::move(request);
-    }
-    catch (const std::exception& error)
-    {
-        qDebug() << "The search did not load:" << error.what();
-    }
-}
 
 constexpr int iconSide = 44;
 constexpr int minimumFieldWidth = 120;
@@ -142,7 +132,7 @@ void FollowListScreen::textChanged(const QString& text)
 {
     graph.setSearchQuery(text);
     QCoro::Task<> request = graph.searchProfiles();
-    quietly(std::move(request));
+    quietly(std::move(request), "The search");
     graph.notify();
 }
 

@@ -20,6 +20,8 @@
 #include "widgets/profile/ProfilePictureWidget.h"
 #include "widgets/profile/ProfileStudentCard.h"
 #include "widgets/profile/ProfileTeacherCard.h"
+#include "widgets/profile/ProfileTabImage.h"
+#include "widgets/tab_bar/TabBarWidget.h"
 #include "widgets/tab_bar/TabPageFactory.h"
 
 #include <QDebug>
@@ -150,6 +152,7 @@ ProfileScreen::ProfileScreen(UserModel& userModel, FollowModel& model, std::shar
 void ProfileScreen::install()
 {
     ProfileListScreen::install();
+    TabBarWidget::hooks().makeProfileImage = [](bool active) -> QWidget* { return new ProfileTabImage(Providers::of<UserModel>(), active); };
     TabPageFactory::set(TabBarItem::profile, [](LocalizationScope&) -> QWidget* {
         return new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>());
     });

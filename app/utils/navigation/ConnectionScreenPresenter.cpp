@@ -7,10 +7,10 @@
 #include "models/provider/SensorsTarget.h"
 #include "models/provider/SharedModels.h"
 #include "screens/connection/BluetoothConnectionScreen.h"
+#include "screens/connection/ConnectionPages.h"
 #include "screens/connection/DeviceListScreen.h"
 #include "screens/free_play/FreePlayScreen.h"
 #include "screens/onboarding/ConnectDeviceScreen.h"
-#include "screens/onboarding/OnboardingPageFactory.h"
 #include "services/TambrixInterop.h"
 #include "widgets/playalong/HighwayFrameHooks.h"
 
@@ -55,9 +55,10 @@ ConnectionScreenPresenter::ConnectionScreenPresenter(Services services) : servic
 ConnectionScreenPresenter::Resolved ConnectionScreenPresenter::resolve() const
 {
     Resolved resolved;
+    // The bridge the connected-inputs model talks to, so the pages and the discovery reach the same engine.
     resolved.sender = services.sender ? services.sender
                                       : std::function<TambrixInteropSender&()>([]() -> TambrixInteropSender& {
-                                            return TambrixInterop::instance().sender();
+                                            return ConnectionPages::engine();
                                         });
     resolved.push = services.push ? services.push : &TambrixNavigator::push;
     resolved.screen = services.screen ? services.screen : &ConnectionScreenPresenter::getScreen;
@@ -130,14 +131,16 @@ QWidget* ConnectionScreenPresenter::getScreen(QWidget*, bool noDevice)
     return new DeviceListScreen();
 }
 
+void ConnectionScreenPresenter::open(QWidget* key, bool fromOnboarding)
+{
+    detached(ConnectionScreenPresenter().showConnectionScreen(key, false, fromOnboarding));
+}
+
 void ConnectionScreenPresenter::install()
 {
     FreePlayScreen::startConnectionFlow() = [](QWidget* button, bool home) {
         detached(ConnectionScreenPresenter().startConnectionFlow(button, home));
     };
-    OnboardingPageFactory::installConnectionScreens([](QWidget* pageKey, bool fromOnboarding) {
-        detached(ConnectionScreenPresenter().showConnectionScreen(pageKey, false, fromOnboarding));
-    });
     HighwayFrameHooks::shared().showConnectionScreen = [](QWidget* context) -> QCoro::Task<> {
         ConnectionScreenPresenter presenter;
         QPointer<QWidget> key(context);

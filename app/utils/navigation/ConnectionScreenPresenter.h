@@ -49,7 +49,10 @@ public:
     // context's navigator.
     static QWidget* getScreen(QWidget* context, bool noDevice);
 
-    // Puts the presenter behind the connection button, the onboarding and the run's disconnection dialog.
+    // Opens a connection page without a portrait lock and without waiting for it (the onboarding's road).
+    static void open(QWidget* key, bool fromOnboarding);
+
+    // Puts the presenter behind the connection button and the run's disconnection dialog.
     static void install();
 
 private:

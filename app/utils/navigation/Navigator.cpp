@@ -281,8 +281,13 @@ void Navigator::mousePressEvent(QMouseEvent* event)
 
 void Navigator::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Back || (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier))
-        && requestBack())
+    // Escape is the keyboard's back request too, once the focused widget and the route have left it; a dialog
+    // whose barrier does not dismiss it stays on Escape as it does on a click beside it.
+    const Route* top = current();
+    const bool fixedDialog = top != nullptr && !top->opaque() && !top->barrierDismissible();
+    const bool back = event->key() == Qt::Key_Back || (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier)
+        || (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !fixedDialog);
+    if (back && requestBack())
         event->accept();
     else
         event->ignore();

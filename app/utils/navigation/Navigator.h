@@ -40,7 +40,7 @@ public:
     // Closes every page above the first one, without asking them.
     void popToFirst();
     bool canPop() const { return routes.size() > 1; }
-    // The desktop's back request (the mouse's back button, Alt+Left): the current page's back-request
+    // The desktop's back request (the mouse's back button, Alt+Left, Escape): the current page's back-request
     // handler runs when it has one, else the route closes. False when nothing took it.
     bool requestBack();
     // Whether a route of the stack (not one on its way out) shows this widget or holds it.

@@ -5,29 +5,13 @@
 
 #include "models/provider/ActivityModel.h"
 #include "widgets/TambrixRefreshIndicator.h"
+#include "utils/QuietRequest.h"
 
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
-
-namespace {
-
-// Changes of period and date are not waited for; a failed request leaves the list empty, silently.
-QCoro::Task<> quietly(QCoro::Task<> request)
-{
-    try
-    {
-        co_await std::move(request);
-    }
-    catch (const std::exception& error)
-    {
-        qDebug() << "Activity statistics not loaded:" << error.what();
-    }
-}
-
-} // namespace
 
 ActivityWidget::ActivityWidget(ActivityModel& activity, CourseModel* courses, QWidget* parent) : QWidget(parent), model(activity)
 {
@@ -45,7 +29,7 @@ ActivityWidget::ActivityWidget(ActivityModel& activity, CourseModel* courses, QW
             if (!guarded)
                 co_return;
             QCoro::Task<> request = guarded->refreshData();
-            co_await quietly(std::move(request));
+            co_await quietly(std::move(request), "Activity statistics");
         },
         Qt::Vertical, false, this);
     column->addWidget(refresher, 1);
@@ -77,11 +61,11 @@ ActivityHeaderWidget::Inputs ActivityWidget::headerInputs()
     QPointer<ActivityModel> guarded(&model);
     inputs.onPeriod = [guarded](ActivityType period) {
         if (guarded)
-            quietly(guarded->typeChanged(period));
+            quietly(guarded->typeChanged(period), "Activity statistics");
     };
     inputs.onDate = [guarded](QDateTime date) {
         if (guarded)
-            quietly(guarded->dateChanged(std::move(date)));
+            quietly(guarded->dateChanged(std::move(date)), "Activity statistics");
     };
     return inputs;
 }

@@ -6,15 +6,21 @@ class QLabel;
 class QPushButton;
 
 // The searching area of the cable page: an activity indicator and "Searching..."; after 10 s a link to the
-// connection help near its bottom.
+// connection help near its bottom. The full form fills the cable page's area below the texts; the compact form
+// takes only its content's height, for a card that already holds texts above it.
 class CableSearchingWidget : public QWidget
 {
     Q_OBJECT
 public:
+    enum class Form { full, compact };
+
     static constexpr int helpDelayMs = 10000;
     static constexpr int helpBottomGap = 84;
 
-    explicit CableSearchingWidget(QWidget* parent = nullptr);
+    explicit CableSearchingWidget(QWidget* parent = nullptr) : CableSearchingWidget(Form::full, parent) {}
+    explicit CableSearchingWidget(Form form, QWidget* parent = nullptr);
+
+    Form form() const { return shape; }
 
     bool showsHelp() const { return showHelp; }
     QPushButton* helpButton() const { return help; }
@@ -28,6 +34,7 @@ protected:
 private:
     void placeHelp();
 
+    Form shape;
     QLabel* searching;
     QPushButton* help;
     bool showHelp = false;

@@ -7,6 +7,7 @@
 #include "models/provider/SharedModels.h"
 #include "screens/connection/ConnectionPageFactory.h"
 #include "screens/connection/ConnectionPages.h"
+#include "services/analytics/FreePlayAnalytics.h"
 #include "utils/LocalizationHelperStateless.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
@@ -157,7 +158,7 @@ void DeviceConnectedItem::placementChanged(SensorPlacement placement)
         return;
     placementAllowed = false;
     const DeviceServices& services = sensors->services();
-    services.log(QStringLiteral("sensor_placement_changed"), {});
+    FreePlayAnalytics::sensorPlacementChanged();
     // The listed sensor keeps the placement; the engine hears of it and gets the kit 500 ms later.
     if (Sensor* listed = sensors->getSensor(current.id))
         listed->updateSensorPlacement(placement, services);

@@ -16,6 +16,7 @@ class QTextLayout;
 class StyledText : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text)
 public:
     StyledText(const QString& text, const TextStyle& style, QWidget* parent = nullptr);
 

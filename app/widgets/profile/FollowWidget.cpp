@@ -4,6 +4,7 @@
 #include "FollowRequestsListWidget.h"
 #include "ProfileScrollList.h"
 #include "models/provider/FollowModel.h"
+#include "utils/QuietRequest.h"
 #include "utils/LocalizationRefresh.h"
 #include "widgets/elements/TambrixProgressIndicator.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
@@ -11,23 +12,6 @@
 #include <QDebug>
 #include <QPointer>
 #include <QVBoxLayout>
-
-namespace {
-
-// Failed pages show nothing: the list stays marked as loading, with its spinner, until a pull.
-QCoro::Task<> quietly(QCoro::Task<> request)
-{
-    try
-    {
-        co_await std::move(request);
-    }
-    catch (const std::exception& error)
-    {
-        qDebug() << "A follow list did not load:" << error.what();
-    }
-}
-
-} // namespace
 
 FollowWidget::FollowWidget(FollowModel& model, std::optional<QString> user, bool isFollowing, bool ownLists, QWidget* parent)
     : QWidget(parent), graph(model), userId(std::move(user)), isMe(ownLists), selected(isFollowing ? 0 : 1)
@@ -57,12 +41,12 @@ FollowWidget::FollowWidget(FollowModel& model, std::optional<QString> user, bool
             if (!self->isFollowingSegment())
             {
                 QCoro::Task<> refreshRequests = ProfileList::refreshProfiles(graph.requests(), notify);
-                requestsRefresh.emplace(quietly(std::move(refreshRequests)));
+                requestsRefresh.emplace(quietly(std::move(refreshRequests), "A follow list"));
             }
             if (std::shared_ptr<ProfileList> list = graph.getList(self->isFollowingSegment(), self->userId))
             {
                 QCoro::Task<> refreshList = ProfileList::refreshProfiles(std::move(list), notify);
-                co_await quietly(std::move(refreshList));
+                co_await quietly(std::move(refreshList), "A follow list");
             }
             if (requestsRefresh)
                 co_await std::move(*requestsRefresh);
@@ -102,7 +86,7 @@ void FollowWidget::select(int segment)
 void FollowWidget::startList()
 {
     QCoro::Task<> start = graph.startRequest(isFollowingSegment(), userId);
-    quietly(std::move(start));
+    quietly(std::move(start), "A follow list");
     refresh();
 }
 
@@ -114,7 +98,7 @@ void FollowWidget::loadMore()
     FollowModel& model = graph;
     std::function<void()> notify = [&model] { model.notify(); };
     QCoro::Task<> page = ProfileList::fetchData(std::move(list), std::move(notify));
-    quietly(std::move(page));
+    quietly(std::move(page), "A follow list");
     refresh();
 }
 

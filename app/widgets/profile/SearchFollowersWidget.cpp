@@ -4,6 +4,7 @@
 #include "SearchListWidget.h"
 #include "models/provider/FollowModel.h"
 #include "screens/profile/ProfileScreenHooks.h"
+#include "utils/QuietRequest.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/styles/Theme.h"
 #include "widgets/elements/TambrixButton.h"
@@ -15,22 +16,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-QCoro::Task<> quietly(QCoro::Task<> request)
-{
-    try
-    {
-        co_await std::move(request);
-    }
-    catch (const std::exception& error)
-    {
-        qDebug() << "The search did not load:" << error.what();
-    }
-}
-
-} // namespace
 
 SearchFollowersWidget::SearchFollowersWidget(FollowModel& model, QWidget* parent) : QWidget(parent), graph(model)
 {
@@ -52,7 +37,7 @@ SearchFollowersWidget::SearchFollowersWidget(FollowModel& model, QWidget* parent
             FollowModel& graph = self->graph;
             std::function<void()> notify = [&graph] { graph.notify(); };
             QCoro::Task<> refresh = ProfileList::refreshProfiles(graph.searchList(), std::move(notify));
-            co_await quietly(std::move(refresh));
+            co_await quietly(std::move(refresh), "The search");
         },
         [this] { loadMore(); }, this);
     text = new QLabel;
@@ -72,7 +57,7 @@ SearchFollowersWidget::SearchFollowersWidget(FollowModel& model, QWidget* parent
 
     LocalizationRefresh::install(this, [this] { refresh(); });
     QCoro::Task<> first = graph.searchProfiles();
-    quietly(std::move(first));
+    quietly(std::move(first), "The search");
 }
 
 void SearchFollowersWidget::refresh()
@@ -92,7 +77,7 @@ void SearchFollowersWidget::loadMore()
     FollowModel& model = graph;
     std::function<void()> notify = [&model] { model.notify(); };
     QCoro::Task<> page = ProfileList::fetchData(search, std::move(notify));
-    quietly(std::move(page));
+    quietly(std::move(page), "The search");
 }
 
 bool SearchFollowersWidget::eventFilter(QObject* watched, QEvent* event)

@@ -19,7 +19,57 @@ void TabBarBottomBar::setSelected(int index)
     if (index == selectedIndex)
         return;
     selectedIndex = index;
+    placeProfileImages();
     update();
+}
+
+void TabBarBottomBar::setProfileImages(QWidget* active, QWidget* inactive)
+{
+    activeProfileImage = active;
+    inactiveProfileImage = inactive;
+    for (QWidget* image : { active, inactive })
+    {
+        image->setParent(this);
+        // Taps go to the bar, which selects the tab.
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    placeProfileImages();
+    update();
+}
+
+QWidget* TabBarBottomBar::shownProfileImage() const
+{
+    if (activeProfileImage == nullptr)
+        return nullptr;
+    return activeProfileImage->isVisibleTo(this) ? activeProfileImage : inactiveProfileImage;
+}
+
+void TabBarBottomBar::resizeEvent(QResizeEvent*)
+{
+    placeProfileImages();
+}
+
+void TabBarBottomBar::placeProfileImages()
+{
+    if (activeProfileImage == nullptr)
+        return;
+    const int index = TabBarItemContent::index(TabBarItem::profile);
+    const QPointF centre = iconBox(index).center();
+    for (QWidget* image : { activeProfileImage, inactiveProfileImage })
+    {
+        const QSize side = image->size();
+        image->move(qRound(centre.x() - side.width() / 2.0), qRound(centre.y() - side.height() / 2.0));
+        image->setVisible((image == activeProfileImage) == (selectedIndex == index));
+    }
+}
+
+QRectF TabBarBottomBar::iconBox(int index) const
+{
+    const QFontMetricsF metrics(Theme::text(Theme::TextRole::bodySmall).withSize(9).font());
+    const qreal contentHeight = iconSize + iconGap + metrics.height();
+    const QRect entry = entryRect(index);
+    const qreal top = entry.top() + (entry.height() - contentHeight) / 2;
+    return QRectF(entry.center().x() - iconSize / 2.0 + 0.5, top, iconSize, iconSize);
 }
 
 QRect TabBarBottomBar::entryRect(int index) const
@@ -48,18 +98,18 @@ void TabBarBottomBar::paintEvent(QPaintEvent*)
         const bool isSelected = index == selectedIndex;
         const QRect entry = entryRect(index);
         const qreal top = entry.top() + (entry.height() - contentHeight) / 2;
-        const QRectF iconBox(entry.center().x() - iconSize / 2.0 + 0.5, top, iconSize, iconSize);
+        const QRectF box = iconBox(index);
         if (const auto path = isSelected ? TabBarItemContent::activeImage(item) : TabBarItemContent::image(item))
-            painter.drawPixmap(iconBox, AssetPath::pixmap(*path, devicePixelRatioF()), QRectF());
-        else
-            paintProfileImage(painter, iconBox, isSelected);
+            painter.drawPixmap(box, AssetPath::pixmap(*path, devicePixelRatioF()), QRectF());
+        else if (activeProfileImage == nullptr)
+            paintProfileImage(painter, box, isSelected);
         painter.setPen(isSelected ? selectedColour : unselectedColour);
         const QRectF labelBox(entry.left(), top + iconSize + iconGap, entry.width(), metrics.height());
         painter.drawText(labelBox, Qt::AlignHCenter | Qt::AlignTop, TabBarItemContent::label(item, localizations()));
     }
 }
 
-// Until the profile pages bring the user's own picture, the profile entry shows a drawn head and shoulders.
+// Without the profile pages' picture widgets, the profile entry shows a drawn head and shoulders.
 void TabBarBottomBar::paintProfileImage(QPainter& painter, const QRectF& box, bool isSelected) const
 {
     const QColor colour = isSelected ? selectedColour : unselectedColour;

@@ -27,16 +27,25 @@ public:
     void setSelected(int index);
     int selected() const { return selectedIndex; }
     QRect entryRect(int index) const;
+    // The profile entry's icon as widgets of their own, one for the selected look and one for the normal
+    // look (the bar takes them); without them the entry shows a drawn head and shoulders.
+    void setProfileImages(QWidget* active, QWidget* inactive);
+    QWidget* shownProfileImage() const;
 
     // Called with the index of the entry pressed.
     std::function<void(int)> onTap;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void paintProfileImage(QPainter& painter, const QRectF& box, bool selected) const;
+    QRectF iconBox(int index) const;
+    void placeProfileImages();
 
     int selectedIndex = 0;
+    QWidget* activeProfileImage = nullptr;
+    QWidget* inactiveProfileImage = nullptr;
 };

@@ -131,6 +131,8 @@ TabBarWidget::TabBarWidget(LocalizationScope& localizationScope, Options seams, 
     if (options.analytics == nullptr)
         options.analytics = &AnalyticsSink::shared();
     tour = std::make_unique<TabBarTutorial>(*this, *options.clock, *options.scheduler, *options.analytics);
+    if (const auto& makeProfileImage = hooks().makeProfileImage)
+        bar->setProfileImages(makeProfileImage(true), makeProfileImage(false));
 
     setAutoFillBackground(true);
     QPalette colours = palette();

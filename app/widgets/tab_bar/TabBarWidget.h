@@ -52,6 +52,8 @@ public:
         std::function<void()> getElectronicDrumKits;
         // Opens the metal course's page once the courses tab is selected.
         std::function<QCoro::Task<>(QWidget* tabBar)> openMetalCourse;
+        // The profile entry's icon in its selected (true) or normal look; empty: a drawn head and shoulders.
+        std::function<QWidget*(bool active)> makeProfileImage;
     };
     static Hooks& hooks();
 

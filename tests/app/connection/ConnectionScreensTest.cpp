@@ -1,6 +1,7 @@
 #include "DeviceTestBed.h"
 #include "FakeEngine.h"
 #include "LocalizationScope.h"
+#include "RecordingAnalytics.h"
 #include "models/provider/ElectronicDrumKitModel.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/Providers.h"
@@ -325,7 +326,7 @@ TEST_F(ConnectionScreensTest, PlacementTapsWithinTwoSecondsAreIgnored)
     ASSERT_NE(sensorCard->placementButton(SensorPlacement::foot), nullptr);
     EXPECT_FALSE(sensorCard->placementButton(SensorPlacement::foot)->isOn());
     bed.clearEngineCalls();
-    bed.analytics.clear();
+    RecordingAnalytics analytics;
 
     QTest::mouseClick(sensorCard->placementButton(SensorPlacement::foot), Qt::LeftButton);
     EXPECT_EQ(engineCalls("setSensorPlacement"), QStringList { "setSensorPlacement 1 CC:DD" });
@@ -337,7 +338,8 @@ TEST_F(ConnectionScreensTest, PlacementTapsWithinTwoSecondsAreIgnored)
     EXPECT_EQ(engineCalls("setupDrumKitWithDevice"), QStringList { "setupDrumKitWithDevice " + bed.selectedKit + " CC:DD" });
     QTest::mouseClick(page->items()[0]->placementButton(SensorPlacement::stick), Qt::LeftButton);
     EXPECT_EQ(engineCalls("setSensorPlacement"), QStringList({ "setSensorPlacement 1 CC:DD", "setSensorPlacement 0 CC:DD" }));
-    EXPECT_EQ(bed.analytics, QStringList({ "sensor_placement_changed ", "sensor_placement_changed " }));
+    // One event per accepted change, the ignored tap within 2 s sends none.
+    EXPECT_EQ(analytics.names(), QStringList({ "sensor_placement_changed", "sensor_placement_changed" }));
     screenshot("device-list-placement");
 }
 

@@ -3,6 +3,7 @@
 #include "screens/onboarding/ElectronicKitCable1Screen.h"
 #include "screens/onboarding/ElectronicKitCable3Screen.h"
 #include "screens/onboarding/ElectronicKitPairingScreen.h"
+#include "widgets/connection/CableSearchingWidget.h"
 #include "widgets/dialogs/OnboardingHelpButton.h"
 #include "widgets/onboarding/OnboardingBackButton.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
@@ -74,9 +75,27 @@ TEST_F(CableRoadTest, TheCablePagesLeadToThePollingPageWhoseContinueShowsTheSear
     EXPECT_TRUE(page->isSearching());
     step(10);
     EXPECT_FALSE(bar()->isVisible());
-    ASSERT_NE(page->searchingView(), nullptr);
-    EXPECT_TRUE(page->searchingView()->isVisible());
+    auto* searching = qobject_cast<CableSearchingWidget*>(page->searchingView());
+    ASSERT_NE(searching, nullptr) << "the connection pages' searching view";
+    EXPECT_TRUE(searching->isVisible());
+    // The card holds the texts above it, so the view takes its content's height and all of it stays on screen.
+    EXPECT_EQ(searching->form(), CableSearchingWidget::Form::compact);
+    EXPECT_LT(searching->height(), CableSearchingWidget::heightFor(window.width()));
+    const QRect inWindow(searching->mapTo(&window, QPoint(0, 0)), searching->size());
+    EXPECT_LE(inWindow.bottom(), window.height()) << "the view runs past the card's bottom";
+    const QRect title(searching->findChild<QLabel*>("cableSearchingTitle")->mapTo(&window, QPoint(0, 0)),
+        searching->findChild<QLabel*>("cableSearchingTitle")->size());
+    EXPECT_GT(title.top(), find<QLabel>("onboardingTitle")->mapTo(&window, QPoint(0, 0)).y());
     screenshot("ekit-cable-3-searching");
+    // The help link appears after 10 s in room kept for it: the card does not jump.
+    const int heightBefore = searching->height();
+    step(CableSearchingWidget::helpDelayMs);
+    ASSERT_TRUE(searching->helpButton()->isVisible());
+    EXPECT_EQ(searching->height(), heightBefore);
+    const QRect help(searching->helpButton()->mapTo(&window, QPoint(0, 0)), searching->helpButton()->size());
+    EXPECT_GT(help.top(), title.bottom());
+    EXPECT_LE(help.bottom(), window.height());
+    screenshot("ekit-cable-3-searching-help");
 
     // The back arrow closes the page and its poll ends, searching or not.
     click(page->findChild<OnboardingBackButton*>());
@@ -128,13 +147,13 @@ TEST_F(CableRoadTest, ThePairingAreaTakesInputOnlyWhileItsConnectionPageIsOpen)
     EXPECT_TRUE(area->testAttribute(Qt::WA_TransparentForMouseEvents));
     screenshot("ekit-bluetooth-2");
 
-    // Continue opens the connection screens inside the area (the placeholder stands in for them).
+    // Continue opens the connection screens inside the area: the pairing page while nothing is listed.
     click(bar()->mainButton());
     step(400);
     EXPECT_TRUE(page->isAreaActive());
     EXPECT_FALSE(area->testAttribute(Qt::WA_TransparentForMouseEvents));
     ASSERT_EQ(area->depth(), 2);
-    EXPECT_EQ(area->current()->page()->objectName(), "connectionScreensPlaceholder");
+    EXPECT_EQ(area->current()->page()->objectName(), "bluetoothConnectionScreen");
     EXPECT_EQ(stack().last(), "electronicKitPairingScreen");
 
     // Closing it brings the empty page back on top: the page's own controls take the clicks again.

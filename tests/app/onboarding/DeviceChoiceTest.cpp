@@ -214,7 +214,7 @@ TEST_F(DeviceChoicePagesTest, SecondaryButtonOpensTheConnectionScreensAndCountsA
         analytics.clear();
         choice->summarySecondaryPressed();
         step(400);
-        EXPECT_EQ(top()->objectName(), "connectionScreensPlaceholder") << count;
+        EXPECT_EQ(top()->objectName(), "deviceListScreen") << count;
         EXPECT_EQ(analytics.names().contains("ob_connected_add_more_tapped"), count < 4) << count;
         root->popToFirst();
         step(400);

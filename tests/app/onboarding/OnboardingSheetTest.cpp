@@ -5,6 +5,7 @@
 #include "screens/onboarding/FingerDrummingScreen.h"
 #include "screens/onboarding/HeadphonesScreen.h"
 #include "screens/onboarding/HowToFingerDrumScreen.h"
+#include "screens/onboarding/IntroScreen.h"
 #include "widgets/onboarding/OnboardingImage.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
 #include "widgets/onboarding/OnboardingSheetWidget.h"
@@ -71,6 +72,20 @@ TEST_F(OnboardingSheetTest, CardAndBottomBarSizesFollowTheWindow)
         root->popToFirst();
         step(400);
     }
+}
+
+// Built before it is placed, the intro learns the window's size class when it shows and once more a second
+// after it was created.
+TEST_F(OnboardingSheetTest, TheIntroReadsTheWindowsSizeClassWhenShownAndASecondLater)
+{
+    resizeWindow({ 375, 700 });
+    auto* intro = open(new IntroScreen);
+    auto* content = intro->findChild<QWidget*>("introContent");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->minimumHeight(), 320) << "compact when it shows";
+    resizeWindow({ 1200, 800 });
+    step(600);
+    EXPECT_EQ(content->minimumHeight(), 376) << "read again a second later";
 }
 
 TEST_F(OnboardingSheetTest, PagesShowTheirPicturesInScreenshots)

@@ -1,4 +1,5 @@
 #include "E2eSession.h"
+#include "RecordedSound.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -322,6 +323,14 @@ bool E2eSession::waitForMoreRecordedSound(double seconds)
         if (from < 0)
             from = size;
         return double(size - from) >= seconds * bytesPerSecond;
+    });
+}
+
+bool E2eSession::waitForRecordedHits(std::size_t count)
+{
+    return waitUntil([&] {
+        const QString path = newestRecording();
+        return !path.isEmpty() && RecordedSound::read(path, RecordedSound::Growing).onsets().size() >= count;
     });
 }
 

@@ -62,6 +62,10 @@ public:
     // Waits until the recording in progress holds this much more sound than now (the file grows as the
     // engine plays, in real time): what was played before the call is then in the file.
     bool waitForMoreRecordedSound(double seconds);
+    // Waits until the recording in progress holds this many hits. A hit's sound is written by the audio
+    // thread only once the main thread has handled its input, so under load the next input must wait for it:
+    // two hits handled in one burst would sound as one.
+    bool waitForRecordedHits(std::size_t count);
     // Stops the recorder and waits until its WAV file is complete; the file's path, empty at the time-out.
     QString stopRecording();
 

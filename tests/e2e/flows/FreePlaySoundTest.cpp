@@ -31,7 +31,12 @@ void expectKickThenSnare(const QString& path, const QString& keepAs)
     const RecordedSound sound = RecordedSound::read(path);
     ASSERT_EQ(sound.sampleRate, 44100.0);
     const std::vector<std::size_t> onsets = sound.onsets();
-    ASSERT_EQ(onsets.size(), 2u) << "hits heard: " << onsets.size() << " in " << sound.seconds(sound.samples.size()) << " s";
+    std::string heardAt;
+    for (std::size_t onset : onsets)
+        heardAt += " " + std::to_string(sound.seconds(onset)) + " s (kick " + std::to_string(similarityTo(sound, onset, kick))
+            + ", snare " + std::to_string(similarityTo(sound, onset, snare)) + ")";
+    ASSERT_EQ(onsets.size(), 2u) << "hits heard: " << onsets.size() << " in " << sound.seconds(sound.samples.size()) << " s:"
+                                 << heardAt;
     EXPECT_GT(sound.seconds(onsets[0]), 0.05) << "the recording starts before the first hit";
     EXPECT_LT(sound.peak(0, onsets[0] > 512 ? onsets[0] - 512 : 0), 0.001f) << "silence before the first hit";
     const double kickAsKick = similarityTo(sound, onsets[0], kick);
@@ -69,7 +74,8 @@ TEST(FreePlaySound, AClickOnTheKitsKickThenTheDrumPadsAndTheGKeyAreRecordedAsKic
     session.startRecording();
     ASSERT_TRUE(session.waitForMoreRecordedSound(0.3));
     ASSERT_TRUE(session.clickAt(kit.topLeft() + kickInKit));
-    ASSERT_TRUE(session.waitForMoreRecordedSound(1.5));
+    ASSERT_TRUE(session.waitForRecordedHits(1)) << "the click was not heard";
+    ASSERT_TRUE(session.waitForMoreRecordedSound(1.0));
     showDrumPads(session);
     session.screenshot("free-play-pads");
     ASSERT_TRUE(session.pressKey("g"));
@@ -89,7 +95,8 @@ TEST(FreePlaySound, AClickOnAPadAndAFingerDrummingKeyEachSoundTheirSample)
     session.startRecording();
     ASSERT_TRUE(session.waitForMoreRecordedSound(0.3));
     ASSERT_TRUE(session.clickAt(kickPad.center()));
-    ASSERT_TRUE(session.waitForMoreRecordedSound(1.5));
+    ASSERT_TRUE(session.waitForRecordedHits(1)) << "the click was not heard";
+    ASSERT_TRUE(session.waitForMoreRecordedSound(1.0));
     ASSERT_TRUE(session.pressKey("g"));
     ASSERT_TRUE(session.waitForMoreRecordedSound(3.0));
     expectKickThenSnare(session.stopRecording(), "free-play-pad-then-key");

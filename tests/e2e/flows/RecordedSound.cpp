@@ -32,7 +32,7 @@ double energy(const std::vector<float>& samples, std::size_t from)
 
 } // namespace
 
-RecordedSound RecordedSound::read(const QString& path)
+RecordedSound RecordedSound::read(const QString& path, FileState state)
 {
     RecordedSound sound;
     QFile file(path);
@@ -59,7 +59,7 @@ RecordedSound RecordedSound::read(const QString& path)
         }
         else if (id == "data" && channels > 0 && bits == 16)
         {
-            const qsizetype end = std::min(bytes.size(), body + size);
+            const qsizetype end = state == Growing ? bytes.size() : std::min(bytes.size(), body + size);
             for (qsizetype frame = body; frame + 2 * channels <= end; frame += 2 * channels)
                 sound.samples.push_back(float(qint16(little16(bytes.constData() + frame))) / 32768.0f);
             return sound;

@@ -10,8 +10,10 @@ struct RecordedSound
     std::vector<float> samples;
     double sampleRate = 0;
 
+    // A file still being written states no data size yet: its data runs to the end of the file.
+    enum FileState { Finished, Growing };
     // Empty samples when the file is missing or not 16-bit PCM.
-    static RecordedSound read(const QString& path);
+    static RecordedSound read(const QString& path, FileState state = Finished);
 
     // Where hits start: a 5.8 ms window whose energy jumps at least tenfold over the window before and stands
     // above the floor. Later onsets closer than the gap to the previous one belong to the same hit.
