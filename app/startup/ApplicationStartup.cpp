@@ -17,6 +17,7 @@
 #include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
 #include "screens/classroom/ClassroomPages.h"
+#include "screens/connection/SensorPagesHooks.h"
 #include "screens/profile/ProfileScreen.h"
 #include "screens/settings/SettingsPages.h"
 #include "services/TambrixInterop.h"
@@ -120,6 +121,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
     DialogHooks::install();
     ConnectionScreenPresenter::install();
+    SensorPagesHooks::install();
     ProfileScreen::install();
     ClassroomPages::install();
     SettingsPages::install();

@@ -3,13 +3,21 @@
 #include "models/enums/PedalHeelPosition.h"
 #include "models/enums/PedalPlayingStyle.h"
 
+#include <QString>
+
 #include <array>
 
-// The foot sensors' detection preset for each playing style and heel position: three numbers the engine
+class AppLocalizations;
+
+// The names and tile pictures of the playing styles, and the foot sensors' detection preset for each playing style and heel position: three numbers the engine
 // hands to the sensors unchanged.
 class PedalPlayingStyleContent
 {
 public:
+    static QString title(PedalPlayingStyle style, const AppLocalizations& texts);
+    // The tile picture of a style ("assets/images/hardware/pedal-soft-selected.png" …).
+    static QString tileImage(PedalPlayingStyle style, bool selected);
+
     static std::array<int, 3> getPreset(PedalPlayingStyle style, PedalHeelPosition heel)
     {
         if (heel == PedalHeelPosition::up)

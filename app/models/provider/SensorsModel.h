@@ -53,6 +53,8 @@ public:
     QString getConnectedString(const AppLocalizations& texts) const;
     QString getConnectedString() const;
     const DeviceServices& services() const { return deviceServices; }
+    // Tells the listeners about a change made in place (a rename on the sensor page).
+    void notifyListeners() { emit changed(); }
 
     // The engine's device list. Completes normally also when the list is malformed or the database fails:
     // the update then ends before the list is replaced and the error is logged.
