@@ -92,8 +92,9 @@ Korvanta2ConfigScreen::Korvanta2ConfigScreen(QWidget* parentContext, QWidget* pa
     });
     gesturePill->setObjectName(QStringLiteral("gestureControlsButton"));
     connect(gesturePill, &QAbstractButton::clicked, this, &Korvanta2ConfigScreen::openGestureControls);
-    row->addWidget(batteryPill, 1);
-    row->addWidget(gesturePill, 1);
+    // No stretch factors: each pill starts from its own content width and the two share what is left.
+    row->addWidget(batteryPill);
+    row->addWidget(gesturePill);
     row->addWidget(new OnboardingHelpButton(ElectronicKitHelpSource::bluetooth1), 0, Qt::AlignVCenter);
     barOpacity = new QGraphicsOpacityEffect(bar);
     barOpacity->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int shadowRoom = 4;
@@ -28,7 +29,15 @@ HubPillButton::HubPillButton(QSizeF iconSize, PaintIcon icon, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize HubPillButton::sizeHint() const { return QSize(120, pillHeight + 2 * shadowRoom); }
+// As wide as the icon and the label at their full size, so the bar gives a longer label the wider pill.
+QSize HubPillButton::sizeHint() const
+{
+    const double label = QFontMetricsF(labelStyle().font()).horizontalAdvance(text());
+    const double width = 2 * shadowRoom + 2 * sidePadding + iconSize.width() + iconGap + label;
+    return QSize(int(std::ceil(width)), pillHeight + 2 * shadowRoom);
+}
+
+QSize HubPillButton::minimumSizeHint() const { return QSize(2 * shadowRoom + pillHeight, pillHeight + 2 * shadowRoom); }
 
 void HubPillButton::paintEvent(QPaintEvent*)
 {

@@ -16,6 +16,7 @@ public:
     HubPillButton(QSizeF iconSize, PaintIcon icon, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
