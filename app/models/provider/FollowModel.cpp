@@ -1,6 +1,7 @@
 #include "FollowModel.h"
 
 #include "services/api/services/ProfileApiService.h"
+#include "utils/QuietRequest.h"
 #include "utils/SettingsStore.h"
 
 #include <QDebug>
@@ -138,16 +139,8 @@ QCoro::Task<> FollowModel::startRequest(bool isFollowing, std::optional<QString>
     if (!isFollowing)
     {
         incoming->fetch = api.getFollowRequests;
-        [](std::shared_ptr<ProfileList> requests, std::function<void()> notify) -> QCoro::Task<> {
-            try
-            {
-                co_await ProfileList::fetchData(requests, notify);
-            }
-            catch (const std::exception& error)
-            {
-                qDebug() << "Follow requests did not load:" << error.what();
-            }
-        }(incoming, notifier());
+        QCoro::Task<> requests = ProfileList::fetchData(incoming, notifier());
+        quietly(std::move(requests), "Follow requests");
     }
     std::function<void()> notify = notifier();
     co_await ProfileList::fetchData(list, std::move(notify));
@@ -175,16 +168,8 @@ void FollowModel::loadProfiles(ProfileListType type)
         target->fetch = api.getBlockedUsers;
         break;
     }
-    [](std::shared_ptr<ProfileList> list, std::function<void()> notify) -> QCoro::Task<> {
-        try
-        {
-            co_await ProfileList::fetchData(list, notify);
-        }
-        catch (const std::exception& error)
-        {
-            qDebug() << "A settings list did not load:" << error.what();
-        }
-    }(target, notifier());
+    QCoro::Task<> load = ProfileList::fetchData(target, notifier());
+    quietly(std::move(load), "A settings list");
 }
 
 void FollowModel::setSearchQuery(const std::optional<QString>& query)
