@@ -45,9 +45,10 @@ std::vector<Midi> songNotes()
     return notes;
 }
 
-// The beats the script leaves alone: the first two (so the song's first second holds only the song), and two
-// inside the bars. Every other note is hit with its finger-drumming key.
-bool leftAlone(int beat) { return beat == 0 || beat == 1 || beat == 6 || beat == 11; }
+// The beats the script leaves alone: the first three (so the song's first second holds only the song, and
+// the song clock has settled after the count-in before the first hit is timed), and one in the last bars.
+// Every other note is hit with its finger-drumming key.
+bool leftAlone(int beat) { return beat <= 2 || beat == 9; }
 
 // The bottom row's "v" is a kick, "g" above it the snare.
 QString keyFor(int note) { return note == kick ? "v" : "g"; }
@@ -105,14 +106,15 @@ std::vector<NoteHit> asNoteHits(const std::vector<Judgement>& entries, const std
     return hits;
 }
 
-// When the run page's judging time was 0, on the steady clock. The probe answers as soon as the program's
-// event loop takes the request, so the reading is close to the answer's arrival; the song clock moves with
-// the frames, so it lags by up to a frame, and so does the clock a key press is judged by. A single reading
-// can be off by a stalled frame or a position report that set the clock again: the median is kept.
-std::optional<Steady::time_point> songStartOnSteadyClock(E2eSession& session, int readings)
+// When the run page's judging time was 0, on the steady clock, from readings taken until the deadline. The
+// probe answers as soon as the program's event loop takes the request, so a reading is close to its answer's
+// arrival; the song clock moves with the frames and shows the song at or before that moment. Each reading
+// therefore bounds the start from above, and the lowest bound is the closest, but a reading can also be
+// ahead (a position report sets the clock again): bounds far from the median are left out first.
+std::optional<Steady::time_point> songStartOnSteadyClock(E2eSession& session, Steady::time_point deadline, int readings = 5)
 {
     std::vector<Steady::time_point> starts;
-    for (int i = 0; i < readings; ++i)
+    while (int(starts.size()) < readings && Steady::now() < deadline)
     {
         bool ok = false;
         const double judging = session.property("judgingTime", "name=playAlongWidget").toDouble(&ok);
@@ -122,8 +124,11 @@ std::optional<Steady::time_point> songStartOnSteadyClock(E2eSession& session, in
     }
     if (starts.empty())
         return std::nullopt;
-    std::nth_element(starts.begin(), starts.begin() + std::ptrdiff_t(starts.size() / 2), starts.end());
-    return starts[starts.size() / 2];
+    std::sort(starts.begin(), starts.end());
+    const Steady::time_point median = starts[starts.size() / 2];
+    const auto closest = std::find_if(starts.begin(), starts.end(),
+        [&](Steady::time_point start) { return median - start < std::chrono::milliseconds(30); });
+    return *closest;
 }
 
 double judgingTimeNow(E2eSession& session)
@@ -224,21 +229,21 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     ASSERT_TRUE(session.click("name=ChapterPopoverWidget > name=performButton")) << describeWindow(session);
     ASSERT_TRUE(session.waitFor("name=playAlongScreen > name=playAlongWidget").isValid()) << describeWindow(session);
     // The count-in, then the song: its clock runs from 0 at the first note.
-    ASSERT_TRUE(E2eSession::waitUntil([&] { return judgingTimeNow(session) >= 0.02; }))
+    ASSERT_TRUE(E2eSession::waitUntil([&] { return judgingTimeNow(session) >= 0.3; }))
         << "the song never started: " << session.property("judgingTime", "name=playAlongWidget").toStdString();
 
     // Each hit is timed from the song clock read again in the gap before it (while there is time), so a
     // clock that drifts or falls behind after a stall moves the script with it.
     const std::vector<Midi> notes = songNotes();
-    std::optional<Steady::time_point> songStart = songStartOnSteadyClock(session, 5);
+    std::optional<Steady::time_point> songStart = songStartOnSteadyClock(session, Steady::now() + std::chrono::milliseconds(500));
     ASSERT_TRUE(songStart.has_value());
     for (const Midi& note : notes)
     {
         if (leftAlone(note.index))
             continue;
-        if (at(*songStart, note.timestamp) - Steady::now() > std::chrono::milliseconds(300))
-            if (const auto again = songStartOnSteadyClock(session, 3))
-                songStart = again;
+        const Steady::time_point readUntil = at(*songStart, note.timestamp) - std::chrono::milliseconds(150);
+        if (const auto again = songStartOnSteadyClock(session, readUntil))
+            songStart = again;
         const Steady::time_point due = at(*songStart, note.timestamp);
         ASSERT_GT(due - Steady::now(), std::chrono::milliseconds(10)) << "the script fell behind the song at " << note.timestamp;
         ASSERT_TRUE(session.pressKeysAt({ { keyFor(note.note), due } }));
@@ -299,7 +304,7 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     })) << describeWindow(session);
     session.screenshot("course-run-summary");
 
-    // The song played: the recording holds sound over the song's first second, before any key was pressed.
+    // The song played: the recording holds sound over the song's first second, before any key is pressed.
     ASSERT_FALSE(recording.isEmpty()) << "no finished recording";
     QFile::remove(QString(TAMBRIX_E2E_SCREENS) + "/course-run.wav");
     QFile::copy(recording, QString(TAMBRIX_E2E_SCREENS) + "/course-run.wav");
@@ -308,8 +313,8 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     const auto frameAt = [&](double songSeconds) {
         return std::size_t(std::max(0.0, std::chrono::duration<double>(at(*songStart, songSeconds) - recordingFrom).count() * sound.sampleRate));
     };
-    ASSERT_LT(frameAt(0.9), sound.samples.size());
-    EXPECT_GT(sound.peak(frameAt(0.25), frameAt(0.85)), 0.01f) << "the song is silent";
+    ASSERT_LT(frameAt(1.3), sound.samples.size());
+    EXPECT_GT(sound.peak(frameAt(0.25), frameAt(1.3)), 0.01f) << "the song is silent";
 
     // The practice session reached the server with the same entries.
     QJsonObject uploaded;
