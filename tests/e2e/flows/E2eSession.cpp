@@ -146,6 +146,7 @@ bool E2eSession::startProgram(const Options& options)
     program.setProcessEnvironment(programEnvironment(options));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setStandardOutputFile(home.path() + "/program.log");
+    startedAt = std::chrono::steady_clock::now();
     program.start(TAMBRIX_E2E_PROGRAM, {});
     // The probe listens once the window is shown.
     return program.waitForStarted(startWaitMs) && connectProbe();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -80,6 +81,9 @@ public:
     QString homePath() const { return home.path(); }
     QString programLog() const;
     bool programRunning() const;
+    qint64 programProcessId() const { return program.processId(); }
+    // The steady clock just before the program was started.
+    std::chrono::steady_clock::time_point programStartedAt() const { return startedAt; }
 
     // Polls the condition every 100 ms until it holds or the limit passes.
     static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = screenWaitMs);
@@ -100,6 +104,7 @@ private:
     QProcess xvfb;
     QProcess accountDouble;
     QProcess program;
+    std::chrono::steady_clock::time_point startedAt;
     std::unique_ptr<QLocalSocket> probe;
     QString failure;
 };
