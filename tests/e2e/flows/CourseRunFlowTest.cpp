@@ -143,25 +143,6 @@ Steady::time_point at(Steady::time_point start, double seconds)
     return start + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
 }
 
-// Clicks the widget until the one it opens shows and stays: a click that lands while the page still moves in
-// is lost, and a page pushed right after the column went back may be taken back with it.
-void clickUntilShown(E2eSession& session, const QString& target, const QString& opened)
-{
-    const auto stays = [&] {
-        if (!session.find(opened).isValid())
-            return false;
-        QThread::msleep(1000);
-        return session.find(opened).isValid();
-    };
-    const bool shown = E2eSession::waitUntil([&] {
-        if (stays())
-            return true;
-        session.click(target, 2000);
-        return session.waitFor(opened, 2000).isValid() && stays();
-    });
-    ASSERT_TRUE(shown) << describeWindow(session);
-}
-
 void signIn(E2eSession& session, const QString& email, const QString& password)
 {
     ASSERT_TRUE(session.click("name=introLogIn")) << describeWindow(session);
@@ -206,20 +187,8 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
 
-    ASSERT_NO_FATAL_FAILURE(openTab(session, 1));
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(session, "name=CoursesScreen > text=First Grooves", "name=CourseDetailScreen > name=ChapterItemWidget"));
-    session.screenshot("course-run-course-page");
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(session, "name=CourseDetailScreen > name=ChapterItemWidget", "name=ChapterPopoverWidget"));
-    // A first course page explains the practice and the performance mode, one card after the other.
-    for (const char* title : { "Practice Mode", "Performance Mode" })
-    {
-        ASSERT_TRUE(session.waitFor(QString("name=tutorialDialog > text=%1").arg(title)).isValid()) << describeWindow(session);
-        ASSERT_TRUE(E2eSession::waitUntil([&] {
-            session.click("name=tutorialDialog > name=tutorialButton", 2000);
-            return session.waitUntilGone(QString("name=tutorialDialog > text=%1").arg(title), 2000);
-        })) << describeWindow(session);
-    }
-    ASSERT_TRUE(session.waitUntilGone("name=tutorialDialog")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 1));
+    EXPECT_EQ(session.textOf("name=ChapterPopoverWidget > class=StyledText"), "Steady Beat");
     session.screenshot("course-run-levels");
 
     // The basic level's first page; the engine's output is recorded from before the run.
