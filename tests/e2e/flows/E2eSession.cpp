@@ -111,7 +111,7 @@ bool E2eSession::startDouble()
     return false;
 }
 
-QProcessEnvironment E2eSession::programEnvironment() const
+QProcessEnvironment E2eSession::programEnvironment(const Options& options) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
@@ -125,6 +125,10 @@ QProcessEnvironment E2eSession::programEnvironment() const
     environment.insert("TAMBRIX_API_URL", doubleAddress);
     environment.insert("TAMBRIX_TEST_PROBE", probePath);
     environment.remove("TAMBRIX_TEST_RECORDING_SECONDS");
+    if (options.networkSilenceMs > 0)
+        environment.insert("TAMBRIX_NETWORK_SILENCE_MS", QString::number(options.networkSilenceMs));
+    else
+        environment.remove("TAMBRIX_NETWORK_SILENCE_MS");
     return environment;
 }
 
@@ -139,7 +143,7 @@ bool E2eSession::startProgram(const Options& options)
         settings.setValue("tried_onboarding", "b:true");
     }
     probePath = home.path() + "/probe.socket";
-    program.setProcessEnvironment(programEnvironment());
+    program.setProcessEnvironment(programEnvironment(options));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setStandardOutputFile(home.path() + "/program.log");
     startedAt = std::chrono::steady_clock::now();

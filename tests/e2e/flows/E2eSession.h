@@ -24,6 +24,9 @@ public:
     {
         // Writes "tried_onboarding" into the fresh settings, so the program opens on its main layout.
         bool onboardingDone = false;
+        // How long the program waits on a server that has gone silent before it gives the request up; zero
+        // keeps the program's own limits (half a minute for requests, three for song downloads).
+        int networkSilenceMs = 0;
     };
 
     // Generous limits: CI runs on a loaded machine, and a wait returns as soon as its condition holds.
@@ -92,7 +95,7 @@ private:
     bool connectProbe();
     bool sendInput(const QStringList& arguments);
     QString newestRecording() const;
-    QProcessEnvironment programEnvironment() const;
+    QProcessEnvironment programEnvironment(const Options& options) const;
 
     QTemporaryDir home;
     QString display;
