@@ -1,5 +1,7 @@
 #include "FlowSteps.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 std::string describeWindow(E2eSession& session)
@@ -51,17 +53,38 @@ void openTab(E2eSession& session, int index)
     ASSERT_TRUE(session.clickAt({ bar.left() + bar.width() * (2 * index + 1) / (2 * entries), bar.center().y() }));
 }
 
+void clickUntilShown(E2eSession& session, const QString& target, const QString& opened)
+{
+    const auto stays = [&] {
+        if (!session.find(opened).isValid())
+            return false;
+        QThread::msleep(1000);
+        return session.find(opened).isValid();
+    };
+    const bool shown = E2eSession::waitUntil([&] {
+        if (stays())
+            return true;
+        session.click(target, 2000);
+        return session.waitFor(opened, 2000).isValid() && stays();
+    });
+    ASSERT_TRUE(shown) << describeWindow(session);
+}
+
 void openFirstChapterOfCourse(E2eSession& session, int cardIndex)
 {
     ASSERT_NO_FATAL_FAILURE(openTab(session, 1));
-    ASSERT_TRUE(session.click(QString("name=CoursesScreen > name=CourseCard > index=%1").arg(cardIndex))) << describeWindow(session);
-    ASSERT_TRUE(session.click("name=CourseDetailScreen > name=ChapterItemWidget")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(clickUntilShown(session, QString("name=CoursesScreen > name=CourseCard > index=%1").arg(cardIndex),
+        "name=CourseDetailScreen > name=ChapterItemWidget"));
+    ASSERT_NO_FATAL_FAILURE(clickUntilShown(session, "name=CourseDetailScreen > name=ChapterItemWidget", "name=ChapterPopoverWidget"));
     for (const char* title : { "Practice Mode", "Performance Mode" })
     {
+        // A click while the card still fades in is lost: the card's button is clicked until the card goes.
         const QString shown = QString("name=tutorialDialog > text=") + title;
         ASSERT_TRUE(session.waitFor(shown).isValid()) << title << "\n" << describeWindow(session);
-        ASSERT_TRUE(session.click("name=tutorialDialog > name=tutorialButton")) << describeWindow(session);
-        ASSERT_TRUE(session.waitUntilGone(shown)) << describeWindow(session);
+        ASSERT_TRUE(E2eSession::waitUntil([&] {
+            session.click("name=tutorialDialog > name=tutorialButton", 2000);
+            return session.waitUntilGone(shown, 2000);
+        })) << describeWindow(session);
     }
     ASSERT_TRUE(session.waitUntilGone("name=tutorialDialog")) << describeWindow(session);
 }
