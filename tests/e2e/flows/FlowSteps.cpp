@@ -56,9 +56,9 @@ void openTab(E2eSession& session, int index)
 void openFirstChapterOfCourse(E2eSession& session, int cardIndex)
 {
     ASSERT_NO_FATAL_FAILURE(openTab(session, 1));
-    // Each round clicks the next step from where the column is: the card, or the course page's chapter. A
-    // course page pushed just after the column went back can be taken back with it; the card is then clicked
-    // again.
+    // Each round clicks the next step from where the column is: the card, or the course page's chapter. Just
+    // after the column went back, the page sliding away still covers the list (and is still found): a click
+    // then is lost, and the card is clicked again.
     const QString card = QString("name=CoursesScreen > name=CourseCard > index=%1").arg(cardIndex);
     const QString chapter = "name=CourseDetailScreen > name=ChapterItemWidget";
     const QString popover = "name=ChapterPopoverWidget";
