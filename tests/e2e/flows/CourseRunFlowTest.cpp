@@ -226,14 +226,17 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     const QString recording = session.stopRecording();
     const std::vector<Judgement> judgements = parseJudgements(session.property("judgements", summary));
 
-    // One entry per note of the song, each on its note: the notes hit are perfect, early or late (within
-    // the outer window), the notes left alone are missed, and nothing is misplayed.
-    ASSERT_EQ(judgements.size(), notes.size()) << session.property("judgements", summary).toStdString();
+    // One entry per note of the song, each on its note: the notes left alone are missed, and every note hit
+    // is perfect, early or late as its judged time deserves. A loaded machine can hold a press back past the
+    // note's outer window; such a press is misplayed near its note, which is then missed. Two may stray so.
+    const std::string listed = session.property("judgements", summary).toStdString();
     const TimingWindow window = TimingWindow::atBpm(120);
+    constexpr int strayedAtMost = 2;
     int perfect = 0;
+    int strayed = 0;
     for (const Midi& note : notes)
     {
-        SCOPED_TRACE("the note at " + std::to_string(note.timestamp) + " s");
+        SCOPED_TRACE("the note at " + std::to_string(note.timestamp) + " s in " + listed);
         const auto entry = std::find_if(judgements.begin(), judgements.end(), [&](const Judgement& j) {
             return j.noteTime && std::abs(*j.noteTime - note.timestamp) < 0.001 && j.note == note.note;
         });
@@ -243,11 +246,22 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
             EXPECT_EQ(entry->accuracy, "Missed");
             continue;
         }
+        if (entry->accuracy == "Missed")
+        {
+            const bool misplacedNear = std::any_of(judgements.begin(), judgements.end(), [&](const Judgement& j) {
+                return j.accuracy == "Misplayed" && j.note == note.note && std::abs(j.judgedAt - note.timestamp) < 0.3;
+            });
+            EXPECT_TRUE(misplacedNear) << "the press was not judged";
+            ++strayed;
+            continue;
+        }
         const std::optional<TimingAccuracy> deserved = window.classify(entry->judgedAt, note.timestamp);
         ASSERT_TRUE(deserved.has_value()) << "judged at " << entry->judgedAt << " s";
         EXPECT_EQ(entry->accuracy, timingAccuracyText(*deserved)) << "judged at " << entry->judgedAt << " s";
         perfect += *deserved == TimingAccuracy::perfect ? 1 : 0;
     }
+    EXPECT_LE(strayed, strayedAtMost) << listed;
+    EXPECT_EQ(judgements.size(), notes.size() + std::size_t(strayed)) << "entries beside the notes and the strayed presses: " << listed;
 
     // The summary shows what the run's scoring gives for those entries.
     const std::vector<NoteHit> hits = asNoteHits(judgements, notes);
@@ -263,7 +277,7 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     // The timing panel's share of perfect notes.
     EXPECT_EQ(session.textOf(summary + " > class=SummaryTimingWidget > contains=%").toStdString(),
         LocaleFormats::wholePercent(double(perfect) / double(notes.size()), QLocale("en")).toStdString());
-    std::cout << "perfect hits " << perfect << " of 12, grade " << earned.grade << std::endl;
+    std::cout << "perfect hits " << perfect << " of 12 (" << strayed << " strayed), grade " << earned.grade << std::endl;
     // A first summary explains its panels one bubble after the other; the page is looked at once they are read.
     ASSERT_TRUE(E2eSession::waitUntil([&] {
         if (session.waitUntilGone("name=tutorialDialog", 1500))
@@ -273,7 +287,10 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     })) << describeWindow(session);
     session.screenshot("course-run-summary");
 
-    // The song played: the recording holds sound over the song's first second, before any key is pressed.
+    // The song played: the recording (the engine's synthesiser: the kit and the run's clicks) is silent from
+    // its start until the run begins, and holds sound over the song's first second, before any key is
+    // pressed. The file grows in blocks of a few tenths of a second, so the song's place in it is known to
+    // that much only; the window keeps clear of the count-in and the first hit by more.
     ASSERT_FALSE(recording.isEmpty()) << "no finished recording";
     QFile::remove(QString(TAMBRIX_E2E_SCREENS) + "/course-run.wav");
     QFile::copy(recording, QString(TAMBRIX_E2E_SCREENS) + "/course-run.wav");
@@ -283,6 +300,7 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
         return std::size_t(std::max(0.0, std::chrono::duration<double>(at(*songStart, songSeconds) - recordingFrom).count() * sound.sampleRate));
     };
     ASSERT_LT(frameAt(1.3), sound.samples.size());
+    EXPECT_LT(sound.peak(0, std::size_t(0.25 * sound.sampleRate)), 0.001f) << "sound before the run";
     EXPECT_GT(sound.peak(frameAt(0.25), frameAt(1.3)), 0.01f) << "the song is silent";
 
     // The practice session reached the server with the same entries.

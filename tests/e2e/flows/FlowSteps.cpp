@@ -53,29 +53,29 @@ void openTab(E2eSession& session, int index)
     ASSERT_TRUE(session.clickAt({ bar.left() + bar.width() * (2 * index + 1) / (2 * entries), bar.center().y() }));
 }
 
-void clickUntilShown(E2eSession& session, const QString& target, const QString& opened)
-{
-    const auto stays = [&] {
-        if (!session.find(opened).isValid())
-            return false;
-        QThread::msleep(1000);
-        return session.find(opened).isValid();
-    };
-    const bool shown = E2eSession::waitUntil([&] {
-        if (stays())
-            return true;
-        session.click(target, 2000);
-        return session.waitFor(opened, 2000).isValid() && stays();
-    });
-    ASSERT_TRUE(shown) << describeWindow(session);
-}
-
 void openFirstChapterOfCourse(E2eSession& session, int cardIndex)
 {
     ASSERT_NO_FATAL_FAILURE(openTab(session, 1));
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(session, QString("name=CoursesScreen > name=CourseCard > index=%1").arg(cardIndex),
-        "name=CourseDetailScreen > name=ChapterItemWidget"));
-    ASSERT_NO_FATAL_FAILURE(clickUntilShown(session, "name=CourseDetailScreen > name=ChapterItemWidget", "name=ChapterPopoverWidget"));
+    // Each round clicks the next step from where the column is: the card, or the course page's chapter. Just
+    // after the column went back, the page sliding away still covers the list (and is still found): a click
+    // then is lost, and the card is clicked again.
+    const QString card = QString("name=CoursesScreen > name=CourseCard > index=%1").arg(cardIndex);
+    const QString chapter = "name=CourseDetailScreen > name=ChapterItemWidget";
+    const QString popover = "name=ChapterPopoverWidget";
+    const bool opened = E2eSession::waitUntil([&] {
+        if (session.find(popover).isValid())
+        {
+            QThread::msleep(1000);
+            return session.find(popover).isValid();
+        }
+        if (session.find(chapter).isValid())
+            session.click(chapter, 2000);
+        else if (session.find(card).isValid())
+            session.click(card, 2000);
+        session.waitFor(popover, 2000);
+        return false;
+    });
+    ASSERT_TRUE(opened) << describeWindow(session);
     for (const char* title : { "Practice Mode", "Performance Mode" })
     {
         // A click while the card still fades in is lost: the card's button is clicked until the card goes.
