@@ -2,8 +2,11 @@
 
 #include "Clock.h"
 
-#include <QEvent>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,20 +23,15 @@ FrameTicker::FrameTicker(QWidget* shownView, const Clock* frameClock, Drive fram
     , clock(frameClock != nullptr ? *frameClock : systemClock())
     , drive(frameDrive)
 {
-    fallbackTimer.setSingleShot(true);
-    fallbackTimer.setTimerType(Qt::PreciseTimer);
-    fallbackTimer.setInterval(1000 / framesPerSecond);
-    connect(&fallbackTimer, &QTimer::timeout, this, [this] {
+    frameTimer.setSingleShot(true);
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer, &QTimer::timeout, this, [this] {
         frameRequested = false;
         advanceFrame();
     });
 }
 
-FrameTicker::~FrameTicker()
-{
-    if (watchedWindow)
-        watchedWindow->removeEventFilter(this);
-}
+FrameTicker::~FrameTicker() = default;
 
 void FrameTicker::start()
 {
@@ -48,7 +46,7 @@ void FrameTicker::start()
 void FrameTicker::stop()
 {
     running = false;
-    fallbackTimer.stop();
+    frameTimer.stop();
     frameRequested = false;
 }
 
@@ -64,14 +62,11 @@ void FrameTicker::advanceFrame()
     emit frame(delta, now - startMs);
 }
 
-bool FrameTicker::eventFilter(QObject* watched, QEvent* event)
+int FrameTicker::frameIntervalMs() const
 {
-    if (watched == watchedWindow && event->type() == QEvent::UpdateRequest && frameRequested)
-    {
-        frameRequested = false;
-        advanceFrame();
-    }
-    return QObject::eventFilter(watched, event);
+    const QScreen* screen = view ? view->screen() : nullptr;
+    const double rate = screen != nullptr && screen->refreshRate() > 1 ? screen->refreshRate() : framesPerSecond;
+    return std::clamp(static_cast<int>(std::lround(1000.0 / rate)), 4, 1000 / framesPerSecond);
 }
 
 void FrameTicker::requestNextFrame()
@@ -79,24 +74,7 @@ void FrameTicker::requestNextFrame()
     if (!running || drive == Drive::manual || frameRequested)
         return;
     frameRequested = true;
-    QWindow* window = displayWindow();
-    if (window != watchedWindow)
-    {
-        if (watchedWindow)
-            watchedWindow->removeEventFilter(this);
-        watchedWindow = window;
-        if (window != nullptr)
-            window->installEventFilter(this);
-    }
-    if (window != nullptr && window->isExposed())
-        window->requestUpdate();
-    else
-        fallbackTimer.start();
-}
-
-QWindow* FrameTicker::displayWindow() const
-{
-    if (!view || !view->isVisible())
-        return nullptr;
-    return view->window()->windowHandle();
+    // Due one interval after the last frame: the time the frame itself took is not added to the wait.
+    const qint64 due = lastFrameMs + frameIntervalMs();
+    frameTimer.start(static_cast<int>(std::max<qint64>(0, due - clock.elapsedMs())));
 }

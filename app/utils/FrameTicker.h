@@ -3,15 +3,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QWindow>
 
 class Clock;
 class QWidget;
 
 // The per-frame clock of a run screen: while running, it calls back once per display frame with the time
-// since the previous frame and since the start. Frames follow the update requests of the window that shows
-// the view (about 60 a second); while the view is in no window yet, a 60 Hz timer stands in. Tests leave it
-// undriven and call advanceFrame() themselves after stepping a ManualClock.
+// since the previous frame and since the start, at the refresh rate of the screen that shows the view (60 a
+// second without one). A frame repaints only what it changed: the window's own update request is not used,
+// because it repaints every widget of the window. Tests leave it undriven and call advanceFrame()
+// themselves after stepping a ManualClock.
 class FrameTicker : public QObject
 {
     Q_OBJECT
@@ -35,6 +35,8 @@ public:
 
     // Milliseconds since start() at the last frame.
     qint64 elapsedMs() const { return lastFrameMs - startMs; }
+    // The time between two frames for the view's screen.
+    int frameIntervalMs() const;
 
     // One frame now: emits frame() with the clock's time. Does nothing while stopped.
     void advanceFrame();
@@ -43,18 +45,13 @@ signals:
     // One display frame: milliseconds since the previous frame (0 for the first) and since start().
     void frame(qint64 deltaMs, qint64 elapsedMs);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void requestNextFrame();
-    QWindow* displayWindow() const;
 
     QPointer<QWidget> view;
     const Clock& clock;
     Drive drive;
-    QTimer fallbackTimer;
-    QPointer<QWindow> watchedWindow;
+    QTimer frameTimer;
     bool running = false;
     bool frameRequested = false;
     qint64 startMs = 0;

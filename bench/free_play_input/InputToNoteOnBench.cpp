@@ -1,12 +1,17 @@
 // From an input to the synthesiser's note-on, through the real engine receiver, sender and exports: a mouse
 // press on the on-screen kit, and a host key event of the finger-drumming keyboard (the host's method call
 // as the window sends it). Goal: a median under 1 ms and a 99th percentile under 3 ms.
+// And from that key to the first sound: the engine is the one the host builds, with the "Standard" kit in
+// its sampler, rendering block by block on the silent output. Goal: the key's sound comes out in the first
+// block that begins after the key, at most 0.5 ms into it.
+#include "FirstSoundWatch.h"
 #include "InProcessMessenger.h"
 #include "Interop/EngineBridge.h"
 #include "MethodChannel.h"
+#include "ObservedEngineParts.h"
 #include "Platform/JuceQtEventLoop.h"
 #include "PortRegistry.h"
-#include "RecordingEngineParts.h"
+#include "catalogue/SampleCatalogue.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/NotesModel.h"
 #include "models/provider/Providers.h"
@@ -31,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <vector>
 
 namespace {
@@ -42,7 +48,11 @@ struct Road
 {
     Road()
     {
-        EngineBridge::instance().setPartsFactory([this] { return std::make_unique<RecordingEngineParts>(log); });
+        EngineBridge::instance().setPartsFactory([this] {
+            auto observed = std::make_unique<ObservedEngineParts>(log, watch);
+            parts = observed.get();
+            return observed;
+        });
         settings = std::make_unique<SettingsStore>(folder.path() + "/settings.ini");
         DatabaseHandler::Options database;
         database.path = folder.path() + "/database.db";
@@ -53,7 +63,9 @@ struct Road
         environment.nativeApi = tambrix::PortRegistry::api();
         environment.messenger = &messenger.applicationSide();
         environment.settings = settings.get();
-        environment.instrumentList = []() -> QCoro::Task<QString> { co_return QStringLiteral("[]"); };
+        environment.instrumentList = []() -> QCoro::Task<QString> {
+            co_return QString::fromStdString(SampleCatalogue::instrumentListJson(SampleCatalogue::Kit::standard));
+        };
         TambrixInterop::setEnvironment(std::move(environment));
         TambrixInteropSender& sender = TambrixInterop::instance().sender();
         waitFor([&] { return sender.initialized(); });
@@ -68,6 +80,7 @@ struct Road
         providers->provideAs<NotesTarget>(std::make_unique<NotesModel>(::Clock::shared()));
         Providers::install(std::move(providers));
         NavigatorKeys::applicationKey() = &root;
+        waitFor([this] { return kit().progress() >= 1.0; });
     }
 
     ~Road()
@@ -103,8 +116,21 @@ struct Road
 
     DrumKitModel& kit() { return Providers::of<DrumKitModel>(); }
 
+    // As the user's audio settings set it; the device restarts with it.
+    void setBlockSize(int samples)
+    {
+        EngineAudioOutput& output = *parts->audioOutput();
+        auto setup = output.getAudioDeviceSetup();
+        setup.bufferSize = samples;
+        output.setAudioDeviceSetup(setup);
+    }
+
+    int blockSize() const { return parts->audioOutput()->getAudioDeviceSetup().bufferSize; }
+
     QTemporaryDir folder;
     EngineCallLog log;
+    FirstSoundWatch watch;
+    ObservedEngineParts* parts = nullptr;
     std::unique_ptr<SettingsStore> settings;
     tambrix::InProcessMessenger messenger;
     Navigator root;
@@ -116,17 +142,20 @@ Road& road()
     return shared;
 }
 
-void reportLatencies(benchmark::State& state, std::vector<double> microseconds)
+// values must not be empty
+double percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
+}
+
+void reportLatencies(benchmark::State& state, const std::vector<double>& microseconds)
 {
     if (microseconds.empty())
         return;
-    std::sort(microseconds.begin(), microseconds.end());
-    const auto at = [&](double fraction) {
-        return microseconds[std::min(microseconds.size() - 1, static_cast<size_t>(fraction * microseconds.size()))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = microseconds.back();
+    state.counters["median_us"] = percentile(microseconds, 0.5);
+    state.counters["p99_us"] = percentile(microseconds, 0.99);
+    state.counters["max_us"] = percentile(microseconds, 1.0);
 }
 
 void MousePressOnTheKitToNoteOn(benchmark::State& state)
@@ -164,7 +193,7 @@ void MousePressOnTheKitToNoteOn(benchmark::State& state)
     }
     if (!r.onlyNoteOnsSince(first))
         state.SkipWithError("the engine took other calls than note-ons");
-    reportLatencies(state, std::move(latencies));
+    reportLatencies(state, latencies);
 }
 BENCHMARK(MousePressOnTheKitToNoteOn)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
@@ -186,10 +215,63 @@ void HostKeyEventToNoteOn(benchmark::State& state)
     }
     if (!r.onlyNoteOnsSince(first))
         state.SkipWithError("the engine took other calls than note-ons");
-    reportLatencies(state, std::move(latencies));
+    reportLatencies(state, latencies);
     r.kit().toggleFingerDrummingWithValue(false);
 }
 BENCHMARK(HostKeyEventToNoteOn)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// Each key comes at a random moment of a block, after a silent block: the sound of the one before has
+// been stopped. The iteration's time is the latency; the counters put it beside the block.
+void HostKeyEventToFirstSound(benchmark::State& state)
+{
+    Road& r = road();
+    r.setBlockSize(static_cast<int>(state.range(0)));
+    r.kit().toggleFingerDrummingWithValue(true);
+    tambrix::MethodChannel host(r.messenger.hostSide(), TambrixInteropSender::channelName);
+    std::mt19937 random(41);
+    std::vector<double> latencies;
+    std::vector<double> lateBy;
+    int inNextBlock = 0;
+    for (auto _ : state)
+    {
+        r.parts->stopAllSounds();
+        if (!r.watch.waitForSilentBlock(5000))
+        {
+            state.SkipWithError("the output did not fall silent");
+            break;
+        }
+        const double blockStart = r.watch.lastBlockStartMs();
+        const double pressAt = blockStart + std::uniform_real_distribution<double>(0, r.watch.blockMs())(random);
+        while (juce::Time::getMillisecondCounterHiRes() < pressAt)
+            ;
+        r.watch.arm();
+        host.invokeMethod("keyboardMac", tambrix::EncodableMap { { "value", std::string("g") } });
+        Road::waitFor([&] { return r.watch.heard(); });
+        if (!r.watch.heard())
+        {
+            state.SkipWithError("the key was not heard");
+            break;
+        }
+        const FirstSoundWatch::Heard heard = r.watch.result();
+        state.SetIterationTime(heard.latencyMs() / 1000.0);
+        latencies.push_back(heard.latencyMs());
+        lateBy.push_back(heard.lateByMs());
+        inNextBlock += heard.blocksAfterNextBlock == 0 ? 1 : 0;
+    }
+    r.kit().toggleFingerDrummingWithValue(false);
+    if (latencies.empty())
+        return;
+    state.counters["block_samples"] = r.blockSize();
+    state.counters["block_ms"] = r.watch.blockMs();
+    state.counters["latency_median_ms"] = percentile(latencies, 0.5);
+    state.counters["latency_p99_ms"] = percentile(latencies, 0.99);
+    // Past the start of the first block after the key: the goal is at most 0.5 ms.
+    state.counters["late_by_median_ms"] = percentile(lateBy, 0.5);
+    state.counters["late_by_p99_ms"] = percentile(lateBy, 0.99);
+    state.counters["late_by_max_ms"] = percentile(lateBy, 1.0);
+    state.counters["in_next_block"] = static_cast<double>(inNextBlock) / static_cast<double>(latencies.size());
+}
+BENCHMARK(HostKeyEventToFirstSound)->Arg(128)->Arg(512)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

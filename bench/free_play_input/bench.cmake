@@ -1,5 +1,5 @@
-# The whole road from an input to the synthesiser: the application's code, the engine's exports in the
-# program's dynamic symbol table, and the recording engine parts in place of the sound card's synthesiser.
+# The whole road from an input to the sound: the application's code, the engine's exports in the program's
+# dynamic symbol table, and the engine the host builds, watched at its synthesiser and its audio output.
 target_sources(${BENCH_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/native/engine_bridge/RecordingEngineParts.cpp)
 target_include_directories(${BENCH_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests/native/engine_bridge)
 target_link_libraries(${BENCH_TARGET} PRIVATE app_core "$<LINK_LIBRARY:WHOLE_ARCHIVE,tambrix_engine>" Qt6::Widgets)

@@ -1,16 +1,30 @@
 // The CPU cost of one highway frame at 1440 × 900: 200 notes in view (chords, soft, hard, open hi-hats), a
 // running flash and ghost on every lane, a run's worth of completed hits, bar lines and the streak text. The
 // goal is under 4 ms per frame in a release build.
+// And of one whole frame of a run page: the run's driver, the highway, the live score and everything else
+// that changed, painted into the window.
+#include "FakeEngine.h"
+#include "InProcessMessenger.h"
+#include "MethodChannel.h"
+#include "RunPageOnScreen.h"
+#include "models/provider/DurationModel.h"
+#include "screens/playalong/PlayAlongScreen.h"
+#include "services/TambrixInteropSender.h"
+#include "widgets/playalong/NoteHighwayWidget.h"
 #include "utils/painters/NoteHighwayCache.h"
 #include "utils/painters/NoteHighwayPainter.h"
 #include "utils/painters/NoteHighwayProjection.h"
 #include "utils/styles/Theme.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
 
 #include <vector>
 
@@ -98,12 +112,65 @@ void HighwayFrameAt1440x900(benchmark::State& state)
 }
 BENCHMARK(HighwayFrameAt1440x900)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// A sender bound to the fake engine and already set up: the run's engine calls are recorded, not played.
+struct FakeEngineSender
+{
+    FakeEngineSender()
+    {
+        fake_engine::reset();
+        host.setMethodCallHandler([](const tambrix::MethodCall&, auto result) { result->success(); });
+        sender.initializeLookupFunctions([](const char* name) { return dlsym(RTLD_DEFAULT, name); });
+        sender.setupCompleted();
+    }
+
+    tambrix::InProcessMessenger messenger;
+    tambrix::MethodChannel host { messenger.hostSide(), TambrixInteropSender::channelName };
+    TambrixInteropSender sender { messenger.applicationSide() };
+};
+
+// Frames come as the display asks for them; an iteration lasts until the highway has painted one more, and
+// its CPU time is the whole process's (the idle wait for the display costs none). The song plays in real
+// time, with the engine's position report every 200 ms.
+void PlayAlongFrameAt1440x900(benchmark::State& state)
+{
+    FakeEngineSender engine;
+    RunPageOnScreen run(engine.sender);
+    if (!run.waitUntilPlaying(20000))
+    {
+        state.SkipWithError("the run did not start playing");
+        return;
+    }
+    NoteHighwayWidget& highway = run.highway();
+    const double startedAt = run.page().durationModel().currentTime();
+    QElapsedTimer playing;
+    playing.start();
+    qint64 lastReportMs = -1000;
+    for (auto _ : state)
+    {
+        if (playing.elapsed() - lastReportMs >= 200)
+        {
+            lastReportMs = playing.elapsed();
+            run.reportPosition(startedAt + lastReportMs / 1000.0);
+        }
+        const int painted = highway.paintedFrames();
+        while (highway.paintedFrames() == painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const double songTime = run.page().durationModel().currentTime();
+    state.counters["notes_in_view"] = run.notesInView(songTime);
+    state.counters["song_s"] = songTime - startedAt;
+    const QString shots = QDir::currentPath() + "/bench-screens";
+    QDir().mkpath(shots);
+    run.window().grab().save(shots + "/run-page-frame.png");
+}
+BENCHMARK(PlayAlongFrameAt1440x900)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(5.0);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     Theme::registerFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,8 +7,17 @@
 #include <cstdio>
 
 namespace {
-constexpr int transferTimeoutMs = 180'000;
+
+// A download that receives nothing for three minutes is given up (it completes with nothing). Test runs of
+// the whole program shorten it with TAMBRIX_NETWORK_SILENCE_MS, as they do the application's requests.
+int transferTimeoutMs()
+{
+    bool valid = false;
+    const int overridden = qEnvironmentVariableIntValue("TAMBRIX_NETWORK_SILENCE_MS", &valid);
+    return valid && overridden > 0 ? overridden : 180'000;
 }
+
+} // namespace
 
 BinaryDownloader::BinaryDownloader(QObject* parent) : QObject(parent) {}
 
@@ -50,7 +59,7 @@ void BinaryDownloader::start(const QUrl& url, const std::map<QString, QString>& 
                              Completion completion)
 {
     QNetworkRequest request(url);
-    request.setTransferTimeout(transferTimeoutMs);
+    request.setTransferTimeout(transferTimeoutMs());
     // The headers carry the access token: never follow a redirect to another origin with them.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, value] : headers)

@@ -1,5 +1,7 @@
 #include "TestProbe.h"
 
+#include "FirstPaintLog.h"
+
 #include "Interop/TambrixExports.h"
 
 #include <QAbstractButton>
@@ -68,7 +70,7 @@ void TestProbe::installFromEnvironment(QWidget* mainWindow)
 }
 
 TestProbe::TestProbe(QWidget* mainWindow, const QString& socketPath)
-    : QObject(mainWindow), window(mainWindow), server(new QLocalServer(this))
+    : QObject(mainWindow), window(mainWindow), server(new QLocalServer(this)), paints(new FirstPaintLog(this))
 {
     server->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(socketPath);
@@ -154,6 +156,12 @@ QStringList TestProbe::answer(const QString& request)
                 lines.append(text);
         lines.append(".");
         return lines;
+    }
+    if (command == "painted")
+    {
+        const QList<QWidget*> found = select(window, argument);
+        const qint64 first = found.isEmpty() ? -1 : paints->firstFrameNs(found.first());
+        return { first < 0 ? QString("none") : QString("painted %1").arg(first) };
     }
     if (command == "shot")
         return { window->grab().save(argument, "PNG") ? "ok" : "error" };

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
+class FirstPaintLog;
 class QLocalServer;
 class QLocalSocket;
 class QWidget;
@@ -20,6 +21,8 @@ class QWidget;
 //   record start     -> a fresh recording of the engine's output starts, "ok"
 //   record stop      -> "ok"; the finished file is the newest Recording*.wav in the documents folder
 //   focus            -> the main window is raised and active, "ok"
+//   painted SELECTOR -> "painted NS": when the first frame that painted the widget (or a widget inside it)
+//                       had been drawn, in nanoseconds of the steady clock; "none" before
 // A selector is one or more steps joined by " > ", each "name=…", "class=…", "text=…" or "contains=…";
 // a later step looks only inside the widgets the earlier ones found; "index=N" keeps the Nth of them.
 class TestProbe : public QObject
@@ -42,4 +45,5 @@ private:
 
     QWidget* window;
     QLocalServer* server;
+    FirstPaintLog* paints;
 };

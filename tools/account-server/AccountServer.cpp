@@ -114,7 +114,14 @@ void AccountServer::handle(const void* rawRequest, void* rawResponse)
         case FaultInjector::Kind::status: send(Reply::error(fault->status, fault->code)); return;
         case FaultInjector::Kind::malformed: response.status = fault->status; response.set_content(fault->body, "application/json"); return;
         case FaultInjector::Kind::drop: dropConnection(request.remote_port); return;
-        case FaultInjector::Kind::hang: faults.hang(); send(Reply::error(503, "released")); return;
+        case FaultInjector::Kind::hang:
+            faults.hang();
+            if (!fault->answerOnRelease)
+            {
+                send(Reply::error(503, "released"));
+                return;
+            }
+            break; // answered below, as if it had never waited
         case FaultInjector::Kind::redirect: response.set_redirect(fault->location, 302); return;
         }
     }
@@ -149,6 +156,7 @@ void AccountServer::addControlRoutes()
         return faults.arm(call.json()) ? Reply {} : Reply::error(400, "fault-unreadable");
     });
     control.add("DELETE", "/_double/faults", false, [this](Call&) { faults.clear(); return Reply {}; });
+    control.add("GET", "/_double/hung", false, [this](Call&) { return Reply::json(Json { { "waiting", faults.hanging() } }); });
     control.add("GET", "/_double/last-code", false, [this](Call&) {
         std::lock_guard guard(stateLock);
         return Reply::json(demo.lastCode());

@@ -29,6 +29,10 @@ bool FaultInjector::arm(const Json& description)
     fault.body = description.value("body", std::string("<html>oops</html>"));
     fault.location = description.value("location", std::string("/"));
     fault.remaining = description.value("times", 1);
+    const std::string release = description.value("release", std::string("503"));
+    if (release != "503" && release != "answer")
+        return false;
+    fault.answerOnRelease = release == "answer";
     std::lock_guard guard(lock);
     faults.push_back(fault);
     return true;
@@ -61,7 +65,15 @@ void FaultInjector::hang()
 {
     std::unique_lock guard(lock);
     const unsigned start = generation;
+    ++held;
     released.wait_for(guard, std::chrono::seconds(120), [&] { return generation != start; });
+    --held;
+}
+
+int FaultInjector::hanging()
+{
+    std::lock_guard guard(lock);
+    return held;
 }
 
 } // namespace double_server

@@ -4,7 +4,8 @@
 
 #include <QHash>
 
-ErrorResponse::ErrorResponse(QString message) : code(std::move(message)), text("server error: " + code.toStdString())
+ErrorResponse::ErrorResponse(QString message, int status)
+    : code(std::move(message)), httpStatus(status), text("server error: " + code.toStdString())
 {
 }
 
@@ -12,9 +13,9 @@ ErrorResponse ErrorResponse::fromJson(const nlohmann::ordered_json& json)
 {
     const JsonReader reader(json, "ErrorResponse");
     QString message = reader.requiredString("message");
-    reader.requiredInt("status");
+    const int status = int(reader.requiredInt("status"));
     reader.optionalString("id");
-    return ErrorResponse(std::move(message));
+    return ErrorResponse(std::move(message), status);
 }
 
 std::optional<FormValidationState> ErrorResponse::state() const

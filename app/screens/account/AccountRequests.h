@@ -21,7 +21,9 @@ namespace AccountRequests {
 inline constexpr FormValidationState unreadableAnswer = FormValidationState::issuerInvalid;
 
 // The outcome of a request: done, or failed with the state the banner shows (none for a server code that
-// has no state: the banner then clears).
+// has no state: the banner then clears). A failing server (a 5xx answer) is never silent: without a state
+// of its own it shows the generic message, so a log-in that met a broken server does not look as if
+// nothing had happened.
 struct Failure
 {
     std::optional<FormValidationState> state;
@@ -50,7 +52,10 @@ inline Failure failureOf(std::exception_ptr error)
     }
     catch (const ErrorResponse& response)
     {
-        return { response.state() };
+        const std::optional<FormValidationState> state = response.state();
+        if (!state && response.isServerFailure())
+            return { unreadableAnswer };
+        return { state };
     }
     catch (...)
     {

@@ -59,6 +59,15 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
+
+    // Escape and the mouse's back button leave the page as its cancel item does, and, like that item, not
+    // while a log-in runs: a page closed then would still sign the user in once the answer came.
+    Navigator::setBackRequestHandler(this, [this] {
+        if (busy)
+            return;
+        if (Navigator* navigator = Navigator::of(parentWidget()))
+            navigator->popWithoutAsking();
+    });
 }
 
 QCoro::Task<> LoginScreen::startLogIn()

@@ -231,7 +231,9 @@ void CourseDetailScreen::refresh()
 
 void CourseDetailScreen::layoutPath()
 {
-    const int w = std::max(1, scroll->viewport()->width());
+    // From the scroll area's own size: its viewport is resized only once a hidden page is shown, and a path
+    // laid out before then would keep the viewport's first width.
+    const int w = std::max(1, scroll->maximumViewportSize().width());
     // The column's width first (the heights depend on it), at its old height so that the scroll stays.
     column->resize(w, column->height());
     int y = 16;

@@ -18,10 +18,22 @@ bool noResponseArrived(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && int(error) < 200;
 }
 
+std::chrono::milliseconds configuredSilenceLimit()
+{
+    bool valid = false;
+    const int overridden = qEnvironmentVariableIntValue("TAMBRIX_NETWORK_SILENCE_MS", &valid);
+    if (valid && overridden > 0)
+        return std::chrono::milliseconds(overridden);
+    return HttpClient::defaultSilenceLimit;
+}
+
 } // namespace
 
 HttpClient::HttpClient(QUrl baseUrl, std::map<QByteArray, QByteArray> defaultHeaders)
-    : base(std::move(baseUrl)), headers(std::move(defaultHeaders)), network(std::make_unique<QNetworkAccessManager>())
+    : base(std::move(baseUrl))
+    , headers(std::move(defaultHeaders))
+    , network(std::make_unique<QNetworkAccessManager>())
+    , silence(configuredSilenceLimit())
 {
     network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -83,6 +95,9 @@ QCoro::Task<HttpResponse> HttpClient::perform(const HttpRequest& request)
         allHeaders[name] = value;
     for (const auto& [name, value] : allHeaders)
         networkRequest.setRawHeader(name, value);
+    // Qt's transfer time-out counts from the last byte either way, so a slow but moving upload or download
+    // goes on; only silence ends it (the reply is aborted: no answer came).
+    networkRequest.setTransferTimeout(int(silence.count()));
     // The token must never follow a redirect to another host.
     if (allHeaders.count(authenticationHeader) != 0)
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
@@ -120,7 +135,7 @@ QCoro::Task<HttpResponse> HttpClient::perform(const HttpRequest& request)
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(rawReply, [](QNetworkReply* r) { r->deleteLater(); });
 
-    // Only the connection is timed (30 s until the request is out); the answer may take as long as it takes.
+    // The connection has its own limit (30 s until the request is out), whatever the silence limit.
     // A transport timer of the reply itself, not application timing, so it does not go through Scheduler.
     auto* connectTimer = new QTimer(rawReply);
     connectTimer->setSingleShot(true);

@@ -18,6 +18,10 @@ class HttpClient
 {
 public:
     static constexpr std::chrono::seconds connectTimeout { 30 };
+    // A server that sends nothing for this long is given up, as if no answer came: a page that waits for it
+    // (the log-in offers no way out while it runs) is never stuck. TAMBRIX_NETWORK_SILENCE_MS shortens it
+    // for test runs of the whole program.
+    static constexpr std::chrono::seconds defaultSilenceLimit { 30 };
 
     HttpClient(QUrl baseUrl, std::map<QByteArray, QByteArray> defaultHeaders);
     ~HttpClient();
@@ -28,6 +32,9 @@ public:
     void setDefaultHeader(const QByteArray& name, const QByteArray& value) { headers[name] = value; }
 
     void addInterceptor(std::shared_ptr<HttpInterceptor> interceptor);
+
+    std::chrono::milliseconds silenceLimit() const { return silence; }
+    void setSilenceLimit(std::chrono::milliseconds limit) { silence = limit; }
 
     QCoro::Task<HttpResponse> send(HttpRequest request);
 
@@ -42,4 +49,5 @@ private:
     std::map<QByteArray, QByteArray> headers;
     std::vector<std::shared_ptr<HttpInterceptor>> interceptors;
     std::unique_ptr<QNetworkAccessManager> network;
+    std::chrono::milliseconds silence;
 };

@@ -43,7 +43,11 @@ ValidationWidget::ValidationWidget(
       animation(new Tween(animationMs, this))
 {
     setObjectName(QStringLiteral("validationWidget"));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The height follows the width (a long message wraps). Not a fixed height: a fixed policy caps the height
+    // at sizeHint(), which is measured at the message's one-line width, and a wrapped second line was cut.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(padding, padding, padding / 2, padding);
     row->setSpacing(10);

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QUrl>
 
+#include <algorithm>
+
 OnboardingHelpButton::OnboardingHelpButton(ElectronicKitHelpSource source, QWidget* parent)
     : QAbstractButton(parent), source(source)
 {
@@ -35,7 +37,8 @@ void OnboardingHelpButton::paintEvent(QPaintEvent*)
     painter.setBrush(QColor(0xFF696969));
     painter.drawEllipse(circle);
     QFont font = Theme::text(Theme::TextRole::bodyMedium).font();
-    font.setPointSizeF(font.pointSizeF() - 2);
+    // The theme's fonts are sized in pixels, so the question mark is set two pixels smaller than body text.
+    font.setPixelSize(std::max(1, font.pixelSize() - 2));
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(circle, Qt::AlignCenter, QStringLiteral("?"));

@@ -41,7 +41,7 @@ void MidiSetupNoteView::paintEvent(QPaintEvent*)
         return;
     }
     QFont font = Theme::text(Theme::TextRole::headlineMedium).font();
-    font.setPointSizeF(font.pointSizeF() + 15);
+    font.setPixelSize(font.pixelSize() + 15);
     painter.setFont(font);
     painter.setPen(Theme::text(Theme::TextRole::headlineMedium).color);
     painter.drawText(box, Qt::AlignCenter, QString::number(*pending));

@@ -2,7 +2,13 @@
 
 #include "utils/painters/NoteHighwayProjection.h"
 
+#include "utils/painters/NoteHighwayGeometry.h"
+
 #include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
 
 NoteHighwayWidget::NoteHighwayWidget(InputsSource source, QWidget* parent) : QWidget(parent), source(std::move(source))
 {
@@ -31,7 +37,25 @@ void NoteHighwayWidget::showFrame(double newSeconds, bool newRewinding)
     const bool repaint = !previous || next.shouldRepaint(*previous) || previous->inputs().rewinding != rewinding;
     previous.emplace(std::move(next));
     if (repaint)
-        update();
+        update(paintedArea());
+}
+
+QRect NoteHighwayWidget::paintedArea() const
+{
+    // The band with its shadow and the floor down to the nearest visible point, as the view shows them: a
+    // frame changes nothing outside it, so the views beside and above the band are not painted again.
+    const QWidget* top = window();
+    const NoteHighwayGeometry g = NoteHighwayGeometry::of(QSizeF(width() / scale, boxHeight), 0);
+    const double tilt = NoteHighwayProjection::tilt(top->width(), top->height());
+    const double nearest = std::max(-g.height, NoteHighwayProjection::nearestVisibleY(tilt));
+    constexpr double margin = 40;
+    const QRectF band(QPointF(g.left - margin, nearest - margin),
+        QPointF(g.left + NoteHighwayGeometry::bandWidth + margin, g.farEnd() + margin));
+    const QRectF shown = highwayTransform().map(QPolygonF(band)).boundingRect();
+    if (!std::isfinite(shown.left()) || !std::isfinite(shown.right()) || !std::isfinite(shown.top())
+        || !std::isfinite(shown.bottom()))
+        return rect();
+    return shown.toAlignedRect().adjusted(-4, -4, 4, 4).intersected(rect());
 }
 
 void NoteHighwayWidget::setPlacement(double newScale, std::optional<double> boxBottom)

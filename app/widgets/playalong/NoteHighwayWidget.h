@@ -44,6 +44,8 @@ protected:
 
 private:
     NoteHighwayInputs buildInputs() const;
+    // Where a frame paints, in this view's coordinates.
+    QRect paintedArea() const;
 
     InputsSource source;
     double seconds = 0;

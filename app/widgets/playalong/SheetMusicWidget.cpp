@@ -290,10 +290,7 @@ void SheetMusicWidget::paintEvent(QPaintEvent*)
         painter.setBrush(boxColor);
         painter.drawRoundedRect(box, 20, 20);
         QFont font = Theme::text(Theme::TextRole::displayLarge).font();
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() + 80);
-        else
-            font.setPixelSize(font.pixelSize() + 80);
+        font.setPixelSize(font.pixelSize() + 80);
         painter.setFont(font);
         painter.setPen(QColor::fromRgba(countInTextColor));
         painter.drawText(box, Qt::AlignCenter, QString::number(*frame.countdownNumber));

@@ -29,9 +29,10 @@ uint16_t readLittleEndian16(const uint8_t* bytes)
 
 Bytes helloMessage()
 {
-    Bytes message { kindHello };
-    message.insert(message.end(), std::begin(handshakeStart), std::end(handshakeStart));
-    message.push_back(0);
+    // Sized once and filled in place: the kind, the handshake's start and a closing 0.
+    Bytes message(std::size(handshakeStart) + 2, 0);
+    message.front() = kindHello;
+    std::copy(std::begin(handshakeStart), std::end(handshakeStart), message.begin() + 1);
     return message;
 }
 
@@ -62,10 +63,15 @@ uint32_t sessionPacketCount(uint32_t length) { return (length + sessionPacketByt
 
 Bytes sessionPacket(const uint8_t* data, uint32_t length, uint32_t index)
 {
-    Bytes message { kindSession, static_cast<uint8_t>(index), static_cast<uint8_t>(sessionPacketCount(length)) };
+    // Sized once and filled in place: three header bytes, then this packet's share of the data.
     const uint32_t start = index * sessionPacketBytes;
-    if (start < length)
-        message.insert(message.end(), data + start, data + start + std::min(sessionPacketBytes, length - start));
+    const uint32_t payload = start < length ? std::min(sessionPacketBytes, length - start) : 0;
+    Bytes message(3 + payload);
+    message[0] = kindSession;
+    message[1] = static_cast<uint8_t>(index);
+    message[2] = static_cast<uint8_t>(sessionPacketCount(length));
+    if (payload > 0)
+        std::copy(data + start, data + start + payload, message.begin() + 3);
     return message;
 }
 

@@ -3,6 +3,7 @@
 #include "screens/account/ForgotPasswordScreen.h"
 #include "screens/account/LoginScreen.h"
 #include "screens/account/VerifyAccountScreen.h"
+#include "services/api/ApiClient.h"
 #include "services/api/services/SecurityApiService.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/account/ValidationWidget.h"
@@ -10,6 +11,7 @@
 #include "widgets/account/VerifyCodeWidget.h"
 #include "widgets/account/VerifyCodeTextField.h"
 #include "widgets/elements/TambrixButton.h"
+#include "widgets/elements/StyledText.h"
 #include "widgets/elements/TambrixTextField.h"
 
 #include <QLabel>
@@ -55,23 +57,30 @@ TEST_F(LoginScreenTest, EachFailureShowsItsOwnTextAndLeavesTheSignedOutStateAlon
     {
         const char* email;
         const char* password;
-        bool dropConnection;
+        const char* fault; // a kind of the double's faults, or none
         const char* message;
     };
-    for (const Case& c : { Case { "demo@tambrix.example", "wrongpass1", false, "Incorrect password. Please try again." },
-             Case { "nobody@tambrix.example", "drumming1", false, "Can't find an account with this email address." },
-             Case { "demo@tambrix.example", "drumming1", true, "Can't reach the server, please try again later." } })
+    for (const Case& c : { Case { "demo@tambrix.example", "wrongpass1", nullptr, "Incorrect password. Please try again." },
+             Case { "nobody@tambrix.example", "drumming1", nullptr, "Can't find an account with this email address." },
+             Case { "demo@tambrix.example", "drumming1", "drop", "Can't reach the server, please try again later." },
+             // A failing server's own code is one no page knows.
+             Case { "demo@tambrix.example", "drumming1", "status", "Something went wrong, please try again later" } })
     {
         SCOPED_TRACE(c.message);
         server->clearFaults();
-        if (c.dropConnection)
-            server->armFault({ { "path", "/security/signin" }, { "kind", "drop" }, { "times", -1 } });
+        if (c.fault != nullptr)
+            server->armFault({ { "path", "/security/signin" }, { "kind", c.fault }, { "status", 500 }, { "times", -1 } });
         LoginScreen* page = openLogin();
         logIn(page, c.email, c.password);
         ASSERT_TRUE(waitFor([&] { return !page->isBusy() && page->banner()->state().has_value(); }));
         settle();
         EXPECT_EQ(page->banner()->messageText(), QString::fromUtf8(c.message));
         EXPECT_EQ(page->banner()->shownFraction(), 1.0);
+        // A message that wraps onto a second line lies whole inside the banner.
+        const auto* message = page->banner()->findChild<StyledText*>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_TRUE(page->banner()->rect().contains(message->geometry())) << message->geometry().bottom();
+        screenshot(QString("accounts-login-failure-%1").arg(c.fault != nullptr ? c.fault : c.email));
         root->pop();
         settle();
     }
@@ -105,6 +114,48 @@ TEST_F(LoginScreenTest, WhileBusyThePageOffersNoCancel)
     ASSERT_TRUE(waitFor([&] { return page->isBusy(); }));
     EXPECT_FALSE(page->scaffold()->leadingItem()->isVisible());
     EXPECT_TRUE(page->logInButton()->isLoading());
+}
+
+// The server takes the log-in and says nothing. The page offers no way out meanwhile, Escape included, gives
+// up after the silence limit with the network text, and the answer the server sends after that signs nobody
+// in; the next try does.
+TEST_F(LoginScreenTest, ASilentServerIsGivenUpAndItsLateAnswerSignsNobodyIn)
+{
+    HttpClient& client = ApiClient::instance().publicClient();
+    struct RestoredLimit
+    {
+        HttpClient& client;
+        std::chrono::milliseconds limit = client.silenceLimit();
+        ~RestoredLimit() { client.setSilenceLimit(limit); }
+    } restored { client };
+    client.setSilenceLimit(std::chrono::milliseconds(1500));
+    server->armFault({ { "path", "/security/signin" }, { "kind", "hang" }, { "release", "answer" } });
+
+    auto* below = new QLabel("below");
+    show(below);
+    auto* page = new LoginScreen;
+    pushModal(page);
+    logIn(page, "demo@tambrix.example", "drumming1");
+    ASSERT_TRUE(waitFor([&] { return page->isBusy(); }));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : page, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(topPage(), page) << "Escape left a running log-in";
+
+    ASSERT_TRUE(waitFor([&] { return !page->isBusy(); }));
+    settle();
+    EXPECT_EQ(page->banner()->messageText(), "Can't reach the server, please try again later.");
+    server->clearFaults();
+    ASSERT_TRUE(waitFor([&] { return server->hungRequests() == 0; }));
+    settle(1500);
+    EXPECT_FALSE(userRowExists()) << "the late answer signed the user in";
+    EXPECT_FALSE(userModel->user().has_value());
+    EXPECT_EQ(topPage(), page);
+
+    click(page->logInButton());
+    ASSERT_TRUE(waitFor([&] { return topPage() == below; }));
+    ASSERT_TRUE(userModel->user().has_value());
+    EXPECT_EQ(userModel->user()->email, "demo@tambrix.example");
 }
 
 TEST_F(LoginScreenTest, AnUnverifiedAccountGoesThroughHereAndTheCodeToASignedInUser)

@@ -88,6 +88,13 @@ void AccountServerProcess::clearFaults()
     control("DELETE", "/_double/faults");
 }
 
+int AccountServerProcess::hungRequests()
+{
+    const QByteArray body = control("GET", "/_double/hung");
+    const Json answer = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    return answer.is_object() ? answer.value("waiting", -1) : -1;
+}
+
 AccountServerProcess::Json AccountServerProcess::lastCode()
 {
     const QByteArray body = control("GET", "/_double/last-code");

@@ -23,6 +23,8 @@ public:
     void clearJournal();
     void armFault(const Json& fault);
     void clearFaults();
+    // How many requests a hang fault holds at this moment.
+    int hungRequests();
     // The last code the double sent by e-mail: {"vid", "code", "purpose", "email"}.
     Json lastCode();
     void expireAccessTokens();

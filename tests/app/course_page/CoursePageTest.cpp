@@ -435,3 +435,18 @@ TEST_F(CoursePageTest, TheKeyPanelTurnsGoldWithTheFirstKeyAndKeepsItsFirstCount)
     advance(50);
     saveArtefact(grab(&window), "course-page-keys.png");
 }
+
+// The tutorial has one chapter and nothing on the page changes after it opens: its path is laid out only
+// while the page is still hidden, and must still take the column's whole width.
+TEST_F(CoursePageTest, AOneChapterCourseFillsThePathsWidth)
+{
+    const Course tutorial = loadCourse(3);
+    openPage(tutorial);
+    advance(400);
+    ASSERT_EQ(page->items().size(), 1u);
+    const int pathWidth = page->path()->width();
+    EXPECT_GT(pathWidth, 300);
+    EXPECT_EQ(page->path()->widget()->width(), pathWidth);
+    EXPECT_EQ(page->items()[0]->width(), pathWidth);
+    saveArtefact(grab(&window), "course-page-one-chapter.png");
+}

@@ -114,7 +114,7 @@ bool E2eSession::startDouble()
     return false;
 }
 
-QProcessEnvironment E2eSession::programEnvironment() const
+QProcessEnvironment E2eSession::programEnvironment(const Options& options) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
@@ -128,6 +128,10 @@ QProcessEnvironment E2eSession::programEnvironment() const
     environment.insert("TAMBRIX_API_URL", doubleAddress);
     environment.insert("TAMBRIX_TEST_PROBE", probePath);
     environment.remove("TAMBRIX_TEST_RECORDING_SECONDS");
+    if (options.networkSilenceMs > 0)
+        environment.insert("TAMBRIX_NETWORK_SILENCE_MS", QString::number(options.networkSilenceMs));
+    else
+        environment.remove("TAMBRIX_NETWORK_SILENCE_MS");
     return environment;
 }
 
@@ -142,9 +146,10 @@ bool E2eSession::startProgram(const Options& options)
         settings.setValue("tried_onboarding", "b:true");
     }
     probePath = home.path() + "/probe.socket";
-    program.setProcessEnvironment(programEnvironment());
+    program.setProcessEnvironment(programEnvironment(options));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setStandardOutputFile(home.path() + "/program.log");
+    startedAt = std::chrono::steady_clock::now();
     program.start(TAMBRIX_E2E_PROGRAM, {});
     // The probe listens once the window is shown.
     return program.waitForStarted(limitMs(startWaitMs)) && connectProbe();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
     {
         // Writes "tried_onboarding" into the fresh settings, so the program opens on its main layout.
         bool onboardingDone = false;
+        // How long the program waits on a server that has gone silent before it gives the request up; zero
+        // keeps the program's own limits (half a minute for requests, three for song downloads).
+        int networkSilenceMs = 0;
     };
 
     // Generous limits: CI runs on a loaded machine, and a wait returns as soon as its condition holds.
@@ -77,6 +81,9 @@ public:
     QString homePath() const { return home.path(); }
     QString programLog() const;
     bool programRunning() const;
+    qint64 programProcessId() const { return program.processId(); }
+    // The steady clock just before the program was started.
+    std::chrono::steady_clock::time_point programStartedAt() const { return startedAt; }
 
     // Polls the condition every 100 ms until it holds or the limit passes.
     static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = screenWaitMs);
@@ -88,7 +95,7 @@ private:
     bool connectProbe();
     bool sendInput(const QStringList& arguments);
     QString newestRecording() const;
-    QProcessEnvironment programEnvironment() const;
+    QProcessEnvironment programEnvironment(const Options& options) const;
 
     QTemporaryDir home;
     QString display;
@@ -97,6 +104,7 @@ private:
     QProcess xvfb;
     QProcess accountDouble;
     QProcess program;
+    std::chrono::steady_clock::time_point startedAt;
     std::unique_ptr<QLocalSocket> probe;
     QString failure;
 };

@@ -50,3 +50,18 @@ void openTab(E2eSession& session, int index)
     constexpr int entries = 4;
     ASSERT_TRUE(session.clickAt({ bar.left() + bar.width() * (2 * index + 1) / (2 * entries), bar.center().y() }));
 }
+
+void openFirstChapterOfCourse(E2eSession& session, int cardIndex)
+{
+    ASSERT_NO_FATAL_FAILURE(openTab(session, 1));
+    ASSERT_TRUE(session.click(QString("name=CoursesScreen > name=CourseCard > index=%1").arg(cardIndex))) << describeWindow(session);
+    ASSERT_TRUE(session.click("name=CourseDetailScreen > name=ChapterItemWidget")) << describeWindow(session);
+    for (const char* title : { "Practice Mode", "Performance Mode" })
+    {
+        const QString shown = QString("name=tutorialDialog > text=") + title;
+        ASSERT_TRUE(session.waitFor(shown).isValid()) << title << "\n" << describeWindow(session);
+        ASSERT_TRUE(session.click("name=tutorialDialog > name=tutorialButton")) << describeWindow(session);
+        ASSERT_TRUE(session.waitUntilGone(shown)) << describeWindow(session);
+    }
+    ASSERT_TRUE(session.waitUntilGone("name=tutorialDialog")) << describeWindow(session);
+}

@@ -3,6 +3,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using tambrix::EncodableMap;
@@ -27,13 +30,28 @@ public:
             response.status = 404;
             response.set_content("<html>not here</html>", "text/html");
         });
+        // Takes the request and says nothing until the test lets it go.
+        server.Get("/silent", [this](const httplib::Request&, httplib::Response& response) {
+            ++requests;
+            std::unique_lock guard(silenceLock);
+            silenceOver.wait_for(guard, std::chrono::seconds(30), [this] { return released; });
+            response.set_content(std::string(1024, 'b'), "audio/mpeg");
+        });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
     }
     ~LocalServer()
     {
+        releaseSilentRequests();
         server.stop();
         thread.join();
+    }
+
+    void releaseSilentRequests()
+    {
+        std::lock_guard guard(silenceLock);
+        released = true;
+        silenceOver.notify_all();
     }
 
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
@@ -42,6 +60,9 @@ public:
     std::string lastAuthentication;
 
 private:
+    std::mutex silenceLock;
+    std::condition_variable silenceOver;
+    bool released = false;
     httplib::Server server;
     int port = 0;
     std::thread thread;
@@ -125,4 +146,16 @@ TEST_F(DownloadTest, BackToBackBothReplyAndOnlyTheSecondReportsProgress)
     // Every progress report belongs to the second (21-byte) download.
     for (const auto& call : callsNamed("fractionCompleted"))
         EXPECT_DOUBLE_EQ(call.arguments.find("progress")->as<double>(), 1.0);
+}
+
+// A server that takes the request and then sends nothing: the download is given up once it has been silent
+// for the limit, and completes with nothing, as a transport failure does.
+TEST_F(DownloadTest, ASilentServerIsGivenUpAndRepliesNothing)
+{
+    qputenv("TAMBRIX_NETWORK_SILENCE_MS", "500");
+    const auto reply = callHost("downloadBinaryFileOnPlatform", downloadArguments(server.url("/silent"), "{}"));
+    qunsetenv("TAMBRIX_NETWORK_SILENCE_MS");
+    EXPECT_EQ(server.requests.load(), 1);
+    EXPECT_EQ(reply.kind, MethodReply::Kind::Success);
+    EXPECT_TRUE(reply.value.isNull());
 }
