@@ -3,6 +3,7 @@
 #include "SharedModels.h"
 #include "utils/images/AnimatedImageError.h"
 #include "utils/images/AnimatedWebPDecoder.h"
+#include "utils/SignalOrGone.h"
 #include "utils/images/AssetPath.h"
 #include "utils/painters/AnimationImagePainter.h"
 #include "widgets/courses/RewardFrames.h"
@@ -51,7 +52,8 @@ QCoro::Task<> AnimatedImageModel::loadAnimatedModels()
     // One call loads at a time, so no position is decoded and appended twice.
     while (animatedLoading)
     {
-        co_await qCoro(this, &AnimatedImageModel::animatedLoadEnded);
+        SignalOrGone ended(this, &AnimatedImageModel::animatedLoadEnded);
+        co_await ended;
         if (!alive)
             co_return;
     }
