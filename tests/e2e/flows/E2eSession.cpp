@@ -23,6 +23,9 @@ constexpr int startWaitMs = 90'000;
 constexpr int requestWaitMs = 20'000;
 
 // Every real-time limit, stretched in a slower build (the sanitizer tree runs the program 2-3 times slower).
+#ifndef TAMBRIX_E2E_TIME_FACTOR
+#define TAMBRIX_E2E_TIME_FACTOR 1
+#endif
 int limitMs(int ms) { return ms * TAMBRIX_E2E_TIME_FACTOR; }
 
 void stopProcess(QProcess& process)
