@@ -6,14 +6,13 @@
 
 #include <coroutine>
 
-// Awaits the next emission of a signal (its arguments unread), or the sender's destruction, whichever comes first;
-// the result is true when the signal came. Awaiting the signal alone never resumes a coroutine whose sender is
-// destroyed first, which leaves its frame, and everything waiting on it, behind for good.
+// Waits for the next emission of a signal (its arguments unread), or the sender's destruction, whichever comes
+// first; the result is true when the signal came. Awaiting the signal alone never resumes a coroutine whose
+// sender is destroyed first, which leaves its frame, and everything waiting on it, behind for good.
 // The coroutine resumes from the event loop, never inside the emission or the sender's destructor.
-// Keep it in a named variable, and its result too (this compiler mishandles a temporary awaiter and a co_await
-// inside a condition):
+// Keep the result in a named value (this compiler mishandles a co_await inside a condition):
 //     SignalOrGone ended(model, &Model::loadEnded);
-//     const bool came = co_await ended;
+//     const bool came = co_await ended.wait();
 template <typename Sender, typename Signal>
 class SignalOrGone
 {
@@ -27,31 +26,36 @@ public:
         QObject::disconnect(gone);
     }
 
-    bool await_ready() const noexcept { return sender.isNull(); }
-    void await_suspend(std::coroutine_handle<> waiting)
+    struct Awaiter
     {
-        handle = waiting;
-        QObject* context = QCoreApplication::instance();
-        fired = QObject::connect(sender.data(), signal, context, [this] { resumeLater(true); });
-        gone = QObject::connect(sender.data(), &QObject::destroyed, context, [this] { resumeLater(false); });
-    }
-    bool await_resume() const noexcept { return came; }
+        SignalOrGone* waiting;
+
+        bool await_ready() const noexcept { return waiting->sender.isNull(); }
+        void await_suspend(std::coroutine_handle<> handle) const { waiting->suspend(handle); }
+        bool await_resume() const noexcept { return waiting->came; }
+    };
+    Awaiter wait() { return Awaiter { this }; }
 
 private:
-    void resumeLater(bool signalled)
+    void suspend(std::coroutine_handle<> handle)
+    {
+        QObject* context = QCoreApplication::instance();
+        fired = QObject::connect(sender.data(), signal, context, [this, handle] { resumeLater(handle, true); });
+        gone = QObject::connect(sender.data(), &QObject::destroyed, context,
+                                [this, handle] { resumeLater(handle, false); });
+    }
+    void resumeLater(std::coroutine_handle<> handle, bool signalled)
     {
         QObject::disconnect(fired);
         QObject::disconnect(gone);
         came = signalled;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [waiting = handle] { waiting.resume(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
     }
 
     QPointer<Sender> sender;
     Signal signal;
     QMetaObject::Connection fired;
     QMetaObject::Connection gone;
-    std::coroutine_handle<> handle;
     bool came = false;
 };
 

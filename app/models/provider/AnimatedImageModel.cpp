@@ -53,7 +53,7 @@ QCoro::Task<> AnimatedImageModel::loadAnimatedModels()
     while (animatedLoading)
     {
         SignalOrGone ended(this, &AnimatedImageModel::animatedLoadEnded);
-        co_await ended;
+        co_await ended.wait();
         if (!alive)
             co_return;
     }

@@ -182,7 +182,7 @@ QCoro::Task<> Korvanta2ConfigScreen::prepareAndOpen(ConfigScreenType type)
         floatController->setDuration(runToEndMs);
         floatController->forward();
         SignalOrGone ranToEnd(floatController, &Tween::finished);
-        co_await ranToEnd;
+        co_await ranToEnd.wait();
         if (!alive)
             co_return;
     }

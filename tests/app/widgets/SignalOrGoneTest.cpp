@@ -14,7 +14,7 @@ namespace {
 QCoro::Task<> awaitFinish(Tween* tween, std::optional<bool>& outcome)
 {
     SignalOrGone finished(tween, &Tween::finished);
-    const bool came = co_await finished;
+    const bool came = co_await finished.wait();
     outcome = came;
 }
 
