@@ -4,6 +4,7 @@
 // And from that key to the first sound: the engine is the one the host builds, with the "Standard" kit in
 // its sampler, rendering block by block on the silent output. Goal: the key's sound comes out in the first
 // block that begins after the key, at most 0.5 ms into it.
+// And what the process holds with that engine and a run page open. Goal: under 250 MB.
 #include "FirstSoundWatch.h"
 #include "InProcessMessenger.h"
 #include "Interop/EngineBridge.h"
@@ -11,12 +12,16 @@
 #include "ObservedEngineParts.h"
 #include "Platform/JuceQtEventLoop.h"
 #include "PortRegistry.h"
+#include "ProcessStatus.h"
+#include "RunPageOnScreen.h"
 #include "catalogue/SampleCatalogue.h"
 #include "models/provider/DrumKitModel.h"
+#include "models/provider/DurationModel.h"
 #include "models/provider/NotesModel.h"
 #include "models/provider/Providers.h"
 #include "models/provider/UserModel.h"
 #include "services/TambrixInterop.h"
+#include "screens/playalong/PlayAlongScreen.h"
 #include "services/database/DatabaseHandler.h"
 #include "utils/Clock.h"
 #include "utils/Scheduler.h"
@@ -272,6 +277,36 @@ void HostKeyEventToFirstSound(benchmark::State& state)
     state.counters["in_next_block"] = static_cast<double>(inNextBlock) / static_cast<double>(latencies.size());
 }
 BENCHMARK(HostKeyEventToFirstSound)->Arg(128)->Arg(512)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Resident memory once the run has played for a few seconds (its hits judged, its pictures made), and the
+// peak until then. Run it on its own (--benchmark_filter=ResidentMemory) so that nothing the other
+// benchmarks made is counted.
+void ResidentMemoryWithTheStandardKitAndARunOpen(benchmark::State& state)
+{
+    Road& r = road();
+    state.counters["kit_loaded_resident_MB"] = processStatusMegabytes("self", "VmRSS:");
+    for (auto _ : state)
+    {
+        RunPageOnScreen run(TambrixInterop::instance().sender());
+        if (!run.waitUntilPlaying(20000))
+        {
+            state.SkipWithError("the run did not start playing");
+            break;
+        }
+        const double startedAt = run.page().durationModel().currentTime();
+        QElapsedTimer playing;
+        playing.start();
+        while (playing.elapsed() < 3000)
+        {
+            run.reportPosition(startedAt + playing.elapsed() / 1000.0);
+            Road::waitFor([&, until = playing.elapsed() + 200] { return playing.elapsed() >= until; });
+        }
+        state.counters["resident_MB"] = processStatusMegabytes("self", "VmRSS:");
+        state.counters["peak_resident_MB"] = processStatusMegabytes("self", "VmHWM:");
+    }
+    state.counters["kit_progress"] = r.kit().progress();
+}
+BENCHMARK(ResidentMemoryWithTheStandardKitAndARunOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

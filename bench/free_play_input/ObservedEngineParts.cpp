@@ -5,12 +5,21 @@
 
 namespace {
 
+// "synth.name(a,b)", as the recording parts write their calls.
 std::string formatted(const char* name, std::initializer_list<double> arguments)
 {
-    std::string entry = std::string("synth.") + name + "(";
+    std::string entry = "synth.";
+    entry += name;
+    entry += '(';
+    const char* separator = "";
     for (const double argument : arguments)
-        entry += (entry.back() == '(' ? "" : ",") + juce::String(argument).toStdString();
-    return entry + ")";
+    {
+        entry += separator;
+        entry += juce::String(argument).toStdString();
+        separator = ",";
+    }
+    entry += ')';
+    return entry;
 }
 
 // The real synthesiser, each call written to the log before it goes on.

@@ -25,10 +25,20 @@
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
+#include <time.h>
 
 #include <vector>
 
 namespace {
+
+// The CPU time of the calling thread: the frame's own work, without what the raster engine hands to its
+// worker threads and the cost of waking them.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 struct Song
 {
@@ -84,6 +94,7 @@ void HighwayFrameAt1440x900(benchmark::State& state)
     const double tilt = NoteHighwayProjection::tilt(1440, 900);
     const QTransform view = NoteHighwayProjection::transform(1440, QPointF(720, 560), tilt);
     double seconds = 0;
+    const double cpuAtStart = threadCpuMs();
     for (auto _ : state)
     {
         NoteHighwayInputs inputs;
@@ -109,6 +120,7 @@ void HighwayFrameAt1440x900(benchmark::State& state)
         benchmark::DoNotOptimize(window.constBits());
         seconds = seconds > 0.02 ? 0 : seconds + 0.001; // moving, with every note still in view
     }
+    state.counters["main_thread_ms"] = (threadCpuMs() - cpuAtStart) / static_cast<double>(state.iterations());
 }
 BENCHMARK(HighwayFrameAt1440x900)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
@@ -145,6 +157,7 @@ void PlayAlongFrameAt1440x900(benchmark::State& state)
     QElapsedTimer playing;
     playing.start();
     qint64 lastReportMs = -1000;
+    const double cpuAtStart = threadCpuMs();
     for (auto _ : state)
     {
         if (playing.elapsed() - lastReportMs >= 200)
@@ -156,6 +169,7 @@ void PlayAlongFrameAt1440x900(benchmark::State& state)
         while (highway.paintedFrames() == painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    state.counters["main_thread_ms"] = (threadCpuMs() - cpuAtStart) / static_cast<double>(state.iterations());
     const double songTime = run.page().durationModel().currentTime();
     state.counters["notes_in_view"] = run.notesInView(songTime);
     state.counters["song_s"] = songTime - startedAt;

@@ -63,6 +63,7 @@ RunPageOnScreen::RunPageOnScreen(TambrixInteropSender& sender)
     root = new Navigator(&frame);
     layout->addWidget(root);
     AppLocalization::setApplicationRoot(root);
+    previousRoot = NavigatorKeys::applicationKey();
     NavigatorKeys::applicationKey() = root;
 
     Course runCourse;
@@ -133,7 +134,7 @@ RunPageOnScreen::~RunPageOnScreen()
 {
     frame.hide();
     delete root;
-    NavigatorKeys::applicationKey() = nullptr;
+    NavigatorKeys::applicationKey() = previousRoot;
     AppLocalization::setApplicationRoot(nullptr);
 }
 

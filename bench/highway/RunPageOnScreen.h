@@ -51,5 +51,6 @@ private:
     std::vector<double> noteTimes;
     QWidget frame;
     Navigator* root = nullptr;
+    Navigator* previousRoot = nullptr;
     PlayAlongScreen* screen = nullptr;
 };

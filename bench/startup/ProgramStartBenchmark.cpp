@@ -3,29 +3,19 @@
 // the account server's double and silent audio, as the end-to-end flows run it. The program's test probe
 // tells when that frame was drawn, on the steady clock both processes share. Goal: under 1 s.
 #include "E2eSession.h"
+#include "ProcessStatus.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDeadlineTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <vector>
 
 namespace {
-
-// A "VmRSS:"-like line of the process's status, in megabytes; -1 when unreadable.
-double statusMegabytes(qint64 processId, const QByteArray& field)
-{
-    QFile status(QString("/proc/%1/status").arg(processId));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(field.size()).simplified().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
 
 double median(std::vector<double> values)
 {
@@ -33,10 +23,28 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The program's resident memory once it has stopped growing for two seconds (the kit loaded, the pictures
+// decoded), or after 30 s.
+double settledResidentMegabytes(const QString& program)
+{
+    double last = processStatusMegabytes(program, "VmRSS:");
+    int steady = 0;
+    QDeadlineTimer limit(30'000);
+    while (steady < 8 && !limit.hasExpired())
+    {
+        E2eSession::waitUntil([] { return false; }, 250);
+        const double now = processStatusMegabytes(program, "VmRSS:");
+        steady = std::abs(now - last) < 1.0 ? steady + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
 void ProgramStartToFirstMainLayoutFrame(benchmark::State& state)
 {
     std::vector<double> startMs;
     std::vector<double> residentMb;
+    std::vector<double> settledMb;
     for (auto _ : state)
     {
         E2eSession session(E2eSession::Options { .onboardingDone = true });
@@ -62,14 +70,17 @@ void ProgramStartToFirstMainLayoutFrame(benchmark::State& state)
         const double elapsedMs = double(drawnNs - started) / 1e6;
         state.SetIterationTime(elapsedMs / 1000.0);
         startMs.push_back(elapsedMs);
-        residentMb.push_back(statusMegabytes(session.programProcessId(), "VmRSS:"));
+        const QString program = QString::number(session.programProcessId());
+        residentMb.push_back(processStatusMegabytes(program, "VmRSS:"));
+        settledMb.push_back(settledResidentMegabytes(program));
     }
     if (startMs.empty())
         return;
     state.counters["median_ms"] = median(startMs);
     state.counters["worst_ms"] = *std::max_element(startMs.begin(), startMs.end());
-    // What the program holds once it is up (the kit may still be loading).
+    // What the program holds at that frame (the kit is still loading), and once it has settled.
     state.counters["resident_MB"] = median(residentMb);
+    state.counters["settled_resident_MB"] = median(settledMb);
 }
 BENCHMARK(ProgramStartToFirstMainLayoutFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -129,6 +129,17 @@ QStringList TestProbe::answer(const QString& request)
                 area->ensureWidgetVisible(found.first(), 0, 0);
         return { "ok" };
     }
+    if (command == "property")
+    {
+        const QString name = argument.section(' ', 0, 0);
+        const QList<QWidget*> found = select(window, argument.section(' ', 1));
+        const QVariant value = found.isEmpty() ? QVariant() : found.first()->property(name.toLatin1().constData());
+        if (!value.isValid())
+            return { "none" };
+        const QString text =
+            value.typeId() == QMetaType::QStringList ? value.toStringList().join(" | ") : value.toString();
+        return { "value " + text.simplified() };
+    }
     if (command == "count")
         return { QString("count %1").arg(select(window, argument).size()) };
     if (command == "tree")

@@ -15,6 +15,8 @@ class QWidget;
 //   find SELECTOR    -> "found X Y W H" (in the main window) and the widget's text, or "none"
 //   reveal SELECTOR  -> the scroll areas around the widget scroll it into view, "ok" or "none"
 //   count SELECTOR   -> "count N", how many visible widgets it picks
+//   property NAME SELECTOR -> "value TEXT", the named property of the first widget it picks as one line
+//                       (a list's items joined by " | "), or "none" when no widget or no such property
 //   tree             -> every visible widget: type, name, place, size and text, then "."
 //   texts            -> every visible text, one per line, then "."
 //   shot PATH        -> writes the window's picture as PNG, "ok" or "error"

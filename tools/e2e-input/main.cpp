@@ -1,15 +1,20 @@
-// tambrix-e2e-input click X Y | key KEYSYM | type TEXT | shot FILE.ppm
+// tambrix-e2e-input click X Y | key KEYSYM | type TEXT | keys-at KEYSYM MS [KEYSYM MS ...] | shot FILE.ppm
 // Finds the top-level window titled "Tambrix" and sends a left click at (X, Y) of its client area, or a key
-// press and release, or writes what the window shows as a PPM picture (for a look when a run goes wrong). Exits 1 with a message when there is no display, no such window or no such key.
+// press and release, or writes what the window shows as a PPM picture (for a look when a run goes wrong).
+// keys-at presses each key when the monotonic clock (CLOCK_MONOTONIC, the steady clock of the caller) reads
+// its MS milliseconds, in the order given: one process for the whole script, so no start-up lands between
+// the presses. Exits 1 with a message when there is no display, no such window or no such key.
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -63,6 +68,17 @@ bool pressKey(Display* display, KeySym symbol)
     return true;
 }
 
+// Sleeps until the monotonic clock reads the milliseconds; at once when they have passed.
+void sleepUntil(double milliseconds)
+{
+    timespec at {};
+    at.tv_sec = time_t(milliseconds / 1000);
+    at.tv_nsec = long((milliseconds - double(at.tv_sec) * 1000) * 1e6);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR)
+    {
+    }
+}
+
 int fail(const char* message)
 {
     std::fprintf(stderr, "tambrix-e2e-input: %s\n", message);
@@ -74,7 +90,7 @@ int fail(const char* message)
 int main(int argc, char** argv)
 {
     if (argc < 3)
-        return fail("usage: click X Y | key KEYSYM | type TEXT | shot FILE.ppm");
+        return fail("usage: click X Y | key KEYSYM | type TEXT | keys-at KEYSYM MS ... | shot FILE.ppm");
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return fail("no X display");
@@ -100,6 +116,17 @@ int main(int argc, char** argv)
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
         if (!pressKey(display, XStringToKeysym(argv[2])))
             return fail("no such key");
+    }
+    else if (action == "keys-at" && argc % 2 == 0)
+    {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
+        for (int i = 2; i + 1 < argc; i += 2)
+        {
+            sleepUntil(std::atof(argv[i + 1]));
+            if (!pressKey(display, XStringToKeysym(argv[i])))
+                return fail("no such key");
+        }
     }
     else if (action == "type")
     {
@@ -130,7 +157,7 @@ int main(int argc, char** argv)
         XDestroyImage(image);
     }
     else
-        return fail("usage: click X Y | key KEYSYM | type TEXT | shot FILE.ppm");
+        return fail("usage: click X Y | key KEYSYM | type TEXT | keys-at KEYSYM MS ... | shot FILE.ppm");
     XSync(display, False);
     XCloseDisplay(display);
     return 0;

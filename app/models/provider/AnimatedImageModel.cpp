@@ -12,11 +12,14 @@
 #include <QCoroFuture>
 #include <QCoroSignal>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -25,7 +28,7 @@ const std::array<const char*, AnimatedImageModel::drumKeyCount> keyNames = { "br
 } // namespace
 
 AnimatedImageModel::AnimatedImageModel(Decoder decoder, QObject* parent)
-    : QObject(parent), decoder(decoder ? std::move(decoder) : Decoder(&AnimatedImageModel::loadCodec))
+    : QObject(parent), decoder(decoder ? std::move(decoder) : Decoder(&AnimatedImageModel::loadForScreens))
 {
 }
 
@@ -130,16 +133,43 @@ QCoro::Task<> AnimatedImageModel::loadNoteHighwayAnimations()
 
 void AnimatedImageModel::clearNoteHighway() { hits = HitImageInfo(); }
 
-QCoro::Task<FrameSequence> AnimatedImageModel::loadCodec(QString assetPath)
+namespace {
+
+// Decodes the bytes and scales every frame by the factor (1: as decoded).
+FrameSequence decodeScaled(const QByteArray& bytes, const QString& assetPath, double factor)
+{
+    FrameSequence frames = AnimatedWebPDecoder::decode(bytes, assetPath);
+    if (factor < 1)
+        for (QImage& frame : frames)
+            frame = frame.scaled(std::max(1, int(std::lround(frame.width() * factor))),
+                std::max(1, int(std::lround(frame.height() * factor))), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return frames;
+}
+
+QCoro::Task<FrameSequence> loadScaled(QString assetPath, double factor)
 {
     QFile file(AssetPath::resource(assetPath));
     if (!file.open(QIODevice::ReadOnly))
         throw AnimatedImageError(assetPath, QStringLiteral("no such asset"));
     const QByteArray bytes = file.readAll();
     // The worker decodes its own copy of the bytes. (A named future: g++ 12 mishandles temporaries in co_await.)
-    QFuture<FrameSequence> work = QtConcurrent::run(&AnimatedWebPDecoder::decode, bytes, assetPath);
+    QFuture<FrameSequence> work = QtConcurrent::run(&decodeScaled, bytes, assetPath, factor);
     FrameSequence frames = co_await work;
     co_return frames;
+}
+
+} // namespace
+
+QCoro::Task<FrameSequence> AnimatedImageModel::loadCodec(QString assetPath)
+{
+    return loadScaled(std::move(assetPath), 1);
+}
+
+QCoro::Task<FrameSequence> AnimatedImageModel::loadForScreens(QString assetPath)
+{
+    // The highest pixel ratio of the screens: a window moved to the sharpest one still draws sharp frames.
+    const double screens = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : assetPixelRatio;
+    return loadScaled(std::move(assetPath), std::min(1.0, screens / assetPixelRatio));
 }
 
 void AnimatedImageModel::installFrameHooks()

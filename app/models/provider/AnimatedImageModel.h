@@ -25,7 +25,7 @@ public:
     static constexpr int courseTensionRodCount = 8;
     static constexpr int drumKeyCount = 3;
 
-    // No decoder: the assets are decoded with loadCodec.
+    // No decoder: the assets are decoded with loadForScreens.
     explicit AnimatedImageModel(Decoder decoder = {}, QObject* parent = nullptr);
     ~AnimatedImageModel() override;
 
@@ -50,6 +50,11 @@ public:
 
     // Every frame of one asset of the application's resources, decoded on a worker thread.
     static QCoro::Task<FrameSequence> loadCodec(QString assetPath);
+    // The same frames at the resolution of the sharpest screen: the assets are drawn for two pixels per
+    // point, so on screens of one pixel per point each frame is kept at half its width and height (a quarter
+    // of the memory), which draws the same into its box.
+    static QCoro::Task<FrameSequence> loadForScreens(QString assetPath);
+    static constexpr double assetPixelRatio = 2.0;
 
     // Points the kit's stick animation and the courses' reward views at the process's model.
     static void installFrameHooks();

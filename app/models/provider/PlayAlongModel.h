@@ -193,8 +193,10 @@ public:
     QCoro::Task<> startModerateTutorial(int restartCountAtStart);
     QCoro::Task<> startChallengingTutorial(int restartCountAtStart);
 
-private:
+    // The output latency that judging takes off the song clock, in seconds.
     double latencySeconds() const;
+
+private:
     bool inReplayedStretch(double time) const;
     bool hasListeners() const;
     void notifyWhileWatched();

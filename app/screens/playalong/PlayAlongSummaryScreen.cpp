@@ -539,6 +539,19 @@ double PlayAlongSummaryScreen::gradeValue() const { return grade->value(); }
 
 QString PlayAlongSummaryScreen::resultText() const { return passedLabel->text(); }
 
+QStringList PlayAlongSummaryScreen::judgements() const
+{
+    QStringList lines;
+    for (const NoteHit& hit : result.noteHits)
+        lines.append(QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(timingAccuracyText(hit.timingAccuracy))
+                         .arg(hit.midi ? hit.midi->note : hit.note)
+                         .arg(hit.midi ? QString::number(hit.midi->timestamp, 'f', 3) : QStringLiteral("-"))
+                         .arg(QString::number(hit.timestamp, 'f', 3))
+                         .arg(hit.dynamicConsistency ? QString::number(*hit.dynamicConsistency, 'f', 3) : QStringLiteral("-")));
+    return lines;
+}
+
 void PlayAlongSummaryScreen::gradeTick()
 {
     gradeBar->setValue(result.grade * grade->value() / 0.8);

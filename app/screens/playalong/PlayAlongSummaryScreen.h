@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -35,6 +36,8 @@ class Tween;
 class PlayAlongSummaryScreen : public QWidget
 {
     Q_OBJECT
+    // The entries the grade was computed from, read from outside the program (the end-to-end tests' probe).
+    Q_PROPERTY(QStringList judgements READ judgements)
 public:
     static inline const QString tutorialShownKey = QStringLiteral("summary_tutorial_shown");
     static constexpr int gradeDelayMs = 300;
@@ -105,6 +108,10 @@ public:
     SummaryDynamicConsistencyWidget* dynamicsPanel() const { return dynamicsWidget; }
     QScrollArea* cardScroll() const { return scroll; }
     QString resultText() const;
+    // One line per scored entry, in judging order: its judgement, the expected note and its time (the played
+    // note and "-" for a misplayed hit), the judged time and the dynamics ("-" when not measured), e.g.
+    // "Perfect 38 4.500 4.512 1.000".
+    QStringList judgements() const;
     // The bubble's lift for a panel: window height − the panel's top + 10 − the bottom inset.
     int bubbleDistance(QWidget* panel) const;
 

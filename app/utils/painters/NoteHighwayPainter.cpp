@@ -686,10 +686,13 @@ void NoteHighwayPainter::drawNote(QPainter& painter, const Frame& frame, const M
     const double d = laneParameter(lane);
     const bool castsShadow = !completed && note.velocity >= 80 && alpha > 0;
     const QSizeF size(NoteHighwayGeometry::noteWidth, NoteHighwayGeometry::noteHeight);
-    const auto [inner, outer] = notePaintColours(note, std::nullopt, alpha, completed, std::nullopt);
+    // A head fading out at the far end takes the picture of the nearest step of 8 of alpha: a step is too
+    // small to see, and the fading heads no longer need new pictures in every frame.
+    const int pictureAlpha = alpha >= 252 ? 255 : (alpha + 4) / 8 * 8;
+    const auto [inner, outer] = notePaintColours(note, std::nullopt, pictureAlpha, completed, std::nullopt);
     // Depths in steps of 1/20 share one picture: the outline changes by a fraction of a point between them.
     const long long depthStep = std::llround(y / g.height * 20);
-    const NoteHighwayCache::NoteKey key { lane, depthStep, inner.rgba(), outer.rgba(), castsShadow ? alpha : -1,
+    const NoteHighwayCache::NoteKey key { lane, depthStep, inner.rgba(), outer.rgba(), castsShadow ? pictureAlpha : -1,
         std::llround(frame.ratio * 100) };
     const auto& head = frame.cache->noteSprite(key, [&] {
         const double depth = depthStep / 20.0;
@@ -710,12 +713,12 @@ void NoteHighwayPainter::drawNote(QPainter& painter, const Frame& frame, const M
         {
             const auto& shadow = frame.cache->shadow(depthStep * 8 + lane, detail * frame.ratio,
                 [&] { return outline; }, 1);
-            p.setOpacity(alpha / 255.0);
+            p.setOpacity(pictureAlpha / 255.0);
             p.drawImage(QRectF(shadow.origin, shadow.size), shadow.image);
             p.setOpacity(1);
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(createNotePaint(note, std::nullopt, alpha, size, completed, std::nullopt));
+        p.setBrush(createNotePaint(note, std::nullopt, pictureAlpha, size, completed, std::nullopt));
         p.drawPath(outline);
         return sprite;
     });

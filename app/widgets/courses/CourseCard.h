@@ -28,6 +28,8 @@ struct CourseOpeningRequests
 class CourseCard : public QWidget, public LocalizationHelperStateful
 {
     Q_OBJECT
+    // The title painted on the cover, as a reader of the widget tree finds it.
+    Q_PROPERTY(QString text READ title)
 
 public:
     static constexpr int imageHeight = 144;
@@ -41,6 +43,8 @@ public:
     // A build: the new course in place, the texts read again, and the one-shot requests checked.
     void setCourse(std::optional<Course> course);
     const std::optional<Course>& course() const { return shown; }
+    // The course's title; empty while the card waits for its course.
+    QString title() const { return shown ? shown->title : QString(); }
     bool isLoading() const { return loading; }
     bool showsCover() const;
     QColor shimmerColour() const;

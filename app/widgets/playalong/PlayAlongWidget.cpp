@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 PlayAlongWidget::ViewFactory& highwayFactory()
@@ -63,6 +65,11 @@ void PlayAlongWidget::setDriver(std::unique_ptr<RunDriver> driver)
     runDriver->start();
     if (isVisible())
         frameTicker.start();
+}
+
+double PlayAlongWidget::judgingTime() const
+{
+    return runDriver ? runDriver->judgingTime() : std::numeric_limits<double>::quiet_NaN();
 }
 
 void PlayAlongWidget::showEvent(QShowEvent* event)

@@ -22,6 +22,8 @@ class RunDriver;
 class PlayAlongWidget : public QWidget
 {
     Q_OBJECT
+    // Read from outside the program (the end-to-end tests' probe) to time hits against the song.
+    Q_PROPERTY(double judgingTime READ judgingTime)
 
 public:
     // The run's models, owned by the run page; any of them may be missing in a view's own tests.
@@ -62,6 +64,8 @@ public:
     // The run's driver: it gets every frame from now on and starts once the area is first shown.
     void setDriver(std::unique_ptr<RunDriver> driver);
     RunDriver* driver() const { return runDriver.get(); }
+    // The driver's judging time; NaN while there is no driver.
+    double judgingTime() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

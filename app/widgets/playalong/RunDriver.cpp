@@ -522,6 +522,11 @@ void RunDriver::rebuild()
     emit frameReady();
 }
 
+double RunDriver::judgingTime() const
+{
+    return computeSongTime() - models.run.latencySeconds();
+}
+
 double RunDriver::computeSongTime() const
 {
     const DurationModel& duration = models.duration;

@@ -97,6 +97,8 @@ public:
 
     const PlayAlongFrame& currentFrame() const { return shown; }
     double songTime() const { return shown.songTime; }
+    // The song time a hit arriving now is judged at: the song clock as it stands, less the output latency.
+    double judgingTime() const;
     bool leadInOffset() const { return leadIn; }
     bool countdownRunning() const { return tickerRunning; }
     int clickIntervalMs() const { return clickInterval; }

@@ -10,6 +10,7 @@
 class TopScrubberWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(double value READ value)
 public:
     static constexpr int sidePadding = 16;
     static constexpr int topPadding = 16;

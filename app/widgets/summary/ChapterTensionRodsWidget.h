@@ -15,6 +15,7 @@ class Tween;
 class ChapterTensionRodsWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int tensionRods READ tensionRods)
 public:
     static constexpr int rodCount = 4;
     static constexpr int frameSteps = 38;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
@@ -58,6 +59,24 @@ TEST(GeneratedAssetsTest, EveryAnimatedAssetHasItsFrameCount)
     painter.end();
     QDir().mkpath("artefacts");
     sheet.save("artefacts/animated-assets.png");
+}
+
+// The application keeps the frames at the resolution of its screens: the test's screen has one pixel per
+// point, so a drum key (drawn at two) keeps every frame at half its width and height, and all of its frames.
+TEST(GeneratedAssetsTest, OnScreensOfOnePixelPerPointTheFramesAreKeptAtHalfTheirSize)
+{
+    ASSERT_EQ(qGuiApp->devicePixelRatio(), 1.0);
+    FrameSequence natural;
+    FrameSequence shown;
+    auto load = [&]() -> QCoro::Task<> {
+        natural = co_await AnimatedImageModel::loadCodec(AnimatedImageModel::drumKeyAsset(0));
+        shown = co_await AnimatedImageModel::loadForScreens(AnimatedImageModel::drumKeyAsset(0));
+    };
+    ASSERT_FALSE(tambrix::test::failureOf(load()).has_value());
+    ASSERT_EQ(shown.size(), natural.size());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().size(), natural.front().size() / 2);
+    EXPECT_EQ(shown.back().format(), natural.back().format());
 }
 
 } // namespace

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int startWaitMs = 90'000;
-constexpr int requestWaitMs = 20'000;
 
 // Every real-time limit, stretched in a slower build (the sanitizer tree runs the program 2-3 times slower).
 #ifndef TAMBRIX_E2E_TIME_FACTOR
@@ -238,6 +237,12 @@ QStringList E2eSession::visibleTexts()
     return ask("texts");
 }
 
+QString E2eSession::property(const QString& name, const QString& selector)
+{
+    const QString line = ask("property " + name + " " + selector).value(0);
+    return line.startsWith("value ") ? line.mid(6) : QString();
+}
+
 QRect E2eSession::waitFor(const QString& selector, int timeoutMs)
 {
     QRect found;
@@ -269,14 +274,21 @@ QString E2eSession::screenshot(const QString& name)
     return settled || !previous.isNull() ? path : QString();
 }
 
-bool E2eSession::sendInput(const QStringList& arguments)
+QString E2eSession::snapshot(const QString& name)
+{
+    QDir().mkpath(TAMBRIX_E2E_SCREENS);
+    const QString path = QString(TAMBRIX_E2E_SCREENS) + "/" + name + ".png";
+    return ask("shot " + path).value(0) == "ok" ? path : QString();
+}
+
+bool E2eSession::sendInput(const QStringList& arguments, int timeoutMs)
 {
     QProcess input;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     input.setProcessEnvironment(environment);
     input.start(TAMBRIX_E2E_INPUT, arguments);
-    return input.waitForFinished(limitMs(requestWaitMs)) && input.exitStatus() == QProcess::NormalExit
+    return input.waitForFinished(limitMs(timeoutMs)) && input.exitStatus() == QProcess::NormalExit
         && input.exitCode() == 0;
 }
 
@@ -309,6 +321,21 @@ bool E2eSession::pressKey(const QString& keysym)
 bool E2eSession::typeText(const QString& text)
 {
     return sendInput({ "type", text });
+}
+
+bool E2eSession::pressKeysAt(const std::vector<TimedKey>& script)
+{
+    // The tool sleeps on the same monotonic clock as std::chrono::steady_clock.
+    QStringList arguments { "keys-at" };
+    auto last = std::chrono::steady_clock::now();
+    for (const TimedKey& key : script)
+    {
+        const auto ms = std::chrono::duration<double, std::milli>(key.at.time_since_epoch()).count();
+        arguments << key.keysym << QString::number(ms, 'f', 3);
+        last = std::max(last, key.at);
+    }
+    const auto scriptMs = std::chrono::duration_cast<std::chrono::milliseconds>(last - std::chrono::steady_clock::now());
+    return sendInput(arguments, int(scriptMs.count()) + requestWaitMs);
 }
 
 void E2eSession::startRecording()

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLocalSocket;
 
@@ -48,11 +49,16 @@ public:
     QString textOf(const QString& selector);
     int count(const QString& selector);
     QStringList visibleTexts();
+    // A property of the first visible widget the selector picks, as text (a list's items joined by " | ");
+    // empty when no widget or no such property.
+    QString property(const QString& name, const QString& selector);
     // Waits until the selector picks a visible widget; its place, or an empty rect at the time-out.
     QRect waitFor(const QString& selector, int timeoutMs = screenWaitMs);
     bool waitUntilGone(const QString& selector, int timeoutMs = screenWaitMs);
     // Writes the window's picture to the test's output folder under this name; the path.
     QString screenshot(const QString& name);
+    // One picture at once, for a window that keeps moving (a run); the path, empty when none was written.
+    QString snapshot(const QString& name);
 
     // --- the user's hands (real X events) --------------------------------------------------------------
     bool clickAt(QPoint point);
@@ -60,6 +66,14 @@ public:
     bool click(const QString& selector, int timeoutMs = screenWaitMs);
     bool pressKey(const QString& keysym);
     bool typeText(const QString& text);
+    // Presses each key when the steady clock reaches its moment, in one run of the input tool, and returns
+    // once the last is pressed; false when a key is unknown or the script did not finish in time.
+    struct TimedKey
+    {
+        QString keysym;
+        std::chrono::steady_clock::time_point at;
+    };
+    bool pressKeysAt(const std::vector<TimedKey>& script);
 
     // --- what the engine played ------------------------------------------------------------------------
     void startRecording();
@@ -93,7 +107,8 @@ private:
     bool startDouble();
     bool startProgram(const Options& options);
     bool connectProbe();
-    bool sendInput(const QStringList& arguments);
+    bool sendInput(const QStringList& arguments, int timeoutMs = requestWaitMs);
+    static constexpr int requestWaitMs = 20'000;
     QString newestRecording() const;
     QProcessEnvironment programEnvironment(const Options& options) const;
 

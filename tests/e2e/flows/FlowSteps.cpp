@@ -1,5 +1,7 @@
 #include "FlowSteps.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 std::string describeWindow(E2eSession& session)
@@ -54,14 +56,35 @@ void openTab(E2eSession& session, int index)
 void openFirstChapterOfCourse(E2eSession& session, int cardIndex)
 {
     ASSERT_NO_FATAL_FAILURE(openTab(session, 1));
-    ASSERT_TRUE(session.click(QString("name=CoursesScreen > name=CourseCard > index=%1").arg(cardIndex))) << describeWindow(session);
-    ASSERT_TRUE(session.click("name=CourseDetailScreen > name=ChapterItemWidget")) << describeWindow(session);
+    // Each round clicks the next step from where the column is: the card, or the course page's chapter. Just
+    // after the column went back, the page sliding away still covers the list (and is still found): a click
+    // then is lost, and the card is clicked again.
+    const QString card = QString("name=CoursesScreen > name=CourseCard > index=%1").arg(cardIndex);
+    const QString chapter = "name=CourseDetailScreen > name=ChapterItemWidget";
+    const QString popover = "name=ChapterPopoverWidget";
+    const bool opened = E2eSession::waitUntil([&] {
+        if (session.find(popover).isValid())
+        {
+            QThread::msleep(1000);
+            return session.find(popover).isValid();
+        }
+        if (session.find(chapter).isValid())
+            session.click(chapter, 2000);
+        else if (session.find(card).isValid())
+            session.click(card, 2000);
+        session.waitFor(popover, 2000);
+        return false;
+    });
+    ASSERT_TRUE(opened) << describeWindow(session);
     for (const char* title : { "Practice Mode", "Performance Mode" })
     {
+        // A click while the card still fades in is lost: the card's button is clicked until the card goes.
         const QString shown = QString("name=tutorialDialog > text=") + title;
         ASSERT_TRUE(session.waitFor(shown).isValid()) << title << "\n" << describeWindow(session);
-        ASSERT_TRUE(session.click("name=tutorialDialog > name=tutorialButton")) << describeWindow(session);
-        ASSERT_TRUE(session.waitUntilGone(shown)) << describeWindow(session);
+        ASSERT_TRUE(E2eSession::waitUntil([&] {
+            session.click("name=tutorialDialog > name=tutorialButton", 2000);
+            return session.waitUntilGone(shown, 2000);
+        })) << describeWindow(session);
     }
     ASSERT_TRUE(session.waitUntilGone("name=tutorialDialog")) << describeWindow(session);
 }
