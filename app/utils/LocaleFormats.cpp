@@ -66,7 +66,9 @@ QString LocaleFormats::percent(double fraction, const QLocale& locale)
 
 QString LocaleFormats::wholePercent(double value, const QLocale& locale)
 {
-    const double whole = std::isfinite(value) ? std::min(std::trunc(value * 100), 100.0) : 0.0;
+    // Rounded to a millionth of a percent before the cut, so a share such as 0.29, whose product with 100 is
+    // 28.999… in binary, shows as the 29 it is.
+    const double whole = std::isfinite(value) ? std::min(std::trunc(std::round(value * 1e8) / 1e6), 100.0) : 0.0;
     return percent(whole / 100, locale);
 }
 

@@ -157,8 +157,8 @@ DemoCourses::DemoCourses(std::string folder) : songFolder(std::move(folder))
     progressTotals.rodTotals[{ 11, 1 }] = 1;
     progressTotals.drumHeads.insert(11);
 
-    progressPoints[{ 11, 0 }] = { { { "dynamicConsistency", 0.625 }, { "timingAccuracy", 0.75 }, { "score", 72.5 }, { "timestamp", 1767225600 } },
-        { { "dynamicConsistency", nullptr }, { "timingAccuracy", 0.875 }, { "score", 85.0 }, { "timestamp", 1767312000 } } };
+    progressPoints[{ 11, 0 }] = { { { "dynamicConsistency", 0.625 }, { "timingAccuracy", 0.75 }, { "score", 0.725 }, { "timestamp", 1767225600 } },
+        { { "dynamicConsistency", nullptr }, { "timingAccuracy", 0.875 }, { "score", 0.85 }, { "timestamp", 1767312000 } } };
 }
 
 Json DemoCourses::courseList() const
@@ -279,14 +279,15 @@ Json DemoCourses::recordSession(const Json& session)
     const auto location = partLocation(part.get<long long>());
     if (!location)
         return achievements;
-    // The score is the share of perfect entries, as a real.
+    // The score is the share of perfect entries, a real from 0 to 1 like the point's other figures (the summary
+    // shows the change between two scores as a percentage).
     double perfect = 0;
     const Json& data = session["data"];
     for (const Json& entry : data)
         if (entry.value("timingAccuracyType", Json()).is_string() && entry["timingAccuracyType"] == "Perfect")
             perfect += 1;
-    const double score = data.empty() ? 0.0 : 100.0 * perfect / double(data.size());
-    progressPoints[*location].push_back({ { "dynamicConsistency", 0.5 }, { "timingAccuracy", score / 100.0 }, { "score", score },
+    const double score = data.empty() ? 0.0 : perfect / double(data.size());
+    progressPoints[*location].push_back({ { "dynamicConsistency", 0.5 }, { "timingAccuracy", score }, { "score", score },
         { "timestamp", session.value("endTs", 0LL) } });
 
     // The answer reports totals after the run: the level's rods (the best run counts: 4 from 90 % perfect,
@@ -302,7 +303,7 @@ Json DemoCourses::recordSession(const Json& session)
         { "chapterLevel", 1 }, { "chapterTitle", "Chapter 1" }, { "difficulty", difficulties[level] } };
     if (level < 2)
     {
-        const long long runRods = score >= 90 ? 4 : score >= 70 ? 3 : score >= 50 ? 2 : score > 0 ? 1 : 0;
+        const long long runRods = score >= 0.9 ? 4 : score >= 0.7 ? 3 : score >= 0.5 ? 2 : score > 0 ? 1 : 0;
         long long& total = progressTotals.rodTotals[{ chapterId, level }];
         if (course)
             (*course)["earnedTensionRods"] = (*course)["earnedTensionRods"].get<long long>() + std::max(0LL, runRods - total);

@@ -123,7 +123,7 @@ TEST_F(ActivityApiTest, ProgressPointsAreRealsAndCanBeCleared)
 {
     const auto points = run(ActivityApiService::fetchChapterProgress(11, ChapterLevel::basic));
     ASSERT_EQ(points.size(), 2u);
-    EXPECT_DOUBLE_EQ(points[0].score, 72.5);
+    EXPECT_DOUBLE_EQ(points[0].score, 0.725);
     EXPECT_EQ(points[1].dynamicConsistency, std::nullopt);
     EXPECT_EQ(points[1].timestamp, 1767312000);
 

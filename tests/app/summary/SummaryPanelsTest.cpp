@@ -49,7 +49,9 @@ TEST_F(SummaryPanelsTest, ValuesShowAsTruncatedCappedPercentages)
         double value;
         QString text;
     };
-    const Case cases[] = { { 0.999, "99%" }, { 1.3, "100%" }, { 0.876, "87%" }, { 0, "0%" }, { std::nan(""), "0%" } };
+    const Case cases[] = { { 0.999, "99%" }, { 1.3, "100%" }, { 0.876, "87%" }, { 0, "0%" }, { std::nan(""), "0%" },
+        // Shares whose product with 100 falls just below the whole number in binary: 0.29 × 100 is 28.999…
+        { 0.29, "29%" }, { 0.85 - 0.75, "10%" }, { 0.57, "57%" } };
     for (const Case& c : cases)
         EXPECT_EQ(LocaleFormats::wholePercent(c.value, english), c.text) << c.value;
     EXPECT_EQ(LocaleFormats::yearMonthDay(QDateTime(QDate(2026, 3, 4), QTime(12, 0)), english), "Mar 4, 2026");

@@ -286,6 +286,11 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
         return false;
     })) << describeWindow(session);
     session.screenshot("course-run-summary");
+    // The progress panel's header compares the run's score (the double's: the share of perfect entries) with
+    // the level's attempt before it (0.85 in the double's demo data).
+    const double trend = double(perfect) / double(judgements.size()) - 0.85;
+    EXPECT_EQ(session.textOf(summary + " > name=trendText").toStdString(),
+        LocaleFormats::wholePercent(std::abs(trend), QLocale("en")).toStdString());
 
     // The song played: the recording (the engine's synthesiser: the kit and the run's clicks) is silent from
     // its start until the run begins, and holds sound over the song's first second, before any key is
