@@ -24,13 +24,6 @@ QDateTime at(int year, int month, int day, int hour = 0, int minute = 0)
 // Answers each request when the test says so, in any order.
 struct FakeStatistics
 {
-    // The requests a test leaves unanswered fail as it ends, so that none is left waiting for good.
-    ~FakeStatistics()
-    {
-        for (size_t index = 0; index < calls.size(); ++index)
-            if (!calls[index].answered)
-                answer(index, std::nullopt);
-    }
     struct Call
     {
         ActivityApiService::Period period;
