@@ -62,6 +62,15 @@ QUrl HttpClient::urlFor(const QString& path) const
 
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 {
+    struct InFlight
+    {
+        std::shared_ptr<int> count;
+        explicit InFlight(std::shared_ptr<int> shared) : count(std::move(shared)) { ++*count; }
+        ~InFlight() { --*count; }
+        InFlight(const InFlight&) = delete;
+        InFlight& operator=(const InFlight&) = delete;
+    };
+    const InFlight counted(inFlight);
     for (const auto& interceptor : interceptors)
         co_await interceptor->onRequest(request);
 

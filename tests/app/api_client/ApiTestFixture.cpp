@@ -1,5 +1,7 @@
 #include "ApiTestFixture.h"
 
+#include "EventLoopWait.h"
+
 #include "models/requests/LoginRequest.h"
 #include "services/api/services/SecurityApiService.h"
 #include "services/database/DatabaseHandler.h"
@@ -37,6 +39,14 @@ void ApiTestFixture::installClient()
 
 void ApiTestFixture::TearDown()
 {
+    // Requests still on their way finish first: a client destroyed under them would leave their callers
+    // waiting for good. A request the double holds on purpose is not waited for.
+    if (server && server->isRunning() && server->hungRequests() == 0)
+        tambrix::test::runEventLoopUntil([] {
+            ApiClient& client = ApiClient::instance();
+            return client.publicClient().requestsInFlight() == 0 && client.authenticatedClient().requestsInFlight() == 0;
+        }, 15000);
+    tambrix::test::deliverPostedWork();
     ApiClient::install(nullptr);
     qunsetenv("TAMBRIX_API_URL");
     server.reset();
