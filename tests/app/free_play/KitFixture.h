@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventLoopWait.h"
 #include "FreePlayFixture.h"
 #include "InProcessMessenger.h"
 #include "models/provider/DrumKitModel.h"
@@ -83,6 +84,7 @@ protected:
 
     void TearDown() override
     {
+        tambrix::test::deliverPostedWork(); // the host's replies still on their way, before the messenger goes
         KitNotePlayer::override() = {};
         FreePlayFixture::TearDown();
         DatabaseHandler::close();

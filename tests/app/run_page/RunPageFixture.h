@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventLoopWait.h"
 #include "FrameFakes.h"
 #include "LocalizationScope.h"
 #include "RunModelsFixture.h"
@@ -56,10 +57,24 @@ protected:
     {
         window.hide();
         delete root;
+        runOutPendingWork();
         PlayAlongScreenHooks::shared() = {};
         NavigatorKeys::applicationKey() = nullptr;
         AppLocalization::setApplicationRoot(nullptr);
         Scheduler::setShared(nullptr);
+    }
+
+    // A closed page's coroutines may still wait on the manual scheduler (count-ins, tutorial pauses) or on
+    // posted replies: they run to their end here, as they would with real time, instead of being abandoned
+    // with their frames when the scheduler goes.
+    void runOutPendingWork()
+    {
+        tambrix::test::deliverPostedWork();
+        for (int round = 0; round < 8 && scheduler.pendingCount() > 0; ++round)
+        {
+            scheduler.advance(std::chrono::hours(2));
+            tambrix::test::deliverPostedWork();
+        }
     }
 
     PlayAlongScreen::Dependencies dependencies()
