@@ -31,17 +31,31 @@ struct FakeStatistics
         bool answered = false;
     };
 
+    // Requests still held when the test ends are answered (with nothing to show) and run to their end while
+    // the fake exists.
+    ~FakeStatistics()
+    {
+        for (size_t index = 0; index < calls.size(); ++index)
+            if (!calls[index].answered)
+                answer(index, TrackingResponse {});
+        tambrix::test::deliverPostedWork();
+    }
+
+    // The request's coroutine reaches the fake through its parameter: the closure lives in the model, which
+    // may be gone by the time the answer comes.
     ActivityModel::Fetch fetch()
     {
-        return [this](ActivityApiService::Period period) -> QCoro::Task<TrackingResponse> {
-            const size_t index = calls.size();
-            calls.push_back(Call { period, std::nullopt, false });
-            while (!calls[index].answered)
-                co_await qCoro(&signal, &QObject::objectNameChanged);
-            if (!calls[index].answer)
-                throw std::runtime_error("no network");
-            co_return *calls[index].answer;
-        };
+        return [this](ActivityApiService::Period period) { return held(this, std::move(period)); };
+    }
+    static QCoro::Task<TrackingResponse> held(FakeStatistics* fake, ActivityApiService::Period period)
+    {
+        const size_t index = fake->calls.size();
+        fake->calls.push_back(Call { std::move(period), std::nullopt, false });
+        while (!fake->calls[index].answered)
+            co_await qCoro(&fake->signal, &QObject::objectNameChanged);
+        if (!fake->calls[index].answer)
+            throw std::runtime_error("no network");
+        co_return *fake->calls[index].answer;
     }
     void answer(size_t index, std::optional<TrackingResponse> response)
     {

@@ -59,14 +59,9 @@ protected:
         services.user = user.get();
         services.course = &course;
         services.settings = &settings;
-        services.signOut = [this]() -> QCoro::Task<> {
-            events.push_back("signOut");
-            if (holdSignOut)
-                co_await qCoro(&gate, &QTimer::timeout);
-            if (signOutFails)
-                throw std::runtime_error("offline");
-            events.push_back("signedOut");
-        };
+        // A member coroutine keeps the fixture in its frame: the closure dies with the page, which may close
+        // while the sign-out is held.
+        services.signOut = [this] { return signOut(); };
         services.setBaseUrl = [this](const QUrl& url) { events.push_back("baseUrl " + url.toString().toStdString()); };
         services.openSignIn = [this](QWidget*) -> QCoro::Task<> {
             events.push_back("signIn");
@@ -75,6 +70,16 @@ protected:
         screen = new DevToolsScreen(std::move(services));
         navigator->push(new PageRoute(screen));
         advance(400);
+    }
+
+    QCoro::Task<> signOut()
+    {
+        events.push_back("signOut");
+        if (holdSignOut)
+            co_await qCoro(&gate, &QTimer::timeout);
+        if (signOutFails)
+            throw std::runtime_error("offline");
+        events.push_back("signedOut");
     }
 
     static std::string urlOf(Environment environment) { return "baseUrl " + ApiClient::serverUrl(environment).toString().toStdString(); }
