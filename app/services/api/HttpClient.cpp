@@ -1,4 +1,5 @@
 #include "HttpClient.h"
+#include "HttpTraffic.h"
 
 #include <QCoroNetworkReply>
 #include <QHttpMultiPart>
@@ -28,6 +29,26 @@ std::chrono::milliseconds configuredSilenceLimit()
 }
 
 } // namespace
+
+namespace {
+
+int sendsInFlight = 0;
+
+// Counts a send from its start to its end, whichever way it ends.
+struct InFlight
+{
+    InFlight() { ++sendsInFlight; }
+    ~InFlight() { --sendsInFlight; }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+};
+
+} // namespace
+
+int HttpTraffic::requestsInFlight()
+{
+    return sendsInFlight;
+}
 
 HttpClient::HttpClient(QUrl baseUrl, std::map<QByteArray, QByteArray> defaultHeaders)
     : base(std::move(baseUrl))
@@ -62,15 +83,7 @@ QUrl HttpClient::urlFor(const QString& path) const
 
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 {
-    struct InFlight
-    {
-        std::shared_ptr<int> count;
-        explicit InFlight(std::shared_ptr<int> shared) : count(std::move(shared)) { ++*count; }
-        ~InFlight() { --*count; }
-        InFlight(const InFlight&) = delete;
-        InFlight& operator=(const InFlight&) = delete;
-    };
-    const InFlight counted(inFlight);
+    const InFlight counted;
     for (const auto& interceptor : interceptors)
         co_await interceptor->onRequest(request);
 

@@ -37,8 +37,6 @@ public:
     void setSilenceLimit(std::chrono::milliseconds limit) { silence = limit; }
 
     QCoro::Task<HttpResponse> send(HttpRequest request);
-    // Sends that have not ended yet (their interceptors included).
-    int requestsInFlight() const { return *inFlight; }
 
     // The full address of a path below the base URL, keeping its percent-encoding; std::invalid_argument
     // for a path that would leave the server (a stored request replayed from a tampered database).
@@ -52,6 +50,4 @@ private:
     std::vector<std::shared_ptr<HttpInterceptor>> interceptors;
     std::unique_ptr<QNetworkAccessManager> network;
     std::chrono::milliseconds silence;
-    // Shared with every send's frame, which may outlive the client.
-    std::shared_ptr<int> inFlight = std::make_shared<int>(0);
 };

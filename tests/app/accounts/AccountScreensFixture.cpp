@@ -1,4 +1,5 @@
 #include "AccountScreensFixture.h"
+#include "RequestsInFlight.h"
 
 #include "services/api/ApiClient.h"
 #include "services/database/DatabaseHandler.h"
@@ -53,6 +54,7 @@ void AccountScreensFixture::TearDown()
 {
     delete root;
     QApplication::processEvents();
+    tambrix::test::finishRequestsInFlight(server.get()); // their ends still reach the session and the models
     AppLocalization::setApplicationRoot(nullptr);
     ApiClient::instance().setUserSession(&session);
     appSession.reset();

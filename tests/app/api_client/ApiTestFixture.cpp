@@ -1,8 +1,10 @@
 #include "ApiTestFixture.h"
 
 #include "EventLoopWait.h"
+#include "RequestsInFlight.h"
 
 #include "models/requests/LoginRequest.h"
+#include "services/api/HttpTraffic.h"
 #include "services/api/services/SecurityApiService.h"
 #include "services/database/DatabaseHandler.h"
 
@@ -37,16 +39,16 @@ void ApiTestFixture::installClient()
     ApiClient::instance().setUserSession(&session);
 }
 
+void tambrix::test::finishRequestsInFlight(AccountServerProcess* server)
+{
+    if (server && server->isRunning() && server->hungRequests() == 0)
+        runEventLoopUntil([] { return HttpTraffic::requestsInFlight() == 0; }, 15000);
+    deliverPostedWork();
+}
+
 void ApiTestFixture::TearDown()
 {
-    // Requests still on their way finish first: a client destroyed under them would leave their callers
-    // waiting for good. A request the double holds on purpose is not waited for.
-    if (server && server->isRunning() && server->hungRequests() == 0)
-        tambrix::test::runEventLoopUntil([] {
-            ApiClient& client = ApiClient::instance();
-            return client.publicClient().requestsInFlight() == 0 && client.authenticatedClient().requestsInFlight() == 0;
-        }, 15000);
-    tambrix::test::deliverPostedWork();
+    tambrix::test::finishRequestsInFlight(server.get());
     ApiClient::install(nullptr);
     qunsetenv("TAMBRIX_API_URL");
     server.reset();

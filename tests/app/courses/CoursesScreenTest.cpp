@@ -1,5 +1,6 @@
 #include "ApiTestFixture.h"
 #include "LocalizationScope.h"
+#include "RequestsInFlight.h"
 #include "models/provider/CourseModel.h"
 #include "screens/courses/CourseHooks.h"
 #include "screens/courses/CoursesScreen.h"
@@ -74,6 +75,7 @@ protected:
     {
         delete navigator;
         QApplication::processEvents();
+        tambrix::test::finishRequestsInFlight(server.get()); // their ends still reach the model and the caches
         model.reset();
         CourseHooks::reset();
         NetworkImageCache::install(nullptr);
