@@ -357,7 +357,44 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
         if (length <= 0)
             continue;
         painter.setBrush(colour);
-        painter.drawPolygon(frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.hitLine + length), 1.5)));
+        const QPolygonF flash = frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.hitLine + length), 1.5));
+        const double hitRow = frame.toView(QPointF(x, g.hitLine)).y();
+        const double tipRow = frame.toView(QPointF(x, g.hitLine + length)).y();
+        if (!(tipRow < hitRow) || frame.ratio != std::round(frame.ratio))
+        {
+            painter.drawPolygon(flash);
+            continue;
+        }
+        // A long flash is copied from a picture of its whole reach, cut at the first pixel row it covers to its
+        // end; only that row, where the flash ends, is filled in the frame.
+        const double longest = g.height * 0.5;
+        const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(),
+            t.m33(), g.width, g.height, frame.ratio, static_cast<double>(colour.rgba()), 0 };
+        const auto& line = frame.cache->viewSprite(12 + lane, key, [&] {
+            const QPolygonF whole = frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.hitLine + longest), 1.5));
+            const QRect pixels = whole.boundingRect().toAlignedRect();
+            NoteHighwayCache::Sprite sprite = blankViewSprite(pixels, frame.ratio);
+            QPainter p(&sprite.image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(-pixels.topLeft());
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawPolygon(whole);
+            return sprite;
+        });
+        const double covered = std::ceil(tipRow);
+        const QRectF rows(QPointF(line.origin.x(), std::max(covered, line.origin.y())),
+            QPointF(line.origin.x() + line.size.width(), line.origin.y() + line.size.height()));
+        if (!rows.isEmpty())
+            painter.drawImage(rows, line.image, QRectF((rows.topLeft() - line.origin) * frame.ratio, rows.size() * frame.ratio));
+        if (covered > tipRow)
+        {
+            const double tipTop = std::floor(tipRow);
+            painter.save();
+            painter.setClipRect(QRectF(line.origin.x(), tipTop, line.size.width(), covered - tipTop), Qt::IntersectClip);
+            painter.drawPolygon(flash);
+            painter.restore();
+        }
     }
     painter.setTransform(frame.base);
 }
