@@ -3,6 +3,7 @@
 #include "SharedModels.h"
 #include "utils/images/AnimatedImageError.h"
 #include "utils/images/AnimatedWebPDecoder.h"
+#include "utils/SignalOrGone.h"
 #include "utils/images/AssetPath.h"
 #include "utils/painters/AnimationImagePainter.h"
 #include "widgets/courses/RewardFrames.h"
@@ -54,7 +55,8 @@ QCoro::Task<> AnimatedImageModel::loadAnimatedModels()
     // One call loads at a time, so no position is decoded and appended twice.
     while (animatedLoading)
     {
-        co_await qCoro(this, &AnimatedImageModel::animatedLoadEnded);
+        SignalOrGone ended(this, &AnimatedImageModel::animatedLoadEnded);
+        co_await ended.wait();
         if (!alive)
             co_return;
     }
@@ -80,15 +82,28 @@ QCoro::Task<> AnimatedImageModel::loadAnimatedModels()
 
 QCoro::Task<> AnimatedImageModel::loadMissingAnimated()
 {
+    // Each result is awaited into a named value: a co_await in a condition loses its task with this compiler.
     for (int n = 1; n <= highwayTensionRodCount; ++n)
-        if (!co_await appendIfMissing(&AnimatedImageModel::highwayRods, size_t(n - 1), highwayTensionRodAsset(n)))
+    {
+        const bool appended
+            = co_await appendIfMissing(&AnimatedImageModel::highwayRods, size_t(n - 1), highwayTensionRodAsset(n));
+        if (!appended)
             co_return;
+    }
     for (int n = 1; n <= courseTensionRodCount; ++n)
-        if (!co_await appendIfMissing(&AnimatedImageModel::courseRods, size_t(n - 1), courseTensionRodAsset(n)))
+    {
+        const bool appended
+            = co_await appendIfMissing(&AnimatedImageModel::courseRods, size_t(n - 1), courseTensionRodAsset(n));
+        if (!appended)
             co_return;
+    }
     for (int position = 0; position < drumKeyCount; ++position)
-        if (!co_await appendIfMissing(&AnimatedImageModel::keys, size_t(position), drumKeyAsset(position)))
+    {
+        const bool appended
+            = co_await appendIfMissing(&AnimatedImageModel::keys, size_t(position), drumKeyAsset(position));
+        if (!appended)
             co_return;
+    }
 }
 
 QCoro::Task<bool> AnimatedImageModel::appendIfMissing(
