@@ -135,17 +135,6 @@ void AnimatedImageModel::clearNoteHighway() { hits = HitImageInfo(); }
 
 namespace {
 
-// Decodes the bytes and scales every frame by the factor (1: as decoded).
-FrameSequence decodeScaled(const QByteArray& bytes, const QString& assetPath, double factor)
-{
-    FrameSequence frames = AnimatedWebPDecoder::decode(bytes, assetPath);
-    if (factor < 1)
-        for (QImage& frame : frames)
-            frame = frame.scaled(std::max(1, int(std::lround(frame.width() * factor))),
-                std::max(1, int(std::lround(frame.height() * factor))), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return frames;
-}
-
 QCoro::Task<FrameSequence> loadScaled(QString assetPath, double factor)
 {
     QFile file(AssetPath::resource(assetPath));
@@ -153,7 +142,7 @@ QCoro::Task<FrameSequence> loadScaled(QString assetPath, double factor)
         throw AnimatedImageError(assetPath, QStringLiteral("no such asset"));
     const QByteArray bytes = file.readAll();
     // The worker decodes its own copy of the bytes. (A named future: g++ 12 mishandles temporaries in co_await.)
-    QFuture<FrameSequence> work = QtConcurrent::run(&decodeScaled, bytes, assetPath, factor);
+    QFuture<FrameSequence> work = QtConcurrent::run(&AnimatedWebPDecoder::decode, bytes, assetPath, factor);
     FrameSequence frames = co_await work;
     co_return frames;
 }
