@@ -58,7 +58,8 @@ QCoro::Task<> WakeLockHandler::reassert()
     // Some desktops drop an inhibition after a while; turning it off and on again renews it.
     try
     {
-        if (co_await lock.isEnabled())
+        const bool enabled = co_await lock.isEnabled(); // named: see UserSession::clearHeldUserState
+        if (enabled)
         {
             co_await lock.disable();
             co_await lock.enable();

@@ -3,12 +3,14 @@
 // the account server's double and silent audio, as the end-to-end flows run it. The program's test probe
 // tells when that frame was drawn, on the steady clock both processes share. Goal: under 1 s.
 #include "E2eSession.h"
+#include "FlowSteps.h"
 #include "ProcessStatus.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
 #include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +85,57 @@ void ProgramStartToFirstMainLayoutFrame(benchmark::State& state)
     state.counters["settled_resident_MB"] = median(settledMb);
 }
 BENCHMARK(ProgramStartToFirstMainLayoutFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The program's resident memory with the Standard kit loaded and a run open: the first course's first
+// chapter, its basic level performed, measured once the song has played for a few seconds. The level is
+// opened through the window with the flows' own steps. Goal: under 250 MB.
+void ResidentMemoryWithTheKitLoadedAndARunOpen(benchmark::State& state)
+{
+    std::vector<double> residentMb;
+    std::vector<double> peakMb;
+    for (auto _ : state)
+    {
+        E2eSession session(E2eSession::Options { .onboardingDone = true });
+        if (!session.startError().isEmpty())
+        {
+            state.SkipWithError(session.startError().toStdString().c_str());
+            break;
+        }
+        if (!session.waitFor("name=mainLayout").isValid())
+        {
+            state.SkipWithError("the main layout never showed");
+            break;
+        }
+        openFirstChapterOfCourse(session, 1);
+        if (::testing::Test::HasFailure()
+            || !session.click("name=ChapterPopoverWidget > name=performButton")
+            || !session.waitFor("name=playAlongScreen > name=playAlongWidget").isValid())
+        {
+            state.SkipWithError(("the run never opened: " + describeWindow(session)).c_str());
+            break;
+        }
+        const bool playing = E2eSession::waitUntil([&] {
+            return session.property("judgingTime", "name=playAlongWidget").toDouble() >= 3.0;
+        }, 30'000);
+        if (!playing)
+        {
+            state.SkipWithError("the song never played");
+            break;
+        }
+        const QString program = QString::number(session.programProcessId());
+        residentMb.push_back(processStatusMegabytes(program, "VmRSS:"));
+        peakMb.push_back(processStatusMegabytes(program, "VmHWM:"));
+        // TAMBRIX_BENCH_HOLD_S keeps the program open that many seconds, to read its /proc maps by hand.
+        if (qEnvironmentVariableIsSet("TAMBRIX_BENCH_HOLD_S"))
+            E2eSession::waitUntil([] { return false; }, qEnvironmentVariableIntValue("TAMBRIX_BENCH_HOLD_S") * 1000);
+        state.SetIterationTime(1.0);
+    }
+    if (residentMb.empty())
+        return;
+    state.counters["resident_MB"] = median(residentMb);
+    state.counters["peak_MB"] = median(peakMb);
+}
+BENCHMARK(ResidentMemoryWithTheKitLoadedAndARunOpen)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

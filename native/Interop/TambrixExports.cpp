@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -37,7 +38,8 @@ bool acceptBuffer(const char* exportName, const uint8_t* data, int64_t length)
     return true;
 }
 
-// Copies the application's text into an engine text and frees it: its only reader is done.
+// Copies the application's text into an engine text and frees it at the call, so that posted work owns only
+// the copy (work the message loop drops frees it too).
 juce::String takeText(const char* text)
 {
     auto copy = juce::String::fromUTF8(text);
@@ -45,7 +47,12 @@ juce::String takeText(const char* text)
     return copy;
 }
 
-EngineBuffer takeBuffer(const uint8_t* data, int64_t length) { return EngineBuffer(data, static_cast<size_t>(length)); }
+// The posted work owns a buffer from the call on: work the message loop never runs (it is dropped while the
+// engine is torn down, or at exit) frees it all the same. Shared, because posted work is copyable.
+std::shared_ptr<EngineBuffer> takeBuffer(const uint8_t* data, int64_t length)
+{
+    return std::make_shared<EngineBuffer>(data, static_cast<size_t>(length));
+}
 
 // A lost or refused call still owns what it was handed; nothing will ever read it.
 template <typename... Pointers> void release(const Pointers*... pointers)
@@ -80,16 +87,15 @@ void setupDrumKit(const char* json)
 {
     if (!engineReady() || !acceptText(__func__, json))
         return release(json);
-    post([json](UserActionHandler& engine) { engine.setupDrumKit(takeText(json)); });
+    post([kit = takeText(json)](UserActionHandler& engine) { engine.setupDrumKit(kit); });
 }
 
 void setupDrumKitWithDevice(const char* json, const char* deviceAddress)
 {
     if (!engineReady() || !acceptText(__func__, json) || !acceptText(__func__, deviceAddress))
         return release(json, deviceAddress);
-    post([json, deviceAddress](UserActionHandler& engine) {
-        const auto kit = takeText(json);
-        engine.setupDrumKit(kit, takeText(deviceAddress));
+    post([kit = takeText(json), address = takeText(deviceAddress)](UserActionHandler& engine) {
+        engine.setupDrumKit(kit, address);
     });
 }
 
@@ -97,7 +103,7 @@ void sendMidiFile(const uint8_t* file, int32_t length)
 {
     if (!engineReady() || !acceptBuffer(__func__, file, length))
         return release(file);
-    post([file, length](UserActionHandler& engine) { engine.loadMidiFile(takeBuffer(file, length)); });
+    post([midi = takeBuffer(file, length)](UserActionHandler& engine) { engine.loadMidiFile(std::move(*midi)); });
 }
 
 void sendMusicFiles(const uint8_t* vocal, int32_t vocalLength, const uint8_t* instrumental,
@@ -106,9 +112,9 @@ void sendMusicFiles(const uint8_t* vocal, int32_t vocalLength, const uint8_t* in
     if (!engineReady() || !acceptBuffer(__func__, vocal, vocalLength)
         || !acceptBuffer(__func__, instrumental, instrumentalLength))
         return release(vocal, instrumental);
-    post([=](UserActionHandler& engine) {
-        engine.loadMusicFiles(takeBuffer(vocal, vocalLength), takeBuffer(instrumental, instrumentalLength),
-                              tutorial == 1);
+    post([vocals = takeBuffer(vocal, vocalLength), instrumentals = takeBuffer(instrumental, instrumentalLength),
+          tutorial](UserActionHandler& engine) {
+        engine.loadMusicFiles(std::move(*vocals), std::move(*instrumentals), tutorial == 1);
     });
 }
 
@@ -151,7 +157,7 @@ void sendDrumKitAssignment(const char* json)
 {
     if (!engineReady() || !acceptText(__func__, json))
         return release(json);
-    post([json](UserActionHandler& engine) { engine.sendDrumKitAssignment(takeText(json)); });
+    post([assignment = takeText(json)](UserActionHandler& engine) { engine.sendDrumKitAssignment(assignment); });
 }
 
 void setSongPosition(double seconds)
@@ -178,8 +184,8 @@ void setSensorPlacement(int32_t foot, const char* deviceAddress)
 {
     if (!engineReady() || !acceptText(__func__, deviceAddress))
         return release(deviceAddress);
-    post([foot, deviceAddress](UserActionHandler& engine) {
-        engine.setSensorPlacement(foot == 1, takeText(deviceAddress));
+    post([foot, address = takeText(deviceAddress)](UserActionHandler& engine) {
+        engine.setSensorPlacement(foot == 1, address);
     });
 }
 
@@ -259,7 +265,7 @@ void loadInstruments(const char* json)
 {
     if (!engineReady() || !acceptText(__func__, json))
         return release(json);
-    post([json](UserActionHandler& engine) { engine.loadInstruments(takeText(json)); });
+    post([instruments = takeText(json)](UserActionHandler& engine) { engine.loadInstruments(instruments); });
 }
 
 void updateDeviceInformation(void)
@@ -271,22 +277,26 @@ void sendSessionRequest(const uint8_t* session, uint32_t length)
 {
     if (!engineReady() || !acceptBuffer(__func__, session, length))
         return release(session);
-    post([session, length](UserActionHandler& engine) { engine.sendSessionRequest(takeBuffer(session, length)); });
+    post([data = takeBuffer(session, length)](UserActionHandler& engine) {
+        engine.sendSessionRequest(std::move(*data));
+    });
 }
 
 void startFota(const uint8_t* image, uint32_t length, int32_t type, int32_t version)
 {
     if (!engineReady() || !acceptBuffer(__func__, image, length))
         return release(image);
-    post([=](UserActionHandler& engine) { engine.startFota(takeBuffer(image, length), type, version); });
+    post([firmware = takeBuffer(image, length), type, version](UserActionHandler& engine) {
+        engine.startFota(std::move(*firmware), type, version);
+    });
 }
 
 void selectAudioSetup(int32_t bufferSize, const char* outputDeviceName)
 {
     if (!engineReady() || !acceptText(__func__, outputDeviceName))
         return release(outputDeviceName);
-    post([bufferSize, outputDeviceName](UserActionHandler& engine) {
-        engine.selectAudioSetup(bufferSize, takeText(outputDeviceName));
+    post([bufferSize, device = takeText(outputDeviceName)](UserActionHandler& engine) {
+        engine.selectAudioSetup(bufferSize, device);
     });
 }
 

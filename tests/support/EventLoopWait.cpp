@@ -31,4 +31,15 @@ void runMainLoopFor(int ms)
     }
 }
 
+void deliverPostedWork()
+{
+    // A few rounds: delivering a message posts its reply, whose coroutine may post again.
+    for (int round = 0; round < 8; ++round)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace tambrix::test

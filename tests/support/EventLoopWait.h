@@ -11,4 +11,9 @@ bool runMainLoopUntil(const std::function<bool()>& predicate, int timeoutMs = 50
 // Runs the event loop for a while, for things that must not happen.
 void runMainLoopFor(int ms);
 
+// Delivers what is already posted (queued calls, their replies, deleteLater) and what that posts in turn,
+// without waiting for anything new: a coroutine waiting on such a reply finishes instead of being abandoned
+// with its frame when the messenger or the process goes away.
+void deliverPostedWork();
+
 } // namespace tambrix::test

@@ -1,6 +1,21 @@
 // Main of the application's tests: a widget application, offscreen unless told otherwise.
+#include "EventLoopWait.h"
+
 #include <QApplication>
 #include <gmock/gmock.h>
+
+namespace {
+
+// Each test runs in a process of its own, which ends right after it. What the event loop still owes the test
+// at its end (an engine call's queued reply, the resumption of a coroutine whose page closed with the test's
+// window, a deleteLater) runs first, as it would in the program, instead of being thrown away at the exit
+// with the coroutine frames waiting on it.
+class FinishPostedWork : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { tambrix::test::deliverPostedWork(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -10,5 +25,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tambrix");
     QApplication::setOrganizationName("Tambrix");
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FinishPostedWork);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "SharedModels.h"
 #include "utils/images/AnimatedImageError.h"
 #include "utils/images/AnimatedWebPDecoder.h"
+#include "utils/SignalOrGone.h"
 #include "utils/images/AssetPath.h"
 #include "utils/painters/AnimationImagePainter.h"
 #include "widgets/courses/RewardFrames.h"
@@ -54,7 +55,8 @@ QCoro::Task<> AnimatedImageModel::loadAnimatedModels()
     // One call loads at a time, so no position is decoded and appended twice.
     while (animatedLoading)
     {
-        co_await qCoro(this, &AnimatedImageModel::animatedLoadEnded);
+        SignalOrGone ended(this, &AnimatedImageModel::animatedLoadEnded);
+        co_await ended.wait();
         if (!alive)
             co_return;
     }
@@ -80,15 +82,28 @@ QCoro::Task<> AnimatedImageModel::loadAnimatedModels()
 
 QCoro::Task<> AnimatedImageModel::loadMissingAnimated()
 {
+    // Each result is awaited into a named value: a co_await in a condition loses its task with this compiler.
     for (int n = 1; n <= highwayTensionRodCount; ++n)
-        if (!co_await appendIfMissing(&AnimatedImageModel::highwayRods, size_t(n - 1), highwayTensionRodAsset(n)))
+    {
+        const bool appended
+            = co_await appendIfMissing(&AnimatedImageModel::highwayRods, size_t(n - 1), highwayTensionRodAsset(n));
+        if (!appended)
             co_return;
+    }
     for (int n = 1; n <= courseTensionRodCount; ++n)
-        if (!co_await appendIfMissing(&AnimatedImageModel::courseRods, size_t(n - 1), courseTensionRodAsset(n)))
+    {
+        const bool appended
+            = co_await appendIfMissing(&AnimatedImageModel::courseRods, size_t(n - 1), courseTensionRodAsset(n));
+        if (!appended)
             co_return;
+    }
     for (int position = 0; position < drumKeyCount; ++position)
-        if (!co_await appendIfMissing(&AnimatedImageModel::keys, size_t(position), drumKeyAsset(position)))
+    {
+        const bool appended
+            = co_await appendIfMissing(&AnimatedImageModel::keys, size_t(position), drumKeyAsset(position));
+        if (!appended)
             co_return;
+    }
 }
 
 QCoro::Task<bool> AnimatedImageModel::appendIfMissing(
@@ -120,17 +135,6 @@ void AnimatedImageModel::clearNoteHighway() { hits = HitImageInfo(); }
 
 namespace {
 
-// Decodes the bytes and scales every frame by the factor (1: as decoded).
-FrameSequence decodeScaled(const QByteArray& bytes, const QString& assetPath, double factor)
-{
-    FrameSequence frames = AnimatedWebPDecoder::decode(bytes, assetPath);
-    if (factor < 1)
-        for (QImage& frame : frames)
-            frame = frame.scaled(std::max(1, int(std::lround(frame.width() * factor))),
-                std::max(1, int(std::lround(frame.height() * factor))), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return frames;
-}
-
 QCoro::Task<FrameSequence> loadScaled(QString assetPath, double factor)
 {
     QFile file(AssetPath::resource(assetPath));
@@ -138,7 +142,7 @@ QCoro::Task<FrameSequence> loadScaled(QString assetPath, double factor)
         throw AnimatedImageError(assetPath, QStringLiteral("no such asset"));
     const QByteArray bytes = file.readAll();
     // The worker decodes its own copy of the bytes. (A named future: g++ 12 mishandles temporaries in co_await.)
-    QFuture<FrameSequence> work = QtConcurrent::run(&decodeScaled, bytes, assetPath, factor);
+    QFuture<FrameSequence> work = QtConcurrent::run(&AnimatedWebPDecoder::decode, bytes, assetPath, factor);
     FrameSequence frames = co_await work;
     co_return frames;
 }

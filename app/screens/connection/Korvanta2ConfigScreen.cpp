@@ -6,6 +6,7 @@
 #include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
 #include "utils/SchedulerDelay.h"
+#include "utils/SignalOrGone.h"
 #include "utils/images/AssetPath.h"
 #include "utils/navigation/ModalBottomSheetRoute.h"
 #include "utils/navigation/PageLife.h"
@@ -180,7 +181,8 @@ QCoro::Task<> Korvanta2ConfigScreen::prepareAndOpen(ConfigScreenType type)
     {
         floatController->setDuration(runToEndMs);
         floatController->forward();
-        co_await qCoro(floatController, &Tween::finished);
+        SignalOrGone ranToEnd(floatController, &Tween::finished);
+        co_await ranToEnd.wait();
         if (!alive)
             co_return;
     }

@@ -96,7 +96,7 @@ CoursesScreen::CoursesScreen(Models given, QWidget* parent) : QWidget(parent), m
             TambrixButton* old = appearanceButton;
             appearanceButton = nullptr;
             refreshAppearanceButton();
-            row->replaceWidget(old, appearanceButton);
+            delete row->replaceWidget(old, appearanceButton); // the layout hands the old item back to us
             old->deleteLater();
         });
 

@@ -258,7 +258,8 @@ QCoro::Task<PlayAlongScreen*> RunStart::run(PlayAlongMode mode, Course course, C
         sender().sendMidiFile(midi);
         services.setSongModels(runModel.get(), durationModel.get(), playbackModel.get());
         songModelsSet = true;
-        if (!co_await notified.wait())
+        const bool notesArrived = co_await notified.wait(); // named: see UserSession::clearHeldUserState
+        if (!notesArrived)
             co_return fail(QStringLiteral("song notes"),
                 std::make_exception_ptr(SongDownloadError("The engine sent no notes for the song")));
         loading.songLoaded();

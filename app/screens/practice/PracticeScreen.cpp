@@ -463,7 +463,8 @@ QWidget* PracticeScreen::pushContext()
 QCoro::Task<> PracticeScreen::resetProgress()
 {
     QPointer<PracticeScreen> self(this);
-    if (!co_await deps.confirmReset(pushContext()) || !self)
+    const bool confirmed = co_await deps.confirmReset(pushContext()); // named: see UserSession::clearHeldUserState
+    if (!confirmed || !self)
         co_return;
     const auto [chapterId, level] = deps.selectedChapterLevel();
     try

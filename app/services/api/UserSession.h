@@ -25,7 +25,9 @@ public:
     // Clears only a state that exists: a failed sign-in of someone not signed in keeps every preference.
     QCoro::Task<> clearHeldUserState()
     {
-        if (co_await holdsUserState())
+        // Awaited into a named value: this compiler loses the awaited task when co_await sits in a condition.
+        const bool held = co_await holdsUserState();
+        if (held)
             co_await clearUserState();
     }
     // Stores the server's user record and reloads the user model; returns the stored user's JSON map.

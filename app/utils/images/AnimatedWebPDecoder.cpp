@@ -4,11 +4,13 @@
 
 #include <webp/demux.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace AnimatedWebPDecoder {
 
-FrameSequence decode(const QByteArray& bytes, const QString& assetPath)
+FrameSequence decode(const QByteArray& bytes, const QString& assetPath, double scale)
 {
     WebPAnimDecoderOptions options;
     if (!WebPAnimDecoderOptionsInit(&options))
@@ -27,6 +29,8 @@ FrameSequence decode(const QByteArray& bytes, const QString& assetPath)
 
     const int width = int(info.canvas_width);
     const int height = int(info.canvas_height);
+    const QSize kept = scale < 1 ? QSize(std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale))))
+                                 : QSize(width, height);
     FrameSequence frames;
     frames.reserve(info.frame_count);
     for (uint32_t i = 0; i < info.frame_count; ++i)
@@ -36,7 +40,9 @@ FrameSequence decode(const QByteArray& bytes, const QString& assetPath)
         if (!WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp) || pixels == nullptr)
             throw AnimatedImageError(assetPath, QStringLiteral("frame %1 cannot be decoded").arg(i));
         // The decoder reuses its canvas for the next frame: each frame keeps its own copy.
-        frames.push_back(QImage(pixels, width, height, width * 4, QImage::Format_ARGB32_Premultiplied).copy());
+        const QImage canvas(pixels, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
+        frames.push_back(kept == canvas.size() ? canvas.copy()
+                                               : canvas.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     return frames;
 }

@@ -6,10 +6,13 @@
 #include <QString>
 
 // Decodes every frame of an animated (or still) WebP image into premultiplied ARGB images at the image's own
-// size. Safe to run on any thread: it touches nothing but its arguments.
+// size, or scaled down by a factor below 1. Safe to run on any thread: it touches nothing but its arguments.
 namespace AnimatedWebPDecoder {
 
 // Throws AnimatedImageError naming the asset when the bytes are not a decodable WebP image.
-FrameSequence decode(const QByteArray& bytes, const QString& assetPath);
+// A factor below 1 scales each frame straight from the decoder's canvas, so no frame is ever kept at its
+// full size: a sequence decoded whole and scaled afterwards held four times the memory at its peak, and
+// left that much freed behind in the decoding thread's heap.
+FrameSequence decode(const QByteArray& bytes, const QString& assetPath, double scale = 1);
 
 } // namespace AnimatedWebPDecoder

@@ -110,7 +110,7 @@ void ProfileAchievementTensionRodWidget::resizeEvent(QResizeEvent* event)
     {
         const int earned = (*row)->tensionRods();
         auto* rebuilt = new ChapterTensionRodsWidget(earned, false, QSizeF(rod, 50), rodsRow);
-        rods->replaceWidget(*row, rebuilt);
+        delete rods->replaceWidget(*row, rebuilt); // the layout hands the old item back to us
         delete *row;
         *row = rebuilt;
     }

@@ -114,6 +114,9 @@ TEST_F(LoginScreenTest, WhileBusyThePageOffersNoCancel)
     ASSERT_TRUE(waitFor([&] { return page->isBusy(); }));
     EXPECT_FALSE(page->scaffold()->leadingItem()->isVisible());
     EXPECT_TRUE(page->logInButton()->isLoading());
+    // The held log-in is let go, so that it ends within the test.
+    server->clearFaults();
+    EXPECT_TRUE(waitFor([&] { return !page->isBusy(); }));
 }
 
 // The server takes the log-in and says nothing. The page offers no way out meanwhile, Escape included, gives

@@ -41,6 +41,23 @@ TEST(AnimatedWebPDecoderTest, DecodesEveryFrameAtItsSizeInPremultipliedColour)
     EXPECT_EQ(qRed(raw), 0);
 }
 
+TEST(AnimatedWebPDecoderTest, AFactorBelowOneKeepsEveryFrameScaledWithItsOwnColour)
+{
+    const QByteArray bytes = AnimatedWebPWriter::encode(
+        { filled(QSize(8, 6), QColor(255, 0, 0)), filled(QSize(8, 6), QColor(0, 0, 255)) }, 40);
+
+    const FrameSequence frames = AnimatedWebPDecoder::decode(bytes, "test.webp", 0.5);
+
+    ASSERT_EQ(frames.size(), 2u);
+    for (const QImage& frame : frames)
+    {
+        EXPECT_EQ(frame.size(), QSize(4, 3));
+        EXPECT_EQ(frame.format(), QImage::Format_ARGB32_Premultiplied);
+    }
+    EXPECT_EQ(frames[0].pixelColor(1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(frames[1].pixelColor(1, 1), QColor(0, 0, 255));
+}
+
 TEST(AnimatedWebPDecoderTest, AStillImageIsOneFrame)
 {
     const QByteArray bytes = AnimatedWebPWriter::encode({ filled(QSize(2, 2), Qt::white) }, 100);

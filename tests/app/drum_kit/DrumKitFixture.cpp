@@ -1,5 +1,6 @@
 #include "DrumKitFixture.h"
 
+#include "EventLoopWait.h"
 #include "PortRegistry.h"
 #include "models/provider/Providers.h"
 
@@ -44,6 +45,7 @@ void DrumKitFixture::SetUp()
 
 void DrumKitFixture::TearDown()
 {
+    tambrix::test::deliverPostedWork(); // the host's replies still on their way, before the messenger goes
     Providers::install(nullptr);
     AnalyticsSink::install(nullptr);
     bridge.reset();

@@ -89,6 +89,7 @@ protected:
         };
         deps.pushRun = [this](QWidget*, PlayAlongScreen* page) -> QCoro::Task<> {
             pushed.push_back(page);
+            pushedGuided.push_back(page->playAlongModel().guidedPractice() != nullptr);
             duringRun(*page);
             delete page; // the run closes
             co_return;
@@ -124,7 +125,8 @@ protected:
     LoopsCourse loopsCourse { log };
     std::unique_ptr<VolumeModel> mixer;
     PracticeScreen* page = nullptr;
-    std::vector<PlayAlongScreen*> pushed;
+    std::vector<PlayAlongScreen*> pushed; // each deleted when its run closed: only counted
+    std::vector<bool> pushedGuided;
     std::function<void(PlayAlongScreen&)> duringRun = [](PlayAlongScreen&) {};
     int loads = 0;
     bool realAccountOffer = false;
@@ -190,7 +192,7 @@ TEST_F(PracticeScreenTest, AGuidedRunMutesVocalsAndPlaysGuidesAtHalfTheDrumsThen
     page->startSong(std::nullopt, PracticeMode::freePractice);
     EXPECT_EQ(loads, 1) << "a later start loads a new run";
     EXPECT_EQ(pushed.size(), 2u);
-    EXPECT_EQ(pushed[1]->playAlongModel().guidedPractice(), nullptr);
+    EXPECT_FALSE(pushedGuided[1]);
 }
 
 TEST_F(PracticeScreenTest, ResettingTheProgressEmptiesThePathsBoxes)

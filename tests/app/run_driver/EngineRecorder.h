@@ -44,6 +44,7 @@ public:
     }
     ~EngineRecorder()
     {
+        tambrix::test::deliverPostedWork(); // the host's replies still on their way, before the messenger goes
         AnalyticsSink::install(nullptr);
         fake_engine::reset();
     }

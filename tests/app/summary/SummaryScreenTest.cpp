@@ -121,6 +121,9 @@ protected:
     void TearDown() override
     {
         delete screen.data();
+        // Every step still held goes on, so that nothing the summary started is left waiting at the end.
+        for (Gate* gate : { &rec.loadGate, &rec.pushGate, &rec.bubbleGate, &rec.signUpGate })
+            gate->open();
         PlayAlongSummaryScreen::setServices({});
         SummaryFixture::TearDown();
     }

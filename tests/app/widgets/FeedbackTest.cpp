@@ -230,6 +230,9 @@ protected:
     }
     void TearDown() override
     {
+        // A refresh still running ends before its indicator goes, instead of being left waiting for good.
+        pending.release = true;
+        advance(10);
         delete indicator;
         FeedbackTest::TearDown();
     }

@@ -21,6 +21,12 @@ namespace {
 
 constexpr int startWaitMs = 90'000;
 
+// Every real-time limit, stretched in a slower build (the sanitizer tree runs the program 2-3 times slower).
+#ifndef TAMBRIX_E2E_TIME_FACTOR
+#define TAMBRIX_E2E_TIME_FACTOR 1
+#endif
+int limitMs(int ms) { return ms * TAMBRIX_E2E_TIME_FACTOR; }
+
 void stopProcess(QProcess& process)
 {
     if (process.state() == QProcess::NotRunning)
@@ -76,7 +82,7 @@ bool E2eSession::startDisplay()
     xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp" });
     if (!xvfb.waitForStarted(10'000))
         return false;
-    QDeadlineTimer deadline(startWaitMs);
+    QDeadlineTimer deadline(limitMs(startWaitMs));
     QByteArray out;
     while (!deadline.hasExpired() && !out.contains('\n') && xvfb.state() == QProcess::Running)
     {
@@ -94,7 +100,7 @@ bool E2eSession::startDouble()
 {
     accountDouble.setProcessChannelMode(QProcess::MergedChannels);
     accountDouble.start(TAMBRIX_E2E_DOUBLE, { "--port", "0" });
-    QDeadlineTimer deadline(startWaitMs);
+    QDeadlineTimer deadline(limitMs(startWaitMs));
     QByteArray out;
     static const QRegularExpression address("http://127\\.0\\.0\\.1:[0-9]+");
     while (!deadline.hasExpired() && accountDouble.state() != QProcess::NotRunning)
@@ -148,7 +154,7 @@ bool E2eSession::startProgram(const Options& options)
     startedAt = std::chrono::steady_clock::now();
     program.start(TAMBRIX_E2E_PROGRAM, {});
     // The probe listens once the window is shown.
-    return program.waitForStarted(startWaitMs) && connectProbe();
+    return program.waitForStarted(limitMs(startWaitMs)) && connectProbe();
 }
 
 bool E2eSession::connectProbe()
@@ -186,7 +192,7 @@ QStringList E2eSession::ask(const QString& request)
     probe->flush();
     const bool several = request == "texts" || request == "tree";
     QStringList lines;
-    QDeadlineTimer deadline(requestWaitMs);
+    QDeadlineTimer deadline(limitMs(requestWaitMs));
     while (!deadline.hasExpired())
     {
         while (probe->canReadLine())
@@ -282,7 +288,8 @@ bool E2eSession::sendInput(const QStringList& arguments, int timeoutMs)
     environment.insert("DISPLAY", display);
     input.setProcessEnvironment(environment);
     input.start(TAMBRIX_E2E_INPUT, arguments);
-    return input.waitForFinished(timeoutMs) && input.exitStatus() == QProcess::NormalExit && input.exitCode() == 0;
+    return input.waitForFinished(limitMs(timeoutMs)) && input.exitStatus() == QProcess::NormalExit
+        && input.exitCode() == 0;
 }
 
 bool E2eSession::clickAt(QPoint point)
@@ -388,7 +395,7 @@ QJsonDocument E2eSession::doubleRequest(const QByteArray& method, const QString&
     QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(requestWaitMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(limitMs(requestWaitMs), &loop, &QEventLoop::quit);
     loop.exec();
     const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
     reply->deleteLater();
@@ -402,7 +409,7 @@ QString E2eSession::databasePath() const
 
 bool E2eSession::waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(limitMs(timeoutMs));
     while (true)
     {
         if (condition())
