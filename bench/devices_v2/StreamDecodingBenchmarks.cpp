@@ -26,9 +26,9 @@ void PoseStreamOfTwoSticks(benchmark::State& state)
     const std::vector<uint8_t> subscription { '1', 2, 1, 2, 0x00, 0, 0, 0x01, 0, 0, 2, 2, 0x00, 0, 0, 0x01, 0, 0 };
     decoder.ble_subscription_init(tambrix::SensorStreamDecoder::List::stream, subscription.data(),
                                   static_cast<uint32_t>(subscription.size()));
-    std::vector<uint8_t> message { 0x32, 0x00 };
-    for (int stick = 0; stick < 2; ++stick)
-        message.insert(message.end(), { 0x10, 0xF0, 0x20, 0x70, 0x30, 0x80, 0x40, 0x60, 0xFD, 0x05, 0xC8 });
+    // The header, then the same pose for each stick.
+    const std::vector<uint8_t> message { 0x32, 0x00, 0x10, 0xF0, 0x20, 0x70, 0x30, 0x80, 0x40, 0x60, 0xFD, 0x05, 0xC8,
+        0x10, 0xF0, 0x20, 0x70, 0x30, 0x80, 0x40, 0x60, 0xFD, 0x05, 0xC8 };
     for (auto _ : state)
         decoder.decodePoseStream(message.data(), static_cast<uint32_t>(message.size()));
 }

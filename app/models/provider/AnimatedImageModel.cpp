@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -135,6 +136,16 @@ void AnimatedImageModel::clearNoteHighway() { hits = HitImageInfo(); }
 
 namespace {
 
+// The animations are decoded one after another, all on one worker: a decode's freed canvas and bytes are
+// then reused by the next one, where a decode on each thread of the global pool left its leftovers in that
+// thread's own heap (megabytes each, resident for the program's life).
+QThreadPool& decodingThread()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
 QCoro::Task<FrameSequence> loadScaled(QString assetPath, double factor)
 {
     QFile file(AssetPath::resource(assetPath));
@@ -142,7 +153,7 @@ QCoro::Task<FrameSequence> loadScaled(QString assetPath, double factor)
         throw AnimatedImageError(assetPath, QStringLiteral("no such asset"));
     const QByteArray bytes = file.readAll();
     // The worker decodes its own copy of the bytes. (A named future: g++ 12 mishandles temporaries in co_await.)
-    QFuture<FrameSequence> work = QtConcurrent::run(&AnimatedWebPDecoder::decode, bytes, assetPath, factor);
+    QFuture<FrameSequence> work = QtConcurrent::run(&decodingThread(), &AnimatedWebPDecoder::decode, bytes, assetPath, factor);
     FrameSequence frames = co_await work;
     co_return frames;
 }

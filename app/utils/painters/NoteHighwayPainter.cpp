@@ -230,15 +230,10 @@ void NoteHighwayPainter::paintLayer(QPainter& painter, const Frame& frame) const
     QRectF area = frame.toView(band).boundingRect().adjusted(-2, -2, 2, 2);
     if (!frame.viewBounds.isEmpty())
         area = area.intersected(frame.viewBounds);
-    const QRect pixels = area.toAlignedRect();
-    if (pixels.isEmpty())
+    if (area.toAlignedRect().isEmpty())
         return;
-    QImage& layer = frame.cache->layer((QSizeF(pixels.size()) * frame.ratio).toSize(), frame.ratio);
-    {
-        QPainter p(&layer);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(frame.base * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
 
+    const auto paintBlocksAndBars = [&](QPainter& p) {
         // Beat blocks of one time-signature denominator each, counted from the song's beat 0.
         const int unit = in.beatUnit > 0 ? in.beatUnit : 4;
         const double block = g.pixelsPerBeat * 4 / unit;
@@ -270,9 +265,39 @@ void NoteHighwayPainter::paintLayer(QPainter& painter, const Frame& frame) const
             if (y >= g.hitLine)
                 p.fillRect(strokeRect(QPointF(g.left, y), QPointF(g.left + band.width(), y), 3), barLine);
         }
+    };
 
-        // The far end erases the blocks and bars over the last quarter of the fade.
-        const double fadeTop = g.farEnd() - g.fadeLength / 4;
+    // The far end erases the blocks and bars over the last quarter of the fade. Only the rows that reach into
+    // it need the offscreen layer; the nearer rows take the blocks straight, which draws the same without a
+    // band-sized layer to clear and copy in every frame. The split runs along whole pixel rows, so it is made
+    // only where whole points are whole pixels.
+    const double fadeTop = g.farEnd() - g.fadeLength / 4;
+    const double fadeRow = frame.toView(QPointF(g.bandCentre(), fadeTop)).y();
+    const double farRow = frame.toView(QPointF(g.bandCentre(), g.farEnd())).y();
+    double split = area.bottom(); // everything through the layer unless the far end lies above the fade's start
+    if (farRow < fadeRow && std::isfinite(fadeRow) && frame.ratio == std::round(frame.ratio))
+        split = std::clamp(std::ceil(fadeRow), std::floor(area.top()), std::ceil(area.bottom()));
+
+    if (split < area.bottom())
+    {
+        const QRect nearPixels = QRectF(QPointF(area.left(), split), area.bottomRight()).toAlignedRect();
+        painter.save();
+        painter.setTransform(QTransform());
+        painter.setClipRect(nearPixels, Qt::IntersectClip);
+        painter.setTransform(frame.base);
+        paintBlocksAndBars(painter);
+        painter.restore();
+    }
+
+    if (!(split > area.top()))
+        return;
+    const QRect pixels = QRectF(area.topLeft(), QPointF(area.right(), split)).toAlignedRect();
+    QImage& layer = frame.cache->layer((QSizeF(pixels.size()) * frame.ratio).toSize(), frame.ratio);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(frame.base * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        paintBlocksAndBars(p);
         QLinearGradient erase(0, fadeTop, 0, g.farEnd());
         const QColor tone = in.appearanceType == AppearanceType::dark ? QColor(Qt::black) : QColor(0xFFEFEFEF);
         erase.setColorAt(0, withAlpha(tone, 0));
@@ -332,7 +357,44 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
         if (length <= 0)
             continue;
         painter.setBrush(colour);
-        painter.drawPolygon(frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.hitLine + length), 1.5)));
+        const QPolygonF flash = frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.hitLine + length), 1.5));
+        const double hitRow = frame.toView(QPointF(x, g.hitLine)).y();
+        const double tipRow = frame.toView(QPointF(x, g.hitLine + length)).y();
+        if (!(tipRow < hitRow) || frame.ratio != std::round(frame.ratio))
+        {
+            painter.drawPolygon(flash);
+            continue;
+        }
+        // A long flash is copied from a picture of its whole reach, cut at the first pixel row it covers to its
+        // end; only that row, where the flash ends, is filled in the frame.
+        const double longest = g.height * 0.5;
+        const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(),
+            t.m33(), g.width, g.height, frame.ratio, static_cast<double>(colour.rgba()), 0 };
+        const auto& line = frame.cache->viewSprite(12 + lane, key, [&] {
+            const QPolygonF whole = frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.hitLine + longest), 1.5));
+            const QRect pixels = whole.boundingRect().toAlignedRect();
+            NoteHighwayCache::Sprite sprite = blankViewSprite(pixels, frame.ratio);
+            QPainter p(&sprite.image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(-pixels.topLeft());
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawPolygon(whole);
+            return sprite;
+        });
+        const double covered = std::ceil(tipRow);
+        const QRectF rows(QPointF(line.origin.x(), std::max(covered, line.origin.y())),
+            QPointF(line.origin.x() + line.size.width(), line.origin.y() + line.size.height()));
+        if (!rows.isEmpty())
+            painter.drawImage(rows, line.image, QRectF((rows.topLeft() - line.origin) * frame.ratio, rows.size() * frame.ratio));
+        if (covered > tipRow)
+        {
+            const double tipTop = std::floor(tipRow);
+            painter.save();
+            painter.setClipRect(QRectF(line.origin.x(), tipTop, line.size.width(), covered - tipTop), Qt::IntersectClip);
+            painter.drawPolygon(flash);
+            painter.restore();
+        }
     }
     painter.setTransform(frame.base);
 }
@@ -465,17 +527,17 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
     const NoteHighwayGeometry& g = frame.g;
     constexpr double padWidth = NoteHighwayGeometry::noteWidth - 0.3;
     constexpr double padHeight = NoteHighwayGeometry::noteHeight - 3;
-    for (int lane = 0; lane < laneCount; ++lane)
-    {
+    const auto padOf = [&](int lane) {
         const double x = g.laneCentre(lane);
-        const QRectF pad(x - padWidth / 2, g.hitLine + 1 - padHeight / 2, padWidth, padHeight);
-        const QTransform local = frame.affineAt(pad.center());
-        painter.setTransform(local);
-        painter.setBrush(Qt::NoBrush);
-        if (in.stopAtNote)
+        return QRectF(x - padWidth / 2, g.hitLine + 1 - padHeight / 2, padWidth, padHeight);
+    };
+    if (in.stopAtNote)
+    {
+        for (int lane = 0; lane < laneCount; ++lane)
         {
+            const QRectF pad = padOf(lane);
             // Twenty rings of fading green and the green pad under a pale cover: made once per pad and view.
-            const QTransform& t = local;
+            const QTransform t = frame.affineAt(pad.center());
             const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m21(), t.m22(), t.m31(), t.m32(), frame.ratio,
                 pad.x(), pad.y(), 0, 0, 0, 0, 0 };
             const auto& glow = frame.cache->viewSprite(1 + lane, key, [&] {
@@ -499,21 +561,58 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
             });
             painter.setTransform(QTransform());
             painter.drawImage(QRectF(glow.origin, glow.size), glow.image);
-            painter.setTransform(local);
         }
-        else
-        {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(padFill);
-            painter.drawEllipse(pad);
-            painter.save();
-            painter.setCompositionMode(QPainter::CompositionMode_Overlay);
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(laneString, 2));
-            painter.drawEllipse(pad.adjusted(-0.9, -0.9, 0.9, 0.9));
-            painter.restore();
-        }
+    }
+    else
+    {
+        // The pale pads and their rings stand still: each is drawn once per view into a picture of all eight.
+        // The rings are laid over what lies under them in every frame, as the blocks move below.
+        const QTransform& t = frame.base;
+        const auto padsPicture = [&](bool rings) {
+            QRectF area;
+            for (int lane = 0; lane < laneCount; ++lane)
+                area |= frame.affineAt(padOf(lane).center()).mapRect(padOf(lane).adjusted(-3, -3, 3, 3));
+            if (!frame.viewBounds.isEmpty())
+                area = area.intersected(frame.viewBounds);
+            const QRect pixels = area.toAlignedRect();
+            NoteHighwayCache::Sprite sprite = blankViewSprite(pixels, frame.ratio);
+            QPainter p(&sprite.image);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (int lane = 0; lane < laneCount; ++lane)
+            {
+                const QRectF pad = padOf(lane);
+                p.setTransform(frame.affineAt(pad.center()) * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+                if (rings)
+                {
+                    p.setBrush(Qt::NoBrush);
+                    p.setPen(QPen(laneString, 2));
+                    p.drawEllipse(pad.adjusted(-0.9, -0.9, 0.9, 0.9));
+                }
+                else
+                {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(padFill);
+                    p.drawEllipse(pad);
+                }
+            }
+            return sprite;
+        };
+        const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33(),
+            g.width, g.height, frame.ratio, frame.viewBounds.width() * 1e5 + frame.viewBounds.height(), 0 };
+        const auto& pads = frame.cache->viewSprite(10, key, [&] { return padsPicture(false); });
+        const auto& rings = frame.cache->viewSprite(11, key, [&] { return padsPicture(true); });
+        painter.setTransform(QTransform());
+        painter.drawImage(QRectF(pads.origin, pads.size), pads.image);
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Overlay);
+        painter.drawImage(QRectF(rings.origin, rings.size), rings.image);
+        painter.restore();
+    }
 
+    // The flashes of the lanes' newest hits, over the pads.
+    for (int lane = 0; lane < laneCount; ++lane)
+    {
+        const double x = g.laneCentre(lane);
         const HighwayHit* hit = frame.newestRunning[static_cast<size_t>(lane)];
         if (hit == nullptr)
             continue;

@@ -104,7 +104,11 @@ protected:
     {
         std::string json = "{";
         for (const char* member : members)
-            json += (json.size() > 1 ? "," : "") + std::string(member);
+        {
+            if (json.size() > 1)
+                json += ',';
+            json += member;
+        }
         json += "}";
         ASSERT_TRUE(fake_engine::postToApplication(tambrix::NativeValue(tambrix::NativeValue::Array { "handleAvailableMidiDevicesUpdated", json })));
         ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return sensors->items().size() == members.size(); }));

@@ -67,6 +67,54 @@ TEST_F(HighwayWidgetTest, ShowsTheNotesThroughThePerspectiveAndGlowsWhenTheRunWa
     EXPECT_EQ(shot.pixelColor(720, static_cast<int>(farLeft.y()) - 30), shot.pixelColor(5, 5));
 }
 
+TEST_F(HighwayWidgetTest, AProjectedFlashReachesAsFarAsItsHitAllowsAndNoFurther)
+{
+    auto running = [](int lane, TimingAccuracy accuracy, double value) {
+        HighwayHit hit;
+        hit.timingAccuracy = accuracy;
+        hit.position = lane;
+        hit.color = QColor::fromRgba(0xFF00AA00);
+        hit.animationValue = value;
+        hit.animationRunning = true;
+        return hit;
+    };
+    // A perfect hit flashes half the band, an early one a tenth; both shrink as the flash fades.
+    f.hits = { running(1, TimingAccuracy::perfect, 0.37), running(3, TimingAccuracy::perfect, 0),
+        running(5, TimingAccuracy::early, 0) };
+    NoteHighwayWidget highway([&](NoteHighwayInputs& inputs) { inputs = f.frameInputs(); });
+    highway.resize(1440, 900);
+    highway.showFrame(0, false);
+    const QImage shot = highway.grab().toImage();
+    HighwayFrameFixture::save(shot, "highway-1440x900-flashes.png");
+
+    const QTransform view = highway.highwayTransform();
+    const auto g = NoteHighwayGeometry::of(QSizeF(1440, 1200), 0);
+    // The greenest pixel of the row through the lane's centre at y: the flash is thinner than a pixel far off.
+    auto greenAt = [&](int lane, double y) {
+        const QPoint at = view.map(QPointF(g.laneCentre(lane), y)).toPoint();
+        int most = -255;
+        for (int dx = -2; dx <= 2; ++dx)
+        {
+            const QColor seen = shot.pixelColor(at.x() + dx, at.y());
+            most = std::max(most, seen.green() - seen.red());
+        }
+        return most;
+    };
+    const struct
+    {
+        int lane;
+        double length;
+    } flashes[] = { { 1, g.height * 0.5 * 0.63 }, { 3, g.height * 0.5 }, { 5, g.height * 0.1 } };
+    for (const auto& flash : flashes)
+    {
+        for (const double share : { 0.2, 0.9 })
+            EXPECT_GT(greenAt(flash.lane, g.hitLine + flash.length * share), 40) << flash.lane << " at " << share;
+        EXPECT_LT(greenAt(flash.lane, g.hitLine + flash.length + 12), 10) << flash.lane;
+    }
+    // A lane without a hit has no flash.
+    EXPECT_LT(greenAt(4, g.hitLine + 60), 10);
+}
+
 TEST_F(HighwayWidgetTest, TheIconRowShowsEveryLaneAndItsMeterWhileAnInputIsConnected)
 {
     bool connected = false;

@@ -125,7 +125,9 @@ protected:
             const Port& port = ports[index];
             if (index > 0)
                 list += ",";
-            list += "\"" + std::to_string(index) + "\":{\"uuid\":\"" + port.uuid + "\",\"name\":\"" + port.name
+            list += '"';
+            list += std::to_string(index);
+            list += "\":{\"uuid\":\"" + port.uuid + "\",\"name\":\"" + port.name
                 + "\",\"battery\":80,\"placement\":false,\"firmware\":\"1.2\",\"hardware\":\"3\",\"identifier\":\""
                 + port.identifier + "\"}";
         }

@@ -33,8 +33,11 @@ void expectKickThenSnare(const QString& path, const QString& keepAs)
     const std::vector<std::size_t> onsets = sound.onsets();
     std::string heardAt;
     for (std::size_t onset : onsets)
-        heardAt += " " + std::to_string(sound.seconds(onset)) + " s (kick " + std::to_string(similarityTo(sound, onset, kick))
+    {
+        heardAt += ' ';
+        heardAt += std::to_string(sound.seconds(onset)) + " s (kick " + std::to_string(similarityTo(sound, onset, kick))
             + ", snare " + std::to_string(similarityTo(sound, onset, snare)) + ")";
+    }
     ASSERT_EQ(onsets.size(), 2u) << "hits heard: " << onsets.size() << " in " << sound.seconds(sound.samples.size()) << " s:"
                                  << heardAt;
     EXPECT_GT(sound.seconds(onsets[0]), 0.05) << "the recording starts before the first hit";

@@ -235,7 +235,10 @@ TEST_F(MidiDeviceHandlerTest, TheConnectPassKeepsSecondGenerationEntriesAndReope
     handler.connectAvailableDevices();
     auto before = handler.getConnectedMidiDevices();
     ASSERT_EQ(before.size(), 2);
-    before[0]->setV2(true);
+    // The array's element access answers null out of range; the relay's entry is checked before it is used.
+    const MidiDeviceEntry::Ptr relay = before[0];
+    ASSERT_NE(relay, nullptr);
+    relay->setV2(true);
     auto* oldKitInput = ports->registry->findInput("21-0");
 
     now += 1000;

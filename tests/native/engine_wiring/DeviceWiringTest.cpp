@@ -123,9 +123,9 @@ TEST_F(DeviceWiringTest, TheDrumKitAndThePlacementReachTheSensor)
                            heapText(sensorAddress));
     ASSERT_TRUE(runMainLoopUntil([&] { return engine.sensor->receivedCommands().size() >= before + 17; }));
     auto commands = engine.sensor->receivedCommands();
-    Bytes expected { KV_COMM_PAD_CONFIG_SET };
-    expected.insert(expected.end(), 15, KV_COMM_PAD_REMOVE);
-    expected.push_back(KV_COMM_CONFIG_COMMIT);
+    Bytes expected(17, KV_COMM_PAD_REMOVE);
+    expected.front() = KV_COMM_PAD_CONFIG_SET;
+    expected.back() = KV_COMM_CONFIG_COMMIT;
     EXPECT_EQ(Bytes(commands.begin() + static_cast<long>(before), commands.begin() + static_cast<long>(before) + 17),
               expected);
 

@@ -53,7 +53,10 @@ std::vector<std::string> expectedNames()
                              "Ride_Ride_", "Rimshot_Rimshot_", "Snare_Snare_"})
         all.push_back({J, stem, 16, 1, {4, 8, 12, 16}, "xsft"});
 
-    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    auto two = [](int n) {
+        std::string text(n < 10 ? 1 : 0, '0');
+        return text += std::to_string(n);
+    };
     std::vector<std::string> names;
     for (const auto& g : all)
         for (int n = 1; n <= g.count; ++n) {
