@@ -121,6 +121,15 @@ struct NoteHighwayPainter::Frame
     {
         return std::binary_search(completedTimes.begin(), completedTimes.end(), timestamp);
     }
+
+    // A cleared sprite over the whole view pixels the area covers, kept within the view; `pixels` is set to them.
+    NoteHighwayCache::Sprite blankSpriteOver(QRectF area, QRect& pixels) const
+    {
+        if (!viewBounds.isEmpty())
+            area = area.intersected(viewBounds);
+        pixels = area.toAlignedRect();
+        return blankViewSprite(pixels, ratio);
+    }
 };
 
 NoteHighwayPainter::NoteHighwayPainter(NoteHighwayInputs inputs) : in(std::move(inputs)) {}
@@ -199,10 +208,8 @@ void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) co
         const QRectF band(g.left, std::max(0.0, nearest), NoteHighwayGeometry::bandWidth, g.height - 50 + g.hitLine - std::max(0.0, nearest));
         const QRectF floor(QPointF(g.left, nearest), QPointF(g.left + NoteHighwayGeometry::bandWidth, g.hitLine));
         QRectF area = frame.toView(band.adjusted(-30, -30, 30, 30).united(floor)).boundingRect();
-        if (!frame.viewBounds.isEmpty())
-            area = area.intersected(frame.viewBounds);
-        const QRect pixels = area.toAlignedRect();
-        NoteHighwayCache::Sprite sprite = blankViewSprite(pixels, frame.ratio);
+        QRect pixels;
+        NoteHighwayCache::Sprite sprite = frame.blankSpriteOver(area, pixels);
         QPainter p(&sprite.image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -320,10 +327,8 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
     const auto& strings = frame.cache->viewSprite(9, key, [&] {
         const QRectF band(QPointF(g.left, g.hitLine), QPointF(g.left + NoteHighwayGeometry::bandWidth, g.farEnd()));
         QRectF area = frame.toView(band).boundingRect().adjusted(-2, -2, 2, 2);
-        if (!frame.viewBounds.isEmpty())
-            area = area.intersected(frame.viewBounds);
-        const QRect pixels = area.toAlignedRect();
-        NoteHighwayCache::Sprite sprite = blankViewSprite(pixels, frame.ratio);
+        QRect pixels;
+        NoteHighwayCache::Sprite sprite = frame.blankSpriteOver(area, pixels);
         QPainter p(&sprite.image);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(-pixels.topLeft());
@@ -572,10 +577,8 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
             QRectF area;
             for (int lane = 0; lane < laneCount; ++lane)
                 area |= frame.affineAt(padOf(lane).center()).mapRect(padOf(lane).adjusted(-3, -3, 3, 3));
-            if (!frame.viewBounds.isEmpty())
-                area = area.intersected(frame.viewBounds);
-            const QRect pixels = area.toAlignedRect();
-            NoteHighwayCache::Sprite sprite = blankViewSprite(pixels, frame.ratio);
+            QRect pixels;
+            NoteHighwayCache::Sprite sprite = frame.blankSpriteOver(area, pixels);
             QPainter p(&sprite.image);
             p.setRenderHint(QPainter::Antialiasing);
             for (int lane = 0; lane < laneCount; ++lane)
