@@ -3,6 +3,7 @@
 // following a private user, and the notifications page hiding the profile page's dot.
 #include "ApiTestFixture.h"
 #include "ProfileWindow.h"
+#include "RequestsInFlight.h"
 
 #include "models/provider/FollowModel.h"
 #include "models/provider/UserModel.h"
@@ -152,6 +153,8 @@ protected:
     void TearDown() override
     {
         ProfileScreenHooks::reset();
+        // The pages' requests end while the models they report to still exist.
+        tambrix::test::finishRequestsInFlight(server.get());
         graph.reset();
         ApiTestFixture::TearDown();
     }
