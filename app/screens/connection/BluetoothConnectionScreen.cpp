@@ -4,13 +4,11 @@
 #include "models/provider/BluetoothDevicesModel.h"
 #include "models/provider/SharedModels.h"
 #include "services/TambrixInteropSender.h"
-#include "utils/FeedbackHelper.h"
 #include "utils/LocalizationHelperStateless.h"
 #include "utils/LocalizationRefresh.h"
 #include "widgets/connection/MacConnectionWidget.h"
 
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 BluetoothConnectionScreen::BluetoothConnectionScreen(QWidget* parent) : QWidget(parent)
 {
@@ -23,16 +21,7 @@ BluetoothConnectionScreen::BluetoothConnectionScreen(QWidget* parent) : QWidget(
     scroll->setWidget(pairing);
     pairing->setAutoFillBackground(false);
 
-    PageScaffold::Options options = ConnectionPages::frame(QString());
-    options.leadingStyle = TopBarStyle::close;
-    options.onLeadingPressed = [this] { ConnectionPages::close(this); };
-    options.trailingText = QString();
-    options.onTrailingPressed = [this] { FeedbackHelper::openSetupPage(this); };
-    options.child = scroll;
-    frame = new PageScaffold(options, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
+    frame = ConnectionPages::closableFrame(this, scroll);
 
     // Other platforms' engines report Bluetooth devices here; each report asks for the device list again.
     if (auto* bluetooth = SharedModels::find<BluetoothDevicesModel>())

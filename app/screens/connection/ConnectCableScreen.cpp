@@ -2,7 +2,6 @@
 
 #include "ConnectionPages.h"
 #include "services/TambrixInteropSender.h"
-#include "utils/FeedbackHelper.h"
 #include "utils/LocalizationHelperStateless.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/images/AssetPath.h"
@@ -58,16 +57,7 @@ ConnectCableScreen::ConnectCableScreen(QWidget* parent) : QWidget(parent)
     column->addStretch(1);
     scroll->setWidget(content);
 
-    PageScaffold::Options options = ConnectionPages::frame(QString());
-    options.leadingStyle = TopBarStyle::close;
-    options.onLeadingPressed = [this] { ConnectionPages::close(this); };
-    options.trailingText = QString();
-    options.onTrailingPressed = [this] { FeedbackHelper::openSetupPage(this); };
-    options.child = scroll;
-    frame = new PageScaffold(options, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
+    frame = ConnectionPages::closableFrame(this, scroll);
     LocalizationRefresh::install(this, [this] { refreshTexts(); });
 }
 

@@ -3,6 +3,7 @@
 #include "models/provider/SensorsModel.h"
 #include "models/provider/SharedModels.h"
 #include "services/TambrixInterop.h"
+#include "utils/FeedbackHelper.h"
 #include "utils/navigation/Navigator.h"
 #include "widgets/dialogs/PopupColumn.h"
 #include "utils/navigation/Route.h"
@@ -10,6 +11,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 PageScaffold::Options ConnectionPages::frame(const QString& title)
 {
@@ -19,6 +21,21 @@ PageScaffold::Options ConnectionPages::frame(const QString& title)
     options.automaticallyImplyLeading = false;
     options.resizeToAvoidBottomInset = true;
     return options;
+}
+
+PageScaffold* ConnectionPages::closableFrame(QWidget* page, QWidget* child)
+{
+    PageScaffold::Options options = frame(QString());
+    options.leadingStyle = TopBarStyle::close;
+    options.onLeadingPressed = [page] { close(page); };
+    options.trailingText = QString();
+    options.onTrailingPressed = [page] { FeedbackHelper::openSetupPage(page); };
+    options.child = child;
+    auto* scaffold = new PageScaffold(options, page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scaffold);
+    return scaffold;
 }
 
 void ConnectionPages::replace(QWidget* page, QWidget* next)

@@ -15,6 +15,9 @@ namespace ConnectionPages {
 
 // Top bar, the hero tag "connect", no implied back item, the light grey background.
 PageScaffold::Options frame(const QString& title);
+// The frame of a page that closes with the top bar's close item and opens the set-up help from its trailing
+// item (its text set later), covering the page with the child as its body.
+PageScaffold* closableFrame(QWidget* page, QWidget* child);
 // A 300 ms fade that puts the next page in this page's place on its navigator.
 void replace(QWidget* page, QWidget* next);
 // Pops this page when it is still the one showing; nothing otherwise.
