@@ -9,12 +9,13 @@ jobs=${JOBS:-$(nproc)}
 
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
 # -O1 keeps the instrumented build quick and its stacks readable; -g1 gives stacks their lines at a tenth
-# of the disk; debug information stays out of the executables.
+# of the disk; debug information stays out of the executables. The checks' source locations need millions of
+# relocations per test executable, which packed relocations keep to a few megabytes.
 # The instrumented program runs 2-3 times slower: the end-to-end flows' real-time limits stretch to match.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBRIX_BENCHMARKS=OFF -DTAMBRIX_E2E_TIME_FACTOR=3 \
     "-DCMAKE_C_FLAGS=$sanitize" "-DCMAKE_CXX_FLAGS=$sanitize" \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-    "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug $sanitize" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize"
+    "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug -Wl,-z,pack-relative-relocs $sanitize" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize"
 cmake --build "$build" -j "$jobs"
 
 suppressions="$PWD/tests/sanitizers"

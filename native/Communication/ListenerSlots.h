@@ -27,7 +27,7 @@ public:
         const int count = size.load();
         if (count == Capacity)
             return false;
-        slots[static_cast<size_t>(count)].store(listener);
+        entries[static_cast<size_t>(count)].store(listener);
         size.store(count + 1);
         return true;
     }
@@ -38,7 +38,7 @@ public:
         if (listener == nullptr)
             return;
         std::lock_guard lock(writeLock);
-        for (auto& slot : slots)
+        for (auto& slot : entries)
             if (slot.load() == listener)
                 slot.store(nullptr);
     }
@@ -46,7 +46,7 @@ public:
     void clear()
     {
         std::lock_guard lock(writeLock);
-        for (auto& slot : slots)
+        for (auto& slot : entries)
             slot.store(nullptr);
         size.store(0);
     }
@@ -55,7 +55,7 @@ public:
     {
         const int count = size.load();
         for (int i = 0; i < count; ++i)
-            if (slots[static_cast<size_t>(i)].load() == listener)
+            if (entries[static_cast<size_t>(i)].load() == listener)
                 return true;
         return false;
     }
@@ -65,7 +65,7 @@ public:
         int present = 0;
         const int used = size.load();
         for (int i = 0; i < used; ++i)
-            if (slots[static_cast<size_t>(i)].load() != nullptr)
+            if (entries[static_cast<size_t>(i)].load() != nullptr)
                 ++present;
         return present;
     }
@@ -77,7 +77,7 @@ public:
         {
             if (i >= size.load())
                 continue; // the list was cleared during a call
-            if (auto* listener = slots[static_cast<size_t>(i)].load())
+            if (auto* listener = entries[static_cast<size_t>(i)].load())
                 function(*listener);
         }
     }
@@ -90,15 +90,15 @@ private:
         int target = 0;
         const int count = size.load();
         for (int i = 0; i < count; ++i)
-            if (auto* listener = slots[static_cast<size_t>(i)].load())
-                slots[static_cast<size_t>(target++)].store(listener);
+            if (auto* listener = entries[static_cast<size_t>(i)].load())
+                entries[static_cast<size_t>(target++)].store(listener);
         for (int i = target; i < count; ++i)
-            slots[static_cast<size_t>(i)].store(nullptr);
+            entries[static_cast<size_t>(i)].store(nullptr);
         size.store(target);
     }
 
     std::mutex writeLock;
-    std::array<std::atomic<Listener*>, Capacity> slots {};
+    std::array<std::atomic<Listener*>, Capacity> entries {};
     std::atomic<int> size { 0 };
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/enums/connection/UpdateErrorType.h"
+
 // The places and kinds that travel with some analytics events as fixed texts.
 
 // Where a drum hit came from.
@@ -22,13 +24,6 @@ enum class TooltipLocation
 {
     courses,
     activity,
-};
-
-// Why a sensor firmware update failed: no network for the download, or anything else.
-enum class UpdateErrorType
-{
-    serverOffline,
-    requestSupport,
 };
 
 // The camera a recording was made with.

@@ -8,11 +8,9 @@
 
 namespace {
 
-SQLite::Database& db() { return DatabaseHandler::database(); }
-
 void deleteRows(const QString& deviceName, bool isPreset)
 {
-    SQLite::Statement remove(db(), "DELETE FROM assignments WHERE device_name = ? AND is_preset = ?");
+    SQLite::Statement remove(DatabaseHandler::database(), "DELETE FROM assignments WHERE device_name = ? AND is_preset = ?");
     remove.bind(1, deviceName.toStdString());
     remove.bind(2, isPreset ? 1 : 0);
     remove.exec();
@@ -30,7 +28,7 @@ nlohmann::ordered_json rowWithoutId(const Assignment& assignment)
 
 std::vector<Assignment> AssignmentDatabaseService::insertElectronicDrumKits(const std::vector<ElectronicDrumKitResponse>& presets)
 {
-    db().exec("DELETE FROM assignments WHERE is_preset = 1");
+    DatabaseHandler::database().exec("DELETE FROM assignments WHERE is_preset = 1");
     std::vector<Assignment> stored;
     for (const ElectronicDrumKitResponse& preset : presets)
     {
@@ -40,7 +38,7 @@ std::vector<Assignment> AssignmentDatabaseService::insertElectronicDrumKits(cons
         row.assignmentPartId = preset.assignmentPartId;
         row.midiNote = preset.midiNote;
         row.isPreset = 1;
-        row.id = static_cast<int>(DatabaseRow::insert(db(), Assignment::table, rowWithoutId(row), true));
+        row.id = static_cast<int>(DatabaseRow::insert(DatabaseHandler::database(), Assignment::table, rowWithoutId(row), true));
         stored.push_back(row);
     }
     return stored;
@@ -48,7 +46,7 @@ std::vector<Assignment> AssignmentDatabaseService::insertElectronicDrumKits(cons
 
 std::vector<DeviceName> AssignmentDatabaseService::fetchPresetNames()
 {
-    SQLite::Statement query(db(), "SELECT DISTINCT device_name, manufacturer_name, is_preset FROM assignments "
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT DISTINCT device_name, manufacturer_name, is_preset FROM assignments "
                                   "WHERE is_preset = 1");
     std::vector<DeviceName> names;
     while (query.executeStep())
@@ -63,7 +61,7 @@ std::vector<DeviceName> AssignmentDatabaseService::fetchPresetNames()
 
 std::vector<Assignment> AssignmentDatabaseService::fetchAssignments(const QString& deviceName, bool isPreset)
 {
-    SQLite::Statement query(db(), "SELECT * FROM assignments WHERE device_name = ? AND is_preset = ? ORDER BY id");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT * FROM assignments WHERE device_name = ? AND is_preset = ? ORDER BY id");
     query.bind(1, deviceName.toStdString());
     query.bind(2, isPreset ? 1 : 0);
     return DatabaseRow::readRecords<Assignment>(query);
@@ -81,7 +79,7 @@ std::vector<Assignment> AssignmentDatabaseService::savePreset(const QString& pre
         copy.deviceName = ownDeviceName;
         copy.originalPresetName = presetName;
         copy.isPreset = 0;
-        copy.id = static_cast<int>(DatabaseRow::insert(db(), Assignment::table, rowWithoutId(copy), false));
+        copy.id = static_cast<int>(DatabaseRow::insert(DatabaseHandler::database(), Assignment::table, rowWithoutId(copy), false));
         copies.push_back(copy);
     }
     return copies;
@@ -101,7 +99,7 @@ std::vector<Assignment> AssignmentDatabaseService::insertAssignments(
             row.assignmentPartId = assignmentPartId(pad);
             row.midiNote = note;
             row.isPreset = 0;
-            DatabaseRow::insert(db(), Assignment::table, rowWithoutId(row), false);
+            DatabaseRow::insert(DatabaseHandler::database(), Assignment::table, rowWithoutId(row), false);
             stored.push_back(row);
         }
     }

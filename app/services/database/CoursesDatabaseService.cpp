@@ -18,8 +18,6 @@ std::optional<int> optionalFlag(const std::optional<bool>& value)
     return value ? std::optional<int>(flag(*value)) : std::nullopt;
 }
 
-SQLite::Database& db() { return DatabaseHandler::database(); }
-
 } // namespace
 
 Course CoursesDatabaseService::transformCourse(const CourseResponse& course)
@@ -70,11 +68,11 @@ Chapter CoursesDatabaseService::transformChapter(const ChapterResponse& chapter,
 std::vector<Course> CoursesDatabaseService::insertCourses(const std::vector<CourseResponse>& courses)
 {
     std::vector<Course> stored;
-    SQLite::Savepoint savepoint(db(), "insert_courses");
+    SQLite::Savepoint savepoint(DatabaseHandler::database(), "insert_courses");
     for (const CourseResponse& course : courses)
     {
         stored.push_back(transformCourse(course));
-        DatabaseRow::insert(db(), Course::table, stored.back().toJson(), true);
+        DatabaseRow::insert(DatabaseHandler::database(), Course::table, stored.back().toJson(), true);
     }
     savepoint.release();
     return stored;
@@ -83,21 +81,21 @@ std::vector<Course> CoursesDatabaseService::insertCourses(const std::vector<Cour
 Course CoursesDatabaseService::insertCourse(const CourseResponse& course)
 {
     const Course row = transformCourse(course);
-    DatabaseRow::insert(db(), Course::table, row.toJson(), true);
+    DatabaseRow::insert(DatabaseHandler::database(), Course::table, row.toJson(), true);
     for (const ChapterResponse& chapter : course.chapters)
-        DatabaseRow::insert(db(), Chapter::table, transformChapter(chapter, course.id).toJson(), true);
+        DatabaseRow::insert(DatabaseHandler::database(), Chapter::table, transformChapter(chapter, course.id).toJson(), true);
     return row;
 }
 
 Chapter CoursesDatabaseService::insertChapter(int courseId, const ChapterResponse& chapter)
 {
     const Chapter row = transformChapter(chapter, courseId);
-    DatabaseRow::insert(db(), Chapter::table, row.toJson(), true);
+    DatabaseRow::insert(DatabaseHandler::database(), Chapter::table, row.toJson(), true);
     const std::vector<ChapterPartResponse> parts = chapter.parts.value_or(std::vector<ChapterPartResponse>());
     for (const ChapterPartResponse& part : parts)
     {
         const Difficulty difficulty { part.id, flag(part.unlocked), part.difficulty, chapter.id };
-        DatabaseRow::insert(db(), Difficulty::table, difficulty.toJson(), true);
+        DatabaseRow::insert(DatabaseHandler::database(), Difficulty::table, difficulty.toJson(), true);
     }
     insertChapterParts(chapter.id, parts);
     return row;
@@ -108,14 +106,14 @@ void CoursesDatabaseService::insertChapterParts(int chapterId, const std::vector
     for (const ChapterPartResponse& part : parts)
     {
         const ChapterPart partRow { part.id, chapterId, part.difficulty, flag(part.unlocked) };
-        DatabaseRow::insert(db(), ChapterPart::table, partRow.toJson(), true);
+        DatabaseRow::insert(DatabaseHandler::database(), ChapterPart::table, partRow.toJson(), true);
         for (const PartLoopResponse& loop : part.loops)
         {
             const ChapterPartTag loopRow { loop.id, part.id, loop.note, flag(loop.completed), loop.velocity };
             // Replacing the loop row drops its old mappings, so the mappings always equal the last list.
-            const long long loopId = DatabaseRow::insert(db(), ChapterPartTag::table, loopRow.toJson(), true);
-            SQLite::Savepoint batch(db(), "insert_tag_mappings");
-            SQLite::Statement mapping(db(), "INSERT INTO chapter_part_tag_mappings (part_tag_id, tag_id) VALUES (?, ?)");
+            const long long loopId = DatabaseRow::insert(DatabaseHandler::database(), ChapterPartTag::table, loopRow.toJson(), true);
+            SQLite::Savepoint batch(DatabaseHandler::database(), "insert_tag_mappings");
+            SQLite::Statement mapping(DatabaseHandler::database(), "INSERT INTO chapter_part_tag_mappings (part_tag_id, tag_id) VALUES (?, ?)");
             for (int tagId : loop.skillTagIds)
             {
                 mapping.bind(1, static_cast<int64_t>(loopId));
@@ -130,20 +128,20 @@ void CoursesDatabaseService::insertChapterParts(int chapterId, const std::vector
 
 std::vector<Course> CoursesDatabaseService::getCourses()
 {
-    SQLite::Statement query(db(), "SELECT * FROM courses ORDER BY id");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT * FROM courses ORDER BY id");
     return DatabaseRow::readRecords<Course>(query);
 }
 
 std::vector<Chapter> CoursesDatabaseService::getChapters(int courseId)
 {
-    SQLite::Statement query(db(), "SELECT * FROM chapters WHERE course_id = ? ORDER BY level");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT * FROM chapters WHERE course_id = ? ORDER BY level");
     query.bind(1, courseId);
     return DatabaseRow::readRecords<Chapter>(query);
 }
 
 std::optional<Difficulty> CoursesDatabaseService::getChapterDifficulty(int chapterId, ChapterLevel level)
 {
-    SQLite::Statement query(db(), "SELECT * FROM difficulties WHERE chapter_id = ? AND difficulty = ? LIMIT 1");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT * FROM difficulties WHERE chapter_id = ? AND difficulty = ? LIMIT 1");
     query.bind(1, chapterId);
     query.bind(2, chapterLevelText(level).toStdString());
     auto found = DatabaseRow::readRecords<Difficulty>(query);
@@ -153,7 +151,7 @@ std::optional<Difficulty> CoursesDatabaseService::getChapterDifficulty(int chapt
 std::vector<nlohmann::ordered_json> CoursesDatabaseService::getChapterPartByDifficulty(int chapterId,
                                                                                      const QString& difficulty)
 {
-    SQLite::Statement query(db(), "SELECT * FROM chapter_parts WHERE chapter_id = ? AND difficulty = ?");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT * FROM chapter_parts WHERE chapter_id = ? AND difficulty = ?");
     query.bind(1, chapterId);
     query.bind(2, difficulty.toStdString());
     return DatabaseRow::readRows(query);
@@ -161,7 +159,7 @@ std::vector<nlohmann::ordered_json> CoursesDatabaseService::getChapterPartByDiff
 
 std::vector<nlohmann::ordered_json> CoursesDatabaseService::getTagsForPart(int chapterPartId)
 {
-    SQLite::Statement query(db(), R"(
+    SQLite::Statement query(DatabaseHandler::database(), R"(
         SELECT tags.note, tags.velocity, tags.is_completed, tags.part_id, tags.id, mappings.tag_id
         FROM chapter_part_tags AS tags
         LEFT JOIN chapter_part_tag_mappings AS mappings ON mappings.part_tag_id = tags.id
@@ -175,7 +173,7 @@ void CoursesDatabaseService::clearTagProcess(const std::vector<ChapterLoop>& loo
 {
     if (loops.empty())
         return;
-    SQLite::Statement update(db(), "UPDATE chapter_part_tags SET is_completed = 0 WHERE part_id IN ("
+    SQLite::Statement update(DatabaseHandler::database(), "UPDATE chapter_part_tags SET is_completed = 0 WHERE part_id IN ("
                                        + DatabaseRow::placeholders(loops.size()) + ")");
     int index = 1;
     for (const ChapterLoop& loop : loops)
@@ -185,24 +183,24 @@ void CoursesDatabaseService::clearTagProcess(const std::vector<ChapterLoop>& loo
 
 void CoursesDatabaseService::updateChapterPart(int loopId)
 {
-    SQLite::Statement update(db(), "UPDATE chapter_part_tags SET is_completed = 1 WHERE id = ?");
+    SQLite::Statement update(DatabaseHandler::database(), "UPDATE chapter_part_tags SET is_completed = 1 WHERE id = ?");
     update.bind(1, loopId);
     update.exec();
 }
 
 void CoursesDatabaseService::updateChapter(const Chapter& chapter)
 {
-    DatabaseRow::updateById(db(), Chapter::table, chapter.toJson(), chapter.id);
+    DatabaseRow::updateById(DatabaseHandler::database(), Chapter::table, chapter.toJson(), chapter.id);
 }
 
 std::vector<Tooltip> CoursesDatabaseService::insertTooltips(const std::vector<TooltipResponse>& tooltips)
 {
     std::vector<Tooltip> stored;
-    SQLite::Savepoint savepoint(db(), "insert_tooltips");
+    SQLite::Savepoint savepoint(DatabaseHandler::database(), "insert_tooltips");
     for (const TooltipResponse& tooltip : tooltips)
     {
         stored.push_back({ tooltip.id, tooltip.text, tooltip.sampleFile });
-        DatabaseRow::insert(db(), Tooltip::table, stored.back().toJson(), true);
+        DatabaseRow::insert(DatabaseHandler::database(), Tooltip::table, stored.back().toJson(), true);
     }
     savepoint.release();
     return stored;
@@ -210,6 +208,6 @@ std::vector<Tooltip> CoursesDatabaseService::insertTooltips(const std::vector<To
 
 std::vector<Tooltip> CoursesDatabaseService::getTooltips()
 {
-    SQLite::Statement query(db(), "SELECT * FROM tooltips ORDER BY id");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT * FROM tooltips ORDER BY id");
     return DatabaseRow::readRecords<Tooltip>(query);
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-SQLite::Database& db() { return DatabaseHandler::database(); }
-
 // SQLite's limit of bound parameters in one statement.
 constexpr size_t maxPlaceholders = 32000;
 
@@ -31,7 +29,7 @@ void SyncDatabaseService::insertError(const QString& path, const QString& method
     {
         nlohmann::ordered_json row = request.toJson();
         row.erase("id");
-        DatabaseRow::insert(db(), FailedRequest::table, row, false);
+        DatabaseRow::insert(DatabaseHandler::database(), FailedRequest::table, row, false);
     }
     catch (const std::exception& error)
     {
@@ -41,13 +39,13 @@ void SyncDatabaseService::insertError(const QString& path, const QString& method
 
 std::vector<FailedRequest> SyncDatabaseService::getErrors()
 {
-    SQLite::Statement query(db(), "SELECT * FROM failed_requests ORDER BY id");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT * FROM failed_requests ORDER BY id");
     return DatabaseRow::readRecords<FailedRequest>(query);
 }
 
 bool SyncDatabaseService::isQueued(int id)
 {
-    SQLite::Statement query(db(), "SELECT 1 FROM failed_requests WHERE id = ?");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT 1 FROM failed_requests WHERE id = ?");
     query.bind(1, id);
     return query.executeStep();
 }
@@ -61,11 +59,11 @@ void SyncDatabaseService::clearFailedRequests(const std::vector<FailedRequest>& 
     for (size_t start = 0; start < ids.size(); start += maxPlaceholders)
     {
         const size_t count = std::min(maxPlaceholders, ids.size() - start);
-        SQLite::Statement remove(db(), "DELETE FROM failed_requests WHERE id IN (" + DatabaseRow::placeholders(count) + ")");
+        SQLite::Statement remove(DatabaseHandler::database(), "DELETE FROM failed_requests WHERE id IN (" + DatabaseRow::placeholders(count) + ")");
         for (size_t i = 0; i < count; ++i)
             remove.bind(static_cast<int>(i + 1), ids[start + i]);
         remove.exec();
     }
 }
 
-void SyncDatabaseService::clearQueue() { db().exec("DELETE FROM failed_requests"); }
+void SyncDatabaseService::clearQueue() { DatabaseHandler::database().exec("DELETE FROM failed_requests"); }

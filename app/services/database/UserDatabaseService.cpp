@@ -10,11 +10,9 @@
 
 namespace {
 
-SQLite::Database& db() { return DatabaseHandler::database(); }
-
 std::optional<int> localKitWithBackendId(int backendKitId)
 {
-    SQLite::Statement query(db(), "SELECT id FROM drum_kits WHERE backend_id = ? ORDER BY id LIMIT 1");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT id FROM drum_kits WHERE backend_id = ? ORDER BY id LIMIT 1");
     query.bind(1, backendKitId);
     if (!query.executeStep())
         return std::nullopt;
@@ -25,7 +23,7 @@ std::optional<int> localKitWithBackendId(int backendKitId)
 
 std::optional<User> UserDatabaseService::getUserFromDatabase()
 {
-    SQLite::Statement query(db(), "SELECT * FROM users ORDER BY id LIMIT 1");
+    SQLite::Statement query(DatabaseHandler::database(), "SELECT * FROM users ORDER BY id LIMIT 1");
     auto users = DatabaseRow::readRecords<User>(query);
     return users.empty() ? std::nullopt : std::optional<User>(users.front());
 }
@@ -39,7 +37,7 @@ bool UserDatabaseService::insertUser(bool verified, const QString& name, const Q
     user.timeCreated = clock.now();
     nlohmann::ordered_json row = user.toJson();
     row.erase("id");
-    DatabaseRow::insert(db(), User::table, row, false);
+    DatabaseRow::insert(DatabaseHandler::database(), User::table, row, false);
     return verified;
 }
 
@@ -52,15 +50,15 @@ User UserDatabaseService::storeUser(const User& fromServer)
     nlohmann::ordered_json row = stored.toJson();
     row.erase("id");
 
-    SQLite::Savepoint savepoint(db(), "store_user");
-    if (db().execAndGet("SELECT COUNT(*) FROM users").getInt() == 0)
+    SQLite::Savepoint savepoint(DatabaseHandler::database(), "store_user");
+    if (DatabaseHandler::database().execAndGet("SELECT COUNT(*) FROM users").getInt() == 0)
     {
-        stored.id = static_cast<int>(DatabaseRow::insert(db(), User::table, row, false));
+        stored.id = static_cast<int>(DatabaseRow::insert(DatabaseHandler::database(), User::table, row, false));
     }
     else
     {
-        DatabaseRow::update(db(), User::table, row);
-        stored.id = db().execAndGet("SELECT id FROM users ORDER BY id LIMIT 1").getInt();
+        DatabaseRow::update(DatabaseHandler::database(), User::table, row);
+        stored.id = DatabaseHandler::database().execAndGet("SELECT id FROM users ORDER BY id LIMIT 1").getInt();
     }
     savepoint.release();
     return stored;
@@ -71,7 +69,7 @@ bool UserDatabaseService::selectDrumKitByBackendId(int backendKitId)
     const auto kitId = localKitWithBackendId(backendKitId);
     if (!kitId)
         return false;
-    SQLite::Statement update(db(), "UPDATE users SET selected_drum_kit_id = ?");
+    SQLite::Statement update(DatabaseHandler::database(), "UPDATE users SET selected_drum_kit_id = ?");
     update.bind(1, *kitId);
     update.exec();
     return true;
@@ -81,9 +79,9 @@ void UserDatabaseService::clearLocalState(SettingsStore& settings)
 {
     {
         // Wipe and reseed together, so a failure never leaves a database without kits.
-        SQLite::Savepoint savepoint(db(), "clear_local_state");
-        DatabaseHandler::deleteTables(db());
-        DatabaseSeeder::seedDatabase(db());
+        SQLite::Savepoint savepoint(DatabaseHandler::database(), "clear_local_state");
+        DatabaseHandler::deleteTables(DatabaseHandler::database());
+        DatabaseSeeder::seedDatabase(DatabaseHandler::database());
         savepoint.release();
     }
     settings.clear();

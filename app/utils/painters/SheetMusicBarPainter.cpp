@@ -11,7 +11,6 @@ namespace {
 
 using G = SheetMusicGlyphs;
 
-bool isOne(double a) { return G::doublePrecision(4, a) == 1; }
 bool isOneTo2(double a) { return G::doublePrecision(2, a) == 1; }
 bool between(double low, double value, double high) { return low < value && value < high; }
 
@@ -249,7 +248,7 @@ void SheetMusicBarPainter::drawBeamsAndStem(size_t i, double x, double top, doub
         if (items[j].beat == beat && items[j].position != position)
             preceding = &items[j];
 
-    const auto sixteenthRest = [](double duration) { return isOne(24 * duration) || G::mod(0.0625, duration) == 0; };
+    const auto sixteenthRest = [](double duration) { return G::isOne(24 * duration) || G::mod(0.0625, duration) == 0; };
     const QPen beamPen = G::line(Qt::black, 4.0);
 
     if (next == nullptr)
@@ -341,7 +340,7 @@ void SheetMusicBarPainter::drawBeamsAndStem(size_t i, double x, double top, doub
         {
             const bool s = tripletSection;
             const bool full = s || !tripletBeat(beat) || !between(0.0733, position, 0.0933) || !between(0.0317, d, 0.0517);
-            const bool stub = following == nullptr || (d < following->duration - 0.0001 && (next->duration > 0.0625 || isOne(24 * d))) || !full;
+            const bool stub = following == nullptr || (d < following->duration - 0.0001 && (next->duration > 0.0625 || G::isOne(24 * d))) || !full;
             if (stub)
             {
                 if (sixteenthBeamBeat != beat)
@@ -357,7 +356,7 @@ void SheetMusicBarPainter::drawBeamsAndStem(size_t i, double x, double top, doub
             else
             {
                 addHalfBeatBeam(2 * beat + (G::mod(position, 0.25) >= 0.125 ? 1 : 0));
-                const bool sixteenthTriplet = isOne(24 * d) || isOne(48 * d);
+                const bool sixteenthTriplet = G::isOne(24 * d) || G::isOne(48 * d);
                 const std::vector<size_t> beatNotes = calculateSimultaneousBeatItems(i, items);
                 if (sixteenthTriplet && !s && G::mod(position + d, 0.125) == 0)
                 {

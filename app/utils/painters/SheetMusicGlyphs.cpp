@@ -14,9 +14,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// a rounded to 4 decimals is 1.
-bool isOne(double a) { return SheetMusicGlyphs::doublePrecision(4, a) == 1; }
-
 void fillOval(QPainter& painter, const QRectF& rect, const QBrush& brush)
 {
     painter.setPen(Qt::NoPen);
@@ -101,12 +98,12 @@ double SheetMusicGlyphs::mod(double a, double b)
 
 bool SheetMusicGlyphs::isFlagged(double d)
 {
-    return mod(0.125, d) == 0 || mod(0.1875, d) == 0 || isOne(12 * d) || isOne(24 * d);
+    return mod(0.125, d) == 0 || mod(0.1875, d) == 0 || SheetMusicGlyphs::isOne(12 * d) || SheetMusicGlyphs::isOne(24 * d);
 }
 
-bool SheetMusicGlyphs::isSixteenthLevel(double d) { return mod(0.0625, d) == 0 || mod(0.09375, d) == 0 || isOne(24 * d); }
+bool SheetMusicGlyphs::isSixteenthLevel(double d) { return mod(0.0625, d) == 0 || mod(0.09375, d) == 0 || SheetMusicGlyphs::isOne(24 * d); }
 
-bool SheetMusicGlyphs::isThirtySecondLevel(double d) { return mod(0.03125, d) == 0 || isOne(48 * d); }
+bool SheetMusicGlyphs::isThirtySecondLevel(double d) { return mod(0.03125, d) == 0 || SheetMusicGlyphs::isOne(48 * d); }
 
 bool SheetMusicGlyphs::isTripletValue(double d)
 {
@@ -262,9 +259,9 @@ void SheetMusicGlyphs::drawDottedNote(QPainter& painter, QPointF p, int note, co
 void SheetMusicGlyphs::drawShortRest(QPainter& painter, const SheetMusicItem& item, QPointF p)
 {
     const double d = item.duration;
-    const bool sixteenthOrShorter = d == 0.0625 || d == 0.03125 || isOne(24 * d) || isOne(48 * d);
+    const bool sixteenthOrShorter = d == 0.0625 || d == 0.03125 || SheetMusicGlyphs::isOne(24 * d) || SheetMusicGlyphs::isOne(48 * d);
     double hang = 6;
-    if (d == 0.125 || isOne(12 * d))
+    if (d == 0.125 || SheetMusicGlyphs::isOne(12 * d))
         hang = 13;
     else if (sixteenthOrShorter)
         hang = 23;
@@ -288,7 +285,7 @@ void SheetMusicGlyphs::drawShortRest(QPainter& painter, const SheetMusicItem& it
             path.moveTo(3.5, -8.5);
             path.quadTo(QPointF(5, -2), QPointF(12.5, -10));
         }
-        if (d == 0.03125 || isOne(48 * d))
+        if (d == 0.03125 || SheetMusicGlyphs::isOne(48 * d))
         {
             fillOval(painter, box(5, -21, 10, -16), Qt::black);
             path.moveTo(12.5, -10);

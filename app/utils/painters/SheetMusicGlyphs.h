@@ -34,6 +34,8 @@ public:
     static bool isDotted(double duration);
     // x × 10^decimals rounded half away from zero, ÷ 10^decimals.
     static double doublePrecision(int decimals, double x);
+    // x rounded to 4 decimals is 1.
+    static bool isOne(double x) { return doublePrecision(4, x) == 1; }
     // a % b, never negative.
     static double mod(double a, double b);
 

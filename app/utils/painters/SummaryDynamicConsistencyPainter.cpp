@@ -15,7 +15,6 @@
 
 namespace {
 
-const QColor gridColour(0xFFC9C9C9);
 const QColor evenBand(0xFFEFEFEF);
 const QColor oddBand(0xFFF8F8F8);
 
@@ -153,7 +152,7 @@ void SummaryDynamicConsistencyPainter::paint(QPainter& painter, QSizeF size) con
         painter.setPen(labels.color);
         painter.drawText(QPointF(0, i * h / 2 - i * l.th / 2 + labelMetrics.ascent()), LocaleFormats::percent(1 - i / 2.0, in.locale));
         const qreal y = i * h / 2 - (i - 1) * l.th / 2;
-        painter.setPen(QPen(gridColour, 1));
+        painter.setPen(QPen(SummaryGraphLabels::gridColour, 1));
         for (int k = 0; k < dashes; ++k)
             painter.drawLine(QPointF(30 + 10.0 * k, y), QPointF(35 + 10.0 * k, y));
     }

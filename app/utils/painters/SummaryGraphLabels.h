@@ -9,5 +9,7 @@ namespace SummaryGraphLabels {
 TextStyle style();
 // The laid-out height of "0" in that style.
 qreal height();
+// The grid lines behind the graphs.
+inline const QColor gridColour{0xFFC9C9C9};
 
 } // namespace SummaryGraphLabels

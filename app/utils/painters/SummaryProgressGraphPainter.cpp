@@ -14,7 +14,6 @@
 
 namespace {
 
-const QColor gridColour(0xFFC9C9C9);
 const QColor highlightedDrop(0xFF696969);
 
 qreal yOf(double value, qreal h, qreal th) { return (1 - value) * h + th / 2; }
@@ -133,7 +132,7 @@ void SummaryProgressGraphPainter::paint(QPainter& painter, QSizeF size) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    painter.setPen(QPen(gridColour, 1));
+    painter.setPen(QPen(SummaryGraphLabels::gridColour, 1));
     for (int k = 0; k < 3; ++k)
         dashedRow(painter, k * (hc - th) / 2 - (th / 2) * (k - 1), w);
 
@@ -146,7 +145,7 @@ void SummaryProgressGraphPainter::paint(QPainter& painter, QSizeF size) const
         if (x < reveal)
         {
             const bool isMarked = marked && *marked == i;
-            painter.setPen(QPen(isMarked ? highlightedDrop : gridColour, isMarked ? 1 : 0.5, Qt::SolidLine, Qt::RoundCap));
+            painter.setPen(QPen(isMarked ? highlightedDrop : SummaryGraphLabels::gridColour, isMarked ? 1 : 0.5, Qt::SolidLine, Qt::RoundCap));
             const qreal bottom = yOf(0, h, th);
             for (qreal y = yOf(dropValue(attempt, in.selected), h, th); y < bottom; y += 6)
                 painter.drawLine(QPointF(x, y), QPointF(x, std::min(y + 3.5, bottom)));

@@ -10,10 +10,10 @@
 
 namespace {
 
-const QString onPath = QStringLiteral(":/assets/images/account/check-button-on.png");
-const QString offPath = QStringLiteral(":/assets/images/account/check-button-off.png");
+const QString checkOnPath = QStringLiteral(":/assets/images/account/check-button-on.png");
+const QString checkOffPath = QStringLiteral(":/assets/images/account/check-button-off.png");
 
-QPixmap markPixmap(bool on) { return PromptParts::cachedPixmap(on ? onPath : offPath); }
+QPixmap checkPixmap(bool on) { return PromptParts::cachedPixmap(on ? checkOnPath : checkOffPath); }
 
 // The free answer's field: white, rounded by 8, 4 points of margin around the text.
 class FreeAnswerBox : public QWidget
@@ -41,8 +41,8 @@ protected:
 
 void SurveyCheckboxOption::preloadImages()
 {
-    markPixmap(true);
-    markPixmap(false);
+    checkPixmap(true);
+    checkPixmap(false);
 }
 
 SurveyCheckboxOption::SurveyCheckboxOption(
@@ -84,7 +84,7 @@ SurveyCheckboxOption::SurveyCheckboxOption(
 void SurveyCheckboxOption::setSelected(bool value)
 {
     selected = value;
-    mark->setPixmap(markPixmap(value));
+    mark->setPixmap(checkPixmap(value));
 }
 
 void SurveyCheckboxOption::paintEvent(QPaintEvent*) {}

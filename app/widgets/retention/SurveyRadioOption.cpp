@@ -9,17 +9,17 @@
 
 namespace {
 
-const QString onPath = QStringLiteral(":/assets/images/account/radio-button-on.png");
-const QString offPath = QStringLiteral(":/assets/images/account/radio-button-off.png");
+const QString radioOnPath = QStringLiteral(":/assets/images/account/radio-button-on.png");
+const QString radioOffPath = QStringLiteral(":/assets/images/account/radio-button-off.png");
 
-QPixmap markPixmap(bool on) { return PromptParts::cachedPixmap(on ? onPath : offPath); }
+QPixmap radioPixmap(bool on) { return PromptParts::cachedPixmap(on ? radioOnPath : radioOffPath); }
 
 } // namespace
 
 void SurveyRadioOption::preloadImages()
 {
-    markPixmap(true);
-    markPixmap(false);
+    radioPixmap(true);
+    radioPixmap(false);
 }
 
 SurveyRadioOption::SurveyRadioOption(const QString& text, bool isSelected, std::function<void()> onTap, QWidget* parent)
@@ -58,5 +58,5 @@ SurveyRadioOption::SurveyRadioOption(const QString& text, bool isSelected, std::
 void SurveyRadioOption::setSelected(bool value)
 {
     selected = value;
-    mark->setPixmap(markPixmap(value));
+    mark->setPixmap(radioPixmap(value));
 }

@@ -3,6 +3,7 @@
 #include "utils/painters/ActivityDynamicConsistencyPainter.h"
 #include "utils/painters/ActivityPlaytimePainter.h"
 #include "utils/painters/ActivityTimingAccuracyPainter.h"
+#include "ActivityTestZone.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 namespace {
 
 const QSizeF chartSize(295, 180);
-const QTimeZone berlin("Europe/Berlin");
 
 QDateTime day(int d)
 {

@@ -4,6 +4,7 @@
 #include "utils/Clock.h"
 
 #include "EventLoopWait.h"
+#include "ActivityTestZone.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@ using tambrix::test::runMainLoopUntil;
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
 
 QDateTime at(int year, int month, int day, int hour = 0, int minute = 0)
 {

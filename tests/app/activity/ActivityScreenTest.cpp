@@ -26,6 +26,7 @@
 #include "widgets/elements/ImageButton.h"
 #include "widgets/summary/DynamicConsistencyGraph.h"
 #include "widgets/summary/SummaryDynamicConsistencyWidget.h"
+#include "ActivityTestZone.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +40,6 @@ using tambrix::test::nearColour;
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
 
 class RecordingSink : public AnalyticsSink
 {

@@ -4,14 +4,14 @@
 #include "models/classes/ActivityPeriod.h"
 #include "utils/ActivityPeriodText.h"
 #include "utils/LocaleFormats.h"
+#include "ActivityTestZone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QTimeZone berlin("Europe/Berlin");
 
-QDateTime at(int year, int month, int day, int hour = 12)
+QDateTime onDay(int year, int month, int day, int hour = 12)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, 0), berlin);
 }
@@ -21,7 +21,7 @@ QDateTime at(int year, int month, int day, int hour = 12)
 TEST(ActivityTextsTest, PeriodTextsInEnglishAndPortuguese)
 {
     const AppLocalizationsEn texts;
-    const QDateTime now = at(2025, 1, 12, 15);
+    const QDateTime now = onDay(2025, 1, 12, 15);
     struct Case
     {
         const char* language;
@@ -31,15 +31,15 @@ TEST(ActivityTextsTest, PeriodTextsInEnglishAndPortuguese)
         const char* text;
     };
     const Case cases[] = {
-        { "en_US", ActivityType::week, at(2025, 1, 12), 1, "Mon, Jan 6 - Sun, Jan 12" },
-        { "pt_BR", ActivityType::week, at(2025, 1, 12), 1, "seg., 06/01 - dom., 12/01" },
-        { "en_US", ActivityType::week, at(2025, 1, 12), 0, "Sun, Jan 12 - Sat, Jan 18" },
-        { "en_US", ActivityType::day, at(2025, 1, 12), 1, "Today, January 12" },
-        { "en_US", ActivityType::day, at(2025, 1, 11), 1, "Yesterday, January 11" },
-        { "en_US", ActivityType::day, at(2025, 1, 10), 1, "Friday, January 10" },
-        { "en_US", ActivityType::month, at(2025, 1, 10), 1, "January" },
-        { "en_US", ActivityType::month, at(2024, 2, 10), 1, "February 2024" },
-        { "en_US", ActivityType::year, at(2024, 2, 10), 1, "2024" },
+        { "en_US", ActivityType::week, onDay(2025, 1, 12), 1, "Mon, Jan 6 - Sun, Jan 12" },
+        { "pt_BR", ActivityType::week, onDay(2025, 1, 12), 1, "seg., 06/01 - dom., 12/01" },
+        { "en_US", ActivityType::week, onDay(2025, 1, 12), 0, "Sun, Jan 12 - Sat, Jan 18" },
+        { "en_US", ActivityType::day, onDay(2025, 1, 12), 1, "Today, January 12" },
+        { "en_US", ActivityType::day, onDay(2025, 1, 11), 1, "Yesterday, January 11" },
+        { "en_US", ActivityType::day, onDay(2025, 1, 10), 1, "Friday, January 10" },
+        { "en_US", ActivityType::month, onDay(2025, 1, 10), 1, "January" },
+        { "en_US", ActivityType::month, onDay(2024, 2, 10), 1, "February 2024" },
+        { "en_US", ActivityType::year, onDay(2024, 2, 10), 1, "2024" },
     };
     for (const Case& c : cases)
     {

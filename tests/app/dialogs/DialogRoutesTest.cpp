@@ -4,6 +4,7 @@
 
 #include "MainLayoutFixture.h"
 #include "SelfFillingPage.h"
+#include "TaskMarks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,12 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QCoro::Task<> markWhenDone(QCoro::Task<> task, bool* done)
-{
-    co_await std::move(task);
-    *done = true;
-}
 
 struct Sized : QWidget
 {

@@ -9,18 +9,13 @@
 #include "widgets/playalong/HighwayTutorialBubbleWidget.h"
 
 #include "DialogsFixture.h"
+#include "TaskMarks.h"
 
 #include <QTest>
 
 namespace {
 
 using namespace TutorialPlacement;
-
-QCoro::Task<> markWhenDone(QCoro::Task<> task, bool* done)
-{
-    co_await std::move(task);
-    *done = true;
-}
 
 TEST(TutorialPlacementTest, EveryBubbleHasItsBoxAndArrow)
 {

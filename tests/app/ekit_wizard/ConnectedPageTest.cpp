@@ -5,12 +5,12 @@
 #include "screens/onboarding/ElectronicKitConnectedScreen.h"
 #include "screens/onboarding/ElectronicKitSettingsScreen.h"
 #include "widgets/onboarding/ElectronicKitPicture.h"
+#include "ElectronicKitOfProviders.h"
 
 #include <QLabel>
 
 namespace {
 
-ElectronicDrumKitModel& electronicKit() { return static_cast<ElectronicDrumKitModel&>(Providers::shared().read<ElectronicDrumKitTarget>()); }
 
 } // namespace
 

@@ -8,12 +8,12 @@
 #include "screens/onboarding/ElectronicKitSetupScreen.h"
 #include "widgets/onboarding/PresetListBox.h"
 #include "widgets/settings/SettingsButton.h"
+#include "ElectronicKitOfProviders.h"
 
 #include <QLabel>
 
 namespace {
 
-ElectronicDrumKitModel& electronicKit() { return static_cast<ElectronicDrumKitModel&>(Providers::shared().read<ElectronicDrumKitTarget>()); }
 
 // The electronic-kit assignment lists the engine received, oldest first.
 QStringList sentAssignments(const QStringList& calls)

@@ -14,14 +14,14 @@
 
 namespace {
 
-class RecordingSongLoading : public SongLoadingTarget
+class ProgressRecordingSongLoading : public SongLoadingTarget
 {
 public:
     void updateDownloadProgress(double progress) override { reports.push_back(progress); }
     std::vector<double> reports;
 };
 
-class RecordingStitching : public StitchingTarget
+class ListingStitching : public StitchingTarget
 {
 public:
     void addAudioFile(const QString& path) override { paths << path; }
@@ -47,14 +47,14 @@ protected:
 TEST_F(SharedModelsTest, InterfaceRowIsFoundUnderTheInterfaceAndTheModel)
 {
     auto providers = std::make_unique<Providers>();
-    auto songLoading = std::make_unique<RecordingSongLoading>();
-    RecordingSongLoading* built = songLoading.get();
+    auto songLoading = std::make_unique<ProgressRecordingSongLoading>();
+    ProgressRecordingSongLoading* built = songLoading.get();
     providers->provideAs<SongLoadingTarget>(std::move(songLoading));
     Providers::install(std::move(providers));
     installRoot();
 
     EXPECT_EQ(SharedModels::find<SongLoadingTarget>(), built);
-    EXPECT_EQ(SharedModels::find<RecordingSongLoading>(), built);
+    EXPECT_EQ(SharedModels::find<ProgressRecordingSongLoading>(), built);
     EXPECT_EQ(SharedModels::find<StitchingTarget>(), nullptr);
 }
 
@@ -62,9 +62,9 @@ TEST_F(SharedModelsTest, LazyInterfaceRowIsBuiltOnceAtItsFirstRead)
 {
     int builds = 0;
     auto providers = std::make_unique<Providers>();
-    providers->provideLazilyAs<StitchingTarget>(std::function<std::unique_ptr<RecordingStitching>()>([&builds] {
+    providers->provideLazilyAs<StitchingTarget>(std::function<std::unique_ptr<ListingStitching>()>([&builds] {
         ++builds;
-        return std::make_unique<RecordingStitching>();
+        return std::make_unique<ListingStitching>();
     }));
     Providers::install(std::move(providers));
     installRoot();
@@ -81,7 +81,7 @@ TEST_F(SharedModelsTest, NothingIsFoundBeforeTheRootOrTheRegistryExists)
     EXPECT_EQ(SharedModels::find<SongLoadingTarget>(), nullptr); // neither
 
     auto providers = std::make_unique<Providers>();
-    providers->provideAs<SongLoadingTarget>(std::make_unique<RecordingSongLoading>());
+    providers->provideAs<SongLoadingTarget>(std::make_unique<ProgressRecordingSongLoading>());
     Providers::install(std::move(providers));
     EXPECT_EQ(SharedModels::find<SongLoadingTarget>(), nullptr); // registry, no root
 
@@ -97,10 +97,10 @@ TEST_F(SharedModelsTest, AFailingFactoryReadsAsNoneAndIsTriedAgain)
 {
     bool fail = true;
     auto providers = std::make_unique<Providers>();
-    providers->provideLazilyAs<StitchingTarget>(std::function<std::unique_ptr<RecordingStitching>()>([&fail] {
+    providers->provideLazilyAs<StitchingTarget>(std::function<std::unique_ptr<ListingStitching>()>([&fail] {
         if (fail)
             throw std::runtime_error("database not ready");
-        return std::make_unique<RecordingStitching>();
+        return std::make_unique<ListingStitching>();
     }));
     Providers::install(std::move(providers));
     installRoot();
@@ -113,8 +113,8 @@ TEST_F(SharedModelsTest, AFailingFactoryReadsAsNoneAndIsTriedAgain)
 TEST(ProvidersInterfaceRows, TwoRowsCannotOfferTheSameInterface)
 {
     Providers providers;
-    providers.provideAs<StitchingTarget>(std::make_unique<RecordingStitching>());
-    EXPECT_THROW(providers.provideAs<StitchingTarget>(std::make_unique<RecordingStitching>()), std::logic_error);
+    providers.provideAs<StitchingTarget>(std::make_unique<ListingStitching>());
+    EXPECT_THROW(providers.provideAs<StitchingTarget>(std::make_unique<ListingStitching>()), std::logic_error);
     EXPECT_EQ(providers.size(), 1u);
 }
 

@@ -37,7 +37,7 @@ public:
 
 
 
-ChapterLoop loop(int id, int note, bool completed)
+ChapterLoop numberedLoop(int id, int note, bool completed)
 {
     ChapterLoop entry;
     entry.id = id;
@@ -49,7 +49,7 @@ ChapterLoop loop(int id, int note, bool completed)
 
 ChapterLoop taggedLoop(int id, int note, bool completed, const QStringList& names)
 {
-    ChapterLoop entry = loop(id, note, completed);
+    ChapterLoop entry = numberedLoop(id, note, completed);
     for (const QString& name : names)
         entry.tags.push_back(std::make_shared<const SkillTagResponse>(SkillTagResponse { id * 10, SkillTagType::groove, name }));
     return entry;
@@ -148,9 +148,9 @@ TEST_F(PracticeScreenTest, TheGuidedStartButtonReadsByTheCompletedLoops)
         QString text;
         bool reset;
     } cases[] = {
-        { "none", { loop(1, 4, false), loop(2, 7, false) }, AppLocalization::instance().startButton(), false },
-        { "some", { loop(1, 4, true), loop(2, 7, false) }, AppLocalization::instance().continueButton(), true },
-        { "all", { loop(1, 4, true), loop(2, 7, true) }, AppLocalization::instance().freePracticeButton(), true },
+        { "none", { numberedLoop(1, 4, false), numberedLoop(2, 7, false) }, AppLocalization::instance().startButton(), false },
+        { "some", { numberedLoop(1, 4, true), numberedLoop(2, 7, false) }, AppLocalization::instance().continueButton(), true },
+        { "all", { numberedLoop(1, 4, true), numberedLoop(2, 7, true) }, AppLocalization::instance().freePracticeButton(), true },
     };
     for (const auto& c : cases)
     {
@@ -168,7 +168,7 @@ TEST_F(PracticeScreenTest, TheGuidedStartButtonReadsByTheCompletedLoops)
 
 TEST_F(PracticeScreenTest, AGuidedRunMutesVocalsAndPlaysGuidesAtHalfTheDrumsThenRestoresTheMixer)
 {
-    loopsCourse.loops = { loop(1, 4, false), loop(2, 7, false) };
+    loopsCourse.loops = { numberedLoop(1, 4, false), numberedLoop(2, 7, false) };
     openPractice();
     mixer->updateVolume(VolumeType::drums, 0.4);
     const double guideBefore = mixer->drumsPlaybackVolume();
@@ -197,7 +197,7 @@ TEST_F(PracticeScreenTest, AGuidedRunMutesVocalsAndPlaysGuidesAtHalfTheDrumsThen
 
 TEST_F(PracticeScreenTest, ResettingTheProgressEmptiesThePathsBoxes)
 {
-    loopsCourse.loops = { loop(1, 4, true), loop(2, 7, true) };
+    loopsCourse.loops = { numberedLoop(1, 4, true), numberedLoop(2, 7, true) };
     openPractice();
     ASSERT_TRUE(PracticeScreen::rowTicked(page->loopRows()[0]));
     page->resetButton()->click();
@@ -223,7 +223,7 @@ TEST_F(PracticeScreenTest, LoopsShowTheirSkillTagsAndTheirBoxesAreJoinedByADashe
 {
     window.resize(375, 812);
     loopsCourse.loops = { taggedLoop(1, 4, true, { "Eighth Notes", "Hi-Hat Openings", "Ghost Notes", "Four on the Floor" }),
-        taggedLoop(2, 7, false, { "Fills" }), loop(3, 9, false) };
+        taggedLoop(2, 7, false, { "Fills" }), numberedLoop(3, 9, false) };
     openPractice();
     ASSERT_EQ(page->loopRows().size(), 3u);
     EXPECT_EQ(page->findChild<QLabel*>("guidedPathCount")->text(), "1 / 3");
@@ -238,7 +238,7 @@ TEST_F(PracticeScreenTest, LoopsShowTheirSkillTagsAndTheirBoxesAreJoinedByADashe
         auto* mark = row->findChild<GuidedPathMark*>();
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->ticked(), k == 0);
-        EXPECT_EQ(mark->joinsNext(), k < 2) << "every loop but the last is joined to the next";
+        EXPECT_EQ(mark->joinsNext(), k < 2) << "every numberedLoop but the last is joined to the next";
         if (k < 2)
         {
             // The dashed line runs from under the box to the row's end, where the next row begins.
@@ -269,7 +269,7 @@ TEST_F(PracticeScreenTest, LoopsShowTheirSkillTagsAndTheirBoxesAreJoinedByADashe
 
 TEST_F(PracticeScreenTest, AnInfoIconOpensItsOptionsExplanationAtTheIconButNotWhileAStartIsPrepared)
 {
-    loopsCourse.loops = { loop(1, 4, false) };
+    loopsCourse.loops = { numberedLoop(1, 4, false) };
     openPractice();
     auto* adaptive = page->findChild<ImageButton*>("adaptiveTempoInfo");
     auto* pause = page->findChild<ImageButton*>("autoPauseInfo");
@@ -303,7 +303,7 @@ TEST_F(PracticeScreenTest, AnInfoIconOpensItsOptionsExplanationAtTheIconButNotWh
 TEST_F(PracticeScreenTest, ConfirmingTheAccountOfferAfterARunOpensTheCreateAccountPage)
 {
     realAccountOffer = true;
-    loopsCourse.loops = { loop(1, 4, false) };
+    loopsCourse.loops = { numberedLoop(1, 4, false) };
     openPractice(PracticeMode::freePractice);
     page->startSong(std::nullopt, PracticeMode::freePractice);
     step(DismissibleDialogRoute::fadeMs + 50);

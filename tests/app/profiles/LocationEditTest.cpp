@@ -13,6 +13,7 @@
 #include "widgets/location/DialogListWidget.h"
 #include "widgets/location/LocationEditWidget.h"
 #include "widgets/location/LocationPickerRow.h"
+#include "RecordingSink.h"
 
 #include <QCoroSignal>
 #include <QLabel>
@@ -31,13 +32,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-class RecordingSink : public AnalyticsSink
-{
-public:
-    void logEvent(const QString& name, const AnalyticsParameters&) override { names.push_back(name); }
-    std::vector<QString> names;
-};
 
 int countryPosition(const QString& code)
 {

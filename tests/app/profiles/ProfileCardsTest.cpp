@@ -19,6 +19,7 @@
 #include "widgets/profile/ProfileStudentCard.h"
 #include "widgets/profile/ProfileTabImage.h"
 #include "widgets/profile/ProfileTeacherCard.h"
+#include "RecordingSink.h"
 
 #include <QCoroSignal>
 #include <QLabel>
@@ -31,13 +32,6 @@
 #include <stdexcept>
 
 namespace {
-
-class RecordingSink : public AnalyticsSink
-{
-public:
-    void logEvent(const QString& name, const AnalyticsParameters&) override { names.push_back(name); }
-    std::vector<QString> names;
-};
 
 std::shared_ptr<ProfileUser> profileWith(std::optional<ProfileActivityResponse> activity)
 {

@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "models/run/Midi.h"
+
+// A section marker of the song's marker track, at full velocity 100.
+inline Midi marker(int index, double start, double length, int note) { return { index, start, length, note, 100 }; }
+
 // Paints into a transparent picture at scale 1 and reads its pixels.
 inline QImage paintInto(QSize size, const std::function<void(QPainter&)>& paint)
 {

@@ -41,8 +41,6 @@ void mouse(QWidget* widget, QEvent::Type type, qreal x)
 // The x of a fraction of the song on a 348-point strip (its track runs from 24 to 324).
 qreal xOf(double fraction) { return 24 + 300 * fraction; }
 
-Midi marker(int index, double start, double length, int note) { return { index, start, length, note, 100 }; }
-
 } // namespace
 
 class ScrubberWidgetsTest : public RunModelsFixture

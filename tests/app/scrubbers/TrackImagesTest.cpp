@@ -17,8 +17,6 @@ namespace {
 constexpr qreal trackHeight = 16;
 const QRectF box(0, 0, 348, 16); // inset by 24: a 300-point track from x = 24
 
-Midi marker(int index, double start, double length, int note) { return { index, start, length, note, 100 }; }
-
 // Three sections of 4 s: intro, verse and the intro again.
 std::vector<Midi> threeSections() { return { marker(0, 0, 4, 1), marker(1, 4, 4, 4), marker(2, 8, 4, 1) }; }
 

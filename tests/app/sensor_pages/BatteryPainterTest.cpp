@@ -7,22 +7,22 @@
 
 namespace {
 
-constexpr int zoom = 10;
+constexpr int batteryZoom = 10;
 constexpr int top = 6; // room above the box for the bolt and its halo
 
 // The glyph painted ten times larger on grey, with room above and below for the bolt.
 QImage paintBattery(double level, bool charging)
 {
-    QImage image(36 * zoom, (12 + 2 * top) * zoom, QImage::Format_ARGB32);
+    QImage image(36 * batteryZoom, (12 + 2 * top) * batteryZoom, QImage::Format_ARGB32);
     image.fill(QColor(0x80, 0x80, 0x80));
     QPainter painter(&image);
-    painter.scale(zoom, zoom);
+    painter.scale(batteryZoom, batteryZoom);
     painter.translate(0, top);
     BatteryPainter(level, charging).paint(painter, BatteryPainter::boxSize);
     return image;
 }
 
-QRgb at(const QImage& image, double x, double y) { return image.pixel(int(x * zoom), int((y + top) * zoom)) | 0xFF000000; }
+QRgb at(const QImage& image, double x, double y) { return image.pixel(int(x * batteryZoom), int((y + top) * batteryZoom)) | 0xFF000000; }
 
 constexpr double segmentCentres[] = { 4.25, 9.75, 15.25, 20.75 };
 constexpr QRgb background = 0xFF808080;

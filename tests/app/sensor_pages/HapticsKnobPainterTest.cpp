@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr int zoom = 4;
+constexpr int knobZoom = 4;
 constexpr QSizeF knob(105, 105);
 
 QImage paintKnob(double value)
 {
-    QImage image(int(knob.width()) * zoom, int(knob.height()) * zoom, QImage::Format_ARGB32);
+    QImage image(int(knob.width()) * knobZoom, int(knob.height()) * knobZoom, QImage::Format_ARGB32);
     image.fill(QColor(0xEF, 0xEF, 0xEF));
     QPainter painter(&image);
-    painter.scale(zoom, zoom);
+    painter.scale(knobZoom, knobZoom);
     HapticsKnobPainter(value).paint(painter, knob);
     return image;
 }
@@ -26,7 +26,7 @@ QPoint onScale(double place)
 {
     const double angle = place / 24.0 * 2 * std::numbers::pi;
     const double radius = knob.width() / 2 - 15;
-    return QPoint(int((knob.width() / 2 + std::cos(angle) * radius) * zoom), int((knob.height() / 2 + std::sin(angle) * radius) * zoom));
+    return QPoint(int((knob.width() / 2 + std::cos(angle) * radius) * knobZoom), int((knob.height() / 2 + std::sin(angle) * radius) * knobZoom));
 }
 
 bool isBlue(QRgb pixel) { return qBlue(pixel) > 150 && qRed(pixel) < 60; }
@@ -78,10 +78,10 @@ TEST(HapticsKnobPainter, ThePointerShowsBetweenTheCapAndItsTip)
         const QPointF centre(knob.width() / 2, knob.height() / 2);
         const QPointF towardsTip = (tip - centre) / 30.0;
         const QPointF justInside = centre + towardsTip * 27;
-        EXPECT_TRUE(isBlue(image.pixel((justInside * zoom).toPoint()))) << "pointer at " << value;
+        EXPECT_TRUE(isBlue(image.pixel((justInside * knobZoom).toPoint()))) << "pointer at " << value;
         const QPointF beyond = centre + towardsTip * 31.5;
-        EXPECT_FALSE(isBlue(image.pixel((beyond * zoom).toPoint()))) << "past the tip at " << value;
+        EXPECT_FALSE(isBlue(image.pixel((beyond * knobZoom).toPoint()))) << "past the tip at " << value;
         const QPointF underCap = centre + towardsTip * 18;
-        EXPECT_EQ(image.pixel((underCap * zoom).toPoint()) | 0xFF000000, 0xFFF8F8F8) << "cap at " << value;
+        EXPECT_EQ(image.pixel((underCap * knobZoom).toPoint()) | 0xFF000000, 0xFFF8F8F8) << "cap at " << value;
     }
 }

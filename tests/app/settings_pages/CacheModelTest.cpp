@@ -3,6 +3,7 @@
 #include "models/provider/CacheModel.h"
 
 #include "AppTestSupport.h"
+#include "CacheFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeFile(const QString& path, qsizetype bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(bytes, 'x'));
-}
 
 } // namespace
 

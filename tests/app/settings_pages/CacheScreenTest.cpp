@@ -9,6 +9,7 @@
 #include "widgets/settings/ClearCacheDialog.h"
 #include "widgets/settings/SettingsButton.h"
 #include "widgets/settings/SettingsTrailingText.h"
+#include "CacheFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,14 +18,6 @@
 #include <QTest>
 
 namespace {
-
-void writeFile(const QString& path, qsizetype bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(bytes, 'x'));
-}
 
 } // namespace
 

@@ -30,6 +30,7 @@
 #include "widgets/profile/SearchFollowersWidget.h"
 #include "widgets/profile/SearchListWidget.h"
 #include "services/api/services/ProfileApiService.h"
+#include "SignedInUser.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,15 +61,6 @@ std::shared_ptr<ProfileUser> own()
     auto me = std::make_shared<ProfileUser>(person(QStringLiteral("me"), QStringLiteral("Dana Demo")));
     me->me = true;
     return me;
-}
-
-User signedIn()
-{
-    User user;
-    user.id = 1;
-    user.verified = 1;
-    user.name = QStringLiteral("Dana Demo");
-    return user;
 }
 
 QStringList names(const FollowRowsColumn* rows)

@@ -27,7 +27,7 @@
 
 namespace {
 
-ProfileUser person(const QString& id, const QString& name)
+ProfileUser personInLisbon(const QString& id, const QString& name)
 {
     ProfileResponse response;
     response.userId = id;
@@ -40,7 +40,7 @@ ProfileList::Page crowd(int count, int from = 0)
 {
     ProfileList::Page page;
     for (int i = from; i < from + count; ++i)
-        page.push_back(person(QStringLiteral("u%1").arg(i), QStringLiteral("Drummer %1").arg(i)));
+        page.push_back(personInLisbon(QStringLiteral("u%1").arg(i), QStringLiteral("Drummer %1").arg(i)));
     return page;
 }
 
@@ -115,10 +115,10 @@ protected:
 TEST_F(FollowRowsTest, aRequestRowAcceptsOrDeclinesAndTheOwnRowHasNoButton)
 {
     FollowModel graph(settings.get(), api());
-    auto asking = std::make_shared<ProfileUser>(person("u1", "Bo Beat"));
-    auto me = std::make_shared<ProfileUser>(person("me", "Ada Drummer"));
+    auto asking = std::make_shared<ProfileUser>(personInLisbon("u1", "Bo Beat"));
+    auto me = std::make_shared<ProfileUser>(personInLisbon("me", "Ada Drummer"));
     me->me = true;
-    auto muted = std::make_shared<ProfileUser>(person("u2", "Cy Cymbal"));
+    auto muted = std::make_shared<ProfileUser>(personInLisbon("u2", "Cy Cymbal"));
     muted->mutedByMe = true;
     muted->blockedByMe = true;
     ProfileWindow window;
@@ -172,7 +172,7 @@ TEST_F(FollowRowsTest, aSettingsListAtItsEndLoadsTheNextPageShowingOnlyTheSpinne
 {
     FollowModel graph(settings.get(), api());
     // A stale row from an earlier opening is cleared before the first page.
-    graph.blocked()->profiles.push_back(std::make_shared<ProfileUser>(person("old", "Old Row")));
+    graph.blocked()->profiles.push_back(std::make_shared<ProfileUser>(personInLisbon("old", "Old Row")));
     holdPages = true;
     ProfileWindow window;
     window.layout->setContentsMargins(0, 0, 0, 0);

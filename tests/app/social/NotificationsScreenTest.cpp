@@ -13,21 +13,13 @@
 #include "widgets/profile/NotificationItemWidget.h"
 #include "widgets/profile/ProfilePictureWidget.h"
 #include "widgets/profile/ProfileScrollList.h"
+#include "SignedInUser.h"
 
 #include <QCoroTimer>
 #include <QLabel>
 #include <QTest>
 
 namespace {
-
-User signedIn()
-{
-    User user;
-    user.id = 1;
-    user.verified = 1;
-    user.name = QStringLiteral("Dana Demo");
-    return user;
-}
 
 NotificationResponse notification(const QString& id)
 {

@@ -13,6 +13,7 @@
 
 #include "MainLayoutFixture.h"
 #include "SelfFillingPage.h"
+#include "TaskMarks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,13 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Marks the flag once the task completes; a coroutine's arguments live in its frame.
-QCoro::Task<> markWhenDone(QCoro::Task<> task, bool* done)
-{
-    co_await std::move(task);
-    *done = true;
-}
 
 using NavigationTest = MainLayoutFixture;
 

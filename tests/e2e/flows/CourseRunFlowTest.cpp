@@ -320,8 +320,15 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
         const QJsonObject entry = data[i].toObject();
         const Judgement& shown = judgements[std::size_t(i)];
         EXPECT_EQ(entry.value("timingAccuracyType").toString(), shown.accuracy) << "entry " << i;
+        if (!shown.noteTime)
+        {
+            // A strayed press has no note of reference.
+            EXPECT_TRUE(entry.value("refNote").isNull()) << "entry " << i;
+            EXPECT_TRUE(entry.value("refTime").isNull()) << "entry " << i;
+            continue;
+        }
         EXPECT_EQ(entry.value("refNote").toInt(), shown.note) << "entry " << i;
-        EXPECT_NEAR(entry.value("refTime").toDouble(), shown.noteTime.value_or(-1), 0.001) << "entry " << i;
+        EXPECT_NEAR(entry.value("refTime").toDouble(), *shown.noteTime, 0.001) << "entry " << i;
     }
 }
 

@@ -4,6 +4,10 @@
 
 namespace tambrix::test {
 
+// The rate and block size a manual set-up runs at unless told otherwise.
+inline constexpr double manualRate = 44100.0;
+inline constexpr int manualBlockSize = 512;
+
 // An output-only audio device without hardware whose blocks the test renders on demand, so that the real
 // path through JUCE's AudioDeviceManager runs deterministically and without a sound card.
 class ManualAudioDevice final : public juce::AudioIODevice
@@ -72,7 +76,7 @@ private:
 // An AudioDeviceManager running the manual device.
 struct ManualAudioSetup
 {
-    explicit ManualAudioSetup(double sampleRate = 44100.0, int blockSize = 512);
+    explicit ManualAudioSetup(double sampleRate = manualRate, int blockSize = manualBlockSize);
     ~ManualAudioSetup();
     juce::AudioDeviceManager manager;
     ManualAudioDevice* device = nullptr;

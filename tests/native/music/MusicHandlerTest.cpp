@@ -50,9 +50,6 @@ public:
     std::vector<int> guideNotes;
 };
 
-constexpr int blockSize = 512;
-constexpr double rate = 44100.0;
-
 // The song player on the manual audio device: the test renders blocks through JUCE's device manager.
 class MusicHandlerTest : public ::testing::Test
 {
@@ -105,15 +102,15 @@ protected:
     std::vector<float> render(double seconds)
     {
         audio.device->clearRendered();
-        audio.device->renderBlocks(static_cast<int>(std::ceil(seconds * rate / blockSize)));
+        audio.device->renderBlocks(static_cast<int>(std::ceil(seconds * manualRate / manualBlockSize)));
         return audio.device->rendered()[0];
     }
 
     static float peak(const std::vector<float>& samples, double fromSecond, double toSecond)
     {
         float level = 0.0f;
-        const auto from = static_cast<size_t>(fromSecond * rate);
-        const auto to = std::min(samples.size(), static_cast<size_t>(toSecond * rate));
+        const auto from = static_cast<size_t>(fromSecond * manualRate);
+        const auto to = std::min(samples.size(), static_cast<size_t>(toSecond * manualRate));
         for (size_t i = from; i < to; ++i)
             level = std::max(level, std::abs(samples[i]));
         return level;
@@ -123,7 +120,7 @@ protected:
     MusicHandler handler { timing.clock() };
     RecordingMusicListener listener;
     RecordingNoteSink clicks;
-    ManualAudioSetup audio { rate, blockSize };
+    ManualAudioSetup audio;
     std::deque<std::vector<std::uint8_t>> buffers;
 };
 
@@ -316,7 +313,7 @@ TEST_F(MusicHandlerTest, MetronomeFollowsTheInstrumentalTrackAndClicksOnTheMetro
     const double total = listener.last().total;
     EXPECT_EQ(clickList.size(), static_cast<size_t>(std::ceil(total / 0.5)));
     render(0.06);
-    EXPECT_NEAR(handler.getMetronome().position(), 6 * blockSize / rate + 3 / rate, 1e-3);
+    EXPECT_NEAR(handler.getMetronome().position(), 6 * manualBlockSize / manualRate + 3 / manualRate, 1e-3);
     ASSERT_TRUE(timing.metronomeTimer()->fire());
     const auto heard = clicks.taken();
     ASSERT_EQ(heard.size(), 1u);
@@ -415,13 +412,13 @@ TEST_F(MusicHandlerTest, FadeOutRampsBothTracksDownInTwentyStepsPerUnitThenStops
 TEST_F(MusicHandlerTest, OnAFortyEightKilohertzDeviceTheSongStillKeepsItsTime)
 {
     detach();
-    ManualAudioSetup device48 { 48000.0, blockSize };
+    ManualAudioSetup device48 { 48000.0, manualBlockSize };
     handler.handleSampleRateUpdate(48000.0);
     load({}, Mp3Encoder::steppedTone(3.0));
     for (auto* callback : handler.getAudioCallbacks())
         device48.manager.addAudioCallback(callback);
     handler.playSong();
-    device48.device->renderBlocks(static_cast<int>(48000.0 / blockSize)); // one second of output
+    device48.device->renderBlocks(static_cast<int>(48000.0 / manualBlockSize)); // one second of output
     handler.sendSongPosition();
     EXPECT_NEAR(listener.last().position, 1.0, 0.02);
     for (auto* callback : handler.getAudioCallbacks())

@@ -19,9 +19,6 @@ using namespace tambrix::test;
 
 namespace {
 
-constexpr int blockSize = 512;
-constexpr double rate = 44100.0;
-
 struct Heard
 {
     double songTime; // the instrumental track's position when the note started
@@ -111,7 +108,7 @@ protected:
     // position report runs, and the timers tick when due.
     void runFor(double wallSeconds)
     {
-        const double blockMs = 1000.0 * blockSize / rate;
+        const double blockMs = 1000.0 * manualBlockSize / manualRate;
         const double end = timing.now + wallSeconds * 1000.0;
         while (timing.now < end)
         {
@@ -148,7 +145,7 @@ protected:
     MidiHandler loader { [](int) {} };
     MusicHandler handler { timing.clock() };
     FacadeStandIn facade { handler };
-    ManualAudioSetup audio { rate, blockSize };
+    ManualAudioSetup audio;
     std::vector<std::uint8_t> midiBytes, mp3Bytes;
     double nextBlockMs = timing.now;
     double nextReportMs = timing.now;

@@ -9,11 +9,11 @@ using namespace tambrix::test;
 
 namespace {
 
-constexpr double rate = TambrixAudioPlayer::trackSampleRate;
+constexpr double trackRate = TambrixAudioPlayer::trackSampleRate;
 
 // A float WAV in memory whose every sample tells its own frame number, so a rendered block shows
 // exactly which frames of the file were read.
-std::unique_ptr<juce::AudioFormatReader> frameNumberReader(int frames, int channels = 2, double fileRate = rate)
+std::unique_ptr<juce::AudioFormatReader> frameNumberReader(int frames, int channels = 2, double fileRate = trackRate)
 {
     auto block = std::make_unique<juce::MemoryBlock>();
     {
@@ -42,7 +42,7 @@ int frameOf(float sample)
 class TrackTest : public ::testing::Test
 {
 protected:
-    void makeTrack(int frames, int channels = 2, double fileRate = rate, double outputRate = rate)
+    void makeTrack(int frames, int channels = 2, double fileRate = trackRate, double outputRate = trackRate)
     {
         track = std::make_unique<TambrixAudioPlayer>(frameNumberReader(frames, channels, fileRate).release(), true, 2, outputRate);
         track->prepareToPlay(blockSize, outputRate);
@@ -97,8 +97,8 @@ TEST_F(TrackTest, PlaysTheFileFrameByFrameAndReportsItsPositionAfterEachBlock)
     EXPECT_EQ(renderFrames(blockSize), run(blockSize, blockSize));
     ASSERT_EQ(listener.reports.size(), 2u);
     // The ring reads three frames ahead of what it has played.
-    EXPECT_DOUBLE_EQ(listener.reports[1], (2 * blockSize + 3) / rate);
-    EXPECT_DOUBLE_EQ(track->getCurrentPosition(), (2 * blockSize + 3) / rate);
+    EXPECT_DOUBLE_EQ(listener.reports[1], (2 * blockSize + 3) / trackRate);
+    EXPECT_DOUBLE_EQ(track->getCurrentPosition(), (2 * blockSize + 3) / trackRate);
 }
 
 TEST_F(TrackTest, ASectionWrapsFromItsEndToItsStartWithinOneBlock)
@@ -165,7 +165,7 @@ TEST_F(TrackTest, AtItsEndALoopingTrackStartsOverAndANonLoopingOneGoesSilentWhil
     renderFrames(blockSize); // reads to frame 1027, beyond the end
     const auto silent = renderFrames(blockSize);
     EXPECT_EQ(silent.back(), -1);
-    EXPECT_GT(track->getCurrentPosition(), 1000 / rate);
+    EXPECT_GT(track->getCurrentPosition(), 1000 / trackRate);
 
     makeTrack(1000);
     track->setLooping(true);
@@ -177,7 +177,7 @@ TEST_F(TrackTest, AtItsEndALoopingTrackStartsOverAndANonLoopingOneGoesSilentWhil
     EXPECT_EQ(again[2], -1);
     EXPECT_EQ(again[3], 0);
     EXPECT_EQ(again[blockSize - 1], blockSize - 4);
-    EXPECT_LT(track->getCurrentPosition(), 1000 / rate);
+    EXPECT_LT(track->getCurrentPosition(), 1000 / trackRate);
 }
 
 TEST_F(TrackTest, ASeekBeforeTheStartPlaysSilenceUntilTheFileBegins)
@@ -185,7 +185,7 @@ TEST_F(TrackTest, ASeekBeforeTheStartPlaysSilenceUntilTheFileBegins)
     makeTrack(44100);
     track->setPosition(-0.01); // 441 frames before the start
     EXPECT_EQ(track->getNextReadPosition(), -441);
-    EXPECT_DOUBLE_EQ(track->getCurrentPosition(), -441 / rate);
+    EXPECT_DOUBLE_EQ(track->getCurrentPosition(), -441 / trackRate);
     track->play();
     auto expected = std::vector<int>(441, -1);
     const auto file = run(0, blockSize - 441);
@@ -198,15 +198,15 @@ TEST_F(TrackTest, PositionsCount44100FramesPerSecondWhateverTheFileRate)
 {
     makeTrack(48000, 2, 48000.0);
     EXPECT_EQ(track->getTotalLength(), 48000);
-    EXPECT_DOUBLE_EQ(track->getTotalDuration(), 48000 / rate);
+    EXPECT_DOUBLE_EQ(track->getTotalDuration(), 48000 / trackRate);
     track->setPosition(0.5);
     EXPECT_EQ(track->getNextReadPosition(), 22050);
 }
 
 TEST_F(TrackTest, AMonoFileFeedsBothChannels)
 {
-    track = std::make_unique<TambrixAudioPlayer>(frameNumberReader(44100, 1).release(), true, 2, rate);
-    track->prepareToPlay(blockSize, rate);
+    track = std::make_unique<TambrixAudioPlayer>(frameNumberReader(44100, 1).release(), true, 2, trackRate);
+    track->prepareToPlay(blockSize, trackRate);
     track->play();
     juce::AudioBuffer<float> out(2, blockSize);
     out.clear();
@@ -216,7 +216,7 @@ TEST_F(TrackTest, AMonoFileFeedsBothChannels)
 
 TEST_F(TrackTest, SpeedAndDeviceRateSetTheEffectiveRatio)
 {
-    makeTrack(44100, 2, rate, 48000.0);
+    makeTrack(44100, 2, trackRate, 48000.0);
     track->setUserResamplingRatio(1.25);
     track->play();
     EXPECT_NEAR(track->getEffectiveRatio(), 1.25 * 44100.0 / 48000.0, 1e-12);
@@ -226,7 +226,7 @@ TEST_F(TrackTest, SpeedAndDeviceRateSetTheEffectiveRatio)
 
     // At 0.75 each output frame moves three quarters of a file frame on.
     renderFrames(blockSize);
-    EXPECT_NEAR(track->getCurrentPosition() * rate, std::round(blockSize * 0.75) + 3, 1.0);
+    EXPECT_NEAR(track->getCurrentPosition() * trackRate, std::round(blockSize * 0.75) + 3, 1.0);
 }
 
 TEST_F(TrackTest, TheLowPassFilterFollowsTheRatio)
@@ -255,9 +255,9 @@ TEST_F(TrackTest, AnMp3MadeByTheEncoderDecodesAndPlays)
     juce::MP3AudioFormat mp3;
     auto* reader = mp3.createReaderFor(new juce::MemoryInputStream(bytes.data(), bytes.size(), true), true);
     ASSERT_NE(reader, nullptr);
-    track = std::make_unique<TambrixAudioPlayer>(reader, true, 2, rate);
+    track = std::make_unique<TambrixAudioPlayer>(reader, true, 2, trackRate);
     EXPECT_NEAR(track->getTotalDuration(), 2.0, 0.1);
-    track->prepareToPlay(blockSize, rate);
+    track->prepareToPlay(blockSize, trackRate);
     track->setPosition(1.5);
     waitForPreload();
     track->play();
