@@ -28,10 +28,6 @@ std::chrono::milliseconds configuredSilenceLimit()
     return HttpClient::defaultSilenceLimit;
 }
 
-} // namespace
-
-namespace {
-
 int sendsInFlight = 0;
 
 // Counts a send from its start to its end, whichever way it ends.
