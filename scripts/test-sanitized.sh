@@ -16,7 +16,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBRIX_BENC
     "-DCMAKE_C_FLAGS=$sanitize" "-DCMAKE_CXX_FLAGS=$sanitize" \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
     "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug -Wl,-z,pack-relative-relocs $sanitize" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize"
-cmake --build "$build" -j "$jobs"
+# The build runs instrumented tools of its own (the picture, sample and clip generators); a leak check at
+# their exit is no test, and its stop-the-world tracer has crashed there once.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" -j "$jobs"
 
 suppressions="$PWD/tests/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
