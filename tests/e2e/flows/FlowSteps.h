@@ -25,3 +25,6 @@ void openTab(E2eSession& session, int index);
 // "First Grooves"), its first chapter, and the two explanations of the modes that a first visit shows.
 // Ends with the chapter's level rows open.
 void openFirstChapterOfCourse(E2eSession& session, int cardIndex);
+
+// From the intro page: the log-in page, the two fields typed, the log-in button; ends once the page is gone.
+void signIn(E2eSession& session, const QString& email, const QString& password);
