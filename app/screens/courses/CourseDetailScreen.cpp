@@ -228,7 +228,10 @@ void CourseDetailScreen::refresh()
     outsideLayer->setVisible(isPopoverOpen);
     // The layer covers this page only; a click in the rest of the window (the free-play pane) closes too.
     if (isPopoverOpen && outsideWatcher.isNull())
-        outsideWatcher = new OutsideClickWatcher(this, body, [this] { closePopover(); });
+        outsideWatcher = new OutsideClickWatcher(this, body, [this] {
+            closePopover();
+            return true;
+        });
     else if (!isPopoverOpen && !outsideWatcher.isNull())
     {
         outsideWatcher->stop();

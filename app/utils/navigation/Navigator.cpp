@@ -78,7 +78,7 @@ public:
     {
         if (route.isNull() || route->navigator() == nullptr || Navigator::rootOf(route->navigator()) == route->navigator())
             return;
-        new OutsideClickWatcher(this, route->navigator(), [this] { dismiss(); });
+        new OutsideClickWatcher(this, route->navigator(), [this] { return dismiss(); });
     }
     // Any other route takes the keyboard from the pages it covers (a hidden page would keep it, and Escape
     // would close a page the user no longer sees); a page that focused a field of its own keeps that.
@@ -105,10 +105,9 @@ public:
     }
 
 private:
-    void dismiss()
+    bool dismiss()
     {
-        if (dismissible())
-            route->navigator()->pop();
+        return dismissible() && route->navigator()->pop();
     }
 
     QPointer<Route> route;
@@ -407,7 +406,7 @@ const QWidget* windowLayerOf(const QWidget* widget)
 
 } // namespace
 
-OutsideClickWatcher::OutsideClickWatcher(QObject* owner, QWidget* watchedArea, std::function<void()> onClick)
+OutsideClickWatcher::OutsideClickWatcher(QObject* owner, QWidget* watchedArea, std::function<bool()> onClick)
     : QObject(owner), area(watchedArea), onOutsideClick(std::move(onClick))
 {
     qApp->installEventFilter(this);
@@ -442,8 +441,8 @@ bool OutsideClickWatcher::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (!outside(static_cast<QWidget*>(watched)))
         return false;
-    // The press goes no further; its release finds nothing pressed. A copy: the action may end the watcher.
-    if (const std::function<void()> action = onOutsideClick)
-        action();
-    return true;
+    // A press that closed the popup goes no further; its release finds nothing pressed. A copy: the action
+    // may end the watcher.
+    const std::function<bool()> action = onOutsideClick;
+    return action && action();
 }

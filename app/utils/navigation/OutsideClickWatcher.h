@@ -12,8 +12,9 @@
 class OutsideClickWatcher : public QObject
 {
 public:
-    // Watches from now on, until `stop` or until the owner (the popup's own widget) goes.
-    OutsideClickWatcher(QObject* owner, QWidget* area, std::function<void()> onOutsideClick);
+    // Watches from now on, until `stop` or until the owner (the popup's own widget) goes. The action tells
+    // whether it closed anything; a click that closed nothing goes on as usual.
+    OutsideClickWatcher(QObject* owner, QWidget* area, std::function<bool()> onOutsideClick);
     ~OutsideClickWatcher() override;
 
     void stop();
@@ -25,6 +26,6 @@ private:
     bool outside(const QWidget* target) const;
 
     QPointer<QWidget> area;
-    std::function<void()> onOutsideClick;
+    std::function<bool()> onOutsideClick;
     bool watching = false;
 };

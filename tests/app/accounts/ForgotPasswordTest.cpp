@@ -15,6 +15,7 @@
 #include "widgets/elements/TambrixTextField.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <functional>
 

@@ -184,9 +184,9 @@ TEST_F(FreePlayScreenTest, TheFoldedButtonTakesPressesOnItsBodyOnlyNotOnTheKitTi
     int presses = 0;
     QObject::connect(folded, &ConnectionButtonWidget::pressed, [&] { ++presses; });
     advance(10'000); // nothing listed: folds after ten seconds
-    advance(ConnectionButtonWidget::widthAnimationMs + 50);
     ASSERT_TRUE(folded->isCollapsed());
-    ASSERT_EQ(folded->bodyRect().width(), ConnectionButtonWidget::collapsedWidth);
+    // The width animation runs on the real clock.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folded->bodyRect().width() == ConnectionButtonWidget::collapsedWidth; }, 2000));
 
     // Each press goes where the window sends it: to the widget under the point.
     const auto pressAt = [&](QPoint inPane) {
