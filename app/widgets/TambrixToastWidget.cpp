@@ -2,6 +2,7 @@
 
 #include "elements/ImageButton.h"
 #include "elements/StyledText.h"
+#include "retention/PromptParts.h"
 #include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
 
@@ -38,14 +39,8 @@ TambrixToastWidget::TambrixToastWidget(Content c, QWidget* overlay) : OverlayCar
     if (described && content.selectableDescription)
     {
         // A label the mouse can select in, so the text can be copied.
-        auto* description = new QLabel(*content.description, this);
+        QLabel* description = PromptParts::textLabel(*content.description, descriptionStyle, Qt::AlignLeft, this);
         description->setObjectName(QStringLiteral("toastDescription"));
-        description->setTextFormat(Qt::PlainText);
-        description->setWordWrap(true);
-        description->setFont(descriptionStyle.font());
-        QPalette colours = description->palette();
-        colours.setColor(QPalette::WindowText, descriptionStyle.color);
-        description->setPalette(colours);
         description->setTextInteractionFlags(Qt::TextSelectableByMouse);
         description->setCursor(Qt::IBeamCursor);
         texts->addWidget(description);

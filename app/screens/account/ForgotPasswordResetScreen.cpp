@@ -68,7 +68,8 @@ ForgotPasswordResetScreen::ForgotPasswordResetScreen(QString id, std::function<v
 
 bool ForgotPasswordResetScreen::passwordsMatch() const
 {
-    return TambrixTextInputExtension::trimmed(password->text()) == TambrixTextInputExtension::trimmed(repetition->text());
+    using TambrixTextInputExtension::trimmed;
+    return trimmed(password->text()) == trimmed(repetition->text());
 }
 
 QCoro::Task<> ForgotPasswordResetScreen::savePassword()

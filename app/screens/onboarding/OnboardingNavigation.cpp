@@ -1,7 +1,7 @@
 #include "OnboardingNavigation.h"
 
-#include "models/provider/OnboardingTarget.h"
 #include "OnboardingScreen.h"
+#include "models/provider/OnboardingTarget.h"
 #include "models/provider/SharedModels.h"
 #include "utils/Clock.h"
 #include "utils/navigation/CloseRequestAsBack.h"
@@ -48,7 +48,8 @@ bool replaying()
 // The flow's entry page: the empty page below its first page, on the first run inside the home view.
 bool isEntryPage(const QWidget* page)
 {
-    return page != nullptr && (qobject_cast<const OnboardingScreen*>(page) != nullptr || page->findChild<OnboardingScreen*>() != nullptr);
+    return page != nullptr
+        && (qobject_cast<const OnboardingScreen*>(page) != nullptr || page->findChild<OnboardingScreen*>() != nullptr);
 }
 
 bool standsOnEntryPage(const QWidget* page)

@@ -76,9 +76,10 @@ public:
     // closes the route as one on its barrier does.
     void watchOutsideClicks()
     {
-        if (route.isNull() || route->navigator() == nullptr || Navigator::rootOf(route->navigator()) == route->navigator())
+        Navigator* navigator = route.isNull() ? nullptr : route->navigator();
+        if (navigator == nullptr || Navigator::rootOf(navigator) == navigator)
             return;
-        new OutsideClickWatcher(this, route->navigator(), [this] { return dismiss(); });
+        new OutsideClickWatcher(this, navigator, [this] { return dismiss(); });
     }
     // Any other route takes the keyboard from the pages it covers (a hidden page would keep it, and Escape
     // would close a page the user no longer sees); a page that focused a field of its own keeps that.

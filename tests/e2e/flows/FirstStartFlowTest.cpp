@@ -70,19 +70,29 @@ TEST(FirstStartFlow, EscapeOnEveryFirstRunPageKeepsTheProgramRunningOnThePageEsc
     ASSERT_NO_FATAL_FAILURE(escapeLandsOn("name=introScreen", "intro after the popup"));
     session.screenshot("first-start-escape-intro");
 
-    ASSERT_NO_FATAL_FAILURE(next("text=Continue without an account", "name=connectDeviceScreen"));
-    ASSERT_NO_FATAL_FAILURE(escapeLandsOn("name=connectDeviceScreen", "device choice"));
-    ASSERT_NO_FATAL_FAILURE(next("name=noDeviceCard", "name=headphonesScreen"));
-    ASSERT_NO_FATAL_FAILURE(escapeLandsOn("name=headphonesScreen", "headphones advice"));
-    // The finger-drumming pages have a back arrow of their own, and Escape does what it does.
-    ASSERT_NO_FATAL_FAILURE(next("name=headphonesScreen > name=onboardingMainButton", "name=fingerDrummingScreen"));
-    ASSERT_NO_FATAL_FAILURE(escapeLandsOn("name=headphonesScreen", "finger drumming"));
-    ASSERT_NO_FATAL_FAILURE(next("name=headphonesScreen > name=onboardingMainButton", "name=fingerDrummingScreen"));
-    ASSERT_NO_FATAL_FAILURE(next("name=fingerDrummingScreen > name=onboardingMainButton", "name=howToFingerDrumScreen"));
-    ASSERT_NO_FATAL_FAILURE(escapeLandsOn("name=fingerDrummingScreen", "how to finger drum"));
-    ASSERT_NO_FATAL_FAILURE(next("name=fingerDrummingScreen > name=onboardingMainButton", "name=howToFingerDrumScreen"));
-    ASSERT_NO_FATAL_FAILURE(next("name=howToFingerDrumScreen > name=onboardingMainButton", "name=exploreCoursesScreen"));
-    ASSERT_NO_FATAL_FAILURE(escapeLandsOn("name=exploreCoursesScreen", "course pointer"));
+    // Down the road without a device: a click, the page it opens, and where Escape then leads (none: no key).
+    struct Step
+    {
+        const char* click;
+        const char* opens;
+        const char* escapeLandsOn;
+    };
+    const Step road[] = {
+        { "text=Continue without an account", "name=connectDeviceScreen", "name=connectDeviceScreen" },
+        { "name=noDeviceCard", "name=headphonesScreen", "name=headphonesScreen" },
+        // The finger-drumming pages have a back arrow of their own, and Escape does what it does.
+        { "name=headphonesScreen > name=onboardingMainButton", "name=fingerDrummingScreen", "name=headphonesScreen" },
+        { "name=headphonesScreen > name=onboardingMainButton", "name=fingerDrummingScreen", nullptr },
+        { "name=fingerDrummingScreen > name=onboardingMainButton", "name=howToFingerDrumScreen", "name=fingerDrummingScreen" },
+        { "name=fingerDrummingScreen > name=onboardingMainButton", "name=howToFingerDrumScreen", nullptr },
+        { "name=howToFingerDrumScreen > name=onboardingMainButton", "name=exploreCoursesScreen", "name=exploreCoursesScreen" },
+    };
+    for (const Step& step : road)
+    {
+        ASSERT_NO_FATAL_FAILURE(next(step.click, step.opens));
+        if (step.escapeLandsOn != nullptr)
+            ASSERT_NO_FATAL_FAILURE(escapeLandsOn(step.escapeLandsOn, step.opens));
+    }
     session.screenshot("first-start-escape-explore");
 
     // The flow still ends as it should.
