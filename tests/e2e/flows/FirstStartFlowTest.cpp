@@ -91,7 +91,9 @@ TEST(FirstStartFlow, EscapeOnEveryFirstRunPageKeepsTheProgramRunningOnThePageEsc
     {
         ASSERT_NO_FATAL_FAILURE(next(step.click, step.opens));
         if (step.escapeLandsOn != nullptr)
+        {
             ASSERT_NO_FATAL_FAILURE(escapeLandsOn(step.escapeLandsOn, step.opens));
+        }
     }
     session.screenshot("first-start-escape-explore");
 
