@@ -45,23 +45,24 @@ bool replaying()
     return onboarding != nullptr && onboarding->tutorialFromMore();
 }
 
-// The flow's entry page: the empty page below its first page, on the first run inside the home view.
-bool isEntryPage(const QWidget* page)
+bool firstRun()
 {
-    return page != nullptr
-        && (qobject_cast<const OnboardingScreen*>(page) != nullptr || page->findChild<OnboardingScreen*>() != nullptr);
+    const OnboardingTarget* onboarding = SharedModels::find<OnboardingTarget>();
+    return onboarding != nullptr && onboarding->onboardingDue();
 }
 
+// Whether the page is the flow's first: the one right on its empty entry page, which a replay pushes and
+// which on a first run the navigator's first page (the home view) shows.
 bool standsOnEntryPage(const QWidget* page)
 {
     const Navigator* navigator = Navigator::of(page);
     if (navigator == nullptr)
         return false;
     const std::vector<Route*>& stack = navigator->stack();
-    for (size_t i = 0; i < stack.size(); ++i)
+    for (size_t i = 1; i < stack.size(); ++i)
         if (stack[i]->page() == page)
-            return i == 0 || isEntryPage(stack[i - 1]->page());
-    return false;
+            return qobject_cast<const OnboardingScreen*>(stack[i - 1]->page()) != nullptr || (i == 1 && firstRun());
+    return !stack.empty() && stack.front()->page() == page;
 }
 
 // True when the application is to close; a replay is closed here instead.
