@@ -38,9 +38,11 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(const 
 
     const QDateTime now = client.clock().now();
     QString accessToken;
-    if (stored->accessTokenValid(now))
+    const auto sent = error.request().headers.find(ApiClient::tokenHeader);
+    const bool sentStoredToken = sent != error.request().headers.end() && sent->second == stored->accessToken.toUtf8();
+    if (stored->accessTokenValid(now) && !sentStoredToken)
     {
-        // An earlier failure in the queue has already refreshed.
+        // An earlier failure in the queue has already refreshed: the stored token is newer than the one sent.
         accessToken = stored->accessToken;
     }
     else if (stored->refreshTokenExpired(now))
