@@ -5,13 +5,16 @@
 #include "LocalizationScope.h"
 #include "SettingsHooks.h"
 #include "SettingsRows.h"
+#include "models/enums/FormValidationStateExtension.h"
 #include "models/enums/LanguageContent.h"
 #include "models/provider/LanguageModel.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
+#include "models/responses/ErrorResponse.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/TambrixToast.h"
 #include "widgets/elements/TambrixProgressIndicator.h"
 
 #include <QAbstractButton>
@@ -139,14 +142,29 @@ QCoro::Task<> LanguagesScreen::languageChosen(QString name)
     AccountRequests::logEvent(QStringLiteral("update_language_tapped"),
         { { QStringLiteral("from"), previous.value_or(QStringLiteral("en")) }, { QStringLiteral("to"), *chosenCode } });
     const bool verified = user != nullptr && SettingsRows::isVerified(user->user());
+    // The reload replaces the stored content only once all of it has arrived: a failure keeps the user and
+    // the courses that were there, and says why the content is still in the earlier language.
+    bool failed = false;
+    std::optional<FormValidationState> failure;
     try
     {
         co_await SettingsHooks::shared().reloadContent(verified);
     }
-    catch (...)
+    catch (const ErrorResponse& error)
     {
-        // Not reported: the content stays as the reload left it.
+        failed = true;
+        failure = error.state();
     }
-    if (!self.isNull())
-        setBusy(false);
+    catch (const std::exception& error)
+    {
+        qWarning("The content was not reloaded: %s", error.what());
+        failed = true;
+    }
+    if (self.isNull())
+        co_return;
+    setBusy(false);
+    // A state without a text of its own gives the generic one.
+    if (failed)
+        TambrixToast::showToast(this, failure ? FormValidationStateExtension::userMessage(*failure, localizations())
+                                              : localizations().genericIssueFormState());
 }

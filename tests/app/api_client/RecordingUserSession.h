@@ -19,6 +19,7 @@ public:
     void reloadUserModel() override { calls << "reloadUserModel"; }
     QCoro::Task<> sendCurrentNotificationToken() override;
     QCoro::Task<> resetLocalContent() override;
+    QCoro::Task<> replaceContent(ServerContent content) override;
     QCoro::Task<> fetchCoursesAndTooltips() override;
     QCoro::Task<> loadSelectedKitIntoEngine() override;
     void loggedIn() override { calls << "loggedIn"; }
