@@ -62,4 +62,6 @@ public:
     virtual void startFreePlayTracking() = 0;
     // Hands a request that found no network to the offline queue; returns at once.
     virtual void queueFailedRequest(const HttpRequest& request, FailedRequestType type) = 0;
+    // A queueable request went through: requests queued for the same address and method are stale.
+    virtual void dropQueuedRequests(const QString& path, const QString& method) = 0;
 };

@@ -198,6 +198,19 @@ void ApplicationUserSession::queueFailedRequest(const HttpRequest& request, Fail
     SyncDatabaseService::insertError(request.path, QString::fromLatin1(request.method), request.jsonBody, type);
 }
 
+void ApplicationUserSession::dropQueuedRequests(const QString& path, const QString& method)
+{
+    try
+    {
+        SyncDatabaseService::removeSuperseded(path, method);
+    }
+    catch (const std::exception& error)
+    {
+        // The request itself went through; a stale entry is only sent once more later.
+        qWarning("offline queue: stale requests not dropped: %s", error.what());
+    }
+}
+
 QCoro::Task<> ApplicationUserSession::reloadDrumKits()
 {
     // The kit model is built at start, after the user model: a session used before it exists has none.

@@ -42,6 +42,7 @@ public:
     void loggedIn() override;
     void startFreePlayTracking() override;
     void queueFailedRequest(const HttpRequest& request, FailedRequestType type) override;
+    void dropQueuedRequests(const QString& path, const QString& method) override;
 
 private:
     void sendSelectedKitToEngine();

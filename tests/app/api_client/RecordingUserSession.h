@@ -25,6 +25,10 @@ public:
     void loggedIn() override { calls << "loggedIn"; }
     void startFreePlayTracking() override { calls << "startFreePlayTracking"; }
     void queueFailedRequest(const HttpRequest& request, FailedRequestType type) override;
+    void dropQueuedRequests(const QString& path, const QString& method) override
+    {
+        calls << "dropQueuedRequests " + method + " " + path;
+    }
 
     QStringList calls;
     nlohmann::ordered_json storedUser;
