@@ -69,6 +69,7 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(const 
     replay.headers[ApiClient::tokenHeader] = accessToken.toUtf8();
     replay.jsonBody = error.request().jsonBody;
     replay.multipartFile = error.request().multipartFile;
+    replay.silenceLimit = error.request().silenceLimit;
     replay.isReplay = true;
     co_return co_await client.authenticatedClient().send(std::move(replay));
 }
