@@ -2,6 +2,7 @@
 
 #include "DatabaseMigration.h"
 #include "DatabaseSeeder.h"
+#include "utils/PrivateFiles.h"
 #include "utils/SettingsStore.h"
 
 #include <SQLiteCpp/Database.h>
@@ -26,6 +27,8 @@ constexpr const char* fileName = "korvanta_database.db";
 
 std::unique_ptr<SQLite::Database> openFile(const QString& path)
 {
+    // The database holds the user's e-mail: made the user's alone before SQLite creates it.
+    PrivateFiles::makeFile(path);
     auto database = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // Foreign keys are a per-connection setting, and a no-op inside a transaction: set it first.
     database->exec("PRAGMA foreign_keys = ON");
@@ -101,7 +104,7 @@ std::unique_ptr<SQLite::Database>& DatabaseHandler::handle()
 void DatabaseHandler::setupDatabase(const Options& options)
 {
     SettingsStore& settings = options.settings ? *options.settings : SettingsStore::instance();
-    QDir().mkpath(QFileInfo(options.path).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(options.path).absolutePath());
 
     int version = 0;
     auto database = openReadable(options.path, version);
