@@ -56,6 +56,14 @@ std::unique_ptr<SQLite::Database> openReadable(const QString& path, int& version
     {
         auto database = openFile(path);
         version = storedVersion(*database);
+        // A file whose header reads but whose pages are damaged fails later, in whichever statement meets
+        // them: every start would show no courses. Checked here, it is rebuilt like an unreadable one.
+        if (database->execAndGet("PRAGMA quick_check").getString() == "ok")
+            return database;
+        database.reset();
+        moveAside(path, "damaged");
+        database = openFile(path);
+        version = storedVersion(*database);
         return database;
     }
     catch (const SQLite::Exception& error)
@@ -81,6 +89,21 @@ bool kitTableExists(SQLite::Database& database)
 {
     SQLite::Statement query(database, "SELECT name FROM sqlite_master WHERE type='table' AND name='drum_kits'");
     return query.executeStep();
+}
+
+// Every table of the current schema; the kit table alone is repaired in place.
+bool schemaComplete(SQLite::Database& database)
+{
+    for (const char* table : { "libraries", "sounds", "parts", "samples", "pads", "pad_sounds", "drum_kits", "users",
+             "failed_requests", "courses", "chapters", "chapter_parts", "chapter_part_tags", "chapter_part_tag_mappings",
+             "difficulties", "assignments", "tooltips" })
+    {
+        SQLite::Statement query(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        query.bind(1, table);
+        if (!query.executeStep())
+            return false;
+    }
+    return true;
 }
 
 bool kitTableEmpty(SQLite::Database& database)
@@ -118,6 +141,14 @@ void DatabaseHandler::setupDatabase(const Options& options)
     }
     if (version < DatabaseMigration::currentVersion)
         migrate(*database, version, settings); // a failing step throws here, and the handle closes with it
+    if (kitTableExists(*database) && !schemaComplete(*database))
+    {
+        // A table lost to damage cannot be made again in place (the later steps only add columns).
+        database.reset();
+        moveAside(options.path, "incomplete");
+        database = openFile(options.path);
+        migrate(*database, storedVersion(*database), settings);
+    }
 
     handle() = std::move(database);
     SQLite::Database& open = *handle();
