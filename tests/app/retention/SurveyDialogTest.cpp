@@ -1,5 +1,6 @@
 #include "RetentionFixture.h"
 
+#include "widgets/elements/LimitedPlainTextEdit.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/onboarding/OnboardingBackButton.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
@@ -10,6 +11,8 @@
 #include "widgets/retention/SurveyRadioOption.h"
 #include "utils/SchedulerDelay.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -140,6 +143,45 @@ TEST_F(SurveyDialogTest, TheAnswersGoToTheServerWithEmptyComments)
     EXPECT_EQ(body["questions"][1].dump(), R"json({"question":"Which features do you use the most? (Check all that apply)","answers":["Free Play"]})json");
     EXPECT_EQ(body["feedback"], "");
     EXPECT_TRUE(dialog->shownTexts().contains("🎉"));
+}
+
+TEST_F(SurveyDialogTest, AHugePasteIntoTheCommentsIsCutToTheLimitAndSentSo)
+{
+    // Ten megabytes without a line break, as a careless paste brings them: the field takes what fits, the
+    // typing after it is refused, and the request carries no more than the limit.
+    signIn();
+    server->clearJournal();
+    SurveyDialog* dialog = open();
+    dialog->controller().mainPressed();
+    for (int i = 0; i < 6; ++i)
+    {
+        const SurveyQuestion& question = dialog->controller().currentQuestion();
+        if (question.type == QuestionType::radio)
+            dialog->controller().tapRadio(question.answers.front());
+        else
+            dialog->controller().tapCheckbox(question.answers.front());
+        dialog->controller().mainPressed();
+    }
+    ASSERT_EQ(dialog->controller().state(), SurveyScreenState::feedback);
+    QPlainTextEdit* comments = dialog->commentsBox()->editor();
+    constexpr int limit = LimitedPlainTextEdit::defaultMaxLength;
+    QApplication::clipboard()->setText(QString(10 * 1024 * 1024, QChar('w')));
+    comments->setFocus();
+    comments->paste();
+    EXPECT_EQ(comments->toPlainText().size(), limit);
+    QTest::keyClick(comments, Qt::Key_X);
+    QTest::keyClick(comments, Qt::Key_Return);
+    EXPECT_EQ(comments->toPlainText().size(), limit);
+    QTest::keyClick(comments, Qt::Key_Backspace);
+    QTest::keyClick(comments, Qt::Key_X);
+    EXPECT_TRUE(comments->toPlainText().endsWith("wx")) << "typing goes on once there is room";
+    QApplication::clipboard()->clear();
+
+    pressMain(dialog);
+    ASSERT_TRUE(waitFor([&] { return dialog->controller().state() == SurveyScreenState::finished; }));
+    const auto sent = server->requestsTo("POST", "/users/self/finish-survey");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Json::parse(sent[0]["body"].get<std::string>())["feedback"].get<std::string>().size(), size_t(limit));
 }
 
 TEST_F(SurveyDialogTest, FailuresAndLateAnswers)
