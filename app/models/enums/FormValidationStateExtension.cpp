@@ -1,5 +1,7 @@
 #include "FormValidationStateExtension.h"
 
+#include "models/responses/ErrorResponse.h"
+
 #include "models/enums/utils/TambrixTextInputExtension.h"
 #include "utils/AppLocalization.h"
 
@@ -64,6 +66,18 @@ QString userMessage(FormValidationState state, const AppLocalizations& t)
     case S::invalidAppVersion: break;
     }
     return t.genericIssueFormState();
+}
+
+QString failureMessage(const std::exception& error, const AppLocalizations& texts, const std::optional<QString>& offline)
+{
+    if (const auto* response = dynamic_cast<const ErrorResponse*>(&error))
+    {
+        if (offline && response->message() == ErrorResponse::networkIssueCode)
+            return *offline;
+        if (const std::optional<FormValidationState> state = response->state())
+            return userMessage(*state, texts);
+    }
+    return texts.genericIssueFormState();
 }
 
 } // namespace FormValidationStateExtension

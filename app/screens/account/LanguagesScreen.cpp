@@ -10,7 +10,6 @@
 #include "models/provider/LanguageModel.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
-#include "models/responses/ErrorResponse.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
@@ -144,27 +143,19 @@ QCoro::Task<> LanguagesScreen::languageChosen(QString name)
     const bool verified = user != nullptr && SettingsRows::isVerified(user->user());
     // The reload replaces the stored content only once all of it has arrived: a failure keeps the user and
     // the courses that were there, and says why the content is still in the earlier language.
-    bool failed = false;
-    std::optional<FormValidationState> failure;
+    std::optional<QString> failure;
     try
     {
         co_await SettingsHooks::shared().reloadContent(verified);
     }
-    catch (const ErrorResponse& error)
-    {
-        failed = true;
-        failure = error.state();
-    }
     catch (const std::exception& error)
     {
         qWarning("The content was not reloaded: %s", error.what());
-        failed = true;
+        failure = FormValidationStateExtension::failureMessage(error, localizations());
     }
     if (self.isNull())
         co_return;
     setBusy(false);
-    // A state without a text of its own gives the generic one.
-    if (failed)
-        TambrixToast::showToast(this, failure ? FormValidationStateExtension::userMessage(*failure, localizations())
-                                              : localizations().genericIssueFormState());
+    if (failure)
+        TambrixToast::showToast(this, *failure);
 }
