@@ -5,6 +5,9 @@
 #include "models/enums/utils/TambrixTextInputExtension.h"
 #include "utils/AppLocalization.h"
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 namespace FormValidationStateExtension {
 
 QString userMessage(FormValidationState state) { return userMessage(state, AppLocalization::instance()); }
@@ -70,6 +73,14 @@ QString userMessage(FormValidationState state, const AppLocalizations& t)
 
 QString failureMessage(const std::exception& error, const AppLocalizations& texts, const std::optional<QString>& offline)
 {
+    // A write of the local database that a full disk or a folder that cannot be written refused; the
+    // earlier state stays.
+    if (const auto* storage = dynamic_cast<const SQLite::Exception*>(&error))
+    {
+        const int code = storage->getErrorCode() & 0xFF;
+        if (code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN)
+            return texts.storageWriteError();
+    }
     if (const auto* response = dynamic_cast<const ErrorResponse*>(&error))
     {
         if (offline && response->message() == ErrorResponse::networkIssueCode)

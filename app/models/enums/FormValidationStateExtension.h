@@ -17,9 +17,9 @@ namespace FormValidationStateExtension {
 QString userMessage(FormValidationState state);
 QString userMessage(FormValidationState state, const AppLocalizations& texts);
 
-// What a failed request tells the user: `offline` (when given) only when no answer came, the state's own
-// text for a server code that has one, else the generic text. A reply that was not one, or a local error
-// such as a full disk, is never called offline.
+// What a failure tells the user: `offline` (when given) only when no answer came, the state's own text for
+// a server code that has one, the storage text when the local database refused a write, else the generic
+// text. A reply that was not one, or a full disk, is never called offline.
 QString failureMessage(const std::exception& error, const AppLocalizations& texts, const std::optional<QString>& offline = std::nullopt);
 
 } // namespace FormValidationStateExtension
