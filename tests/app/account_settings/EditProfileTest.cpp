@@ -85,14 +85,6 @@ protected:
         settle();
         return shown<ProfilePictureSheet>();
     }
-    QStringList toasts() const
-    {
-        QStringList texts;
-        for (TambrixToastWidget* toast : window.findChildren<TambrixToastWidget*>())
-            for (StyledText* text : toast->findChildren<StyledText*>())
-                texts << text->text();
-        return texts;
-    }
     QString writeFile(const QByteArray& bytes, const char* suffix)
     {
         const QString path = files.filePath(QStringLiteral("photo%1.%2").arg(++fileCount).arg(suffix));

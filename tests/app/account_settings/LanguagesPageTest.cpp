@@ -11,8 +11,6 @@
 #include "services/database/UserDatabaseService.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
-#include "widgets/elements/StyledText.h"
-#include "widgets/TambrixToastWidget.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -52,15 +50,6 @@ protected:
             if (name == "update_language_tapped")
                 list << parameters.value("from").toString() + ">" + parameters.value("to").toString();
         return list;
-    }
-
-    QStringList toastTexts() const
-    {
-        QStringList texts;
-        for (TambrixToastWidget* toast : window.findChildren<TambrixToastWidget*>())
-            for (StyledText* text : toast->findChildren<StyledText*>())
-                texts << text->text();
-        return texts;
     }
 
     LanguageModel* languageModel = nullptr;
@@ -154,7 +143,7 @@ TEST_F(LanguagesPageTest, AReloadThatFailsKeepsTheUserAndTheCoursesAndSaysWhy)
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.name);
-        const QStringList before = toastTexts();
+        const QStringList before = toasts();
         server->armFault(test.fault);
         const bool german = turn++ % 2 == 0;
         page->languageChosen(german ? QStringLiteral("German") : QStringLiteral("Englisch"));
@@ -169,10 +158,10 @@ TEST_F(LanguagesPageTest, AReloadThatFailsKeepsTheUserAndTheCoursesAndSaysWhy)
         EXPECT_TRUE(storedTokenText().has_value());
         EXPECT_EQ(CoursesDatabaseService::getCourses().size(), courseCount);
         EXPECT_EQ(courses->courses().size(), courseCount);
-        QStringList shown = toastTexts();
+        QStringList shown = toasts();
         for (const QString& earlier : before)
             shown.removeOne(earlier);
-        EXPECT_EQ(shown, QStringList { QString::fromUtf8(test.messages[german ? 0 : 1]) }) << toastTexts().join(" | ").toStdString();
+        EXPECT_EQ(shown, QStringList { QString::fromUtf8(test.messages[german ? 0 : 1]) }) << toasts().join(" | ").toStdString();
         if (turn == 1)
             screenshot("settings-languages-reload-failed");
         server->clearFaults();

@@ -69,6 +69,17 @@ protected:
         return run(handler.endActivityTracking(std::move(list), sensors, &model, level, std::move(chapter)));
     }
 
+    // The server answers again and the offline queue is replayed: the uploads it sent.
+    std::vector<Json> replayWithTheServerBack()
+    {
+        server->clearFaults();
+        server->clearJournal();
+        ApiFailedRequestSender sender;
+        SyncApiService replay { sender };
+        run(replay.syncFailedRequests());
+        return uploads();
+    }
+
     ManualClock manualClock;
     ActivityTrackingHandler handler { manualClock, nullptr };
     ConnectedSensors sensors;
@@ -243,13 +254,7 @@ TEST_F(ActivityTrackingTest, AFailedUploadKeepsTheSessionOfflineAndSendsItWhenTh
         ASSERT_EQ(queued.size(), 1u);
         EXPECT_EQ(queued[0].url, "/tracking/play-session");
         EXPECT_EQ(queued[0].method, "POST");
-        server->clearFaults();
-        server->clearJournal();
-
-        ApiFailedRequestSender sender;
-        SyncApiService replay { sender };
-        run(replay.syncFailedRequests());
-        const auto sent = uploads();
+        const auto sent = replayWithTheServerBack();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]["playMode"], "Performance");
         EXPECT_EQ(sent[0]["chapterPartId"], 101);
@@ -268,12 +273,7 @@ TEST_F(ActivityTrackingTest, TwoSessionsKeptOfflineAreBothSent)
         endWith(hits({ hit(TimingAccuracy::perfect, 38, 0.5) }));
     }
     ASSERT_EQ(SyncDatabaseService::getErrors().size(), 2u);
-    server->clearFaults();
-    server->clearJournal();
-    ApiFailedRequestSender sender;
-    SyncApiService replay { sender };
-    run(replay.syncFailedRequests());
-    const auto sent = uploads();
+    const auto sent = replayWithTheServerBack();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]["chapterPartId"], 101);
     EXPECT_EQ(sent[1]["chapterPartId"], 102);

@@ -45,6 +45,20 @@ protected:
             if (view->text() == option)
                 view->button()->click();
     }
+    // From the introduction to the comments, the first option of each question chosen.
+    static void answerEveryQuestion(SurveyDialog* dialog)
+    {
+        dialog->controller().mainPressed();
+        for (int i = 0; i < 6; ++i)
+        {
+            const SurveyQuestion& question = dialog->controller().currentQuestion();
+            if (question.type == QuestionType::radio)
+                dialog->controller().tapRadio(question.answers.front());
+            else
+                dialog->controller().tapCheckbox(question.answers.front());
+            dialog->controller().mainPressed();
+        }
+    }
     static QLineEdit* otherField(SurveyDialog* dialog) { return dialog->checkboxOptions().back()->field(); }
 };
 
@@ -152,16 +166,7 @@ TEST_F(SurveyDialogTest, AHugePasteIntoTheCommentsIsCutToTheLimitAndSentSo)
     signIn();
     server->clearJournal();
     SurveyDialog* dialog = open();
-    dialog->controller().mainPressed();
-    for (int i = 0; i < 6; ++i)
-    {
-        const SurveyQuestion& question = dialog->controller().currentQuestion();
-        if (question.type == QuestionType::radio)
-            dialog->controller().tapRadio(question.answers.front());
-        else
-            dialog->controller().tapCheckbox(question.answers.front());
-        dialog->controller().mainPressed();
-    }
+    answerEveryQuestion(dialog);
     ASSERT_EQ(dialog->controller().state(), SurveyScreenState::feedback);
     QPlainTextEdit* comments = dialog->commentsBox()->editor();
     constexpr int limit = LimitedPlainTextEdit::defaultMaxLength;
@@ -205,16 +210,7 @@ TEST_F(SurveyDialogTest, FailuresAndLateAnswers)
     {
         server->armFault(c.fault);
         SurveyDialog* dialog = open();
-        dialog->controller().mainPressed();
-        for (int i = 0; i < 6; ++i)
-        {
-            const SurveyQuestion& question = dialog->controller().currentQuestion();
-            if (question.type == QuestionType::radio)
-                dialog->controller().tapRadio(question.answers.front());
-            else
-                dialog->controller().tapCheckbox(question.answers.front());
-            dialog->controller().mainPressed();
-        }
+        answerEveryQuestion(dialog);
         dialog->controller().mainPressed();
         ASSERT_EQ(dialog->controller().state(), SurveyScreenState::sending) << c.name;
         if (c.wait == 0)
