@@ -37,6 +37,10 @@ TEST(FirstStartFlow, OnboardingWithFingerDrummingEndsOnTheSplitLayoutWithThePads
     // The finished onboarding is kept: the next start opens on the main layout.
     QSettings settings(session.homePath() + "/config/Tambrix/Tambrix/settings.ini", QSettings::IniFormat);
     EXPECT_EQ(settings.value("tried_onboarding").toString(), "b:true");
+
+    // The start's first requests load the selected kit, which is the first kit the intro chooses: one list
+    // reaches the engine at start, none is cut short by a second copy of itself.
+    EXPECT_FALSE(session.programLog().contains("instrument list replaces")) << session.programLog().toStdString();
 }
 
 } // namespace
