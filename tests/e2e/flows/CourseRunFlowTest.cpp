@@ -111,20 +111,14 @@ std::vector<NoteHit> asNoteHits(const std::vector<Judgement>& entries, const std
 // arrival; the song clock moves with the frames and shows the song at or before that moment. Each reading
 // therefore bounds the start from above, and the lowest bound is the closest, but a reading can also be
 // ahead (a position report sets the clock again): bounds far from the median are left out first.
-// A reading starts only when one as long as the longest so far (`longest`, kept by the caller across calls)
-// still ends by the deadline: on a loaded machine one round trip to the probe can take a good part of a beat,
-// and a reading that ran past the deadline would leave the next hit no time to be sent.
-std::optional<Steady::time_point> songStartOnSteadyClock(
-    E2eSession& session, Steady::time_point deadline, Steady::duration& longest, int readings = 5)
+std::optional<Steady::time_point> songStartOnSteadyClock(E2eSession& session, Steady::time_point deadline, int readings = 5)
 {
     std::vector<Steady::time_point> starts;
-    while (int(starts.size()) < readings && Steady::now() + longest < deadline)
+    while (int(starts.size()) < readings && Steady::now() < deadline)
     {
         bool ok = false;
-        const Steady::time_point before = Steady::now();
         const double judging = session.property("judgingTime", "name=playAlongWidget").toDouble(&ok);
         const Steady::time_point after = Steady::now();
-        longest = std::max(longest, after - before);
         if (ok && std::isfinite(judging))
             starts.push_back(after - std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(judging)));
     }
@@ -208,27 +202,23 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
         << "the song never started: " << session.property("judgingTime", "name=playAlongWidget").toStdString();
 
     // Each hit is timed from the song clock read again in the gap before it (while there is time), so a
-    // clock that drifts or falls behind after a stall moves the script with it. The input tool of a hit
-    // sleeps until its moment on its own, so the readings for the next hit go on meanwhile.
+    // clock that drifts or falls behind after a stall moves the script with it.
     const std::vector<Midi> notes = songNotes();
-    Steady::duration longestReading {};
-    std::optional<Steady::time_point> songStart =
-        songStartOnSteadyClock(session, Steady::now() + std::chrono::milliseconds(500), longestReading);
+    std::optional<Steady::time_point> songStart = songStartOnSteadyClock(session, Steady::now() + std::chrono::milliseconds(500));
     ASSERT_TRUE(songStart.has_value());
     for (const Midi& note : notes)
     {
         if (leftAlone(note.index))
             continue;
         const Steady::time_point readUntil = at(*songStart, note.timestamp) - std::chrono::milliseconds(150);
-        if (const auto again = songStartOnSteadyClock(session, readUntil, longestReading))
+        if (const auto again = songStartOnSteadyClock(session, readUntil))
             songStart = again;
         const Steady::time_point due = at(*songStart, note.timestamp);
         ASSERT_GT(due - Steady::now(), std::chrono::milliseconds(10)) << "the script fell behind the song at " << note.timestamp;
-        session.startKeysAt({ { keyFor(note.note), due } });
+        ASSERT_TRUE(session.pressKeysAt({ { keyFor(note.note), due } }));
         if (note.index == 8)
             session.snapshot("course-run-playing");
     }
-    ASSERT_TRUE(session.finishKeys()) << "a key was not pressed";
 
     // The run ends on its summary.
     const QString summary = "name=playAlongSummaryScreen";

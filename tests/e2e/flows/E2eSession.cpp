@@ -281,21 +281,15 @@ QString E2eSession::snapshot(const QString& name)
     return ask("shot " + path).value(0) == "ok" ? path : QString();
 }
 
-std::unique_ptr<QProcess> E2eSession::startInput(const QStringList& arguments)
-{
-    auto input = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    input->setProcessEnvironment(environment);
-    input->start(TAMBRIX_E2E_INPUT, arguments);
-    return input;
-}
-
 bool E2eSession::sendInput(const QStringList& arguments, int timeoutMs)
 {
-    const std::unique_ptr<QProcess> input = startInput(arguments);
-    return input->waitForFinished(limitMs(timeoutMs)) && input->exitStatus() == QProcess::NormalExit
-        && input->exitCode() == 0;
+    QProcess input;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    input.setProcessEnvironment(environment);
+    input.start(TAMBRIX_E2E_INPUT, arguments);
+    return input.waitForFinished(limitMs(timeoutMs)) && input.exitStatus() == QProcess::NormalExit
+        && input.exitCode() == 0;
 }
 
 bool E2eSession::clickAt(QPoint point)
@@ -329,43 +323,19 @@ bool E2eSession::typeText(const QString& text)
     return sendInput({ "type", text });
 }
 
-QStringList E2eSession::keysAtArguments(const std::vector<TimedKey>& script)
+bool E2eSession::pressKeysAt(const std::vector<TimedKey>& script)
 {
     // The tool sleeps on the same monotonic clock as std::chrono::steady_clock.
     QStringList arguments { "keys-at" };
+    auto last = std::chrono::steady_clock::now();
     for (const TimedKey& key : script)
     {
         const auto ms = std::chrono::duration<double, std::milli>(key.at.time_since_epoch()).count();
         arguments << key.keysym << QString::number(ms, 'f', 3);
-    }
-    return arguments;
-}
-
-bool E2eSession::pressKeysAt(const std::vector<TimedKey>& script)
-{
-    auto last = std::chrono::steady_clock::now();
-    for (const TimedKey& key : script)
         last = std::max(last, key.at);
+    }
     const auto scriptMs = std::chrono::duration_cast<std::chrono::milliseconds>(last - std::chrono::steady_clock::now());
-    return sendInput(keysAtArguments(script), int(scriptMs.count()) + requestWaitMs);
-}
-
-void E2eSession::startKeysAt(const std::vector<TimedKey>& script)
-{
-    for (const TimedKey& key : script)
-        lastKeyAt = std::max(lastKeyAt, key.at);
-    keyRuns.push_back(startInput(keysAtArguments(script)));
-}
-
-bool E2eSession::finishKeys()
-{
-    const auto scriptMs = std::chrono::duration_cast<std::chrono::milliseconds>(lastKeyAt - std::chrono::steady_clock::now());
-    const int limit = limitMs(int(std::max<qint64>(0, scriptMs.count())) + requestWaitMs);
-    bool pressed = true;
-    for (const std::unique_ptr<QProcess>& run : keyRuns)
-        pressed = run->waitForFinished(limit) && run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0 && pressed;
-    keyRuns.clear();
-    return pressed;
+    return sendInput(arguments, int(scriptMs.count()) + requestWaitMs);
 }
 
 void E2eSession::startRecording()

@@ -74,11 +74,6 @@ public:
         std::chrono::steady_clock::time_point at;
     };
     bool pressKeysAt(const std::vector<TimedKey>& script);
-    // The same without waiting for the tool: it sleeps until its keys' moments while the caller goes on (a
-    // script that reads the window between presses does not wait for each tool to end). `finishKeys` waits
-    // for every run started so and says whether each pressed all its keys.
-    void startKeysAt(const std::vector<TimedKey>& script);
-    bool finishKeys();
 
     // --- what the engine played ------------------------------------------------------------------------
     void startRecording();
@@ -113,8 +108,6 @@ private:
     bool startProgram(const Options& options);
     bool connectProbe();
     bool sendInput(const QStringList& arguments, int timeoutMs = requestWaitMs);
-    std::unique_ptr<QProcess> startInput(const QStringList& arguments);
-    static QStringList keysAtArguments(const std::vector<TimedKey>& script);
     static constexpr int requestWaitMs = 20'000;
     QString newestRecording() const;
     QProcessEnvironment programEnvironment(const Options& options) const;
@@ -126,8 +119,6 @@ private:
     QProcess xvfb;
     QProcess accountDouble;
     QProcess program;
-    std::vector<std::unique_ptr<QProcess>> keyRuns;
-    std::chrono::steady_clock::time_point lastKeyAt;
     std::chrono::steady_clock::time_point startedAt;
     std::unique_ptr<QLocalSocket> probe;
     QString failure;
