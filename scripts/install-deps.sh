@@ -13,7 +13,7 @@ packages=(
     libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libmp3lame-dev libwebp-dev librlottie-dev libzip-dev libmpv-dev libicu-dev ffmpeg gifsicle fonts-noto-color-emoji
-    xvfb xauth x11-utils libx11-dev libxtst-dev fonts-noto-cjk lilypond-fonts
+    xvfb xauth x11-utils libx11-dev libxtst-dev fonts-noto-cjk lilypond-fonts desktop-file-utils
 )
 # npm fetches the font; the machine's own Node.js is used where it has one.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

@@ -77,6 +77,7 @@ public:
             [](const DrumKitItem& a, const DrumKitItem& b) { return a.zIndex < b.zIndex; });
     }
     int selectedDrumKitId() const override { return selectedKitId; }
+    std::optional<int> selectedKitPosition() const override;
     // The selected kit's position in the kit list; none before the first reload or animated load.
     std::optional<int> selectedIndex() const { return chosenIndex; }
     // The kit chooser records a tap here while a load is under way; a waiting animated load takes it.
@@ -142,7 +143,6 @@ private:
     void sendKitToEngine(PositionTarget* positionModel);
     void failLoadBeforeEngine();
     void checkPosition(int position) const;
-    std::optional<int> selectedKitPosition() const;
 
     SettingsStore& settings() const;
     Scheduler& scheduler() const;

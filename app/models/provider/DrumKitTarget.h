@@ -34,6 +34,8 @@ public:
 
     // The selected kit's local id and its items; the pad id a stick reports as its hover state.
     virtual int selectedDrumKitId() const = 0;
+    // Where the selected kit stands in the kit list; none when it is not in the list.
+    virtual std::optional<int> selectedKitPosition() const = 0;
     virtual const std::vector<DrumKitItem>& items() const = 0;
     virtual int getPadId(const DrumKitItem& item) const = 0;
     // Selects the kit at that position of the kit list and loads it into the engine.

@@ -107,8 +107,10 @@ IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent)
     });
     setNestedActive(false);
 
-    // Every kit choice starts from the first kit of the list.
-    if (auto* kits = SharedModels::find<DrumKitTarget>())
+    // Every kit choice starts from the first kit of the list. When that kit is the selected one already, the
+    // engine has it from the start's first requests: loading it again would only replace the list still
+    // loading with the same one.
+    if (auto* kits = SharedModels::find<DrumKitTarget>(); kits != nullptr && kits->selectedKitPosition() != 0)
         static_cast<void>(kits->loadSelectedDrumKit(0, SharedModels::find<UserModel>(), nullptr, nullptr, false));
 
     OnboardingNavigation::installFirstPageBack(this);

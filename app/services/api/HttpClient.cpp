@@ -1,4 +1,5 @@
 #include "HttpClient.h"
+#include "CountedNetworkAccessManager.h"
 #include "HttpTraffic.h"
 
 #include <QCoroNetworkReply>
@@ -29,6 +30,7 @@ std::chrono::milliseconds configuredSilenceLimit()
 }
 
 int sendsInFlight = 0;
+int openReplies = 0;
 
 // Counts a send from its start to its end, whichever way it ends.
 struct InFlight
@@ -39,6 +41,17 @@ struct InFlight
     InFlight& operator=(const InFlight&) = delete;
 };
 
+// Counts one reply while it lives below it: gone when the reply finishes or when the reply is destroyed
+// unfinished, whichever comes first.
+class OpenReply : public QObject
+{
+public:
+    explicit OpenReply(QNetworkReply* reply) : QObject(reply) { ++openReplies; }
+    ~OpenReply() override { --openReplies; }
+    OpenReply(const OpenReply&) = delete;
+    OpenReply& operator=(const OpenReply&) = delete;
+};
+
 } // namespace
 
 int HttpTraffic::requestsInFlight()
@@ -46,10 +59,24 @@ int HttpTraffic::requestsInFlight()
     return sendsInFlight;
 }
 
+int HttpTraffic::repliesInFlight()
+{
+    return openReplies;
+}
+
+QNetworkReply* CountedNetworkAccessManager::createRequest(Operation operation, const QNetworkRequest& request, QIODevice* outgoingData)
+{
+    QNetworkReply* reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
+    // Connected before the caller can connect: the count has dropped when the caller's coroutine resumes.
+    const QPointer<OpenReply> open(new OpenReply(reply));
+    connect(reply, &QNetworkReply::finished, reply, [open] { delete open.data(); });
+    return reply;
+}
+
 HttpClient::HttpClient(QUrl baseUrl, std::map<QByteArray, QByteArray> defaultHeaders)
     : base(std::move(baseUrl))
     , headers(std::move(defaultHeaders))
-    , network(std::make_unique<QNetworkAccessManager>())
+    , network(std::make_unique<CountedNetworkAccessManager>())
     , silence(configuredSilenceLimit())
 {
     network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);

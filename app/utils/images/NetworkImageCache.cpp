@@ -47,7 +47,16 @@ NetworkImageCache::NetworkImageCache(Options options)
     network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
-NetworkImageCache::~NetworkImageCache() = default;
+NetworkImageCache::~NetworkImageCache()
+{
+    // Each abort finishes its reply at once: the download's coroutines complete while the cache still
+    // stands, instead of staying suspended on a reply the manager deletes.
+    std::vector<std::shared_ptr<PendingImageLoad>> downloads;
+    for (const auto& [key, flight] : inFlight)
+        downloads.push_back(flight);
+    for (const auto& flight : downloads)
+        flight->abort();
+}
 
 NetworkImageCache& NetworkImageCache::shared()
 {
@@ -100,7 +109,7 @@ void NetworkImageCache::remember(const QString& key, const QImage& image)
     memory.insert(key, new QImage(image), kib);
 }
 
-QCoro::Task<std::optional<QImage>> NetworkImageCache::load(QUrl url, Headers headers)
+QCoro::Task<std::optional<QImage>> NetworkImageCache::load(QUrl url, Headers headers, const QObject* requester)
 {
     if (!isFetchable(url))
         co_return std::nullopt;
@@ -125,22 +134,24 @@ QCoro::Task<std::optional<QImage>> NetworkImageCache::load(QUrl url, Headers hea
     if (auto pending = inFlight.find(key); pending != inFlight.end())
     {
         const std::shared_ptr<PendingImageLoad> waited = pending->second;
+        waited->wantedBy(requester);
         if (!waited->done)
             co_await qCoro(waited.get(), &PendingImageLoad::finished);
         co_return waited->result;
     }
     auto flight = std::make_shared<PendingImageLoad>();
+    flight->wantedBy(requester);
     inFlight[key] = flight;
-    std::optional<QImage> image = co_await fetch(url, key, std::move(headers));
+    std::optional<QImage> image = co_await fetch(url, key, std::move(headers), flight);
     inFlight.erase(key);
     flight->finish(image);
     co_return image;
 }
 
-QCoro::Task<std::optional<QImage>> NetworkImageCache::fetch(QUrl url, QString key, Headers headers)
+QCoro::Task<std::optional<QImage>> NetworkImageCache::fetch(QUrl url, QString key, Headers headers, std::shared_ptr<PendingImageLoad> flight)
 {
     const QString path = filesFolder + fileName(url);
-    const std::optional<QByteArray> bytes = co_await download(url, std::move(headers));
+    const std::optional<QByteArray> bytes = co_await download(url, std::move(headers), std::move(flight));
     if (!bytes)
         co_return std::nullopt;
     std::optional<QImage> image = decode(*bytes);
@@ -157,7 +168,7 @@ QCoro::Task<std::optional<QImage>> NetworkImageCache::fetch(QUrl url, QString ke
     co_return image;
 }
 
-QCoro::Task<std::optional<QByteArray>> NetworkImageCache::download(QUrl url, Headers headers)
+QCoro::Task<std::optional<QByteArray>> NetworkImageCache::download(QUrl url, Headers headers, std::shared_ptr<PendingImageLoad> flight)
 {
     QNetworkRequest request(url);
     if (isOwnServer(url))
@@ -168,6 +179,7 @@ QCoro::Task<std::optional<QByteArray>> NetworkImageCache::download(QUrl url, Hea
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(network.get(request), [](QNetworkReply* r) { r->deleteLater(); });
     QNetworkReply* raw = reply.get();
+    flight->setReply(raw);
     connect(raw, &QNetworkReply::downloadProgress, raw, [raw](qint64 received, qint64 total) {
         if (received > maximumBytes || total > maximumBytes)
             raw->abort();

@@ -45,9 +45,10 @@ void CoverArtSource::refresh()
 
 void CoverArtSource::load()
 {
-    // Not waited for: the answer is taken only when this source still wants that address.
+    // Not waited for: the answer is taken only when this source still wants that address. The download is
+    // this source's: it is aborted when the source goes.
     [](QPointer<CoverArtSource> self, QUrl address, NetworkImageCache::Headers headers) -> QCoro::Task<> {
-        std::optional<QImage> loaded = co_await NetworkImageCache::shared().load(address, std::move(headers));
+        std::optional<QImage> loaded = co_await NetworkImageCache::shared().load(address, std::move(headers), self.data());
         if (!self || self->url != address || !loaded)
             co_return;
         self->picture = std::move(loaded);

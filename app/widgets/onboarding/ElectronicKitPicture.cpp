@@ -59,7 +59,7 @@ void ElectronicKitPicture::setKit(const std::optional<DeviceName>& kit)
 
 QCoro::Task<> ElectronicKitPicture::load(QPointer<ElectronicKitPicture> self, QUrl wanted)
 {
-    const std::optional<QImage> image = co_await NetworkImageCache::shared().load(wanted);
+    const std::optional<QImage> image = co_await NetworkImageCache::shared().load(wanted, {}, self.data());
     if (self.isNull() || self->requested != wanted || !image)
         co_return;
     self->picture = QPixmap::fromImage(*image);

@@ -42,7 +42,7 @@ void ApiTestFixture::installClient()
 void tambrix::test::finishRequestsInFlight(AccountServerProcess* server)
 {
     if (server && server->isRunning() && server->hungRequests() == 0)
-        runEventLoopUntil([] { return HttpTraffic::requestsInFlight() == 0; }, 15000);
+        runEventLoopUntil([] { return HttpTraffic::requestsInFlight() == 0 && HttpTraffic::repliesInFlight() == 0; }, 15000);
     deliverPostedWork();
 }
 

@@ -49,6 +49,7 @@ public:
         return {};
     }
     int selectedDrumKitId() const override { return selectedId; }
+    std::optional<int> selectedKitPosition() const override { return selectedId - 1; }
     const std::vector<DrumKitItem>& items() const override { return kitItems; }
     int getPadId(const DrumKitItem& item) const override { return item.id * 10; }
     QCoro::Task<> loadSelectedDrumKit(int listPosition, UserModel*, NotesTarget*, PositionTarget*, bool animated) override;

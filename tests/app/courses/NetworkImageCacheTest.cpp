@@ -1,4 +1,5 @@
 #include "ApiTestFixture.h"
+#include "services/api/HttpTraffic.h"
 #include "utils/images/NetworkImageCache.h"
 
 #include <QDir>
@@ -8,6 +9,17 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// A load that is not waited for, as a view starts it; `ended` holds its result once it completes.
+struct DetachedLoad
+{
+    std::optional<std::optional<QImage>> ended;
+};
+
+QCoro::Task<> follow(QCoro::Task<std::optional<QImage>> load, std::shared_ptr<DetachedLoad> into)
+{
+    into->ended = co_await std::move(load);
+}
 
 } // namespace
 
@@ -124,6 +136,42 @@ TEST_F(NetworkImageCacheTest, DamagedFileIsFetchedAgain)
     EXPECT_EQ(coverRequests(1).size(), 1u);
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_GT(damaged.size(), 1000);
+}
+
+// A download belongs to the cache: held by the server for good, it still ends (reply aborted, the load
+// completed with none) once every view that asked for it is gone, or the cache itself.
+TEST_F(NetworkImageCacheTest, DownloadEndsWhenItsViewsOrTheCacheGo)
+{
+    server->armFault({ { "path", "/courses/1/image" }, { "kind", "hang" }, { "times", -1 } });
+    auto cache = makeCache();
+    auto first = std::make_unique<QObject>();
+    auto second = std::make_unique<QObject>();
+    auto loads = std::vector { std::make_shared<DetachedLoad>(), std::make_shared<DetachedLoad>() };
+    follow(cache->load(cover(1), token, first.get()), loads[0]);
+    follow(cache->load(cover(1), token, second.get()), loads[1]);
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return server->hungRequests() == 1; })) << "one download for both views";
+    EXPECT_EQ(HttpTraffic::repliesInFlight(), 1);
+
+    first.reset();
+    tambrix::test::runMainLoopFor(200);
+    EXPECT_FALSE(loads[0]->ended) << "the other view still wants the picture";
+    EXPECT_EQ(HttpTraffic::repliesInFlight(), 1);
+
+    second.reset();
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return loads[0]->ended && loads[1]->ended; })) << "the last view gone ends it";
+    EXPECT_FALSE(*loads[0]->ended);
+    EXPECT_FALSE(*loads[1]->ended);
+    EXPECT_EQ(HttpTraffic::repliesInFlight(), 0);
+
+    // Without a view the download is the cache's alone: it ends when the cache goes.
+    auto pinned = std::make_shared<DetachedLoad>();
+    follow(cache->load(cover(1), token), pinned);
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([] { return HttpTraffic::repliesInFlight() == 1; }));
+    cache.reset();
+    ASSERT_TRUE(pinned->ended) << "at once, while the cache is destroyed";
+    EXPECT_FALSE(*pinned->ended);
+    EXPECT_EQ(HttpTraffic::repliesInFlight(), 0);
+    EXPECT_TRUE(storedFiles().isEmpty());
 }
 
 TEST(NetworkImageCacheFolderTest, FolderIsBelowTheCacheRoot)

@@ -185,6 +185,7 @@ public:
         return pads;
     }
     int selectedDrumKitId() const override { return 1; }
+    std::optional<int> selectedKitPosition() const override { return 0; }
     const std::vector<DrumKitItem>& items() const override { return kitItems; }
     int getPadId(const DrumKitItem& item) const override { return item.id; }
     QCoro::Task<> loadSelectedDrumKit(int, UserModel*, NotesTarget*, PositionTarget*, bool) override { co_return; }

@@ -46,6 +46,10 @@ TEST(FirstStartFlow, OnboardingWithFingerDrummingEndsOnTheSplitLayoutWithThePads
     QSettings settings(session.homePath() + "/config/Tambrix/Tambrix/settings.ini", QSettings::IniFormat);
     EXPECT_EQ(settings.value("tried_onboarding").toString(), "b:true");
 
+    // The start's first requests load the selected kit, which is the first kit the intro chooses: one list
+    // reaches the engine at start, none is cut short by a second copy of itself.
+    EXPECT_FALSE(session.programLog().contains("instrument list replaces")) << session.programLog().toStdString();
+
     // What the first start wrote (the cached profile, the database with the e-mail) is the user's alone.
     const QString home = session.homePath();
     for (const auto& [path, mode] : std::vector<std::pair<QString, int>> { { home + "/config/Tambrix/Tambrix", 0700 },
