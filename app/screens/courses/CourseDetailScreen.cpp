@@ -436,9 +436,10 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
     extraSpace = false;
     refresh();
 
-    // The course data again, not waited for; a failure changes nothing here.
+    // The course data again, not waited for while the rewards show; the chapters are read back once it
+    // is stored. A failure changes nothing here.
     const int courseId = shownCourse.id;
-    [](CourseModel* courses, int id) -> QCoro::Task<> {
+    QCoro::Task<> refreshed = [](CourseModel* courses, int id) -> QCoro::Task<> {
         try
         {
             co_await CoursesApiService::getCourses(*courses);
@@ -562,15 +563,23 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
         item->holdPath(false);
     if (!root)
         co_return;
+    co_await std::move(refreshed);
+    if (!self)
+        co_return;
+    std::optional<Chapter> reselected = chapter;
     try
     {
         std::vector<Chapter> stored = CoursesDatabaseService::getChapters(courseId);
+        // The chapter as stored now, so that the next run's rewards are counted from the new totals.
+        for (const Chapter& entry : stored)
+            if (entry.id == chapter->id)
+                reselected = entry;
         model->updateChapters(std::move(stored));
     }
     catch (const std::exception& error)
     {
         qWarning() << "Chapters not reloaded:" << error.what();
     }
-    model->selectedChapter = chapter;
+    model->selectedChapter = reselected;
     model->selectedChapterIndex = index;
 }
