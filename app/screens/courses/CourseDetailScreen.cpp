@@ -436,6 +436,15 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
     extraSpace = false;
     refresh();
 
+    const auto courseKeys = [model, this] {
+        for (const Course& entry : model->courses())
+            if (entry.id == shownCourse.id)
+                return entry.earnedDrumKeys;
+        return shownCourse.earnedDrumKeys;
+    };
+    // The keys held before the run, read before the refresh below brings the new total.
+    const int keysBefore = courseKeys();
+
     // The course data again, not waited for while the rewards show; the chapters are read back once it
     // is stored. A failure changes nothing here.
     const int courseId = shownCourse.id;
@@ -455,12 +464,6 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
     model->selectedLevel.reset();
     model->selectedChapterIndex.reset();
 
-    const auto courseKeys = [model, courseId, this] {
-        for (const Course& entry : model->courses())
-            if (entry.id == courseId)
-                return entry.earnedDrumKeys;
-        return shownCourse.earnedDrumKeys;
-    };
     const auto showReward = [root](EarnedAchievementScreen::Inputs inputs) -> QCoro::Task<> {
         if (!root)
             co_return;
@@ -483,7 +486,7 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
         {
             EarnedAchievementScreen::Inputs inputs;
             inputs.chapter = *chapter;
-            inputs.courseKeys = courseKeys();
+            inputs.courseKeys = keysBefore;
             inputs.chapterIndex = *index;
             inputs.newTensionRods = difference;
             inputs.tutorialLevel = tutorialLevel;
@@ -512,7 +515,7 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
             co_return;
         EarnedAchievementScreen::Inputs inputs;
         inputs.chapter = *chapter;
-        inputs.courseKeys = courseKeys();
+        inputs.courseKeys = keysBefore;
         inputs.chapterIndex = *index;
         inputs.tutorialLevel = tutorialLevel;
         co_await showReward(inputs);
@@ -530,16 +533,19 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
         model->pendingDrumKeys.reset();
         if (!root)
             co_return;
-        const int held = courseKeys();
-        EarnedAchievementScreen::Inputs inputs;
-        inputs.chapter = *chapter;
-        inputs.courseKeys = held;
-        inputs.chapterIndex = *index;
-        inputs.newDrumKeys = *keys - held;
-        inputs.tutorialLevel = tutorialLevel;
-        co_await showReward(inputs);
-        if (!self)
-            co_return;
+        // Like the rods: a total the course already held announces nothing.
+        if (*keys > keysBefore)
+        {
+            EarnedAchievementScreen::Inputs inputs;
+            inputs.chapter = *chapter;
+            inputs.courseKeys = keysBefore;
+            inputs.chapterIndex = *index;
+            inputs.newDrumKeys = *keys - keysBefore;
+            inputs.tutorialLevel = tutorialLevel;
+            co_await showReward(inputs);
+            if (!self)
+                co_return;
+        }
     }
     if (unlock)
     {

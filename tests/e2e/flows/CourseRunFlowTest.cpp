@@ -366,15 +366,27 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
 
 const QString summaryPage = "name=playAlongSummaryScreen";
 const QString kitTitle = "name=freePlayScreen > name=kitTitle";
+constexpr int rockKit = 2; // the grid's third tile
+
+// The summary once it is read: the first of an installation explains its panels first, a moment after
+// it shows.
+void readSummary(E2eSession& session, bool first)
+{
+    ASSERT_TRUE(session.waitFor(summaryPage).isValid()) << describeWindow(session);
+    if (first)
+    {
+        ASSERT_TRUE(session.waitFor("name=tutorialDialog", 15'000).isValid()) << describeWindow(session);
+    }
+    ASSERT_NO_FATAL_FAILURE(readTutorialBubbles(session));
+}
 
 // A run played with the keys up to its summary, which passes; the rods it shows.
-void performAndPass(E2eSession& session, int& summaryRods)
+void performAndPass(E2eSession& session, int& summaryRods, bool firstSummary = false)
 {
     ASSERT_NO_FATAL_FAILURE(startRun(session, "name=ChapterPopoverWidget > name=performButton"));
     std::optional<Steady::time_point> songStart;
     ASSERT_NO_FATAL_FAILURE(playWithKeys(session, songStart));
-    ASSERT_TRUE(session.waitFor(summaryPage).isValid()) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(readTutorialBubbles(session));
+    ASSERT_NO_FATAL_FAILURE(readSummary(session, firstSummary));
     ASSERT_EQ(session.textOf(summaryPage + " > name=resultTitle"), "Passed!") << session.property("judgements", summaryPage).toStdString();
     summaryRods = session.property("tensionRods", summaryPage + " > name=tensionRods").toInt();
 }
@@ -383,8 +395,7 @@ void performAndPass(E2eSession& session, int& summaryRods)
 void performAndFail(E2eSession& session, const QString& button)
 {
     ASSERT_NO_FATAL_FAILURE(startRun(session, button));
-    ASSERT_TRUE(session.waitFor(summaryPage).isValid()) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(readTutorialBubbles(session));
+    ASSERT_NO_FATAL_FAILURE(readSummary(session, false));
     ASSERT_EQ(session.textOf(summaryPage + " > name=resultTitle"), "Try Again!");
 }
 
@@ -433,22 +444,31 @@ void openChapter(E2eSession& session, int index, const QString& title)
     ASSERT_NO_FATAL_FAILURE(readTutorialBubbles(session));
 }
 
-// Selects a kit of the home tab's grid; ends once the free-play pane names it.
-void selectKit(E2eSession& session, const QString& name)
+// Selects the kit at this place of the home tab's grid (the tiles paint their names); ends once the
+// free-play pane names it.
+void selectKit(E2eSession& session, int index, const QString& name)
 {
-    ASSERT_NO_FATAL_FAILURE(openTab(session, 0));
-    ASSERT_TRUE(session.click("name=drumKitTile > text=" + name)) << describeWindow(session);
+    // A click on the tab bar while the column still moves is lost: the tab is clicked until the grid shows.
+    ASSERT_TRUE(E2eSession::waitUntil([&] {
+        if (session.find("name=drumKitTile").isValid())
+            return true;
+        openTab(session, 0);
+        return session.waitFor("name=drumKitTile", 2000).isValid();
+    })) << describeWindow(session);
+    ASSERT_TRUE(session.click(QString("name=drumKitTile > index=%1").arg(index))) << describeWindow(session);
     ASSERT_TRUE(E2eSession::waitUntil([&] { return session.textOf(kitTitle) == name + " Kit"; })) << describeWindow(session);
 }
 
 // From the tab bar: the course card at this place, then the course page.
 void openCourse(E2eSession& session, int cardIndex)
 {
-    ASSERT_NO_FATAL_FAILURE(openTab(session, 1));
+    ASSERT_TRUE(session.waitUntilGone("name=CourseDetailScreen")) << describeWindow(session);
     const QString card = QString("name=CoursesScreen > name=CourseCard > index=%1").arg(cardIndex);
     ASSERT_TRUE(E2eSession::waitUntil([&] {
         if (session.find("name=CourseDetailScreen > name=ChapterItemWidget").isValid())
             return true;
+        if (!session.find(card).isValid())
+            openTab(session, 1);
         session.click(card, 2000);
         session.waitFor("name=CourseDetailScreen > name=ChapterItemWidget", 2000);
         return false;
@@ -487,7 +507,7 @@ TEST(CourseRunFlow, TheRodsOfARunReachTheCoursePageAndTheUsersKitComesBack)
     ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
 
-    ASSERT_NO_FATAL_FAILURE(selectKit(session, "Rock")); // the learner's own kit
+    ASSERT_NO_FATAL_FAILURE(selectKit(session, rockKit, "Rock")); // the learner's own kit
 
     ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 1));
     ASSERT_NO_FATAL_FAILURE(openChapter(session, 1, "Backbeat Stroll"));
@@ -496,7 +516,7 @@ TEST(CourseRunFlow, TheRodsOfARunReachTheCoursePageAndTheUsersKitComesBack)
     const int courseRodsBefore = session.textOf(courseCounter).section(' ', 0, 0).toInt();
 
     int summaryRods = 0;
-    ASSERT_NO_FATAL_FAILURE(performAndPass(session, summaryRods));
+    ASSERT_NO_FATAL_FAILURE(performAndPass(session, summaryRods, true));
     ASSERT_GT(summaryRods, rodsBefore) << "the run earned nothing new";
     session.screenshot("course-road-summary");
     ASSERT_TRUE(session.click(summaryPage + " > name=summaryPrimary")) << describeWindow(session); // Continue
@@ -510,9 +530,9 @@ TEST(CourseRunFlow, TheRodsOfARunReachTheCoursePageAndTheUsersKitComesBack)
     EXPECT_EQ(session.textOf(kitTitle), "Rock Kit") << "Continue left the run's kit";
 
     // The path, the course's counter and the pop-up show the new rods, read back from what was stored.
-    const QString details = "name=CourseDetailScreen > name=ChapterItemWidget > index=1 > contains=/ 8";
-    ASSERT_TRUE(E2eSession::waitUntil([&] { return session.textOf(details) == QString("%1 / 8").arg(summaryRods); }))
-        << session.textOf(details).toStdString();
+    const QString details = "name=CourseDetailScreen > name=ChapterItemWidget > index=1 > class=ChapterItemDetailsWidget";
+    const auto pathShows = [&] { return session.property("rodsText", details) == QString("%1 / 8").arg(summaryRods); };
+    ASSERT_TRUE(E2eSession::waitUntil(pathShows)) << session.property("rodsText", details).toStdString() << "\n" << describeWindow(session);
     EXPECT_EQ(session.textOf(courseCounter).section(' ', 0, 0).toInt(), courseRodsBefore + earned);
     ASSERT_NO_FATAL_FAILURE(openChapter(session, 1, "Backbeat Stroll"));
     EXPECT_EQ(popoverRods(session), summaryRods);
@@ -522,8 +542,7 @@ TEST(CourseRunFlow, TheRodsOfARunReachTheCoursePageAndTheUsersKitComesBack)
     // Opened again, the course shows the same.
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
     ASSERT_NO_FATAL_FAILURE(openCourse(session, 1));
-    ASSERT_TRUE(E2eSession::waitUntil([&] { return session.textOf(details) == QString("%1 / 8").arg(summaryRods); }))
-        << session.textOf(details).toStdString();
+    ASSERT_TRUE(E2eSession::waitUntil(pathShows)) << session.property("rodsText", details).toStdString();
 
     // A restart from the summary, closed: the learner's kit again.
     ASSERT_NO_FATAL_FAILURE(openChapter(session, 1, "Backbeat Stroll"));
@@ -543,6 +562,22 @@ TEST(CourseRunFlow, ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitGivesTheKi
     ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
     ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
+    // A guest's first visit of the courses tab opens the tour course once more, with its bubbles: read,
+    // and left, until the tab shows its list.
+    ASSERT_TRUE(E2eSession::waitUntil([&] {
+        if (session.find("name=CourseDetailScreen").isValid())
+        {
+            readTutorialBubbles(session);
+            session.click("name=CourseDetailScreen > name=impliedBack", 2000);
+            session.waitUntilGone("name=CourseDetailScreen", 3000);
+            return false;
+        }
+        if (session.find("name=CoursesScreen > name=CourseCard").isValid())
+            return !session.waitFor("name=CourseDetailScreen", 3000).isValid();
+        openTab(session, 1);
+        session.waitFor("name=CoursesScreen > name=CourseCard", 3000);
+        return false;
+    })) << describeWindow(session);
     ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 1));
     EXPECT_EQ(session.textOf("name=CourseDetailScreen > text=2 Chapters"), "2 Chapters") << describeWindow(session);
 
@@ -562,7 +597,7 @@ TEST(CourseRunFlow, ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitGivesTheKi
 
     ASSERT_NO_FATAL_FAILURE(openChapter(session, 0, "Steady Beat"));
     int summaryRods = 0;
-    ASSERT_NO_FATAL_FAILURE(performAndPass(session, summaryRods));
+    ASSERT_NO_FATAL_FAILURE(performAndPass(session, summaryRods, true));
     ASSERT_TRUE(session.click(summaryPage + " > name=summaryPrimary")) << describeWindow(session); // Continue
     ASSERT_TRUE(session.waitUntilGone(summaryPage)) << describeWindow(session);
     readRewards(session);
@@ -580,7 +615,7 @@ TEST(CourseRunFlow, ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitGivesTheKi
 
     // A kit of the user's own choosing for the exits.
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
-    ASSERT_NO_FATAL_FAILURE(selectKit(session, "Rock"));
+    ASSERT_NO_FATAL_FAILURE(selectKit(session, rockKit, "Rock"));
     ASSERT_NO_FATAL_FAILURE(openCourse(session, 1));
     ASSERT_NO_FATAL_FAILURE(openChapter(session, 0, "Steady Beat"));
 
