@@ -582,7 +582,15 @@ TEST(CourseRunFlow, ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitGivesTheKi
     EXPECT_EQ(session.textOf("name=CourseDetailScreen > text=2 Chapters"), "2 Chapters") << describeWindow(session);
 
     ASSERT_TRUE(session.click("name=ChapterPopoverWidget > name=HighscoreChapterWidget")) << describeWindow(session);
-    ASSERT_TRUE(session.click("name=createAccountScreen > name=haveAnAccount")) << describeWindow(session);
+    // "Have an account? Log In": the link is the centred line's last words.
+    // The page slides in: the line is looked up again before each try.
+    ASSERT_TRUE(session.waitFor("name=createAccountScreen > name=haveAnAccount").isValid()) << describeWindow(session);
+    QThread::msleep(1000);
+    for (int dx = 30; dx <= 100 && !session.find("name=loginScreen").isValid(); dx += 10)
+    {
+        session.clickAt(session.find("name=createAccountScreen > name=haveAnAccount").center() + QPoint(dx, 0));
+        session.waitFor("name=loginScreen", 1500);
+    }
     ASSERT_NO_FATAL_FAILURE(logIn(session, "demo@tambrix.example", "drumming1"));
     ASSERT_TRUE(session.waitUntilGone("name=createAccountScreen")) << describeWindow(session);
     // A signed-in user may be asked for feedback once.
