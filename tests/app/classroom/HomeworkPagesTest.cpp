@@ -195,6 +195,7 @@ TEST_F(HomeworkPagesTest, TheStudentRepliesAndSeesPlayButtons)
 TEST_F(HomeworkPagesTest, ThePlayButtonOpensTheCoursePageAtTheAssignedPart)
 {
     signInAs("student@tambrix.example", "Sam Student");
+    openDatabase();
     Providers::shared().provide(std::make_unique<CourseModel>(settings.get()));
     CourseModel& courses = model<CourseModel>();
     run(CoursesApiService::getCourses(courses));

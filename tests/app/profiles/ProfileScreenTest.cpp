@@ -298,7 +298,9 @@ TEST_F(ProfileScreenTest, aPageShowsOnlyItsOwnPersonsLocation)
         ASSERT_NE(location, nullptr);
         EXPECT_EQ(location->isVisible(), c.shown.has_value());
         if (c.shown)
+        {
             EXPECT_TRUE(location->text().startsWith(*c.shown)) << location->text().toStdString();
+        }
         if (c.otherPerson && !c.otherLocation)
             window.window.grab().save("artefacts/profile-other-without-location.png");
     }
