@@ -211,6 +211,17 @@ void signIn(E2eSession& session, const QString& email, const QString& password)
     ASSERT_NO_FATAL_FAILURE(logIn(session, email, password));
 }
 
+// From the first start to the tab bar, signed in: the onboarding without a device, the feedback question
+// the main layout asks a signed-in user once (declined), and the course page the onboarding opened, closed.
+void signInToTheTabBar(E2eSession& session, const QString& email)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn(session, email, "drumming1"));
+    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
+    ASSERT_TRUE(session.click("text=No Thanks")) << describeWindow(session);
+    ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
+}
+
 // The practice session the program uploaded for the level, from the double's journal; empty until it came.
 QJsonObject uploadedSession(E2eSession& session, int partId)
 {
@@ -234,12 +245,7 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
 {
     E2eSession session({});
     ASSERT_EQ(session.startError(), "");
-    ASSERT_NO_FATAL_FAILURE(signIn(session, "drummer1@tambrix.example", "drumming1"));
-    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
-    // A signed-in user is asked for feedback over the main layout once; the user declines.
-    ASSERT_TRUE(session.click("text=No Thanks")) << describeWindow(session);
-    ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
+    ASSERT_NO_FATAL_FAILURE(signInToTheTabBar(session, "drummer1@tambrix.example"));
 
     ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 1));
     EXPECT_EQ(session.textOf("name=ChapterPopoverWidget > class=StyledText"), "Steady Beat");
@@ -501,11 +507,7 @@ TEST(CourseRunFlow, TheRodsOfARunReachTheCoursePageAndTheUsersKitComesBack)
 {
     E2eSession session({});
     ASSERT_EQ(session.startError(), "");
-    ASSERT_NO_FATAL_FAILURE(signIn(session, "drummer2@tambrix.example", "drumming1"));
-    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
-    ASSERT_TRUE(session.click("text=No Thanks")) << describeWindow(session);
-    ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
+    ASSERT_NO_FATAL_FAILURE(signInToTheTabBar(session, "drummer2@tambrix.example"));
 
     ASSERT_NO_FATAL_FAILURE(selectKit(session, rockKit, "Rock")); // the learner's own kit
 
