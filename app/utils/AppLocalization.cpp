@@ -1,5 +1,7 @@
 #include "AppLocalization.h"
 
+#include "LocalizationScope.h"
+
 #include <stdexcept>
 
 void AppLocalization::setApplicationRoot(QWidget* widget)
@@ -15,6 +17,13 @@ const AppLocalizations& AppLocalization::instance()
     if (localizations == nullptr)
         throw std::logic_error("AppLocalization::instance: no text catalogue lies above the root navigator");
     return *localizations;
+}
+
+QLocale AppLocalization::locale()
+{
+    if (const LocalizationScope* scope = LocalizationScope::of(root()))
+        return scope->locale();
+    return QLocale();
 }
 
 QPointer<QWidget>& AppLocalization::root()

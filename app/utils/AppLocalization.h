@@ -2,6 +2,7 @@
 
 #include "AppLocalizations.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,9 @@ public:
     // Throws std::logic_error before the root exists or when no catalogue lies above it: a programming
     // error, since every caller runs after the root's first build.
     static const AppLocalizations& instance();
+    // The locale whose texts the window shows (its dates, numbers and first day of the week); the system's
+    // before the root exists.
+    static QLocale locale();
 
 private:
     static QPointer<QWidget>& root();

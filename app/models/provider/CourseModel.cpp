@@ -80,7 +80,23 @@ void CourseModel::updateTooltips(std::vector<Tooltip> tooltips)
 void CourseModel::updateChapters(std::vector<Chapter> chapters)
 {
     chapterList = std::move(chapters);
+    if (selectedChapter)
+        for (const Chapter& chapter : chapterList)
+            if (chapter.id == selectedChapter->id)
+                selectedChapter = chapter;
     emit changed();
+}
+
+QCoro::Task<> CourseModel::reloadOpenCourse()
+{
+    if (chapterList.empty() || !chapterList.front().courseId)
+        co_return;
+    const int courseId = *chapterList.front().courseId;
+    co_await CoursesApiService::getCourse(courseId);
+    // Another course may have been opened during the wait; its chapters stay.
+    if (chapterList.empty() || chapterList.front().courseId != courseId)
+        co_return;
+    updateChapters(CoursesDatabaseService::getChapters(courseId));
 }
 
 void CourseModel::songEnded()

@@ -59,6 +59,8 @@ public:
     bool pendingSongEnd = false;
 
     bool sheetMusicEnabled() const override { return sheetMusic; }
+    bool showsPerfectHits() const override { return perfectHits; }
+    void selectLevel(ChapterLevel level) override { selectedLevel = level; }
     // The onboarding's explore page switches it off in memory without a notification.
     void setSheetMusicEnabledQuietly(bool enabled) { sheetMusic = enabled; }
     // Flips the switch, notifies and stores it (not waited for); a failed write keeps the new value.
@@ -67,7 +69,10 @@ public:
     void updateCourses(std::vector<Course> courses) override;
     void updateTooltips(std::vector<Tooltip> tooltips) override;
     void notifyListeners() override { emit changed(); }
+    // Replaces the chapters and notifies; a selected chapter that is in the new list is taken from it, so
+    // the next run's rewards are measured against what is stored now.
     void updateChapters(std::vector<Chapter> chapters) override;
+    QCoro::Task<> reloadOpenCourse() override;
     void songEnded() override;
 
     void earnedTensionRods(int count);

@@ -36,13 +36,17 @@ public:
     virtual void songEnded() = 0;
 
     // The developer switch "Show perfect hits": a run created while it is on plays every expected note
-    // itself as a perfect hit. Off unless the courses model says otherwise.
-    virtual bool showsPerfectHits() const { return false; }
-    // The start of a run writes the level of the run's difficulty row.
-    virtual void selectLevel(ChapterLevel level) { Q_UNUSED(level); }
+    // itself as a perfect hit.
+    virtual bool showsPerfectHits() const = 0;
+    // The start of a run writes the level of the run's difficulty row; the course page reads it when it
+    // shows the run's rewards.
+    virtual void selectLevel(ChapterLevel level) = 0;
 
     // Replaces the open course's chapters and notifies.
     virtual void updateChapters(std::vector<Chapter> chapters) = 0;
+    // Fetches the open course's chapters from the server again and shows the stored ones: a sign-in wipes
+    // the local copy of the course content under an open course page.
+    virtual QCoro::Task<> reloadOpenCourse() = 0;
     // The metal course (id 25), fetched from the server first when it is not stored.
     virtual QCoro::Task<Course> loadMetalCourse() = 0;
     // The practice loops of a level's chapter part; empty when it has none or on any error.

@@ -365,6 +365,7 @@ void PlayAlongModel::addEntry(NoteHit hit, bool nextPass, bool countsForStreak)
 {
     if (hit.isValid())
         streak = hit.timingAccuracy == TimingAccuracy::perfect ? streak + 1 : 0;
+    hit.serial = ++lastSerial;
     allHits.push_back(hit);
     loopPass.push_back(hit);
     pass.append(std::move(hit), nextPass);
@@ -570,7 +571,12 @@ void PlayAlongModel::resetNotes(double position)
     judgingFrom = position;
     // Only entries already judged for the new pass stay; they count as played on their notes.
     pass.removeIf([](const NoteHit& hit, bool nextPass) { return !hit.midi || !nextPass; });
-    pass.settleNextPass();
+    // One entry, several lists: the scores (all entries) and the loop's share read the new time too.
+    for (const NoteHit& settled : pass.settleNextPass())
+        for (std::vector<NoteHit>* list : { &allHits, &loopPass })
+            for (NoteHit& copy : *list)
+                if (copy.serial == settled.serial)
+                    copy.timestamp = settled.timestamp;
 }
 
 // --- Summary ---

@@ -217,6 +217,7 @@ private:
     std::vector<NoteHit> allHits;
     PassHits pass;
     std::vector<NoteHit> loopPass;
+    std::uint64_t lastSerial = 0;
     int stops = 0;
     std::optional<NoteHighwaySummary> runSummary;
 

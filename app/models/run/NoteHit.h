@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,9 @@ struct NoteHit
     std::optional<int> streak;
     bool replayed = false;
     bool judgedWhilePaused = false;
+    // The run's number for the entry: the run keeps it in several lists (all entries, the pass, the loop's
+    // pass), and a change to the entry is made to every copy with this number. 0 outside a run's lists.
+    std::uint64_t serial = 0;
 
     // Only entries outside the replayed stretch after a pause are scored.
     bool isValid() const { return !replayed; }

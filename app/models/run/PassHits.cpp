@@ -77,14 +77,19 @@ size_t PassHits::removeIf(const std::function<bool(const NoteHit&, bool)>& predi
     return removed;
 }
 
-void PassHits::settleNextPass()
+std::vector<NoteHit> PassHits::settleNextPass()
 {
+    std::vector<NoteHit> settled;
     for (size_t i = 0; i < hits.size(); ++i)
     {
         if (nextPassMarks[i] && hits[i].midi)
+        {
             hits[i].timestamp = hits[i].midi->timestamp;
+            settled.push_back(hits[i]);
+        }
         nextPassMarks[i] = false;
     }
+    return settled;
 }
 
 NoteHit* PassHits::firstWhere(const std::function<bool(const NoteHit&)>& predicate)

@@ -19,8 +19,9 @@ public:
     void clear();
     // Removes every entry the predicate picks; returns how many went.
     size_t removeIf(const std::function<bool(const NoteHit& hit, bool nextPass)>& predicate);
-    // The entries kept for the next pass count from their note's start there, as if played on it.
-    void settleNextPass();
+    // The entries kept for the next pass count from their note's start there, as if played on it; returns
+    // them as they are now.
+    std::vector<NoteHit> settleNextPass();
 
     // Some entry of the pass matched the note of this engine index.
     bool isTaken(int midiIndex) const { return taken.count(midiIndex) != 0; }

@@ -77,7 +77,7 @@ void ActivityScreen::registerTab()
 {
     if (Providers::isInstalled() && !Providers::shared().offers<ActivityModel>())
         Providers::shared().provideLazily<ActivityModel>(
-            [] { return std::make_unique<ActivityModel>(LocaleFormats::firstDayOfWeek(QLocale())); });
+            [] { return std::make_unique<ActivityModel>(LocaleFormats::firstDayOfWeek(AppLocalization::locale())); });
     TabPageFactory::set(TabBarItem::activity, [](LocalizationScope&) -> QWidget* {
         if (!Providers::isInstalled() || !Providers::shared().offers<ActivityModel>())
             return nullptr;

@@ -19,8 +19,9 @@ HomeworkPlayFlow::Steps HomeworkPlayFlow::standard()
     steps.storedChapters = [](int courseId) { return CoursesDatabaseService::getChapters(courseId); };
     steps.updateChapters = [](std::vector<Chapter> chapters) { Providers::shared().read<CourseModel>().updateChapters(std::move(chapters)); };
     steps.openCourse = [](QWidget* page, Course course, std::vector<Tooltip> tooltips, int chapterIndex, QString levelName) {
+        // Built below the homework page, so that it reads the window's texts; the navigator takes it over.
         TambrixNavigator::push(page, new CourseDetailScreen(std::move(course), std::move(tooltips), chapterIndex, std::move(levelName),
-                                         CourseDetailScreen::sharedModels(), nullptr));
+                                         CourseDetailScreen::sharedModels(), page));
     };
     return steps;
 }

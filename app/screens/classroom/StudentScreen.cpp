@@ -29,7 +29,6 @@
 #include "widgets/classroom/StudentProfileWidget.h"
 #include "widgets/dialogs/ConfirmationDialog.h"
 #include "widgets/dialogs/ConfirmationDialogs.h"
-#include "widgets/summary/SummaryPanelStyle.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -169,7 +168,7 @@ void StudentScreen::openActivity()
 {
     if (!loaded)
         return;
-    auto model = std::make_unique<ActivityModel>(LocaleFormats::firstDayOfWeek(SummaryPanelStyle::locale(this)), loaded->id);
+    auto model = std::make_unique<ActivityModel>(LocaleFormats::firstDayOfWeek(AppLocalization::locale()), loaded->id);
     model->setActivityType(ActivityType::week);
     TambrixNavigator::push(this, new ActivityScreen(std::move(model)));
 }

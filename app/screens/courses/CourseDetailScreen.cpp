@@ -448,9 +448,19 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
     extraSpace = false;
     refresh();
 
-    // The course data again, not waited for; a failure changes nothing here.
+    const auto courseKeys = [model, this] {
+        for (const Course& entry : model->courses())
+            if (entry.id == shownCourse.id)
+                return entry.earnedDrumKeys;
+        return shownCourse.earnedDrumKeys;
+    };
+    // The keys held before the run, read before the refresh below brings the new total.
+    const int keysBefore = courseKeys();
+
+    // The course data again, not waited for while the rewards show; the chapters are read back once it
+    // is stored. A failure changes nothing here.
     const int courseId = shownCourse.id;
-    [](CourseModel* courses, int id) -> QCoro::Task<> {
+    QCoro::Task<> refreshed = [](CourseModel* courses, int id) -> QCoro::Task<> {
         try
         {
             co_await CoursesApiService::getCourses(*courses);
@@ -466,12 +476,6 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
     model->selectedLevel.reset();
     model->selectedChapterIndex.reset();
 
-    const auto courseKeys = [model, courseId, this] {
-        for (const Course& entry : model->courses())
-            if (entry.id == courseId)
-                return entry.earnedDrumKeys;
-        return shownCourse.earnedDrumKeys;
-    };
     const auto showReward = [root](EarnedAchievementScreen::Inputs inputs) -> QCoro::Task<> {
         if (!root)
             co_return;
@@ -494,7 +498,7 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
         {
             EarnedAchievementScreen::Inputs inputs;
             inputs.chapter = *chapter;
-            inputs.courseKeys = courseKeys();
+            inputs.courseKeys = keysBefore;
             inputs.chapterIndex = *index;
             inputs.newTensionRods = difference;
             inputs.tutorialLevel = tutorialLevel;
@@ -523,7 +527,7 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
             co_return;
         EarnedAchievementScreen::Inputs inputs;
         inputs.chapter = *chapter;
-        inputs.courseKeys = courseKeys();
+        inputs.courseKeys = keysBefore;
         inputs.chapterIndex = *index;
         inputs.tutorialLevel = tutorialLevel;
         co_await showReward(inputs);
@@ -541,16 +545,19 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
         model->pendingDrumKeys.reset();
         if (!root)
             co_return;
-        const int held = courseKeys();
-        EarnedAchievementScreen::Inputs inputs;
-        inputs.chapter = *chapter;
-        inputs.courseKeys = held;
-        inputs.chapterIndex = *index;
-        inputs.newDrumKeys = *keys - held;
-        inputs.tutorialLevel = tutorialLevel;
-        co_await showReward(inputs);
-        if (!self)
-            co_return;
+        // Like the rods: a total the course already held announces nothing.
+        if (*keys > keysBefore)
+        {
+            EarnedAchievementScreen::Inputs inputs;
+            inputs.chapter = *chapter;
+            inputs.courseKeys = keysBefore;
+            inputs.chapterIndex = *index;
+            inputs.newDrumKeys = *keys - keysBefore;
+            inputs.tutorialLevel = tutorialLevel;
+            co_await showReward(inputs);
+            if (!self)
+                co_return;
+        }
     }
     if (unlock)
     {
@@ -574,15 +581,23 @@ QCoro::Task<> CourseDetailScreen::drawAchievements()
         item->holdPath(false);
     if (!root)
         co_return;
+    co_await std::move(refreshed);
+    if (!self)
+        co_return;
+    std::optional<Chapter> reselected = chapter;
     try
     {
         std::vector<Chapter> stored = CoursesDatabaseService::getChapters(courseId);
+        // The chapter as stored now, so that the next run's rewards are counted from the new totals.
+        for (const Chapter& entry : stored)
+            if (entry.id == chapter->id)
+                reselected = entry;
         model->updateChapters(std::move(stored));
     }
     catch (const std::exception& error)
     {
         qWarning() << "Chapters not reloaded:" << error.what();
     }
-    model->selectedChapter = chapter;
+    model->selectedChapter = reselected;
     model->selectedChapterIndex = index;
 }

@@ -4,11 +4,7 @@
 
 #include "CoursePlaceholderPage.h"
 #include "models/provider/AnimatedImageModel.h"
-#include "models/provider/DrumKitModel.h"
-#include "models/provider/NotesTarget.h"
-#include "models/provider/PositionTarget.h"
 #include "models/provider/SharedModels.h"
-#include "models/provider/UserModel.h"
 #include "screens/onboarding/ExploreCoursesScreen.h"
 #include "screens/playalong/PlayAlongPresenter.h"
 #include "screens/playalong/PlayAlongScreen.h"
@@ -89,23 +85,8 @@ CoursePageHooks defaults()
     hooks.playSong = [] { TambrixInterop::instance().sender().playSong(); };
     hooks.stopSong = [] { TambrixInterop::instance().sender().stopSong(); };
     hooks.stopPlayingSong = [] { TambrixInterop::instance().sender().stopPlayingSong(); };
-    hooks.restoreDrumKit = [](int position) -> QCoro::Task<> {
-        if (DrumKitTarget* kit = SharedModels::find<DrumKitTarget>())
-            co_await kit->loadSelectedDrumKit(position, SharedModels::find<UserModel>(), SharedModels::find<NotesTarget>(),
-                SharedModels::find<PositionTarget>(), false);
-    };
-    hooks.selectedKitPosition = [] {
-        const DrumKitModel* kit = SharedModels::find<DrumKitModel>();
-        if (kit == nullptr)
-            return 0;
-        if (kit->selectedIndex())
-            return *kit->selectedIndex();
-        const auto& kits = kit->drumKits();
-        for (size_t i = 0; i < kits.size(); ++i)
-            if (kits[i].id == kit->selectedDrumKitId())
-                return int(i);
-        return 0;
-    };
+    hooks.restoreDrumKit = &PlayAlongPresenter::restoreUserKit;
+    hooks.selectedKitPosition = &PlayAlongPresenter::userKitPosition;
 
     hooks.showDifficultyDialog = [](QWidget* context, ChapterLevel) { return bubblePlaceholder(context, "difficultyDialogPlaceholder"); };
     hooks.showInfoDialog = [](QWidget* context) { return bubblePlaceholder(context, "infoDialogPlaceholder"); };

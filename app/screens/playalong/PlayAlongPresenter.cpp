@@ -5,6 +5,7 @@
 #include "models/provider/AnimatedImageModel.h"
 #include "models/provider/AudioTarget.h"
 #include "models/provider/CourseTarget.h"
+#include "models/provider/DrumKitModel.h"
 #include "models/provider/DrumKitTarget.h"
 #include "models/provider/DurationModel.h"
 #include "models/provider/NotesTarget.h"
@@ -336,6 +337,27 @@ QCoro::Task<PlayAlongScreen*> PlayAlongPresenter::loadSong(QWidget* context, Pla
         throw std::logic_error("PlayAlongPresenter::loadSong: no start progress model");
     RunStart start(std::move(services), context, *loading);
     co_return co_await start.run(mode, std::move(course), std::move(chapter), level, std::move(section));
+}
+
+int PlayAlongPresenter::userKitPosition()
+{
+    const DrumKitModel* kit = SharedModels::find<DrumKitModel>();
+    if (kit == nullptr)
+        return 0;
+    if (kit->selectedIndex())
+        return *kit->selectedIndex();
+    const auto& kits = kit->drumKits();
+    for (size_t i = 0; i < kits.size(); ++i)
+        if (kits[i].id == kit->selectedDrumKitId())
+            return int(i);
+    return 0;
+}
+
+QCoro::Task<> PlayAlongPresenter::restoreUserKit(int position)
+{
+    if (DrumKitTarget* kit = SharedModels::find<DrumKitTarget>())
+        co_await kit->loadSelectedDrumKit(position, SharedModels::find<UserModel>(), SharedModels::find<NotesTarget>(),
+            SharedModels::find<PositionTarget>(), false);
 }
 
 bool PlayAlongPresenter::jazzSectionNames(std::optional<int> courseId)

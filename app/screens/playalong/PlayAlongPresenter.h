@@ -77,6 +77,12 @@ public:
     // position 4.
     static bool jazzSectionNames(std::optional<int> courseId);
     static int kitPosition(std::optional<int> courseId, bool pageShown, bool verifiedUser);
+    // The user's own kit around the run pages: a run selects its own kit, and every road that leaves a run
+    // page (its close, or the summary taking its place) selects the kit from before again and stores it.
+    // The selected kit's position in the kit list (0 when none is selected or there is no kit model), and
+    // selecting the kit at a position again, not animated; its failures stay with the kit model.
+    static int userKitPosition();
+    static QCoro::Task<> restoreUserKit(int position);
     // "/courses/{course}/chapters/{chapter}".
     static QString songPath(const Chapter& chapter);
 };

@@ -109,6 +109,8 @@ PlayAlongSummaryScreen::Services applicationServices()
         if (AnimatedImageModel* images = SharedModels::find<AnimatedImageModel>())
             images->clearNoteHighway();
     };
+    services.selectedKitPosition = &PlayAlongPresenter::userKitPosition;
+    services.restoreDrumKit = [](int position) { PlayAlongPresenter::restoreUserKit(position); };
     services.verifiedUser = SharedModelQueries::hasVerifiedUser;
     services.course = [] { return SharedModels::find<CourseTarget>(); };
     services.calculateAchievements = [](const NoteHighwaySummary& summary) -> QCoro::Task<> {
@@ -146,6 +148,10 @@ PlayAlongSummaryScreen::Services completed(PlayAlongSummaryScreen::Services give
         given.showBubble = own.showBubble;
     if (!given.clearNoteHighway)
         given.clearNoteHighway = own.clearNoteHighway;
+    if (!given.selectedKitPosition)
+        given.selectedKitPosition = own.selectedKitPosition;
+    if (!given.restoreDrumKit)
+        given.restoreDrumKit = own.restoreDrumKit;
     if (!given.verifiedUser)
         given.verifiedUser = own.verifiedUser;
     if (!given.course)
@@ -639,6 +645,7 @@ QCoro::Task<> PlayAlongSummaryScreen::playSong(std::optional<Midi> section)
     // The page may be gone after any wait: what follows reads copies only.
     const Services own = services;
     const PlayAlongMode mode = section ? PlayAlongMode::practice : PlayAlongMode::performance;
+    const int userKit = own.selectedKitPosition();
     QWidget* run = co_await own.loadSong(this, mode, result.course, result.chapter, result.difficulty.level(), section);
     if (run != nullptr)
     {
@@ -655,6 +662,9 @@ QCoro::Task<> PlayAlongSummaryScreen::playSong(std::optional<Midi> section)
         }
     }
     own.clearNoteHighway();
+    // The run page has closed or its own summary took its place (a failed start may have selected the
+    // run's kit too): the user's kit again.
+    own.restoreDrumKit(userKit);
     if (self)
         self->setLoading(false);
 }

@@ -68,6 +68,10 @@ public:
         // Shows one tutorial bubble lifted `distance` points from the window's bottom; completes when dismissed.
         std::function<QCoro::Task<>(Bubble bubble, QWidget* context, int distance)> showBubble;
         std::function<void()> clearNoteHighway;
+        // The selected kit's position in the kit list, and selecting the kit at a position again (not
+        // waited for): a run started here selects its own kit, the user's comes back once it is left.
+        std::function<int()> selectedKitPosition;
+        std::function<void(int position)> restoreDrumKit;
         std::function<bool()> verifiedUser;
         std::function<CourseTarget*()> course;
         // Uploads the run and takes its rewards into the course model.

@@ -81,9 +81,13 @@ std::optional<QString> ProfilePagePresenter::location(const std::optional<User>&
 {
     if (shown && shown->location)
         return shown->location;
-    if (user)
-        return user->location(LocationHelper::table());
-    return std::nullopt;
+    // Another person's page never shows the signed-in user's own city.
+    if (!isMe() || !user)
+        return std::nullopt;
+    // An own page without a place shows nothing, not the record's "-".
+    const bool placed = (user->city && !user->city->isEmpty())
+        || (user->countryCode && LocationHelper::table().countryName(*user->countryCode));
+    return placed ? std::optional(user->location(LocationHelper::table())) : std::nullopt;
 }
 
 std::optional<QString> ProfilePagePresenter::listUserId() const

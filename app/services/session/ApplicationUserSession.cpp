@@ -175,6 +175,8 @@ QCoro::Task<> ApplicationUserSession::fetchCoursesAndTooltips()
     QCoro::Task<> tooltips = fetchQuietly(CoursesApiService::getTooltips(*courses), "Tooltips");
     co_await std::move(courseList);
     co_await std::move(tooltips);
+    // The local copy was wiped before: an open course page would keep chapters that are no longer stored.
+    co_await fetchQuietly(courses->reloadOpenCourse(), "Open course");
 }
 
 QCoro::Task<> ApplicationUserSession::loadSelectedKitIntoEngine()

@@ -232,11 +232,28 @@ HomeworkWidget::~HomeworkWidget()
     qApp->removeEventFilter(this);
 }
 
+namespace {
+
+// Replies nest to any depth (a reply to a reply): the card shows them all in one list.
+void collectReplies(const std::vector<HomeworkModel::Note>& level, std::vector<HomeworkModel::Note>& into)
+{
+    for (const HomeworkModel::Note& reply : level)
+    {
+        if (!reply)
+            continue;
+        into.push_back(reply);
+        collectReplies(reply->childrenNotes, into);
+    }
+}
+
+} // namespace
+
 std::vector<HomeworkModel::Note> HomeworkWidget::replies() const
 {
     if (!record->note)
         return {};
-    std::vector<HomeworkModel::Note> list = record->note->childrenNotes;
+    std::vector<HomeworkModel::Note> list;
+    collectReplies(record->note->childrenNotes, list);
     std::stable_sort(list.begin(), list.end(), [](const HomeworkModel::Note& a, const HomeworkModel::Note& b) { return a->noteDate < b->noteDate; });
     return list;
 }

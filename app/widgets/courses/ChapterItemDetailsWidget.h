@@ -13,6 +13,8 @@
 class ChapterItemDetailsWidget : public QWidget
 {
     Q_OBJECT
+    // The painted count of earned rods, for the window's readers.
+    Q_PROPERTY(QString rodsText READ rodsText)
 
 public:
     static constexpr int headGap = 128;

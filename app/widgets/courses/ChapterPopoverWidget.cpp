@@ -146,7 +146,9 @@ void ChapterPopoverWidget::rebuildPages()
         std::optional<std::vector<HighscoreEntryResponse>> scores;
         if (cache.contains(key))
             scores = cache.value(key);
-        const bool same = shown.built && shown.chapterId == inputs.chapter.id && shown.lock == lock;
+        const std::tuple<int, int, int> earned { inputs.chapter.earnedBasicTensionRods,
+            inputs.chapter.earnedModerateTensionRods, inputs.chapter.earnedDrumHead };
+        const bool same = shown.built && shown.chapterId == inputs.chapter.id && shown.earned == earned && shown.lock == lock;
         if (same)
         {
             if (ChapterLevelWidget* row = levelRow(i))
@@ -164,6 +166,7 @@ void ChapterPopoverWidget::rebuildPages()
         if (shown.built)
             fadeIn(shown.content);
         shown.chapterId = inputs.chapter.id;
+        shown.earned = earned;
         shown.lock = lock;
         shown.built = true;
     }

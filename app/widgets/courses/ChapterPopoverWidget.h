@@ -15,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class ChapterLevelWidget;
@@ -92,6 +93,8 @@ private:
         QWidget* holder = nullptr;
         QWidget* content = nullptr;
         std::optional<int> chapterId;
+        // The chapter's earned rods and drum head the page shows: a run's new totals build it again.
+        std::tuple<int, int, int> earned;
         std::optional<ChapterLevelLockedReason> lock;
         bool built = false;
     };

@@ -272,3 +272,26 @@ TEST_F(ClassroomPagesTest, TheProfileCardsOpenTheRealPages)
     ProfileCardHooks::reset();
     PracticeSkillTags::setChipFactory({});
 }
+
+// The own activity tab and a student's activity page count weeks from one first day: the interface
+// language's (Sunday in American English), not the system's (Monday here).
+TEST_F(ClassroomPagesTest, TheOwnAndAStudentsActivityAskTheSameWeekStart)
+{
+    const QLocale system = QLocale();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    signInAs("coach@tambrix.example", "Casey Coach");
+    ActivityScreen::registerTab();
+    const int own = model<ActivityModel>().request().startOfWeekDay;
+
+    StudentScreen* student = openStudent("e-3");
+    student->openActivity();
+    settle();
+    auto* page = qobject_cast<ActivityScreen*>(topPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitFor([this] { return !server->requestsTo("GET", "/tracking/student/e-3/days").empty(); }));
+    const std::string asked = server->requestsTo("GET", "/tracking/student/e-3/days").back()["target"].get<std::string>();
+    QLocale::setDefault(system);
+
+    EXPECT_EQ(own, 0);
+    EXPECT_NE(asked.find("startOfWeekDay=" + std::to_string(own)), std::string::npos) << asked;
+}

@@ -3,9 +3,12 @@
 // segments, tags and check boxes.
 #include "ClassroomPageFixture.h"
 
+#include "models/provider/CourseModel.h"
 #include "screens/classroom/HomeworkAssignmentScreen.h"
 #include "screens/classroom/HomeworkScreen.h"
 #include "screens/classroom/TagsFilterScreen.h"
+#include "screens/courses/CourseDetailScreen.h"
+#include "services/api/services/CoursesApiService.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/classroom/ActiveHomeworkAssignmentsWidget.h"
 #include "widgets/classroom/ChapterAssignmentWidget.h"
@@ -19,6 +22,7 @@
 #include "widgets/elements/ImageButton.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -159,26 +163,61 @@ TEST_F(HomeworkPagesTest, TheStudentRepliesAndSeesPlayButtons)
     EXPECT_EQ(card->noteEditor(), nullptr);
     EXPECT_EQ(card->noteLabel()->text(), "Practise these twice a day.");
     EXPECT_EQ(card->overflowButton(), nullptr);
-    EXPECT_EQ(card->repliesToggleText(), "1 reply");
+    // Sam's reply and the teacher's answer to it, nested below it.
+    EXPECT_EQ(card->repliesToggleText(), "2 replies");
     ASSERT_EQ(card->assignments()->rowCount(), 2);
     EXPECT_EQ(card->assignments()->rowButton(1)->assetPath(), "assets/images/learn/play-homework-button.png");
     EXPECT_EQ(card->addAssignmentButton(), nullptr);
 
     card->repliesToggle()->tap();
     settle(200);
-    ASSERT_EQ(card->replyLines().size(), 1);
+    ASSERT_EQ(card->replyLines().size(), 2);
     EXPECT_TRUE(card->replyLines()[0].startsWith("You replied ")) << "the student's own reply";
+    EXPECT_TRUE(card->replyLines()[1].startsWith("Dana Demo replied ")) << card->replyLines()[1].toStdString();
+    const QList<QLabel*> labels = card->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+        [](const QLabel* label) { return label->text() == "Great, keep the tempo steady." && label->isVisible(); }))
+        << "the reply to the reply is shown";
     EXPECT_EQ(card->replyOverflowButtons().size(), 1u);
     card->replyEditor()->setPlainText("Done twice today.");
     card->sendReply();
-    ASSERT_EQ(card->replyLines().size(), 2);
-    EXPECT_TRUE(card->replyLines()[1].startsWith("You replied ")) << "shown at once as the student's";
-    EXPECT_EQ(card->repliesToggleText(), "2 replies");
+    ASSERT_EQ(card->replyLines().size(), 3);
+    EXPECT_TRUE(card->replyLines()[2].startsWith("You replied ")) << "shown at once as the student's";
+    EXPECT_EQ(card->repliesToggleText(), "3 replies");
     EXPECT_TRUE(card->replyEditor()->toPlainText().isEmpty());
     ASSERT_TRUE(waitFor([&] { return !server->requestsTo("POST", "/classroom/self/enrollments/0/replies").empty(); }));
     settle(300);
-    EXPECT_TRUE(card->replyLines()[1].startsWith("You replied ")) << "still the student's after the answer";
+    EXPECT_TRUE(card->replyLines()[2].startsWith("You replied ")) << "still the student's after the answer";
     screenshot(screen, "homework-student", 1100);
+}
+
+// The green play button of an assigned part opens the course page at the part's chapter and level.
+TEST_F(HomeworkPagesTest, ThePlayButtonOpensTheCoursePageAtTheAssignedPart)
+{
+    signInAs("student@tambrix.example", "Sam Student");
+    openDatabase();
+    Providers::shared().provide(std::make_unique<CourseModel>(settings.get()));
+    CourseModel& courses = model<CourseModel>();
+    run(CoursesApiService::getCourses(courses));
+    HomeworkModel& homework = model<HomeworkModel>();
+    auto* screen = push(new HomeworkScreen(homework, std::nullopt));
+    run(homework.fetchOwnHomework());
+    settle(200);
+    ASSERT_EQ(screen->cards().size(), 1u);
+    HomeworkWidget* card = screen->cards()[0];
+    ASSERT_EQ(card->assignments()->rowCount(), 2);
+    const HomeworkAssignmentResponse assigned = card->homework()->assignments.at(1);
+
+    QTest::mouseClick(card->assignments()->rowButton(1), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<CourseDetailScreen*>(topPage()) != nullptr; })) << "no course page opened";
+    auto* page = qobject_cast<CourseDetailScreen*>(topPage());
+    ASSERT_TRUE(waitFor([&] { return page->popoverOpen(); }));
+    settle(400);
+    EXPECT_EQ(page->course().id, assigned.courseId);
+    EXPECT_EQ(page->openChapterIndex(), int(assigned.chapterLevel) - 1);
+    EXPECT_EQ(page->selectedLevel(), chapterLevelMatching(assigned.difficulty));
+    EXPECT_FALSE(courses.chapters().empty());
+    screenshot(page, "homework-play-course-page");
 }
 
 TEST_F(HomeworkPagesTest, ThePickerFiltersBySegmentAndTagsAndAssignsParts)

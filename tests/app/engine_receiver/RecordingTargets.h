@@ -217,7 +217,10 @@ public:
         co_return;
     }
     void songEnded() override {}
+    bool showsPerfectHits() const override { return false; }
+    void selectLevel(ChapterLevel) override {}
     void updateChapters(std::vector<Chapter>) override {}
+    QCoro::Task<> reloadOpenCourse() override { co_return; }
     QCoro::Task<Course> loadMetalCourse() override { co_return Course {}; }
     QCoro::Task<std::vector<ChapterLoop>> getTagsForChapterPart(int, QString) override { co_return {}; }
     void updateCourses(std::vector<Course>) override {}

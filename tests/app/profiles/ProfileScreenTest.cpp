@@ -253,3 +253,55 @@ TEST_F(ProfileScreenTest, theOwnPagesEditButtonOpensTheProfileEditor)
     QApplication::processEvents();
     Providers::install(nullptr);
 }
+
+// A page shows its own person's place: another person's page never the signed-in user's city, and an own
+// page without a place shows no line at all.
+TEST_F(ProfileScreenTest, aPageShowsOnlyItsOwnPersonsLocation)
+{
+    struct Case
+    {
+        const char* name;
+        bool otherPerson;
+        std::optional<QString> otherLocation;
+        bool userPlaced;
+        std::optional<QString> shown;
+    };
+    const Case cases[] = {
+        { "another person without a place", true, std::nullopt, true, std::nullopt },
+        { "another person with a place", true, QStringLiteral("Lisbon, Portugal"), true, QStringLiteral("Lisbon, Portugal") },
+        { "the own page", false, std::nullopt, true, QStringLiteral("Berlin, ") },
+        { "the own page without a place", false, std::nullopt, false, std::nullopt },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        User signedIn = verified();
+        if (!c.userPlaced)
+        {
+            signedIn.countryCode.reset();
+            signedIn.city.reset();
+        }
+        UserModel user(signedIn);
+        FollowModel graph(settings.get(), api());
+        std::shared_ptr<ProfileUser> other;
+        if (c.otherPerson)
+        {
+            other = person(false, false, true);
+            other->location = c.otherLocation;
+        }
+        ProfileWindow window({ 375, 700 });
+        window.layout->setContentsMargins(0, 0, 0, 0);
+        auto* screen = window.add(other ? new ProfileScreen(user, graph, other) : new ProfileScreen(user, graph));
+        window.finish();
+        QTest::qWait(20);
+        auto* location = screen->findChild<QLabel*>(QStringLiteral("profileLocation"));
+        ASSERT_NE(location, nullptr);
+        EXPECT_EQ(location->isVisible(), c.shown.has_value());
+        if (c.shown)
+        {
+            EXPECT_TRUE(location->text().startsWith(*c.shown)) << location->text().toStdString();
+        }
+        if (c.otherPerson && !c.otherLocation)
+            window.window.grab().save("artefacts/profile-other-without-location.png");
+    }
+}

@@ -36,12 +36,14 @@ public:
     }
     void songEnded() override {}
     void updateChapters(std::vector<Chapter>) override {}
+    QCoro::Task<> reloadOpenCourse() override { co_return; }
     QCoro::Task<Course> loadMetalCourse() override { co_return Course {}; }
     QCoro::Task<std::vector<ChapterLoop>> getTagsForChapterPart(int, QString) override { co_return {}; }
     void updateCourses(std::vector<Course>) override {}
     void updateTooltips(std::vector<Tooltip>) override {}
     void notifyListeners() override {}
     void selectLevel(ChapterLevel level) override { selected = level; }
+    bool showsPerfectHits() const override { return false; }
 
     std::optional<ChapterLevel> selected;
 };

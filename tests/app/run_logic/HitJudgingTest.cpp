@@ -1,5 +1,7 @@
 #include "RunFixture.h"
 
+#include "models/run/RunScoring.h"
+
 #include <gmock/gmock.h>
 
 using namespace run_test;
@@ -226,6 +228,24 @@ TEST_F(LoopJudgingTest, aHitJustBeforeTheLoopEndIsTheNextPassesFirstNote)
     model->resetScore();
     play(38, 13.97);
     EXPECT_EQ(last().timingAccuracy, TimingAccuracy::early);
+}
+
+// The hit kept for the next pass is one entry: every list of the run reads it at its note's start. Judged
+// at 13.98 s it would count as a perfect hit inside the verse and pass it, though its only note inside (the
+// hi-hat at 12 s) was never played.
+TEST_F(LoopJudgingTest, aKeptHitCountsFromItsNotesStartInEveryListAndTheSectionWithAMissFails)
+{
+    ASSERT_TRUE(play(38, 14.00));
+    model->resetNotes(10.0);
+
+    for (const std::vector<NoteHit>* list : { &model->passHits(), &model->loopPassHits(), &model->noteHits() })
+    {
+        ASSERT_EQ(list->size(), 1u);
+        EXPECT_DOUBLE_EQ(list->front().timestamp, 10.0);
+    }
+    const Midi verse = model->midiNotes()[0];
+    const SummarySectionScore score = RunScoring(model->midiNotes(), model->validNoteHits()).sectionScore(verse, std::nullopt);
+    EXPECT_FALSE(score.passed);
 }
 
 TEST_F(LoopJudgingTest, aHitAfterTheJumpBeforeThePositionReportStaysInTheNewPass)
