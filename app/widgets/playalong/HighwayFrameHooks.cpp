@@ -101,22 +101,3 @@ QWidget* HighwayFrameHooks::makeSongScrubber()
         return shared().songScrubber();
     return standIn(QStringLiteral("songScrubberPlaceholder"), QSize(300, 40));
 }
-
-QWidget* HighwayFrameHooks::makeDrumKit()
-{
-    if (shared().drumKit)
-        return shared().drumKit();
-    return standIn(QStringLiteral("drumKitPlaceholder"), QSize(318, 198));
-}
-
-void HighwayFrameHooks::updateKit(QWidget* kit, const KitState& state)
-{
-    if (shared().updateDrumKit)
-    {
-        shared().updateDrumKit(kit, state);
-        return;
-    }
-    // The stand-in names the lit drums, so a tutorial still says what is due.
-    if (auto* label = qobject_cast<QLabel*>(kit))
-        label->setText(state.litDrums.empty() ? QString() : QString::number(state.litDrums.size()) + QStringLiteral(" ●"));
-}

@@ -10,8 +10,7 @@
 #include <vector>
 
 // The pieces the highway's side panel shows but other parts of the application build: the pause and
-// disconnection popups, the connection screen, the transport controls, the scrubber, the pause button and
-// the small kit. Each is reached through one hook here, filled by the code that builds it; while a hook is
+// disconnection popups, the connection screen, the transport controls, the scrubber, and the pause button. Each is reached through one hook here, filled by the code that builds it; while a hook is
 // empty the panel shows a labelled stand-in.
 struct HighwayFrameHooks
 {
@@ -28,13 +27,6 @@ struct HighwayFrameHooks
         std::function<void()> resume;
         std::function<QCoro::Task<>()> quit;
     };
-    // The small kit of the bottom block: which drums are lit, with a stick animation over each.
-    struct KitState
-    {
-        std::vector<ColoredDrumKitItemType> litDrums;
-        bool stickAnimation = false;
-        bool centred = false; // finger drumming
-    };
 
     std::function<QWidget*(PauseDialogType, PauseActions)> pauseDialog;
     std::function<QWidget*(DisconnectActions)> sensorDisconnectedDialog;
@@ -44,8 +36,6 @@ struct HighwayFrameHooks
     std::function<QWidget*(bool big)> pauseButton;
     std::function<QWidget*()> playbackControls;
     std::function<QWidget*()> songScrubber;
-    std::function<QWidget*()> drumKit;
-    std::function<void(QWidget* kit, const KitState&)> updateDrumKit;
 
     static HighwayFrameHooks& shared();
 
@@ -58,6 +48,4 @@ struct HighwayFrameHooks
     static QWidget* makePauseButton(bool big);
     static QWidget* makePlaybackControls();
     static QWidget* makeSongScrubber();
-    static QWidget* makeDrumKit();
-    static void updateKit(QWidget* kit, const KitState& state);
 };
