@@ -68,14 +68,6 @@ DrumKitTourHooks placeholders()
         const DrumKitTarget* kit = SharedModels::find<DrumKitTarget>();
         return kit ? kit->items() : std::vector<DrumKitItem>();
     };
-    hooks.kitView = [](QWidget* parent, QStringList highlighted, double scale) -> QWidget* {
-        auto* area = new QLabel(highlighted.join(QStringLiteral(", ")), parent);
-        area->setObjectName(QStringLiteral("drumKitViewPlaceholder"));
-        area->setAlignment(Qt::AlignCenter);
-        area->setFixedSize(int(455 * scale), int(299 * scale));
-        area->setStyleSheet(QStringLiteral("background: #E3E3E3; color: #696969;"));
-        return area;
-    };
     hooks.showExplanationDialog = [](QWidget* context, DrumKitExplanationItemType) -> QCoro::Task<> {
         co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("drumKitExplanationDialogPlaceholder"), QString()),
             { .showFormSheetModal = true });
