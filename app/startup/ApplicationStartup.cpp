@@ -13,8 +13,6 @@
 #include "models/provider/ProviderHelper.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/Providers.h"
-#include "screens/playalong/PlayAlongScreen.h"
-#include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
 #include "screens/classroom/ClassroomPages.h"
 #include "screens/courses/CoursesTab.h"
@@ -33,7 +31,6 @@
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
 #include "widgets/dialogs/AppLaunchDialogs.h"
-#include "widgets/dialogs/DialogHooks.h"
 #include "widgets/playalong/PlayAlongHighwayView.h"
 #include "widgets/playalong/SheetMusicWidget.h"
 #include "screens/account/EditProfileHooks.h"
@@ -41,7 +38,6 @@
 #include "screens/courses/CourseHooks.h"
 #include "screens/courses/CoursePageHooks.h"
 #include "screens/onboarding/ElectronicKitWizardHooks.h"
-#include "screens/playalong/PlayAlongScreenHooks.h"
 #include "screens/profile/ProfileScreenHooks.h"
 #include "screens/settings/CommunityUpdateHooks.h"
 #include "screens/tour/DrumKitTourHooks.h"
@@ -142,9 +138,6 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
     SheetMusicWidget::install();
-    PlayAlongScreen::installSidePanelHooks();
-    PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
-    DialogHooks::install();
     CoursesTab::registerPage();
     AppLaunchDialogs::installInTabBar();
     ConnectionScreenPresenter::install();
@@ -155,7 +148,6 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();
     DynamicConsistencyMeterWidget::installSheetMusicMeters();
-    PlayAlongSummaryScreen::install();
     if (const QStringList missing = ApplicationStartup::uninstalledSeams(); !missing.isEmpty())
         throw std::runtime_error("seams left empty: " + missing.join(QStringLiteral(", ")).toStdString());
     if (options.view != nullptr && view.isNull())
@@ -261,13 +253,6 @@ QStringList ApplicationStartup::uninstalledSeams()
         TAMBRIX_SEAM(coursePageHooks, progressGraph),
         TAMBRIX_SEAM(coursePageHooks, timingPanel),
         TAMBRIX_SEAM(coursePageHooks, dynamicsPanel),
-    });
-    const auto& playAlongScreenHooks = PlayAlongScreenHooks::shared();
-    collect(missing, "PlayAlongScreenHooks", {
-        TAMBRIX_SEAM(playAlongScreenHooks, tutorialDialog),
-        TAMBRIX_SEAM(playAlongScreenHooks, scoringWidget),
-        TAMBRIX_SEAM(playAlongScreenHooks, congratsOverlay),
-        TAMBRIX_SEAM(playAlongScreenHooks, summaryScreen),
     });
     const auto& settingsHooks = SettingsHooks::shared();
     collect(missing, "SettingsHooks", {

@@ -13,6 +13,7 @@
 #include "models/provider/UserModel.h"
 #include "services/TambrixInterop.h"
 #include "utils/navigation/TambrixNavigator.h"
+#include "widgets/dialogs/TooltipPlayerDialog.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ CourseHooks placeholders()
         co_await TambrixNavigator::push(context, page);
     };
     hooks.showTooltipPlayer = [](QWidget* context, Tooltip tooltip) -> QCoro::Task<> {
-        auto* page = new CoursePlaceholderPage(QStringLiteral("tooltipPlayerPlaceholder"), tooltip.text);
-        page->resize(375, 280);
-        co_await TambrixNavigator::showPopup(context, page);
+        if (SampleModel* model = sampleModel())
+            co_await TooltipPlayerDialog::show(context, std::move(tooltip), *model, TambrixInterop::instance().sender());
     };
     hooks.previewPlaying = [] {
         SampleModel* sample = sampleModel();

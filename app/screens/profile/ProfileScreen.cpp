@@ -156,10 +156,6 @@ void ProfileScreen::install()
     TabPageFactory::set(TabBarItem::profile, [](LocalizationScope&) -> QWidget* {
         return new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>());
     });
-    CoursePageHooks::shared().openProfile = [](QWidget* context, ProfileResponse profile) -> QCoro::Task<> {
-        auto person = std::make_shared<ProfileUser>(ProfileUser::from(profile));
-        co_await TambrixNavigator::push(context, new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>(), person));
-    };
 }
 
 ProfilePagePresenter ProfileScreen::presenter() const

@@ -8,16 +8,13 @@
 #include "models/provider/Providers.h"
 #include "models/provider/SampleModel.h"
 #include "models/provider/SharedModels.h"
-#include "screens/courses/CoursePlaceholderPage.h"
 #include "screens/onboarding/ExploreCoursesScreen.h"
 #include "screens/onboarding/OnboardingPlayDrumScreen.h"
 #include "services/TambrixInterop.h"
 #include "utils/navigation/TambrixNavigator.h"
-#include "utils/styles/Theme.h"
+#include "widgets/dialogs/DrumKitExplanationDialog.h"
 
 #include <QFile>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -68,9 +65,9 @@ DrumKitTourHooks placeholders()
         const DrumKitTarget* kit = SharedModels::find<DrumKitTarget>();
         return kit ? kit->items() : std::vector<DrumKitItem>();
     };
-    hooks.showExplanationDialog = [](QWidget* context, DrumKitExplanationItemType) -> QCoro::Task<> {
-        co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("drumKitExplanationDialogPlaceholder"), QString()),
-            { .showFormSheetModal = true });
+    hooks.showExplanationDialog = [](QWidget* context, DrumKitExplanationItemType item) -> QCoro::Task<> {
+        if (SampleModel* model = registered<SampleModel>())
+            co_await DrumKitExplanationDialog::show(context, item, *model, engine());
     };
     hooks.openHitTest = [](QWidget* context) -> QCoro::Task<> {
         co_await TambrixNavigator::push(context, new OnboardingPlayDrumScreen, { .crossDissolve = true });

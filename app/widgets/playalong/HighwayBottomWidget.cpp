@@ -120,8 +120,10 @@ HighwayBottomWidget::HighwayBottomWidget(Models given, QWidget* parent) : QWidge
     kitBox = box;
     bandLayout->addWidget(box, 0, Qt::AlignCenter);
     column->addWidget(band);
-    column->addWidget(HighwayFrameHooks::makeSongScrubber(), 0, Qt::AlignHCenter);
-    column->addWidget(HighwayFrameHooks::makePlaybackControls(), 0, Qt::AlignHCenter);
+    // The run page's transport pieces; none outside a run page.
+    for (QWidget* transport : { HighwayFrameHooks::makeSongScrubber(), HighwayFrameHooks::makePlaybackControls() })
+        if (transport != nullptr)
+            column->addWidget(transport, 0, Qt::AlignHCenter);
 
     if (models.playback != nullptr)
         connect(models.playback, &PlaybackTarget::changed, this, &HighwayBottomWidget::playbackModelListener);

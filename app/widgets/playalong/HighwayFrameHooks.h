@@ -9,9 +9,10 @@
 #include <functional>
 #include <vector>
 
-// The pieces the highway's side panel shows but other parts of the application build: the pause and
-// disconnection popups, the connection screen, the transport controls, the scrubber, and the pause button. Each is reached through one hook here, filled by the code that builds it; while a hook is
-// empty the panel shows a labelled stand-in.
+// The pieces of the run page that the highway's side panel shows: the pause and disconnection popups, the
+// connection screen, the pause button, the transport controls and the scrubber. The panel's own tests
+// replace them; the connection screen is set at start-up, since its pages lead back into the run. The
+// run's pieces follow the run page being built and are none outside one.
 struct HighwayFrameHooks
 {
     // What a popup's buttons do; the popup runs each 100 ms after its press.
@@ -38,11 +39,10 @@ struct HighwayFrameHooks
     std::function<QWidget*()> songScrubber;
 
     static HighwayFrameHooks& shared();
+    // Every piece back to the run page's own (tests).
+    static void reset();
 
-    // A plain labelled stand-in of the size, named so tests find it, for a piece that is not built yet.
-    static QWidget* standIn(const QString& name, QSize size, const QString& label = {});
-
-    // The hooks' pieces, or their stand-ins.
+    // The pieces; the run's own are none outside a run page.
     static QWidget* makePauseDialog(PauseDialogType type, PauseActions actions);
     static QWidget* makeSensorDisconnectedDialog(DisconnectActions actions);
     static QWidget* makePauseButton(bool big);

@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        HighwayFrameHooks::shared() = {};
+        HighwayFrameHooks::reset();
         PanelFixture::TearDown();
     }
 
