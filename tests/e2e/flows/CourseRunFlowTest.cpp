@@ -182,9 +182,11 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     ASSERT_EQ(session.startError(), "");
     ASSERT_NO_FATAL_FAILURE(signIn(session, "drummer1@tambrix.example", "drumming1"));
     ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
-    // A signed-in user is asked for feedback over the main layout once; the user declines.
+    // A signed-in user is asked for feedback over the main layout once, above the tab bar's tutorial; the
+    // user declines, then walks the tutorial.
     ASSERT_TRUE(session.click("text=No Thanks")) << describeWindow(session);
     ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
 
     ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 1));
@@ -197,6 +199,9 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     const Steady::time_point recordingFrom = Steady::now() - std::chrono::milliseconds(300);
     ASSERT_TRUE(session.click("name=ChapterPopoverWidget > name=performButton")) << describeWindow(session);
     ASSERT_TRUE(session.waitFor("name=playAlongScreen > name=playAlongWidget").isValid()) << describeWindow(session);
+    // The side panel's small kit is the real on-screen kit, and nothing in the run stands in for a piece.
+    EXPECT_TRUE(session.find("name=highwayBottom > name=highwayKitBox > name=drumKit").isValid()) << describeWindow(session);
+    EXPECT_EQ(standInsShown(session), QStringList());
     // The count-in, then the song: its clock runs from 0 at the first note.
     ASSERT_TRUE(E2eSession::waitUntil([&] { return judgingTimeNow(session) >= 0.3; }))
         << "the song never started: " << session.property("judgingTime", "name=playAlongWidget").toStdString();
