@@ -18,7 +18,6 @@
 #include "screens/courses/CoursesTab.h"
 #include "screens/connection/SensorPagesHooks.h"
 #include "screens/profile/ProfileScreen.h"
-#include "screens/settings/SettingsPages.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/analytics/CrashReporter.h"
@@ -144,7 +143,6 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     SensorPagesHooks::install();
     ProfileScreen::install();
     ClassroomPages::install();
-    SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();
     DynamicConsistencyMeterWidget::installSheetMusicMeters();

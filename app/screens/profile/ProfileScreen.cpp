@@ -151,7 +151,6 @@ ProfileScreen::ProfileScreen(UserModel& userModel, FollowModel& model, std::shar
 
 void ProfileScreen::install()
 {
-    ProfileListScreen::install();
     TabBarWidget::hooks().makeProfileImage = [](bool active) -> QWidget* { return new ProfileTabImage(Providers::of<UserModel>(), active); };
     TabPageFactory::set(TabBarItem::profile, [](LocalizationScope&) -> QWidget* {
         return new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>());
