@@ -30,7 +30,7 @@ TambrixInteropSender& engine()
     return TambrixInterop::instance().sender();
 }
 
-DrumKitTourHooks placeholders()
+DrumKitTourHooks applicationHooks()
 {
     DrumKitTourHooks hooks;
     hooks.setupDrumKits = []() -> QCoro::Task<> {
@@ -91,11 +91,11 @@ DrumKitTourHooks placeholders()
 
 DrumKitTourHooks& DrumKitTourHooks::shared()
 {
-    static DrumKitTourHooks hooks = placeholders();
+    static DrumKitTourHooks hooks = applicationHooks();
     return hooks;
 }
 
 void DrumKitTourHooks::reset()
 {
-    shared() = placeholders();
+    shared() = applicationHooks();
 }

@@ -17,7 +17,7 @@ class SampleModel;
 
 // What the drum-kit tour reaches in other areas: the guided hit test's drum order, the stick-position
 // model's pad-assignment mode, the kit's items, the engine's song calls and the pages the
-// tour opens. Each hook starts with the landed piece or a labelled placeholder; tests put recording fakes in.
+// tour opens. Each hook starts with the application's own piece; tests put recording fakes in.
 struct DrumKitTourHooks
 {
     // The guided hit test (assignment model): set up for the kit, the current drum, next drum, reset.
