@@ -17,7 +17,7 @@ int FingerDrummingKey::padIndex(const QString& keyRow, const QString& typed)
 }
 
 FingerDrummingKey::Outcome FingerDrummingKey::play(const QString& typed, DrumKitTarget& drumKit, NotesTarget* notes,
-    const std::function<void(int note)>& playNote)
+    const std::function<void(int note)>& playNote, std::optional<std::chrono::steady_clock::time_point> pressedAt)
 {
     if (!drumKit.fingerDrummingEnabled())
         return Outcome::switchedOff;
@@ -32,7 +32,10 @@ FingerDrummingKey::Outcome FingerDrummingKey::play(const QString& typed, DrumKit
     if (notes != nullptr)
     {
         notes->addPressedKey(typed);
-        notes->playNoteManually(0, note);
+        if (pressedAt)
+            notes->playKeyManually(note, *pressedAt);
+        else
+            notes->playNoteManually(0, note);
     }
     if (playNote)
         playNote(note);

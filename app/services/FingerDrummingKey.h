@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 class DrumKitTarget;
 class NotesTarget;
@@ -24,7 +26,9 @@ public:
     // Position of the text in the key row, counted in characters from 0; -1 when absent or empty.
     static int padIndex(const QString& keyRow, const QString& typed);
 
-    // Notes may be none: then only the engine sounds the pad.
+    // Notes may be none: then only the engine sounds the pad. The moment the key was pressed, when the host
+    // tells it, goes with the hit to its judging.
     static Outcome play(const QString& typed, DrumKitTarget& drumKit, NotesTarget* notes,
-        const std::function<void(int note)>& playNote);
+        const std::function<void(int note)>& playNote,
+        std::optional<std::chrono::steady_clock::time_point> pressedAt = std::nullopt);
 };

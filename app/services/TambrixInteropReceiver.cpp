@@ -33,6 +33,7 @@
 #include <QMetaObject>
 
 #include <array>
+#include <chrono>
 #include <limits>
 #include <unordered_map>
 
@@ -105,6 +106,21 @@ int integerArgument(const tambrix::EncodableValue& arguments, const char* key)
     if (large == nullptr || *large < std::numeric_limits<int>::min() || *large > std::numeric_limits<int>::max())
         throw HostArgumentError(std::string("argument \"") + key + "\" is not an integer");
     return static_cast<int>(*large);
+}
+
+// When the host made the key's event, in nanoseconds of the steady clock, if it says so: a moment in the
+// future or more than a second ago is not believed.
+std::optional<std::chrono::steady_clock::time_point> pressedAtArgument(const tambrix::EncodableValue& arguments)
+{
+    const tambrix::EncodableValue* value = arguments.is<tambrix::EncodableMap>() ? arguments.find("pressedAt") : nullptr;
+    const auto* nanoseconds = value != nullptr ? value->getIf<int64_t>() : nullptr;
+    if (nanoseconds == nullptr)
+        return std::nullopt;
+    const std::chrono::steady_clock::time_point pressedAt { std::chrono::nanoseconds(*nanoseconds) };
+    const auto now = std::chrono::steady_clock::now();
+    if (pressedAt > now || now - pressedAt > std::chrono::seconds(1))
+        return std::nullopt;
+    return pressedAt;
 }
 
 template <size_t Count>
@@ -497,10 +513,13 @@ void TambrixInteropReceiver::keyboardMac(const tambrix::EncodableValue& argument
         return;
     const QString typed = textArgument(arguments, "value");
     TambrixInteropSender* engine = sender;
-    const auto outcome = FingerDrummingKey::play(typed, *drumKit, find<NotesTarget>(), [engine](int note) {
-        if (engine != nullptr)
-            engine->playNote(note);
-    });
+    const auto outcome = FingerDrummingKey::play(
+        typed, *drumKit, find<NotesTarget>(),
+        [engine](int note) {
+            if (engine != nullptr)
+                engine->playNote(note);
+        },
+        pressedAtArgument(arguments));
     if (outcome == FingerDrummingKey::Outcome::notInRow)
         throw HostArgumentError("the key is not in the finger-drumming row");
 }

@@ -94,9 +94,7 @@ void HighwayFrameAt1440x900(benchmark::State& state)
     const double tilt = NoteHighwayProjection::tilt(1440, 900);
     const QTransform view = NoteHighwayProjection::transform(1440, QPointF(720, 560), tilt);
     double seconds = 0;
-    const double cpuAtStart = threadCpuMs();
-    for (auto _ : state)
-    {
+    const auto paintFrame = [&] {
         NoteHighwayInputs inputs;
         inputs.seconds = seconds;
         inputs.songTime = seconds;
@@ -117,10 +115,21 @@ void HighwayFrameAt1440x900(benchmark::State& state)
         painter.setTransform(view);
         NoteHighwayPainter(std::move(inputs)).paint(painter, QSizeF(1440, 1200));
         painter.end();
+    };
+    const double cpuAtStart = threadCpuMs();
+    for (auto _ : state)
+    {
+        paintFrame();
         benchmark::DoNotOptimize(window.constBits());
         seconds = seconds > 0.02 ? 0 : seconds + 0.001; // moving, with every note still in view
     }
     state.counters["main_thread_ms"] = (threadCpuMs() - cpuAtStart) / static_cast<double>(state.iterations());
+    // One frame at a fixed time, to compare the pictures of two builds.
+    seconds = 0.01;
+    paintFrame();
+    const QString shots = QDir::currentPath() + "/bench-screens";
+    QDir().mkpath(shots);
+    window.save(shots + "/highway-frame.png");
 }
 BENCHMARK(HighwayFrameAt1440x900)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

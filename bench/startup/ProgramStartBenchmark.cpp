@@ -4,6 +4,7 @@
 // tells when that frame was drawn, on the steady clock both processes share. Goal: under 1 s.
 #include "E2eSession.h"
 #include "FlowSteps.h"
+#include "Median.h"
 #include "ProcessStatus.h"
 
 #include <QCoreApplication>
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The program's resident memory once it has stopped growing for two seconds (the kit loaded, the pictures
 // decoded), or after 30 s.

@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "BluetoothMidiWindow.h"
 #include "HostChannelHandler.h"
+#include "KeyEventTime.h"
 #include "KeyboardLayout.h"
 #include "HostPreferences.h"
 #include "InProcessMessenger.h"
@@ -76,7 +77,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    channel()->invokeMethod("keyboardMac", tambrix::EncodableMap { { "value", characters.toStdString() } });
+    // The hit is judged at the moment of the key, not when the event loop reached it.
+    const auto pressedAt = KeyEventTime::pressedAt(event->timestamp(), std::chrono::steady_clock::now());
+    const std::int64_t pressedAtNs
+        = std::chrono::duration_cast<std::chrono::nanoseconds>(pressedAt.time_since_epoch()).count();
+    channel()->invokeMethod("keyboardMac",
+        tambrix::EncodableMap { { "value", characters.toStdString() }, { "pressedAt", pressedAtNs } });
     event->accept();
 }
 

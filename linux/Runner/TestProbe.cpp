@@ -1,5 +1,6 @@
 #include "TestProbe.h"
 
+#include "EventLoopGapWatch.h"
 #include "FirstPaintLog.h"
 
 #include "Interop/TambrixExports.h"
@@ -71,6 +72,7 @@ void TestProbe::installFromEnvironment(QWidget* mainWindow)
 
 TestProbe::TestProbe(QWidget* mainWindow, const QString& socketPath)
     : QObject(mainWindow), window(mainWindow), server(new QLocalServer(this)), paints(new FirstPaintLog(this))
+    , gaps(new EventLoopGapWatch(this))
 {
     server->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(socketPath);
@@ -180,6 +182,13 @@ QStringList TestProbe::answer(const QString& request)
     {
         window->raise();
         window->activateWindow();
+        return { "ok" };
+    }
+    if (request == "gap")
+        return { QString("gap %1").arg(gaps->longestGapMs(), 0, 'f', 1) };
+    if (request == "gap reset")
+    {
+        gaps->reset();
         return { "ok" };
     }
     if (request == "record start")

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
+class EventLoopGapWatch;
 class FirstPaintLog;
 class QLocalServer;
 class QLocalSocket;
@@ -25,6 +26,8 @@ class QWidget;
 //   focus            -> the main window is raised and active, "ok"
 //   painted SELECTOR -> "painted NS": when the first frame that painted the widget (or a widget inside it)
 //                       had been drawn, in nanoseconds of the steady clock; "none" before
+//   gap              -> "gap MS", the longest time the event loop went without a turn since the last reset
+//   gap reset        -> "ok"
 // A selector is one or more steps joined by " > ", each "name=…", "class=…", "text=…" or "contains=…";
 // a later step looks only inside the widgets the earlier ones found; "index=N" keeps the Nth of them.
 class TestProbe : public QObject
@@ -48,4 +51,5 @@ private:
     QWidget* window;
     QLocalServer* server;
     FirstPaintLog* paints;
+    EventLoopGapWatch* gaps;
 };

@@ -42,7 +42,7 @@ void TambrixSynthEngineAdapter::setAssignmentStartedNote(int note) { synthesiser
 void TambrixSynthEngineAdapter::clearSounds()
 {
     // The synthesiser's own lock guards its sound list against the audio thread and every note-on.
-    synthesiser.clearSounds();
+    synthesiser.releaseSounds();
 }
 
 void TambrixSynthEngineAdapter::setKitPartAssignments(std::vector<KitPartAssignment> assignments)

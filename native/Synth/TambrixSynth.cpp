@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -75,6 +76,16 @@ void TambrixSynth::shutdown()
     const juce::ScopedLock sl(lock);
     clearVoices();
     clearSounds();
+}
+
+void TambrixSynth::releaseSounds()
+{
+    auto taken = std::make_shared<juce::ReferenceCountedArray<juce::SynthesiserSound>>();
+    {
+        const juce::ScopedLock sl(lock);
+        taken->swapWith(sounds);
+    }
+    soundReleaser.addJob([taken] { taken->clear(); });
 }
 
 void TambrixSynth::replaceAssignments(const KitPartAssignmentList& newAssignments)

@@ -65,6 +65,10 @@ public:
     void initialize();
     // empties the listener list and removes every voice and sound
     void shutdown();
+    // takes every sound out at once, under the lock, and frees them on a thread of its own: a kit's samples
+    // are tens of megabytes, and handing them back to the system would hold the caller (the message thread)
+    // and the audio thread's lock for a long while
+    void releaseSounds();
 
     void setGainMaster(float gain) { masterGain = gain; }
     void setGuideGainMaster(float gain) { guideGain = gain; }
@@ -152,6 +156,9 @@ private:
     std::atomic<float> guideGain{0.0f};
     std::atomic<float> metronomeGain{0.0f};
     std::atomic<int> hiHatPedalValue{-128};
+
+    // frees the sounds taken out; last, so it is stopped (its waiting jobs run) before the rest goes
+    juce::ThreadPool soundReleaser{1};
 
     JUCE_DECLARE_NON_COPYABLE(TambrixSynth)
 };

@@ -58,9 +58,19 @@ void NotesModel::handleNoteOn(const Note& note)
 
 void NotesModel::playNoteManually(double time, int midiNote)
 {
-    latest = Note { Note::manualSource(), midiNote, std::nullopt, time };
+    enterManualHit(Note { Note::manualSource(), midiNote, std::nullopt, time });
+}
+
+void NotesModel::playKeyManually(int midiNote, std::chrono::steady_clock::time_point pressedAt)
+{
+    enterManualHit(Note { Note::manualSource(), midiNote, std::nullopt, 0, pressedAt });
+}
+
+void NotesModel::enterManualHit(const Note& hit)
+{
+    latest = hit;
     emit changed();
-    logDrumHit(Location::manual, midiNote, 0);
+    logDrumHit(Location::manual, hit.midiNote, 0);
 }
 
 void NotesModel::addPressedKey(const QString& key)

@@ -29,6 +29,7 @@ public:
     void handleNoteOn(const Note& note) override;
     // `time` is the number of the kit pad pressed, 0 for the keyboard and the finger-drumming pads.
     void playNoteManually(double time, int midiNote) override;
+    void playKeyManually(int midiNote, std::chrono::steady_clock::time_point pressedAt) override;
     std::optional<Note> latestNote() const override { return latest; }
 
     const QSet<QString>& pressedKeys() const override { return keys; }
@@ -58,6 +59,7 @@ private:
         manual,
     };
     void logDrumHit(Location location, int note, double velocity) const;
+    void enterManualHit(const Note& hit);
 
     std::optional<Note> latest;
     std::optional<QString> kitName;

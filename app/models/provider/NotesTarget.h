@@ -20,6 +20,12 @@ public:
     virtual void handleNoteOn(const Note& note) = 0;
     // A hit from an on-screen pad or the computer keyboard: a note with the source "manual"; plays no sound.
     virtual void playNoteManually(double time, int midiNote) = 0;
+    // A finger-drumming key pressed at a known moment: the same manual hit, carrying that moment.
+    virtual void playKeyManually(int midiNote, std::chrono::steady_clock::time_point pressedAt)
+    {
+        Q_UNUSED(pressedAt);
+        playNoteManually(0, midiNote);
+    }
     virtual std::optional<Note> latestNote() const = 0;
 
     // The characters of the finger-drumming keys pressed and not yet shown by their pad.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // One incoming drum hit, as the notes model keeps the latest one.
@@ -15,6 +16,9 @@ struct Note
     // Engine time in seconds; for a manual hit the kit pad pressed (0 for keyboard and finger pads); for an
     // auto-played hit the expected note's start.
     double time = 0;
+    // When the user made the hit, where the input tells it (a key's event time); a run judges the hit at that
+    // moment, however long the event waited for the event loop.
+    std::optional<std::chrono::steady_clock::time_point> madeAt = std::nullopt;
 
     static QString manualSource() { return QStringLiteral("manual"); }
 

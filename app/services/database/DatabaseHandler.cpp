@@ -32,6 +32,10 @@ std::unique_ptr<SQLite::Database> openFile(const QString& path)
     auto database = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // Foreign keys are a per-connection setting, and a no-op inside a transaction: set it first.
     database->exec("PRAGMA foreign_keys = ON");
+    // The main thread writes here (a sign-in, a chapter refreshed before a run): with a write-ahead log a commit
+    // is a write, not a wait for the disk, and the log reaches the file at its checkpoints.
+    database->exec("PRAGMA journal_mode = WAL");
+    database->exec("PRAGMA synchronous = NORMAL");
     return database;
 }
 

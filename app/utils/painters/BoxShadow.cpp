@@ -15,17 +15,19 @@ void BoxShadow::paint(QPainter& painter, const QPainterPath& shape) const
     if (pixels.isEmpty())
         return;
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    QImage image((pixels.size() * ratio), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    {
-        QPainter shadow(&image);
+    const QString key = QStringLiteral("boxShadow:%1:%2:%3:%4:%5:%6")
+                            .arg(GaussianBlur::pathKey(shape, QPointF(pixels.topLeft()) - offset))
+                            .arg(color.rgba())
+                            .arg(blurRadius)
+                            .arg(ratio)
+                            .arg(pixels.width())
+                            .arg(pixels.height());
+    const QImage image = GaussianBlur::cachedShadow(key, pixels.size() * ratio, ratio, sigma * ratio, [&](QPainter& shadow) {
         shadow.setRenderHint(QPainter::Antialiasing);
         shadow.translate(-pixels.topLeft() + offset);
         shadow.setPen(Qt::NoPen);
         shadow.setBrush(color);
         shadow.drawPath(shape);
-    }
-    GaussianBlur::blur(image, sigma * ratio);
+    });
     painter.drawImage(pixels.topLeft(), image);
 }

@@ -1,5 +1,13 @@
 #include "GaussianBlur.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QThread>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,18 +31,20 @@ std::array<int, 3> boxesFor(qreal sigma)
     return sizes;
 }
 
-// One box pass along a line of `count` pixels `stride` apart, on all four channels.
-void boxLine(QRgb* line, int count, int stride, int radius, std::vector<QRgb>& scratch)
+// One box pass along a line of `count` pixels, on all four channels. The line is copied with its end
+// pixels repeated `radius + 1` times on either side, so the running sum never needs a bounds check.
+void boxLine(QRgb* line, int count, int radius, const std::vector<uchar>& mean, std::vector<QRgb>& scratch)
 {
-    scratch.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        scratch[static_cast<size_t>(i)] = line[i * stride];
-    const int window = 2 * radius + 1;
-    auto at = [&](int i) { return scratch[static_cast<size_t>(std::clamp(i, 0, count - 1))]; };
+    const auto pad = static_cast<size_t>(radius + 1);
+    scratch.resize(static_cast<size_t>(count) + 2 * pad);
+    std::fill_n(scratch.begin(), pad, line[0]);
+    std::copy_n(line, count, scratch.begin() + static_cast<std::ptrdiff_t>(pad));
+    std::fill_n(scratch.begin() + static_cast<std::ptrdiff_t>(pad) + count, pad, line[count - 1]);
+    const QRgb* padded = scratch.data() + pad; // padded[i] for i in [-radius - 1, count + radius]
     int sums[4] = { 0, 0, 0, 0 };
     for (int i = -radius; i <= radius; ++i)
     {
-        const QRgb p = at(i);
+        const QRgb p = padded[i];
         sums[0] += qAlpha(p);
         sums[1] += qRed(p);
         sums[2] += qGreen(p);
@@ -42,13 +52,53 @@ void boxLine(QRgb* line, int count, int stride, int radius, std::vector<QRgb>& s
     }
     for (int i = 0; i < count; ++i)
     {
-        line[i * stride] = qRgba(sums[1] / window, sums[2] / window, sums[3] / window, sums[0] / window);
-        const QRgb out = at(i - radius);
-        const QRgb in = at(i + radius + 1);
+        line[i] = qRgba(mean[sums[1]], mean[sums[2]], mean[sums[3]], mean[sums[0]]);
+        const QRgb out = padded[i - radius];
+        const QRgb in = padded[i + radius + 1];
         sums[0] += qAlpha(in) - qAlpha(out);
         sums[1] += qRed(in) - qRed(out);
         sums[2] += qGreen(in) - qGreen(out);
         sums[3] += qBlue(in) - qBlue(out);
+    }
+}
+
+// The same box pass down every column at once, walking the rows in memory order: a column walked alone
+// touches one pixel per line and misses the cache at every step.
+void boxColumns(QImage& image, int radius, const std::vector<uchar>& mean, std::vector<QRgb>& source, std::vector<int>& sums)
+{
+    const int width = image.width();
+    const int height = image.height();
+    const auto w = static_cast<size_t>(width);
+    source.resize(w * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(image.constScanLine(y)), width, source.begin() + static_cast<std::ptrdiff_t>(y * w));
+    const auto row = [&](int y) { return source.data() + static_cast<size_t>(std::clamp(y, 0, height - 1)) * w; };
+    sums.assign(4 * w, 0);
+    for (int i = -radius; i <= radius; ++i)
+    {
+        const QRgb* line = row(i);
+        for (size_t x = 0; x < w; ++x)
+        {
+            sums[4 * x] += qAlpha(line[x]);
+            sums[4 * x + 1] += qRed(line[x]);
+            sums[4 * x + 2] += qGreen(line[x]);
+            sums[4 * x + 3] += qBlue(line[x]);
+        }
+    }
+    for (int y = 0; y < height; ++y)
+    {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const QRgb* leaving = row(y - radius);
+        const QRgb* entering = row(y + radius + 1);
+        for (size_t x = 0; x < w; ++x)
+        {
+            int* sum = &sums[4 * x];
+            out[x] = qRgba(mean[sum[1]], mean[sum[2]], mean[sum[3]], mean[sum[0]]);
+            sum[0] += qAlpha(entering[x]) - qAlpha(leaving[x]);
+            sum[1] += qRed(entering[x]) - qRed(leaving[x]);
+            sum[2] += qGreen(entering[x]) - qGreen(leaving[x]);
+            sum[3] += qBlue(entering[x]) - qBlue(leaving[x]);
+        }
     }
 }
 
@@ -65,18 +115,56 @@ void blur(QImage& image, qreal sigma)
     const int width = image.width();
     const int height = image.height();
     std::vector<QRgb> scratch;
+    std::vector<QRgb> source;
+    std::vector<int> sums;
     for (int box : boxesFor(sigma))
     {
         const int radius = (box - 1) / 2;
         if (radius <= 0)
             continue;
+        // Every sum of a window divided once, ahead: a division per channel and pixel costs more than the rest.
+        const int window = 2 * radius + 1;
+        std::vector<uchar> mean(static_cast<size_t>(255 * window + 1));
+        for (size_t sum = 0; sum < mean.size(); ++sum)
+            mean[sum] = static_cast<uchar>(sum / static_cast<size_t>(window));
         for (int y = 0; y < height; ++y)
-            boxLine(reinterpret_cast<QRgb*>(image.scanLine(y)), width, 1, radius, scratch);
-        auto* bits = reinterpret_cast<QRgb*>(image.bits());
-        const int stride = static_cast<int>(image.bytesPerLine() / 4);
-        for (int x = 0; x < width; ++x)
-            boxLine(bits + x, height, stride, radius, scratch);
+            boxLine(reinterpret_cast<QRgb*>(image.scanLine(y)), width, radius, mean, scratch);
+        boxColumns(image, radius, mean, source, sums);
     }
+}
+
+QImage cachedShadow(const QString& key, QSize pixels, qreal ratio, qreal sigma, const std::function<void(QPainter&)>& draw)
+{
+    const bool mainThread = QCoreApplication::instance() != nullptr
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+    QPixmap cached;
+    if (mainThread && QPixmapCache::find(key, &cached))
+        return cached.toImage(); // the pixmap's own picture, shared
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        draw(painter);
+    }
+    blur(image, sigma);
+    if (mainThread)
+        QPixmapCache::insert(key, QPixmap::fromImage(image));
+    return image;
+}
+
+QString pathKey(const QPainterPath& path, QPointF origin)
+{
+    QByteArray bytes;
+    bytes.reserve(path.elementCount() * 3 * int(sizeof(double)) + 1);
+    for (int i = 0; i < path.elementCount(); ++i)
+    {
+        const QPainterPath::Element element = path.elementAt(i);
+        const double values[3] = { double(element.type), element.x - origin.x(), element.y - origin.y() };
+        bytes.append(reinterpret_cast<const char*>(values), sizeof values);
+    }
+    bytes.append(char(path.fillRule()));
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
 } // namespace GaussianBlur

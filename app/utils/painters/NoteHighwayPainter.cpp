@@ -19,6 +19,19 @@
 
 namespace {
 
+// A picture made in device pixels, drawn one to one: with the smoothing hint the raster engine filters every
+// pixel of it, without it the same pixels are copied.
+void drawUnscaled(QPainter& painter, const QRectF& target, const QImage& image, const QRectF& source = QRectF())
+{
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (source.isNull())
+        painter.drawImage(target, image);
+    else
+        painter.drawImage(target, image, source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 namespace R = NoteHighwayRules;
 
 constexpr int laneCount = 8;
@@ -223,7 +236,7 @@ void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) co
         return sprite;
     });
     painter.setTransform(QTransform());
-    painter.drawImage(QRectF(backdrop.origin, backdrop.size), backdrop.image);
+    drawUnscaled(painter, QRectF(backdrop.origin, backdrop.size), backdrop.image);
     painter.setTransform(frame.base);
 }
 
@@ -313,7 +326,7 @@ void NoteHighwayPainter::paintLayer(QPainter& painter, const Frame& frame) const
         p.fillRect(QRectF(QPointF(g.left, fadeTop), QPointF(g.left + band.width(), g.farEnd())), erase);
     }
     painter.setTransform(QTransform());
-    painter.drawImage(QRectF(pixels), layer, QRectF(QPointF(0, 0), QSizeF(pixels.size()) * frame.ratio));
+    drawUnscaled(painter, QRectF(pixels), layer, QRectF(QPointF(0, 0), QSizeF(pixels.size()) * frame.ratio));
     painter.setTransform(frame.base);
 }
 
@@ -345,7 +358,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
         return sprite;
     });
     painter.setTransform(QTransform());
-    painter.drawImage(QRectF(strings.origin, strings.size), strings.image);
+    drawUnscaled(painter, QRectF(strings.origin, strings.size), strings.image);
     painter.setPen(Qt::NoPen);
     for (int lane = 0; lane < laneCount; ++lane)
     {
@@ -565,7 +578,7 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
                 return sprite;
             });
             painter.setTransform(QTransform());
-            painter.drawImage(QRectF(glow.origin, glow.size), glow.image);
+            drawUnscaled(painter, QRectF(glow.origin, glow.size), glow.image);
         }
     }
     else
@@ -605,10 +618,10 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         const auto& pads = frame.cache->viewSprite(10, key, [&] { return padsPicture(false); });
         const auto& rings = frame.cache->viewSprite(11, key, [&] { return padsPicture(true); });
         painter.setTransform(QTransform());
-        painter.drawImage(QRectF(pads.origin, pads.size), pads.image);
+        drawUnscaled(painter, QRectF(pads.origin, pads.size), pads.image);
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_Overlay);
-        painter.drawImage(QRectF(rings.origin, rings.size), rings.image);
+        drawUnscaled(painter, QRectF(rings.origin, rings.size), rings.image);
         painter.restore();
     }
 

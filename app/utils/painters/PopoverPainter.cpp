@@ -26,16 +26,13 @@ void PopoverPainter::paint(QPainter& painter, QSizeF size) const
     // The shadow, blurred in an image of its own with room for the blur around it.
     const int pad = static_cast<int>(std::ceil(3 * shadowSigma));
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    QImage shadow((QSizeF(size.width() + 2 * pad, size.height() + 2 * pad) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(ratio);
-    shadow.fill(Qt::transparent);
-    {
-        QPainter shade(&shadow);
-        shade.setRenderHint(QPainter::Antialiasing);
-        shade.translate(pad, pad);
-        shade.fillPath(shape, QColor(0, 0, 0, shadowAlpha));
-    }
-    GaussianBlur::blur(shadow, shadowSigma * ratio);
+    const QString key = QStringLiteral("popoverShadow:%1:%2").arg(GaussianBlur::pathKey(shape, QPointF())).arg(ratio);
+    const QImage shadow = GaussianBlur::cachedShadow(key, (QSizeF(size.width() + 2 * pad, size.height() + 2 * pad) * ratio).toSize(),
+        ratio, shadowSigma * ratio, [&](QPainter& shade) {
+            shade.setRenderHint(QPainter::Antialiasing);
+            shade.translate(pad, pad);
+            shade.fillPath(shape, QColor(0, 0, 0, shadowAlpha));
+        });
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

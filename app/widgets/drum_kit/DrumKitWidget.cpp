@@ -74,7 +74,7 @@ DrumKitWidget::DrumKitWidget(Inputs inputs, QWidget* parent) : QWidget(parent), 
     hovers = SharedModels::find<HoverModel>();
     sensors = SharedModels::find<SensorsModel>();
     if (kit)
-        connect(kit, &DrumKitTarget::changed, this, &DrumKitWidget::rebuild);
+        connect(kit, &DrumKitTarget::changed, this, &DrumKitWidget::kitChanged);
     if (notes)
         connect(notes, &NotesTarget::changed, this, &DrumKitWidget::notesChanged);
     if (hovers)
@@ -164,6 +164,21 @@ std::vector<HeroElement> DrumKitWidget::heroElements() const
     return elements;
 }
 
+DrumKitWidget::KitLook DrumKitWidget::kitLook() const
+{
+    if (!kit)
+        return {};
+    const DrumKit* selected = kit->selectedDrumKit();
+    return { kit->fingerDrummingEnabled(), selected != nullptr ? selected->id : std::nullopt, kit->leftHanded(), kit->items() };
+}
+
+void DrumKitWidget::kitChanged()
+{
+    if (builtLook && *builtLook == kitLook())
+        return;
+    rebuild();
+}
+
 void DrumKitWidget::rebuild()
 {
     const bool fingerDrumming = kit && kit->fingerDrummingEnabled();
@@ -206,11 +221,13 @@ void DrumKitWidget::rebuild()
     resting.clear();
     if (!kit || kit->selectedDrumKit() == nullptr || fingerDrumming)
     {
+        builtLook = kitLook();
         update();
         return;
     }
     // The model's own list is put in stacking order, in place; every later reader sees that order.
     kit->sortItemsByZIndex();
+    builtLook = kitLook();
     for (const DrumKitItem& item : kit->items())
     {
         auto state = std::make_unique<DrumKitItemWidgetState>(item, kit->getPadId(item), this);

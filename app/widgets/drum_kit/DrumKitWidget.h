@@ -80,6 +80,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the items are built from; a kit's load progress notifies many times and changes none of it.
+    struct KitLook
+    {
+        bool fingerDrumming = false;
+        std::optional<int> kitId;
+        bool leftHanded = false;
+        std::vector<DrumKitItem> items;
+
+        bool operator==(const KitLook&) const = default;
+    };
+    KitLook kitLook() const;
+    void kitChanged();
     void rebuild();
     void refreshItems();
     void notesChanged();
@@ -95,6 +107,7 @@ private:
     void placeChildren();
 
     Inputs current;
+    std::optional<KitLook> builtLook;
     QPointer<DrumKitModel> kit;
     QPointer<NotesTarget> notes;
     QPointer<HoverModel> hovers;

@@ -14,7 +14,7 @@ FingerDrumPadDesktop::FingerDrumPadDesktop(QWidget* parent) : QWidget(parent), r
     rows->setAlignment(Qt::AlignCenter);
     kit = SharedModels::find<DrumKitTarget>();
     if (kit)
-        connect(kit, &DrumKitTarget::changed, this, &FingerDrumPadDesktop::rebuild);
+        connect(kit, &DrumKitTarget::changed, this, &FingerDrumPadDesktop::kitChanged);
     rebuild();
 }
 
@@ -23,12 +23,24 @@ DrumPadRow* FingerDrumPadDesktop::row(int index) const
     return findChild<DrumPadRow*>(QStringLiteral("drumPadRow%1").arg(index), Qt::FindDirectChildrenOnly);
 }
 
+void FingerDrumPadDesktop::kitChanged()
+{
+    // Every pad decodes its picture: a kit loading notifies after each of its sounds, which changes nothing here.
+    if (kit && kit->getFingerDrummingPads() == builtPads && kit->keyboardKeys() == builtKeys)
+        return;
+    rebuild();
+}
+
 void FingerDrumPadDesktop::rebuild()
 {
     qDeleteAll(findChildren<DrumPadRow*>(Qt::FindDirectChildrenOnly));
+    builtPads.clear();
+    builtKeys.clear();
     if (!kit)
         return;
     const auto pads = kit->getFingerDrummingPads();
+    builtPads = pads;
+    builtKeys = kit->keyboardKeys();
     // Any other layout number gives no pads at all: nothing to show or play.
     if (pads.size() != 16)
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/classes/FingerDrummingLayout.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,7 +10,8 @@ class DrumPadRow;
 class QVBoxLayout;
 
 // The 4 × 4 finger pads of the selected kit, labelled with the keys that play them. Shown by the on-screen
-// kit while finger drumming is on; rebuilt whenever the kit model notifies (kit, handedness, keys, switch).
+// kit while finger drumming is on; rebuilt when a notification of the kit model changes the pads or their keys
+// (kit, handedness, keyboard), never for the many notifications of a kit's load progress.
 class FingerDrumPadDesktop : public QWidget
 {
     Q_OBJECT
@@ -25,6 +28,11 @@ protected:
 
 private:
     void place();
+    void kitChanged();
+
+    // What the rows were built from.
+    std::vector<FingerDrummingLayout::Pad> builtPads;
+    QString builtKeys;
 
     QPointer<DrumKitTarget> kit;
     QVBoxLayout* rows;

@@ -98,6 +98,7 @@ void RunDriver::frame(double elapsedMs)
 
 void RunDriver::animationListener()
 {
+    clockChangedAt = std::chrono::steady_clock::now();
     perFrameStep();
     rebuild();
 }
@@ -222,7 +223,7 @@ void RunDriver::notesModelListener()
         return;
     const bool korvanta2 = hooks.sensors ? hooks.sensors().korvanta2Connected : false;
     const bool waitingAtNote = guidedStop && type == PlaybackType::paused;
-    const double songTime = computeSongTime();
+    const double songTime = hit->madeAt ? songTimeAt(*hit->madeAt) : computeSongTime();
     const std::optional<Midi> matched = run.checkIfNoteHit(
         *hit, animation, korvanta2, waitingAtNote, songTime, type == PlaybackType::countdown);
     animation->start();
@@ -524,7 +525,18 @@ void RunDriver::rebuild()
 
 double RunDriver::judgingTime() const
 {
-    return computeSongTime() - models.run.latencySeconds();
+    return songTimeAt(std::chrono::steady_clock::now()) - models.run.latencySeconds();
+}
+
+double RunDriver::songTimeAt(std::chrono::steady_clock::time_point moment) const
+{
+    const double value = computeSongTime();
+    if (!clockChangedAt || !songClock.isRunning() || songClock.isAnimatingTo())
+        return value;
+    // Bounded: a moment far from the last change says more about a stalled loop than about the song.
+    constexpr double furthestSeconds = 0.5;
+    const double since = std::chrono::duration<double>(moment - *clockChangedAt).count();
+    return value + std::clamp(since, -furthestSeconds, furthestSeconds);
 }
 
 double RunDriver::computeSongTime() const

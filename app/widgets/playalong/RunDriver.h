@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,7 +98,8 @@ public:
 
     const PlayAlongFrame& currentFrame() const { return shown; }
     double songTime() const { return shown.songTime; }
-    // The song time a hit arriving now is judged at: the song clock as it stands, less the output latency.
+    // The song time a hit made now is judged at: the song clock carried on to this moment, less the output
+    // latency.
     double judgingTime() const;
     bool leadInOffset() const { return leadIn; }
     bool countdownRunning() const { return tickerRunning; }
@@ -129,6 +131,9 @@ private:
     void resumeFromStop();
     void rebuild();
     double computeSongTime() const;
+    // The song time at a moment near the clock's last change: the clock runs at the song's pace between
+    // frames, so a hit is judged when it was made, however late its event came or however seldom the frames.
+    double songTimeAt(std::chrono::steady_clock::time_point moment) const;
     std::shared_ptr<FrameHitAnimation> createAnimation();
     QCoro::Task<> tutorialSongEnded();
     QCoro::Task<> runPracticeTutorial();
@@ -151,6 +156,8 @@ private:
     const Clock& wallClock;
 
     SongClock songClock;
+    // When the song clock last changed: its value holds for that moment.
+    std::optional<std::chrono::steady_clock::time_point> clockChangedAt;
     PlayAlongFrame shown;
     bool leadIn = false;
 

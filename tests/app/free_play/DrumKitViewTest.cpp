@@ -3,6 +3,8 @@
 #include "widgets/drum_kit/DrumKitLoadingWidget.h"
 #include "widgets/drum_kit/DrumKitProgressIndicator.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
+#include "widgets/drum_kit/DrumPadRow.h"
+#include "widgets/drum_kit/FingerDrumPadDesktop.h"
 #include "utils/navigation/HeroController.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/PageRoute.h"
@@ -10,6 +12,7 @@
 #include "utils/painters/DrumKitProgressPainter.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -276,4 +279,37 @@ TEST_F(DrumKitViewTest, EveryItemIsAScaleHeroWhosePlaceStaysEmptyWhileItFlies)
     QApplication::processEvents();
     EXPECT_TRUE(HeroController::flightsOf(*navigator).empty());
     delete navigator;
+}
+
+// A kit's load notifies after every sound it loads: the kit and its finger pads, which decode their pictures
+// when they are built, stay as they are until what they show changes.
+TEST_F(DrumKitViewTest, TheLoadProgressRebuildsNeitherTheKitNorItsPadsButANewKeyboardDoes)
+{
+    auto* view = new DrumKitWidget(DrumKitWidget::Inputs::atScale(1.0), &window);
+    window.resize(900, 700);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(view->itemStates().empty());
+    const QPointer<DrumKitItemWidgetState> firstItem = view->itemStates().front().get();
+    for (const double progress : { 0.1, 0.5, 1.0 })
+        kit().drumKitLoaded(progress);
+    scheduler.advance(std::chrono::milliseconds(100));
+    QApplication::processEvents();
+    EXPECT_FALSE(firstItem.isNull()) << "the items were built again";
+
+    kit().toggleFingerDrummingWithValue(true);
+    QApplication::processEvents();
+    auto* pads = view->findChild<FingerDrumPadDesktop*>();
+    ASSERT_NE(pads, nullptr);
+    const QPointer<DrumPadRow> firstRow = pads->row(0);
+    ASSERT_FALSE(firstRow.isNull());
+    for (const double progress : { 0.2, 0.7 })
+        kit().drumKitLoaded(progress);
+    QApplication::processEvents();
+    EXPECT_FALSE(firstRow.isNull()) << "the pads were built again";
+
+    kit().keyboardChanged(3); // German: the pads carry other keys
+    QApplication::processEvents();
+    EXPECT_TRUE(firstRow.isNull());
+    EXPECT_NE(pads->row(0), nullptr);
 }

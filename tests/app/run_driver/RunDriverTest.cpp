@@ -296,3 +296,33 @@ TEST_F(RunDriverTest, GuidedPracticeWaitsAtAChordUntilEveryNoteOfItIsHit)
     EXPECT_EQ(playback->playbackType(), PlaybackType::playing);
     EXPECT_EQ(songStarts, 3) << "the transport's playSong and a second one";
 }
+
+// A finger-drumming key is judged at the moment the key was pressed, not when its event was handled: an event
+// that waited behind a long frame, or came between two seldom frames, lands where the user played it.
+TEST_F(RunDriverTest, AKeyIsJudgedAtTheMomentItWasPressed)
+{
+    using namespace std::chrono;
+    createDrivenRun(PlayAlongMode::performance);
+    advance(2000 + 1200); // the count-in, then 1.2 s of the song
+    ASSERT_EQ(playback->playbackType(), PlaybackType::playing);
+    const struct
+    {
+        milliseconds ago;
+        double earlierSeconds;
+    } cases[] = {
+        { milliseconds(0), 0 },
+        { milliseconds(130), 0.13 }, // the event waited behind a frame
+        { milliseconds(5000), 0.5 }, // a stalled loop: no further back than half a second
+    };
+    for (const auto& c : cases)
+    {
+        const double clock = driver->songTime();
+        notes.playKeyManually(38, steady_clock::now() - c.ago);
+        settle();
+        ASSERT_FALSE(run->noteHits().empty());
+        EXPECT_NEAR(run->noteHits().back().timestamp, clock - run->latencySeconds() - c.earlierSeconds, 0.02) << c.ago.count();
+    }
+    // A hit that carries no moment is judged at the clock's value, as before.
+    hit(38);
+    EXPECT_DOUBLE_EQ(run->noteHits().back().timestamp, driver->songTime() - run->latencySeconds());
+}

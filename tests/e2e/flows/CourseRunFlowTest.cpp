@@ -143,20 +143,6 @@ Steady::time_point at(Steady::time_point start, double seconds)
     return start + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
 }
 
-void signIn(E2eSession& session, const QString& email, const QString& password)
-{
-    ASSERT_TRUE(session.click("name=introLogIn")) << describeWindow(session);
-    ASSERT_TRUE(session.waitFor("name=loginScreen").isValid()) << describeWindow(session);
-    const QString values[] = { email, password };
-    for (int field = 0; field < 2; ++field)
-    {
-        ASSERT_TRUE(session.click(QString("name=loginScreen > class=QLineEdit > index=%1").arg(field)));
-        ASSERT_TRUE(session.typeText(values[field]));
-    }
-    ASSERT_TRUE(session.click("name=loginScreen > name=logInButton")) << describeWindow(session);
-    ASSERT_TRUE(session.waitUntilGone("name=loginScreen")) << describeWindow(session);
-}
-
 // The practice session the program uploaded for the level, from the double's journal; empty until it came.
 QJsonObject uploadedSession(E2eSession& session, int partId)
 {

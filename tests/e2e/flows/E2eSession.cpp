@@ -142,10 +142,12 @@ bool E2eSession::startProgram(const Options& options)
     QDir(home.path()).mkpath("runtime");
     QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir(home.path()).mkpath("Documents");
-    if (options.onboardingDone)
     {
         QSettings settings(home.path() + "/config/Tambrix/Tambrix/settings.ini", QSettings::IniFormat);
-        settings.setValue("tried_onboarding", "b:true");
+        if (options.onboardingDone)
+            settings.setValue("tried_onboarding", "b:true");
+        if (options.drumPads)
+            settings.setValue("drumPadsEnabled", "b:true");
     }
     probePath = home.path() + "/probe.socket";
     program.setProcessEnvironment(programEnvironment(options));

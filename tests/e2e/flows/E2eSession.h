@@ -25,6 +25,8 @@ public:
     {
         // Writes "tried_onboarding" into the fresh settings, so the program opens on its main layout.
         bool onboardingDone = false;
+        // Writes "drumPadsEnabled": the kit is played on the on-screen finger-drumming pads.
+        bool drumPads = false;
         // How long the program waits on a server that has gone silent before it gives the request up; zero
         // keeps the program's own limits (half a minute for requests, three for song downloads).
         int networkSilenceMs = 0;

@@ -121,3 +121,17 @@ void openChapterPopover(E2eSession& session, int cardIndex)
     });
     ASSERT_TRUE(opened) << describeWindow(session);
 }
+
+void signIn(E2eSession& session, const QString& email, const QString& password)
+{
+    ASSERT_TRUE(session.click("name=introLogIn")) << describeWindow(session);
+    ASSERT_TRUE(session.waitFor("name=loginScreen").isValid()) << describeWindow(session);
+    const QString values[] = { email, password };
+    for (int field = 0; field < 2; ++field)
+    {
+        ASSERT_TRUE(session.click(QString("name=loginScreen > class=QLineEdit > index=%1").arg(field)));
+        ASSERT_TRUE(session.typeText(values[field]));
+    }
+    ASSERT_TRUE(session.click("name=loginScreen > name=logInButton")) << describeWindow(session);
+    ASSERT_TRUE(session.waitUntilGone("name=loginScreen")) << describeWindow(session);
+}

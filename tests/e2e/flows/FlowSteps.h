@@ -34,3 +34,6 @@ void openTab(E2eSession& session, int index);
 void openFirstChapterOfCourse(E2eSession& session, int cardIndex);
 // The same road up to the chapter's pop-up, without the explanations (the tour course shows none).
 void openChapterPopover(E2eSession& session, int cardIndex);
+
+// From the intro page: the log-in page, the two fields typed, the log-in button; ends once the page is gone.
+void signIn(E2eSession& session, const QString& email, const QString& password);

@@ -1,4 +1,5 @@
 #include "HostShellFixture.h"
+#include "KeyEventTime.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,6 +14,15 @@ void press(QWidget& target, int key, const QString& text, Qt::KeyboardModifiers 
 {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, nativeScanCode, 0, 0, text);
     QCoreApplication::sendEvent(&target, &event);
+}
+
+// The key a "keyboardMac" call carries; each also carries the moment of its key press.
+std::string typedKey(const tambrix::MethodCall& call)
+{
+    const EncodableValue* pressedAt = call.arguments.find("pressedAt");
+    EXPECT_TRUE(pressedAt != nullptr && pressedAt->is<int64_t>());
+    const EncodableValue* value = call.arguments.find("value");
+    return value != nullptr && value->is<std::string>() ? value->as<std::string>() : std::string();
 }
 
 } // namespace
@@ -42,7 +52,7 @@ TEST_F(KeyboardTest, FingerDrummingKeysAreSentOnlyWhileEnabled)
     press(*window, Qt::Key_Q, "q");                    // not a drum key
     auto calls = callsNamed("keyboardMac");
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].arguments, EncodableValue(EncodableMap { { "value", "r" } }));
+    EXPECT_EQ(typedKey(calls[0]), "r");
 
     callHost("toggleFingerDrumming", EncodableMap { { "enabled", false } });
     received.clear();
@@ -67,14 +77,14 @@ TEST_F(KeyboardTest, TheLayoutDecidesTheRow)
     press(*window, Qt::Key_Y, "y");
     auto keys = callsNamed("keyboardMac");
     ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0].arguments, EncodableValue(EncodableMap { { "value", "z" } }));
+    EXPECT_EQ(typedKey(keys[0]), "z");
 
     // The physical key at the place of Y on a U.S. keyboard plays the same pad on every layout.
     received.clear();
     press(*window, Qt::Key_Z, "z", Qt::NoModifier, 29);
     keys = callsNamed("keyboardMac");
     ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0].arguments, EncodableValue(EncodableMap { { "value", "z" } }));
+    EXPECT_EQ(typedKey(keys[0]), "z");
 
     // No change, no report.
     received.clear();
@@ -118,4 +128,26 @@ TEST(KeyboardLayout, IdsAndRows)
     EXPECT_EQ(KeyboardLayout::positionForKeyCode(57), 15);
     EXPECT_FALSE(KeyboardLayout::positionForKeyCode(0));
     EXPECT_FALSE(KeyboardLayout::positionForKeyCode(24)); // Q
+}
+
+TEST(KeyEventTime, AServerStampOfTheLastSecondDatesThePress)
+{
+    using namespace std::chrono;
+    const steady_clock::time_point handled { milliseconds(0x1'0000'0100LL) }; // the server's count has wrapped
+    const std::uint64_t handledStamp = 0x100;
+    const struct
+    {
+        std::uint64_t stamp;
+        milliseconds waited;
+    } cases[] = {
+        { handledStamp - 130, milliseconds(130) }, // the event waited behind a long frame
+        { handledStamp, milliseconds(0) },
+        { handledStamp + 2, milliseconds(0) },     // a coarse server clock a little ahead
+        { 0xFFFF'FF00, milliseconds(0x200) },      // across the wrap
+        { handledStamp - 5000, milliseconds(0) },  // not of the last second: handled now
+        { 0, milliseconds(0x100) },
+        { handledStamp + 600, milliseconds(0) },   // far ahead: another clock
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeyEventTime::pressedAt(c.stamp, handled), handled - c.waited) << c.stamp;
 }
