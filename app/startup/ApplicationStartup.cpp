@@ -13,13 +13,11 @@
 #include "models/provider/ProviderHelper.h"
 #include "models/provider/UserModel.h"
 #include "models/provider/Providers.h"
-#include "screens/playalong/PlayAlongScreen.h"
-#include "screens/playalong/PlayAlongSummaryScreen.h"
 #include "screens/root/TambrixApp.h"
 #include "screens/classroom/ClassroomPages.h"
+#include "screens/courses/CoursesTab.h"
 #include "screens/connection/SensorPagesHooks.h"
 #include "screens/profile/ProfileScreen.h"
-#include "screens/settings/SettingsPages.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/analytics/CrashReporter.h"
@@ -31,18 +29,40 @@
 #include "utils/Scheduler.h"
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
-#include "widgets/dialogs/DialogHooks.h"
+#include "widgets/dialogs/AppLaunchDialogs.h"
 #include "widgets/playalong/PlayAlongHighwayView.h"
 #include "widgets/playalong/SheetMusicWidget.h"
+#include "screens/account/EditProfileHooks.h"
+#include "screens/account/SettingsHooks.h"
+#include "screens/courses/CourseHooks.h"
+#include "screens/courses/CoursePageHooks.h"
+#include "screens/onboarding/ElectronicKitWizardHooks.h"
+#include "screens/profile/ProfileScreenHooks.h"
+#include "screens/settings/CommunityUpdateHooks.h"
+#include "screens/tour/DrumKitTourHooks.h"
+#include "widgets/playalong/HighwayFrameHooks.h"
+#include "widgets/profile/ProfileCardHooks.h"
+#include "widgets/tab_bar/TabBarTutorial.h"
+#include "widgets/tab_bar/TabBarWidget.h"
 
 #include <QLayout>
 #include <QTimeZone>
 #include <QWidget>
 
 #include <exception>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace {
+
+// Adds "Table.member" for each member of the table that is empty.
+void collect(QStringList& missing, const char* name, std::initializer_list<std::pair<const char*, bool>> members)
+{
+    for (const auto& [member, installed] : members)
+        if (!installed)
+            missing << QString::fromLatin1(name) + QLatin1Char('.') + QString::fromLatin1(member);
+}
 
 void bindToHostEngine(const TambrixEmbedder* embedder, SettingsStore* settings)
 {
@@ -117,18 +137,17 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
     PlayAlongHighwayView::install();
     SheetMusicWidget::install();
-    PlayAlongScreen::installSidePanelHooks();
-    PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
-    DialogHooks::install();
+    CoursesTab::registerPage();
+    AppLaunchDialogs::installInTabBar();
     ConnectionScreenPresenter::install();
     SensorPagesHooks::install();
     ProfileScreen::install();
     ClassroomPages::install();
-    SettingsPages::install();
     AnimatedImageModel::installFrameHooks();
     DynamicConsistencyMeterWidget::installHighwayMeters();
     DynamicConsistencyMeterWidget::installSheetMusicMeters();
-    PlayAlongSummaryScreen::install();
+    if (const QStringList missing = ApplicationStartup::uninstalledSeams(); !missing.isEmpty())
+        throw std::runtime_error("seams left empty: " + missing.join(QStringLiteral(", ")).toStdString());
     if (options.view != nullptr && view.isNull())
         throw std::runtime_error("the host's view closed during the start");
 
@@ -160,6 +179,154 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
 }
 
 } // namespace
+
+#define TAMBRIX_SEAM(table, member) std::pair<const char*, bool> { #member, static_cast<bool>((table).member) }
+
+QStringList ApplicationStartup::uninstalledSeams()
+{
+    QStringList missing;
+    const auto& highwayFrameHooks = HighwayFrameHooks::shared();
+    collect(missing, "HighwayFrameHooks", {
+        TAMBRIX_SEAM(highwayFrameHooks, pauseDialog),
+        TAMBRIX_SEAM(highwayFrameHooks, sensorDisconnectedDialog),
+        TAMBRIX_SEAM(highwayFrameHooks, showConnectionScreen),
+        TAMBRIX_SEAM(highwayFrameHooks, pauseButton),
+        TAMBRIX_SEAM(highwayFrameHooks, playbackControls),
+        TAMBRIX_SEAM(highwayFrameHooks, songScrubber),
+    });
+    const auto& drumKitTourHooks = DrumKitTourHooks::shared();
+    collect(missing, "DrumKitTourHooks", {
+        TAMBRIX_SEAM(drumKitTourHooks, setupDrumKits),
+        TAMBRIX_SEAM(drumKitTourHooks, currentDrum),
+        TAMBRIX_SEAM(drumKitTourHooks, nextAssignment),
+        TAMBRIX_SEAM(drumKitTourHooks, resetAssignments),
+        TAMBRIX_SEAM(drumKitTourHooks, setPadAssignmentMode),
+        TAMBRIX_SEAM(drumKitTourHooks, setTargetNote),
+        TAMBRIX_SEAM(drumKitTourHooks, positionModel),
+        TAMBRIX_SEAM(drumKitTourHooks, kitItems),
+        TAMBRIX_SEAM(drumKitTourHooks, showExplanationDialog),
+        TAMBRIX_SEAM(drumKitTourHooks, openHitTest),
+        TAMBRIX_SEAM(drumKitTourHooks, exploreCourses),
+        TAMBRIX_SEAM(drumKitTourHooks, sendMusicFiles),
+        TAMBRIX_SEAM(drumKitTourHooks, setVolume),
+        TAMBRIX_SEAM(drumKitTourHooks, playSong),
+        TAMBRIX_SEAM(drumKitTourHooks, stopSong),
+        TAMBRIX_SEAM(drumKitTourHooks, sampleModel),
+        TAMBRIX_SEAM(drumKitTourHooks, readAsset),
+    });
+    const auto& courseHooks = CourseHooks::shared();
+    collect(missing, "CourseHooks", {
+        TAMBRIX_SEAM(courseHooks, openCoursePage),
+        TAMBRIX_SEAM(courseHooks, openAppearancePage),
+        TAMBRIX_SEAM(courseHooks, showTooltipPlayer),
+        TAMBRIX_SEAM(courseHooks, previewPlaying),
+        TAMBRIX_SEAM(courseHooks, stopPreview),
+        TAMBRIX_SEAM(courseHooks, loadFirstKit),
+        TAMBRIX_SEAM(courseHooks, fingerDrumming),
+        TAMBRIX_SEAM(courseHooks, setFingerDrumming),
+    });
+    const auto& coursePageHooks = CoursePageHooks::shared();
+    collect(missing, "CoursePageHooks", {
+        TAMBRIX_SEAM(coursePageHooks, loadSong),
+        TAMBRIX_SEAM(coursePageHooks, openPracticeScreen),
+        TAMBRIX_SEAM(coursePageHooks, openRunScreen),
+        TAMBRIX_SEAM(coursePageHooks, clearNoteHighway),
+        TAMBRIX_SEAM(coursePageHooks, restoreDrumKit),
+        TAMBRIX_SEAM(coursePageHooks, selectedKitPosition),
+        TAMBRIX_SEAM(coursePageHooks, previewFile),
+        TAMBRIX_SEAM(coursePageHooks, sendPreview),
+        TAMBRIX_SEAM(coursePageHooks, playSong),
+        TAMBRIX_SEAM(coursePageHooks, stopSong),
+        TAMBRIX_SEAM(coursePageHooks, stopPlayingSong),
+        TAMBRIX_SEAM(coursePageHooks, showDifficultyDialog),
+        TAMBRIX_SEAM(coursePageHooks, showInfoDialog),
+        TAMBRIX_SEAM(coursePageHooks, showPracticeDialog),
+        TAMBRIX_SEAM(coursePageHooks, showPerformDialog),
+        TAMBRIX_SEAM(coursePageHooks, showAchievementTutorial),
+        TAMBRIX_SEAM(coursePageHooks, showTooltipBubble),
+        TAMBRIX_SEAM(coursePageHooks, openExploreCourses),
+        TAMBRIX_SEAM(coursePageHooks, profilePicture),
+        TAMBRIX_SEAM(coursePageHooks, openProfile),
+        TAMBRIX_SEAM(coursePageHooks, tensionRodsRating),
+        TAMBRIX_SEAM(coursePageHooks, progressGraph),
+        TAMBRIX_SEAM(coursePageHooks, timingPanel),
+        TAMBRIX_SEAM(coursePageHooks, dynamicsPanel),
+    });
+    const auto& settingsHooks = SettingsHooks::shared();
+    collect(missing, "SettingsHooks", {
+        TAMBRIX_SEAM(settingsHooks, pageFor),
+        TAMBRIX_SEAM(settingsHooks, logOut),
+        TAMBRIX_SEAM(settingsHooks, updateUser),
+        TAMBRIX_SEAM(settingsHooks, confirmPrivateAccount),
+        TAMBRIX_SEAM(settingsHooks, openOnboarding),
+        TAMBRIX_SEAM(settingsHooks, setFingerDrumming),
+        TAMBRIX_SEAM(settingsHooks, openSetupHelp),
+        TAMBRIX_SEAM(settingsHooks, openFaq),
+        TAMBRIX_SEAM(settingsHooks, sendSupportEmail),
+        TAMBRIX_SEAM(settingsHooks, makePicker),
+        TAMBRIX_SEAM(settingsHooks, reloadContent),
+    });
+    const auto& editProfileHooks = EditProfileHooks::shared();
+    collect(missing, "EditProfileHooks", {
+        TAMBRIX_SEAM(editProfileHooks, makeProfilePicture),
+        TAMBRIX_SEAM(editProfileHooks, openLocationEditor),
+        TAMBRIX_SEAM(editProfileHooks, showBirthDatePicker),
+        TAMBRIX_SEAM(editProfileHooks, pickPhotoFile),
+    });
+    const auto& profileScreenHooks = ProfileScreenHooks::shared();
+    collect(missing, "ProfileScreenHooks", {
+        TAMBRIX_SEAM(profileScreenHooks, openFollowList),
+        TAMBRIX_SEAM(profileScreenHooks, openNotifications),
+        TAMBRIX_SEAM(profileScreenHooks, openProfile),
+        TAMBRIX_SEAM(profileScreenHooks, openInvite),
+        TAMBRIX_SEAM(profileScreenHooks, openSettings),
+        TAMBRIX_SEAM(profileScreenHooks, openEditProfile),
+        TAMBRIX_SEAM(profileScreenHooks, openContact),
+        TAMBRIX_SEAM(profileScreenHooks, getProfileActivity),
+    });
+    const auto& profileCardHooks = ProfileCardHooks::shared();
+    collect(missing, "ProfileCardHooks", {
+        TAMBRIX_SEAM(profileCardHooks, fetchStudents),
+        TAMBRIX_SEAM(profileCardHooks, fetchOwnHomework),
+        TAMBRIX_SEAM(profileCardHooks, resetHomework),
+        TAMBRIX_SEAM(profileCardHooks, acceptInvite),
+        TAMBRIX_SEAM(profileCardHooks, declineInvite),
+        TAMBRIX_SEAM(profileCardHooks, openClassroom),
+        TAMBRIX_SEAM(profileCardHooks, openOwnHomework),
+        TAMBRIX_SEAM(profileCardHooks, confirmDecline),
+    });
+    const auto& communityUpdateHooks = CommunityUpdateHooks::shared();
+    collect(missing, "CommunityUpdateHooks", {
+        TAMBRIX_SEAM(communityUpdateHooks, locationEditor),
+        TAMBRIX_SEAM(communityUpdateHooks, profilePicture),
+        TAMBRIX_SEAM(communityUpdateHooks, changeProfilePicture),
+    });
+    const auto& electronicKitWizardHooks = ElectronicKitWizardHooks::shared();
+    collect(missing, "ElectronicKitWizardHooks", {
+        TAMBRIX_SEAM(electronicKitWizardHooks, pollDevices),
+        TAMBRIX_SEAM(electronicKitWizardHooks, cableSearchingView),
+        TAMBRIX_SEAM(electronicKitWizardHooks, sendSupportEmail),
+    });
+    const auto& tabBarWidget = TabBarWidget::hooks();
+    collect(missing, "TabBarWidget", {
+        TAMBRIX_SEAM(tabBarWidget, startFreePlayTracking),
+        TAMBRIX_SEAM(tabBarWidget, endActivityTracking),
+        TAMBRIX_SEAM(tabBarWidget, devicesListed),
+        TAMBRIX_SEAM(tabBarWidget, onboarding),
+        TAMBRIX_SEAM(tabBarWidget, observeOnboarding),
+        TAMBRIX_SEAM(tabBarWidget, presentAppLaunchDialogs),
+        TAMBRIX_SEAM(tabBarWidget, readFollowModel),
+        TAMBRIX_SEAM(tabBarWidget, fetchAllData),
+        TAMBRIX_SEAM(tabBarWidget, getElectronicDrumKits),
+        TAMBRIX_SEAM(tabBarWidget, openMetalCourse),
+        TAMBRIX_SEAM(tabBarWidget, makeProfileImage),
+    });
+    if (!TabBarTutorial::showBubble())
+        missing << QStringLiteral("TabBarTutorial.showBubble");
+    return missing;
+}
+
+#undef TAMBRIX_SEAM
 
 QCoro::Task<TambrixApp*> ApplicationStartup::run(Options options)
 {

@@ -43,6 +43,11 @@ public:
         std::function<std::unique_ptr<ConnectivityMonitor>()> connectivity;
     };
 
-    // Completes with the root once it is in the view; a failing step is reported and rethrown.
+    // Completes with the root once it is in the view; a failing step is reported and rethrown. A seam left
+    // empty by the installs of the shared-model step fails the start.
     static QCoro::Task<TambrixApp*> run(Options options);
+
+    // "Table.member" of every seam (a piece one area reaches in another through a table, so that tests can
+    // replace it or an include cycle is broken) still empty.
+    static QStringList uninstalledSeams();
 };

@@ -120,22 +120,21 @@ int lineLength(Item item)
     }
 }
 
-Item fromKitItemType(const QString& type)
+Item fromKitItemType(std::optional<DrumKitItemType> type)
 {
-    if (type == QLatin1String("crash1"))
-        return Item::crash;
-    if (type == QLatin1String("hiHat"))
-        return Item::hiHat;
-    if (type == QLatin1String("kick"))
-        return Item::kick;
-    if (type == QLatin1String("hiTom"))
-        return Item::highTom;
-    if (type == QLatin1String("lowTom"))
-        return Item::midTom;
-    if (type == QLatin1String("lowFloorTom"))
-        return Item::floorTom;
-    if (type == QLatin1String("ride"))
-        return Item::ride;
+    if (!type)
+        return Item::snare;
+    switch (*type)
+    {
+    case DrumKitItemType::crash1: return Item::crash;
+    case DrumKitItemType::hiHat: return Item::hiHat;
+    case DrumKitItemType::snare: return Item::snare;
+    case DrumKitItemType::kick: return Item::kick;
+    case DrumKitItemType::hiTom: return Item::highTom;
+    case DrumKitItemType::lowTom: return Item::midTom;
+    case DrumKitItemType::lowFloorTom: return Item::floorTom;
+    case DrumKitItemType::ride: return Item::ride;
+    }
     return Item::snare;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "models/enums/DrumKitItemType.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class AppLocalizations;
 
@@ -39,7 +42,7 @@ QString sampleAsset(DrumKitExplanationItemType item);
 bool isUpper(DrumKitExplanationItemType item);
 // The line from the marker towards the drum.
 int lineLength(DrumKitExplanationItemType item);
-// The tour item of a kit item's type text; an unknown or missing type is the snare.
-DrumKitExplanationItemType fromKitItemType(const QString& type);
+// The tour item of a kit item's drum (`DrumKitItem::itemType`, told by its name); an item without one is the snare.
+DrumKitExplanationItemType fromKitItemType(std::optional<DrumKitItemType> type);
 
 } // namespace DrumKitExplanationItemContent

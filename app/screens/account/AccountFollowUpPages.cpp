@@ -1,19 +1,15 @@
 #include "AccountFollowUpPages.h"
 
-#include "widgets/PageScaffold.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
+#include "models/provider/Providers.h"
+#include "models/provider/UserModel.h"
+#include "screens/settings/CommunityUpdateScreen3.h"
 
 namespace AccountFollowUpPages {
 
 CommunityUpdateFactory& communityUpdateScreen3()
 {
-    static CommunityUpdateFactory factory = [](QWidget*, bool) -> QWidget* {
-        auto* label = new QLabel(QStringLiteral("CommunityUpdateScreen3"));
-        label->setObjectName(QStringLiteral("communityUpdatePlaceholder"));
-        label->setAlignment(Qt::AlignCenter);
-        return new PageScaffold({ .automaticallyImplyLeading = false, .leadingStyle = TopBarStyle::close, .child = label });
+    static CommunityUpdateFactory factory = [](QWidget* returnTo, bool flag) -> QWidget* {
+        return new CommunityUpdateScreen3(returnTo, flag, Providers::of<UserModel>());
     };
     return factory;
 }

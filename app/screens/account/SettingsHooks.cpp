@@ -7,8 +7,15 @@
 #include "DeleteAccountScreen.h"
 #include "LanguagesScreen.h"
 #include "models/provider/DrumKitModel.h"
+#include "models/provider/FollowModel.h"
 #include "models/provider/Providers.h"
+#include "models/provider/SharedModels.h"
 #include "screens/onboarding/OnboardingScreen.h"
+#include "screens/profile/ProfileListScreen.h"
+#include "screens/settings/AudioSettingsScreen.h"
+#include "screens/settings/CacheScreen.h"
+#include "screens/settings/DevToolsScreen.h"
+#include "screens/settings/VolumeSettingsScreen.h"
 #include "services/api/services/SecurityApiService.h"
 #include "services/api/services/UserApiService.h"
 #include "utils/Browser.h"
@@ -19,20 +26,21 @@
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/dialogs/ConfirmationDialogs.h"
 #include "widgets/elements/TambrixPicker.h"
-#include "widgets/elements/TambrixPicker.h"
 #include "utils/FeedbackHelper.h"
 
 #include <QUrl>
 
-#include <map>
 #include <memory>
 
 namespace {
 
-std::map<SettingsRowKind, SettingsHooks::PageBuilder>& registeredPages()
+// One of the follow lists that the settings page opens.
+SettingsHooks::PageBuilder profileList(ProfileListType type)
 {
-    static std::map<SettingsRowKind, SettingsHooks::PageBuilder> pages;
-    return pages;
+    return [type]() -> QWidget* {
+        FollowModel* follows = SharedModels::find<FollowModel>();
+        return follows != nullptr ? new ProfileListScreen(*follows, type) : nullptr;
+    };
 }
 
 void openWebsitePage(const QWidget* context, const QString& path)
@@ -44,23 +52,26 @@ SettingsHooks applicationHooks()
 {
     SettingsHooks hooks;
     hooks.pageFor = [](SettingsRowKind kind) -> SettingsHooks::PageBuilder {
-        const auto found = registeredPages().find(kind);
-        if (found != registeredPages().end())
-            return found->second;
-        if (kind == SettingsRowKind::email)
-            return [] { return new ChangeEmailScreen; };
-        if (kind == SettingsRowKind::password)
-            return [] { return new ChangePasswordScreen; };
-        if (kind == SettingsRowKind::deleteAccount)
-            return [] { return new DeleteAccountScreen; };
-        if (kind == SettingsRowKind::appearance)
-            return [] { return AppearanceScreen::build(); };
-        if (kind == SettingsRowKind::languages)
+        switch (kind)
+        {
+        case SettingsRowKind::email: return [] { return new ChangeEmailScreen; };
+        case SettingsRowKind::password: return [] { return new ChangePasswordScreen; };
+        case SettingsRowKind::deleteAccount: return [] { return new DeleteAccountScreen; };
+        case SettingsRowKind::appearance: return [] { return AppearanceScreen::build(); };
+        case SettingsRowKind::languages:
             return []() -> QWidget* {
                 const LanguagesScreen::Models models = LanguagesScreen::sharedModels();
                 return models.language != nullptr ? new LanguagesScreen(models) : nullptr;
             };
-        return {};
+        case SettingsRowKind::version: return [] { return CacheScreen::build(); };
+        case SettingsRowKind::audioSettings: return [] { return AudioSettingsScreen::build(); };
+        case SettingsRowKind::volumeSettings: return [] { return VolumeSettingsScreen::build(); };
+        case SettingsRowKind::devTools: return [] { return DevToolsScreen::build(); };
+        case SettingsRowKind::sentFollowRequests: return profileList(ProfileListType::sentFollowRequests);
+        case SettingsRowKind::mutedProfiles: return profileList(ProfileListType::mutedUsers);
+        case SettingsRowKind::blockedProfiles: return profileList(ProfileListType::blockedUsers);
+        default: return {};
+        }
     };
     hooks.logOut = []() -> QCoro::Task<> { co_await SecurityApiService::logoutUser(AccountRequests::session()); };
     hooks.updateUser = [](UpdateUserRequest request) -> QCoro::Task<> {
@@ -104,11 +115,3 @@ SettingsHooks& SettingsHooks::shared()
 }
 
 void SettingsHooks::reset() { shared() = applicationHooks(); }
-
-void SettingsHooks::setPage(SettingsRowKind kind, PageBuilder build)
-{
-    if (build)
-        registeredPages()[kind] = std::move(build);
-    else
-        registeredPages().erase(kind);
-}

@@ -12,12 +12,12 @@ class QWidget;
 
 // What the settings page reaches beyond itself: the pages behind its rows, the sign-out and profile requests,
 // the private-account question, the replayed first-run flow and the website links. Pages of other areas are
-// registered by the issue that builds them; until then a row opens a labelled placeholder page.
+// opened through `pageFor`, which tests replace.
 struct SettingsHooks
 {
     using PageBuilder = std::function<QWidget*()>;
 
-    // The page behind a row, or none for the placeholder.
+    // The page behind a row; none for a row that opens no page of its own (a link, a switch, an action).
     std::function<PageBuilder(SettingsRowKind kind)> pageFor;
     // Posts the sign-out; when it succeeds the user state is cleared. Throws on failure.
     std::function<QCoro::Task<>()> logOut;
@@ -40,6 +40,4 @@ struct SettingsHooks
     static SettingsHooks& shared();
     // Every hook back to the application's own (tests start from here).
     static void reset();
-    // Registers the page behind a row; an empty builder restores the placeholder.
-    static void setPage(SettingsRowKind kind, PageBuilder build);
 };

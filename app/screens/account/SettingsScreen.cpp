@@ -7,7 +7,6 @@
 #include "models/provider/OnboardingModel.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
-#include "screens/courses/CoursePlaceholderPage.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/PolicyUrlLauncher.h"
 #include "utils/SettingsStore.h"
@@ -271,7 +270,10 @@ QCoro::Task<> SettingsScreen::openPage(SettingsRowKind kind, bool modal)
     const SettingsHooks::PageBuilder build = SettingsHooks::shared().pageFor(kind);
     QWidget* shown = build ? build() : nullptr;
     if (shown == nullptr)
-        shown = new CoursePlaceholderPage(QStringLiteral("settingsPlaceholder%1").arg(static_cast<int>(kind)), titleOf(kind));
+    {
+        qWarning() << "settings: no page behind the row" << static_cast<int>(kind);
+        co_return;
+    }
     co_await TambrixNavigator::push(this, shown, { .showModal = modal });
 }
 

@@ -1,7 +1,6 @@
 #include "CourseHooks.h"
 
 #include "CourseDetailScreen.h"
-#include "CoursePlaceholderPage.h"
 #include "screens/account/AppearanceScreen.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/DrumKitTarget.h"
@@ -13,6 +12,7 @@
 #include "models/provider/UserModel.h"
 #include "services/TambrixInterop.h"
 #include "utils/navigation/TambrixNavigator.h"
+#include "widgets/dialogs/TooltipPlayerDialog.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ SampleModel* sampleModel()
     return Providers::isInstalled() && Providers::shared().offers<SampleModel>() ? &Providers::shared().read<SampleModel>() : nullptr;
 }
 
-CourseHooks placeholders()
+CourseHooks applicationHooks()
 {
     CourseHooks hooks;
     hooks.openCoursePage = [](QWidget* context, Course course, std::vector<Tooltip> tooltips) -> QCoro::Task<> {
         const CourseDetailScreen::Models models = CourseDetailScreen::sharedModels();
         if (models.courses == nullptr)
         {
-            co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("courseDetailPlaceholder"), course.title));
+            qWarning("courses: no course model, the course page stays closed");
             co_return;
         }
         // Built below the context so that it reads the window's texts; the navigator takes it over.
@@ -36,15 +36,12 @@ CourseHooks placeholders()
         co_await TambrixNavigator::push(context, page);
     };
     hooks.openAppearancePage = [](QWidget* context) -> QCoro::Task<> {
-        QWidget* page = AppearanceScreen::build(context);
-        if (page == nullptr)
-            page = new CoursePlaceholderPage(QStringLiteral("appearancePlaceholder"), QString());
-        co_await TambrixNavigator::push(context, page);
+        if (QWidget* page = AppearanceScreen::build(context))
+            co_await TambrixNavigator::push(context, page);
     };
     hooks.showTooltipPlayer = [](QWidget* context, Tooltip tooltip) -> QCoro::Task<> {
-        auto* page = new CoursePlaceholderPage(QStringLiteral("tooltipPlayerPlaceholder"), tooltip.text);
-        page->resize(375, 280);
-        co_await TambrixNavigator::showPopup(context, page);
+        if (SampleModel* model = sampleModel())
+            co_await TooltipPlayerDialog::show(context, std::move(tooltip), *model, TambrixInterop::instance().sender());
     };
     hooks.previewPlaying = [] {
         SampleModel* sample = sampleModel();
@@ -75,11 +72,11 @@ CourseHooks placeholders()
 
 CourseHooks& CourseHooks::shared()
 {
-    static CourseHooks hooks = placeholders();
+    static CourseHooks hooks = applicationHooks();
     return hooks;
 }
 
 void CourseHooks::reset()
 {
-    shared() = placeholders();
+    shared() = applicationHooks();
 }

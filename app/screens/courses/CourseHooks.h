@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-// Pages and dialogs of other areas that the courses tab and the course texts open. Each hook starts with a
-// labelled placeholder; the issue that builds the real page fills its hook at start.
+// Pages and dialogs of other areas that the courses tab and the course texts open, and the kit and preview
+// state they touch. Each hook starts with the application's own piece; tests put recording fakes in.
 struct CourseHooks
 {
     // The course page of a card, on the navigator nearest to the context (the tab column); completes when
@@ -32,6 +32,6 @@ struct CourseHooks
     std::function<void(bool)> setFingerDrumming;
 
     static CourseHooks& shared();
-    // Every hook back to its placeholder (tests start from here).
+    // Every hook back to the application's own (tests start from here).
     static void reset();
 };

@@ -1,46 +1,34 @@
 #include "CoursePageHooks.h"
 
-#include "widgets/profile/ProfilePictureWidget.h"
-
-#include "CoursePlaceholderPage.h"
 #include "models/provider/AnimatedImageModel.h"
+#include "models/provider/DrumKitModel.h"
+#include "models/provider/FollowModel.h"
+#include "models/provider/NotesTarget.h"
+#include "models/provider/PositionTarget.h"
+#include "models/provider/Providers.h"
 #include "models/provider/SharedModels.h"
 #include "screens/onboarding/ExploreCoursesScreen.h"
 #include "screens/playalong/PlayAlongPresenter.h"
 #include "screens/playalong/PlayAlongScreen.h"
 #include "screens/practice/PracticeScreen.h"
+#include "screens/profile/ProfileScreen.h"
 #include "services/TambrixInterop.h"
 #include "services/songs/SongApiService.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/TambrixNavigator.h"
+#include "widgets/courses/ChapterLevelContent.h"
+#include "widgets/dialogs/AchievementTutorialDialog.h"
+#include "widgets/dialogs/TutorialDialogs.h"
+#include "widgets/profile/ProfilePictureWidget.h"
+#include "widgets/summary/ChapterTensionRodsWidget.h"
+#include "widgets/summary/SummaryDynamicConsistencyWidget.h"
+#include "widgets/summary/SummaryProgressWidget.h"
+#include "widgets/summary/SummaryTimingWidget.h"
 #include "widgets/profile/ProfilePictureWidget.h"
 
-#include <QLabel>
 
 namespace {
-
-// A small labelled stand-in for a view of another area.
-QWidget* viewPlaceholder(QWidget* parent, const QString& name, QSize size)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFixedSize(size);
-    label->setStyleSheet(QStringLiteral("background: #EBEBEB; border-radius: 10px;"));
-    return label;
-}
-
-QCoro::Task<> openPlaceholder(QWidget* context, QString name, PushOptions options = {})
-{
-    co_await TambrixNavigator::push(context, new CoursePlaceholderPage(name, QString()), options);
-}
-
-QCoro::Task<> bubblePlaceholder(QWidget* context, QString name)
-{
-    auto* page = new CoursePlaceholderPage(name, QString());
-    page->resize(375, 280);
-    co_await TambrixNavigator::showPopup(context, page);
-}
 
 QWidget* rootContext(QWidget* fallback)
 {
@@ -88,15 +76,18 @@ CoursePageHooks defaults()
     hooks.restoreDrumKit = &PlayAlongPresenter::restoreUserKit;
     hooks.selectedKitPosition = &PlayAlongPresenter::userKitPosition;
 
-    hooks.showDifficultyDialog = [](QWidget* context, ChapterLevel) { return bubblePlaceholder(context, "difficultyDialogPlaceholder"); };
-    hooks.showInfoDialog = [](QWidget* context) { return bubblePlaceholder(context, "infoDialogPlaceholder"); };
-    hooks.showPracticeDialog = [](QWidget* context) { return bubblePlaceholder(context, "practiceDialogPlaceholder"); };
-    hooks.showPerformDialog = [](QWidget* context) { return bubblePlaceholder(context, "performDialogPlaceholder"); };
-    hooks.showAchievementTutorial = [](QWidget* context, bool, QWidget*) {
-        return bubblePlaceholder(rootContext(context), "achievementTutorialPlaceholder");
+    hooks.showDifficultyDialog = [](QWidget*, ChapterLevel level) {
+        return TutorialDialogs::showDifficultyDialog(
+            level, ChapterLevelContent::translatedName(level), ChapterLevelContent::getDescription(level).text);
     };
-    hooks.showTooltipBubble = [](QWidget* context, bool, qreal, qreal, QString, QString) {
-        return bubblePlaceholder(rootContext(context), "tooltipBubblePlaceholder");
+    hooks.showInfoDialog = [](QWidget*) { return TutorialDialogs::showInfoDialog(); };
+    hooks.showPracticeDialog = [](QWidget*) { return TutorialDialogs::showPracticeDialog(); };
+    hooks.showPerformDialog = [](QWidget*) { return TutorialDialogs::showPerformDialog(); };
+    hooks.showAchievementTutorial = [](QWidget*, bool tensionRods, QWidget* anchor) {
+        return AchievementTutorialDialog::show(tensionRods, anchor);
+    };
+    hooks.showTooltipBubble = [](QWidget*, bool above, qreal gap, qreal arrowX, QString title, QString text) {
+        return TutorialDialogs::showPanelInfo(above, gap, arrowX, std::move(title), std::move(text));
     };
 
     hooks.openExploreCourses = [](QWidget* context) -> QCoro::Task<> {
@@ -110,19 +101,26 @@ CoursePageHooks defaults()
     hooks.profilePicture = [](QWidget* parent, std::optional<QString> address, int size) -> QWidget* {
         return new ProfilePictureWidget({ .imageUrl = std::move(address), .radius = size / 2.0 }, parent);
     };
-    hooks.openProfile = [](QWidget* context, ProfileResponse profile) {
-        return openPlaceholder(context, "profilePlaceholder:" + profile.username);
+    hooks.openProfile = [](QWidget* context, ProfileResponse profile) -> QCoro::Task<> {
+        auto person = std::make_shared<ProfileUser>(ProfileUser::from(profile));
+        co_await TambrixNavigator::push(context, new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>(), person));
     };
 
-    hooks.tensionRodsRating = [](QWidget* parent, int) { return viewPlaceholder(parent, "tensionRodsRatingPlaceholder", { 160, 40 }); };
-    hooks.progressGraph = [](QWidget* parent, std::vector<ChapterProgressResponse>, bool, CoursePageHooks::OpenTooltip) {
-        return viewPlaceholder(parent, "progressGraphPlaceholder", { 343, 200 });
+    // The summary's views: the chapter pop-up's rod rating (still) and, always open with their info buttons,
+    // the statistics sheet's panels.
+    hooks.tensionRodsRating = [](QWidget* parent, int rods) -> QWidget* {
+        return new ChapterTensionRodsWidget(rods, false, QSizeF(66, 104), parent);
     };
-    hooks.timingPanel = [](QWidget* parent, std::optional<SummaryTimingAccuracy>, CoursePageHooks::OpenTooltip) {
-        return viewPlaceholder(parent, "timingPanelPlaceholder", { 343, 160 });
+    hooks.progressGraph = [](QWidget* parent, std::vector<ChapterProgressResponse> points, bool best,
+                              CoursePageHooks::OpenTooltip open) -> QWidget* {
+        return new SummaryProgressWidget(std::move(points), {}, std::move(open), best, parent);
     };
-    hooks.dynamicsPanel = [](QWidget* parent, SummaryDynamicConsistency, CoursePageHooks::OpenTooltip) {
-        return viewPlaceholder(parent, "dynamicsPanelPlaceholder", { 343, 120 });
+    hooks.timingPanel = [](QWidget* parent, std::optional<SummaryTimingAccuracy> timing,
+                            CoursePageHooks::OpenTooltip open) -> QWidget* {
+        return new SummaryTimingWidget(std::move(timing), {}, std::move(open), 24, parent);
+    };
+    hooks.dynamicsPanel = [](QWidget* parent, SummaryDynamicConsistency dynamics, CoursePageHooks::OpenTooltip open) -> QWidget* {
+        return new SummaryDynamicConsistencyWidget(std::move(dynamics), {}, std::nullopt, std::move(open), parent);
     };
     return hooks;
 }

@@ -56,15 +56,16 @@ void ExploreCoursesScreen::mainPressed()
         courses->setSheetMusicEnabledQuietly(false);
     if (tabBar != nullptr)
         tabBar->changeSelectedTabBar(static_cast<int>(TabBarItem::courses));
-    finish();
+    // Going on into the tutorial course is the flow's tutorial ending: the tab bar then introduces its tabs.
+    finish(!whatsNext);
 }
 
-void ExploreCoursesScreen::maybeLaterPressed() { finish(); }
+void ExploreCoursesScreen::maybeLaterPressed() { finish(false); }
 
-void ExploreCoursesScreen::finish()
+void ExploreCoursesScreen::finish(bool withTabBarTutorial)
 {
     // The model notifies (the root shows the main layout) before the flow's pages close.
     if (auto* onboarding = SharedModels::find<OnboardingTarget>())
-        onboarding->finishOnboarding(whatsNext ? whatsNextLocation : gettingStartedLocation);
+        onboarding->finishOnboarding(whatsNext ? whatsNextLocation : gettingStartedLocation, withTabBarTutorial);
     OnboardingNavigation::closeToFirst(this);
 }

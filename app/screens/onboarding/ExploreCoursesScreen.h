@@ -24,7 +24,7 @@ public:
     OnboardingSheetWidget* sheet() const { return frame; }
 
 private:
-    void finish();
+    void finish(bool withTabBarTutorial);
 
     bool whatsNext;
     OnboardingSheetWidget* frame;

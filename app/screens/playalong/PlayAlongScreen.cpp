@@ -1,5 +1,7 @@
 #include "PlayAlongScreen.h"
 
+#include "PlayAlongSummaryScreen.h"
+
 #include "models/provider/AppearanceModel.h"
 #include "models/provider/CourseTarget.h"
 #include "models/provider/DurationModel.h"
@@ -28,17 +30,13 @@
 #include "widgets/PageScaffold.h"
 #include "widgets/animation/Curves.h"
 #include "widgets/animation/Tween.h"
+#include "widgets/dialogs/TutorialDialogs.h"
 #include "widgets/playalong/CongratsOverlay.h"
-#include "widgets/playalong/HighwayFrameHooks.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
 #include "widgets/playalong/PlayAlongWidget.h"
-#include "widgets/dialogs/TutorialDialogs.h"
-#include "widgets/playalong/PauseButton.h"
-#include "widgets/playalong/PlaybackControls.h"
 #include "widgets/playalong/RunDriver.h"
 #include "widgets/playalong/ScoringWidget.h"
-#include "widgets/scrubber/SongScrubberWidget.h"
 #include "widgets/scrubber/TopScrubberWidget.h"
 
 #include <QDebug>
@@ -205,41 +203,6 @@ PlayAlongScreen* PlayAlongScreen::of(const QWidget* widget)
     return nullptr;
 }
 
-void PlayAlongScreen::installSidePanelHooks()
-{
-    // The side panel's pieces read the run of the page being built.
-    HighwayFrameHooks& hooks = HighwayFrameHooks::shared();
-    hooks.pauseButton = [](bool big) -> QWidget* {
-        PlayAlongScreen* page = playAlongKey();
-        if (page == nullptr)
-            return HighwayFrameHooks::standIn(QStringLiteral("pauseButtonPlaceholder"), QSize(44, 44));
-        return new PauseButton(true, big, { page->run.get(), page->playback.get(), page->duration.get() });
-    };
-    hooks.songScrubber = []() -> QWidget* {
-        PlayAlongScreen* page = playAlongKey();
-        if (page == nullptr)
-            return HighwayFrameHooks::standIn(QStringLiteral("songScrubberPlaceholder"), QSize(300, 40));
-        return new SongScrubberWidget({ page->run.get(), page->playback.get(), page->duration.get() });
-    };
-    hooks.playbackControls = []() -> QWidget* {
-        PlayAlongScreen* page = playAlongKey();
-        if (page == nullptr)
-            return HighwayFrameHooks::standIn(QStringLiteral("playbackControlsPlaceholder"), QSize(300, 64));
-        return new PlaybackControls({ page->run.get(), page->playback.get(), page->duration.get() });
-    };
-}
-
-void PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks& hooks)
-{
-    hooks.scoringWidget = [](const RunOverlayModels& models) -> QWidget* {
-        return new ScoringWidget({ &models.run, &models.playback, &models.duration, models.sensors, models.appearance });
-    };
-    hooks.congratsOverlay = [](const RunOverlayModels& models) -> QWidget* {
-        GuidedPracticeModel* guided = models.run.guidedPractice();
-        return guided != nullptr ? new CongratsOverlay(*guided, models.run) : nullptr;
-    };
-}
-
 double PlayAlongScreen::topScrubberValue(const PlayAlongModel& run)
 {
     return run.mode() == PlayAlongMode::tutorial ? run.getTutorialGrade() : run.getGrade() / 0.8;
@@ -348,7 +311,6 @@ void PlayAlongScreen::buildStage()
     auto* rows = new QVBoxLayout(overlay);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    const PlayAlongScreenHooks& pieces = PlayAlongScreenHooks::shared();
     if (run->mode() != PlayAlongMode::practice)
     {
         const AppearanceModel* appearance = SharedModels::find<AppearanceModel>();
@@ -358,8 +320,8 @@ void PlayAlongScreen::buildStage()
         connect(run.get(), &PlayAlongTarget::changed, scrubber, [this, scrubber] { scrubber->setValue(topScrubberValue(*run)); });
         rows->addWidget(scrubber);
     }
-    QWidget* score = pieces.scoringWidget ? pieces.scoringWidget(overlayModels())
-                                          : HighwayFrameHooks::standIn("scoringWidgetPlaceholder", QSize(0, 64));
+    const RunOverlayModels models = overlayModels();
+    QWidget* score = new ScoringWidget({ &models.run, &models.playback, &models.duration, models.sensors, models.appearance });
     rows->addWidget(score);
     overlay->setFixedWidth(run->mode() == PlayAlongMode::practice ? practiceOverlayWidth : overlayWidth);
     overlayFade = new Tween(overlayFadeMs, this);
@@ -618,7 +580,7 @@ QCoro::Task<> PlayAlongScreen::openSummary()
         co_return;
     const auto& build = PlayAlongScreenHooks::shared().summaryScreen;
     QWidget* page = build ? build(std::move(summary), std::move(progress))
-                          : HighwayFrameHooks::standIn("summaryScreenPlaceholder", QSize(375, 300));
+                          : new PlayAlongSummaryScreen(std::move(summary), std::move(progress));
     TambrixNavigator::push(this, page, PushOptions { .replace = true });
 }
 
@@ -630,12 +592,10 @@ void PlayAlongScreen::calculateSheetMusic()
 
 void PlayAlongScreen::showCongrats()
 {
-    const auto& build = PlayAlongScreenHooks::shared().congratsOverlay;
-    if (congrats || !build)
+    GuidedPracticeModel* guided = run->guidedPractice();
+    if (congrats || guided == nullptr)
         return;
-    congrats = build(overlayModels());
-    if (!congrats)
-        return;
+    congrats = new CongratsOverlay(*guided, *run);
     congrats->setParent(this);
     congrats->setGeometry(rect());
     congrats->show();

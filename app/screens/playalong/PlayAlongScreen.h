@@ -66,11 +66,6 @@ public:
         Dependencies dependencies);
     ~PlayAlongScreen() override;
 
-    // Fills the side panel's hooks (pause button, song scrubber, transport controls) with the pieces of the
-    // run page being built.
-    static void installSidePanelHooks();
-    // Fills the top overlay's live score and the guided-practice congratulation with their widgets.
-    static void installOverlayHooks(PlayAlongScreenHooks& hooks);
     // The run page whose models the pause and sensor dialogs read; none while no run page exists.
     static PlayAlongScreen* playAlongKey();
     // The run page that holds the widget, or none.

@@ -42,19 +42,12 @@ struct RunOverlayModels
     AppearanceModel* appearance = nullptr;  // none: light
 };
 
-// The pieces of the run page that other parts of the application build: the tutorial bubbles, the views of
-// the top overlay, the guided-practice congratulation and the summary page. Each is
-// reached through one hook, filled by the code that builds it; while a hook is empty the page shows a
-// stand-in (or skips the step, for the bubbles and the sheet music).
+// What the run page's tests replace: the tutorial bubbles and the summary page that follows a performance
+// run. Empty, the page shows the application's own.
 struct PlayAlongScreenHooks
 {
-    // Shows the bubble over the context and completes when it is dismissed; empty: the application's bubbles.
+    // Shows the bubble over the context and completes when it is dismissed.
     std::function<QCoro::Task<>(RunTutorialDialog, QWidget* context)> tutorialDialog;
-    // The live score of the top overlay, shown in every run; it follows the models itself.
-    std::function<QWidget*(const RunOverlayModels& models)> scoringWidget;
-    // The overlay that celebrates a passed guided-practice loop, laid over the whole page; none outside
-    // guided practice.
-    std::function<QWidget*(const RunOverlayModels& models)> congratsOverlay;
     // The page that takes the run page's place at the end of a performance run (no progress for a guest).
     std::function<QWidget*(NoteHighwaySummary, std::optional<std::vector<ChapterProgressResponse>>)> summaryScreen;
 

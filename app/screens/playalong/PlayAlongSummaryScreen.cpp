@@ -194,31 +194,6 @@ private:
 
 void PlayAlongSummaryScreen::setServices(Services services) { installed() = std::move(services); }
 
-void PlayAlongSummaryScreen::install()
-{
-    PlayAlongScreenHooks::shared().summaryScreen = [](NoteHighwaySummary summary,
-                                                       std::optional<std::vector<ChapterProgressResponse>> progress) {
-        return new PlayAlongSummaryScreen(std::move(summary), std::move(progress));
-    };
-    // The course pages show the same views: the chapter pop-up's rod rating (still) and, always open with
-    // their info buttons, the statistics sheet's panels.
-    CoursePageHooks& courses = CoursePageHooks::shared();
-    courses.tensionRodsRating = [](QWidget* parent, int rods) -> QWidget* {
-        return new ChapterTensionRodsWidget(rods, false, QSizeF(66, 104), parent);
-    };
-    courses.progressGraph = [](QWidget* parent, std::vector<ChapterProgressResponse> points, bool best,
-                                CoursePageHooks::OpenTooltip open) -> QWidget* {
-        return new SummaryProgressWidget(std::move(points), {}, std::move(open), best, parent);
-    };
-    courses.timingPanel = [](QWidget* parent, std::optional<SummaryTimingAccuracy> timing,
-                              CoursePageHooks::OpenTooltip open) -> QWidget* {
-        return new SummaryTimingWidget(std::move(timing), {}, std::move(open), 24, parent);
-    };
-    courses.dynamicsPanel = [](QWidget* parent, SummaryDynamicConsistency dynamics, CoursePageHooks::OpenTooltip open) -> QWidget* {
-        return new SummaryDynamicConsistencyWidget(std::move(dynamics), {}, std::nullopt, std::move(open), parent);
-    };
-}
-
 PlayAlongSummaryScreen::PlayAlongSummaryScreen(NoteHighwaySummary summary,
     std::optional<std::vector<ChapterProgressResponse>> points, QWidget* parent)
     : QWidget(parent)

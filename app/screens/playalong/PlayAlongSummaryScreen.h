@@ -85,9 +85,6 @@ public:
 
     // Tests put their services in place; an empty set restores the application's.
     static void setServices(Services services);
-    // Fills the run page's summary hook with this page, and the course pages' summary views with its panels.
-    static void install();
-
     PlayAlongSummaryScreen(NoteHighwaySummary summary, std::optional<std::vector<ChapterProgressResponse>> progress,
         QWidget* parent = nullptr);
     ~PlayAlongSummaryScreen() override;

@@ -75,17 +75,6 @@ ProfileListScreen::ProfileListScreen(FollowModel& model, ProfileListType type, Q
     refresh();
 }
 
-void ProfileListScreen::install()
-{
-    for (const ProfileListType type : { ProfileListType::sentFollowRequests, ProfileListType::mutedUsers, ProfileListType::blockedUsers })
-    {
-        const SettingsRowKind row = type == ProfileListType::sentFollowRequests ? SettingsRowKind::sentFollowRequests
-                                    : type == ProfileListType::mutedUsers       ? SettingsRowKind::mutedProfiles
-                                                                                : SettingsRowKind::blockedProfiles;
-        SettingsHooks::setPage(row, [type]() -> QWidget* { return new ProfileListScreen(Providers::of<FollowModel>(), type); });
-    }
-}
-
 void ProfileListScreen::loadMore()
 {
     if (profiles->isLoading || profiles->reachedEnd || profiles->profiles.empty())

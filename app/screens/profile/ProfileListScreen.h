@@ -24,8 +24,6 @@ class ProfileListScreen : public QWidget, public LocalizationHelperStateful
 public:
     ProfileListScreen(FollowModel& graph, ProfileListType type, QWidget* parent = nullptr);
 
-    // The settings rows open these pages.
-    static void install();
 
     void refresh();
 

@@ -151,15 +151,10 @@ ProfileScreen::ProfileScreen(UserModel& userModel, FollowModel& model, std::shar
 
 void ProfileScreen::install()
 {
-    ProfileListScreen::install();
     TabBarWidget::hooks().makeProfileImage = [](bool active) -> QWidget* { return new ProfileTabImage(Providers::of<UserModel>(), active); };
     TabPageFactory::set(TabBarItem::profile, [](LocalizationScope&) -> QWidget* {
         return new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>());
     });
-    CoursePageHooks::shared().openProfile = [](QWidget* context, ProfileResponse profile) -> QCoro::Task<> {
-        auto person = std::make_shared<ProfileUser>(ProfileUser::from(profile));
-        co_await TambrixNavigator::push(context, new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>(), person));
-    };
 }
 
 ProfilePagePresenter ProfileScreen::presenter() const

@@ -1,14 +1,12 @@
 #include "MainLayout.h"
 
 #include "screens/activity/ActivityScreen.h"
-#include "screens/courses/CoursesTab.h"
 #include "screens/free_play/FreePlayScreen.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
 #include "screens/drum_kit/DrumKitGridScreen.h"
 #include "screens/drum_kit/HandednessScreen.h"
-#include "widgets/dialogs/AppLaunchDialogs.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/tab_bar/TabBarWidget.h"
 #include "widgets/tab_bar/TabPageFactory.h"
@@ -32,8 +30,6 @@ MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     columnLayout->addWidget(left);
     left->setObjectName("leftNavigator");
     NavigatorKeys::leftNavigator() = left;
-    CoursesTab::registerPage();
-    AppLaunchDialogs::installInTabBar();
     // The root's activity model is registered here, built at the Activity tab's first read.
     ActivityScreen::registerTab();
     left->push(new PageRoute(new TabBarWidget(scope)));

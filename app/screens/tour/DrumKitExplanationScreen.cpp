@@ -10,6 +10,7 @@
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/elements/StyledText.h"
+#include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/tour/DrumKitExplanationItemWidget.h"
 #include "widgets/tour/DrumKitSamplePlayer.h"
@@ -51,9 +52,18 @@ StyledText* centredText(const QString& text, const TextStyle& style, QWidget* pa
     return label;
 }
 
+// The on-screen kit in the tour's explanation mode: every item but the emphasised ones washed out.
+DrumKitWidget* explanationKit(QWidget* parent, std::vector<DrumKitItem> emphasised, double scale)
+{
+    DrumKitWidget::Inputs inputs = DrumKitWidget::Inputs::atScale(scale);
+    inputs.emphasisedItems = std::move(emphasised);
+    inputs.tagPrefix = QStringLiteral("explanation");
+    return new DrumKitWidget(std::move(inputs), parent);
+}
+
 // The kit in its explanation mode with the markers over it, 455 wide at the given scale.
-QWidget* kitArea(QWidget* parent, const QStringList& highlighted, double scale, const std::vector<Item>& items, bool hidden,
-    bool coloured, std::vector<DrumKitExplanationItemWidget*>& markers)
+QWidget* kitArea(QWidget* parent, std::vector<DrumKitItem> emphasised, double scale, const std::vector<Item>& items,
+    bool hidden, bool coloured, std::vector<DrumKitExplanationItemWidget*>& markers)
 {
     auto* area = new QWidget(parent);
     area->setObjectName(QStringLiteral("tourKitArea"));
@@ -62,7 +72,7 @@ QWidget* kitArea(QWidget* parent, const QStringList& highlighted, double scale, 
     // The upper markers stand above the kit's top edge and the kick's below its bottom: room for them, since a
     // widget clips its children.
     area->setFixedSize(width, height + 2 * markerRoom);
-    QWidget* kit = DrumKitTourHooks::shared().kitView(area, highlighted, scale);
+    DrumKitWidget* kit = explanationKit(area, std::move(emphasised), scale);
     kit->move(0, markerRoom);
     const double shift = (DrumKitExplanationScreen::kitWidth - width) / 2.0;
     for (Item item : items)
@@ -205,7 +215,7 @@ DrumKitExplanationItemType DrumKitItemExplanationScreen::shownItem() const
                 drum = kitItem;
                 break;
             }
-    return drum ? DrumKitExplanationItemContent::fromKitItemType(drum->type) : Item::snare;
+    return drum ? DrumKitExplanationItemContent::fromKitItemType(drum->itemType()) : Item::snare;
 }
 
 void DrumKitItemExplanationScreen::refresh()
@@ -230,9 +240,13 @@ void DrumKitItemExplanationScreen::build()
     std::optional<DrumKitItem> drum = hooks.currentDrum();
     QString shownName = drum ? drum->name : QStringLiteral("Snare");
     highlighted.clear();
+    std::vector<DrumKitItem> emphasised;
     for (const DrumKitItem& kitItem : hooks.kitItems())
         if (kitItem.name.contains(shownName))
+        {
             highlighted << kitItem.name;
+            emphasised.push_back(kitItem);
+        }
 
     auto* content = new QWidget(this);
     auto* column = new QVBoxLayout(content);
@@ -256,7 +270,7 @@ void DrumKitItemExplanationScreen::build()
     for (Item marker : DrumKitExplanationItemContent::all)
         if (marker != Item::kick)
             markers.push_back(marker);
-    column->addWidget(kitArea(content, highlighted, 1.0, markers, hidden, false, markerWidgets), 0, Qt::AlignHCenter);
+    column->addWidget(kitArea(content, std::move(emphasised), 1.0, markers, hidden, false, markerWidgets), 0, Qt::AlignHCenter);
     column->addStretch(1);
     auto* player = new DrumKitSamplePlayer(item, content);
     player->setFixedWidth(320);

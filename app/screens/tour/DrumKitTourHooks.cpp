@@ -8,16 +8,13 @@
 #include "models/provider/Providers.h"
 #include "models/provider/SampleModel.h"
 #include "models/provider/SharedModels.h"
-#include "screens/courses/CoursePlaceholderPage.h"
 #include "screens/onboarding/ExploreCoursesScreen.h"
 #include "screens/onboarding/OnboardingPlayDrumScreen.h"
 #include "services/TambrixInterop.h"
 #include "utils/navigation/TambrixNavigator.h"
-#include "utils/styles/Theme.h"
+#include "widgets/dialogs/DrumKitExplanationDialog.h"
 
 #include <QFile>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,7 +30,7 @@ TambrixInteropSender& engine()
     return TambrixInterop::instance().sender();
 }
 
-DrumKitTourHooks placeholders()
+DrumKitTourHooks applicationHooks()
 {
     DrumKitTourHooks hooks;
     hooks.setupDrumKits = []() -> QCoro::Task<> {
@@ -68,17 +65,9 @@ DrumKitTourHooks placeholders()
         const DrumKitTarget* kit = SharedModels::find<DrumKitTarget>();
         return kit ? kit->items() : std::vector<DrumKitItem>();
     };
-    hooks.kitView = [](QWidget* parent, QStringList highlighted, double scale) -> QWidget* {
-        auto* area = new QLabel(highlighted.join(QStringLiteral(", ")), parent);
-        area->setObjectName(QStringLiteral("drumKitViewPlaceholder"));
-        area->setAlignment(Qt::AlignCenter);
-        area->setFixedSize(int(455 * scale), int(299 * scale));
-        area->setStyleSheet(QStringLiteral("background: #E3E3E3; color: #696969;"));
-        return area;
-    };
-    hooks.showExplanationDialog = [](QWidget* context, DrumKitExplanationItemType) -> QCoro::Task<> {
-        co_await TambrixNavigator::push(context, new CoursePlaceholderPage(QStringLiteral("drumKitExplanationDialogPlaceholder"), QString()),
-            { .showFormSheetModal = true });
+    hooks.showExplanationDialog = [](QWidget* context, DrumKitExplanationItemType item) -> QCoro::Task<> {
+        if (SampleModel* model = registered<SampleModel>())
+            co_await DrumKitExplanationDialog::show(context, item, *model, engine());
     };
     hooks.openHitTest = [](QWidget* context) -> QCoro::Task<> {
         co_await TambrixNavigator::push(context, new OnboardingPlayDrumScreen, { .crossDissolve = true });
@@ -102,11 +91,11 @@ DrumKitTourHooks placeholders()
 
 DrumKitTourHooks& DrumKitTourHooks::shared()
 {
-    static DrumKitTourHooks hooks = placeholders();
+    static DrumKitTourHooks hooks = applicationHooks();
     return hooks;
 }
 
 void DrumKitTourHooks::reset()
 {
-    shared() = placeholders();
+    shared() = applicationHooks();
 }

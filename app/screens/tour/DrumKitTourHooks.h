@@ -16,8 +16,8 @@ class PositionTarget;
 class SampleModel;
 
 // What the drum-kit tour reaches in other areas: the guided hit test's drum order, the stick-position
-// model's pad-assignment mode, the on-screen kit, the kit's items, the engine's song calls and the pages the
-// tour opens. Each hook starts with the landed piece or a labelled placeholder; tests put recording fakes in.
+// model's pad-assignment mode, the kit's items, the engine's song calls and the pages the
+// tour opens. Each hook starts with the application's own piece; tests put recording fakes in.
 struct DrumKitTourHooks
 {
     // The guided hit test (assignment model): set up for the kit, the current drum, next drum, reset.
@@ -31,10 +31,8 @@ struct DrumKitTourHooks
     std::function<void(int)> setTargetNote;
     std::function<PositionTarget*()> positionModel;
 
-    // The selected kit's items, and the on-screen kit in its explanation mode with those items highlighted
-    // whose names are given (455 × 299 points, scaled by the given factor).
+    // The selected kit's items.
     std::function<std::vector<DrumKitItem>()> kitItems;
-    std::function<QWidget*(QWidget* parent, QStringList highlighted, double scale)> kitView;
 
     // Pages: the item's explanation sheet, the hit test screen (cross-fade, completes when it closes) and the
     // explore-courses page in its getting-started variant.

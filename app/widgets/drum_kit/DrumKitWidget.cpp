@@ -65,12 +65,6 @@ QString largeVariant(const QString& imageFile)
 
 } // namespace
 
-DrumKitWidget::StickAnimationFactory& DrumKitWidget::stickAnimationFactory()
-{
-    static StickAnimationFactory factory;
-    return factory;
-}
-
 DrumKitWidget::DrumKitWidget(Inputs inputs, QWidget* parent) : QWidget(parent), current(std::move(inputs))
 {
     setObjectName("drumKit");
@@ -198,19 +192,28 @@ void DrumKitWidget::rebuild()
         delete pads;
         pads = nullptr;
     }
-    // The stick animations lie above every item, one per coloured type.
-    for (QWidget* stick : sticks)
-        delete stick;
-    sticks.clear();
+    // The stick animations lie above every item, one per coloured type. Each keeps its place in the list from
+    // one build to the next and is only told its new item, so a running foot cycle is not cut short.
+    std::vector<ColoredDrumKitItemType> stickItems;
     if (current.stickAnimations && current.coloredItemTypes && !fingerDrumming)
-        for (const ColoredDrumKitItemType type : *current.coloredItemTypes)
+        stickItems = *current.coloredItemTypes;
+    while (sticks.size() > stickItems.size())
+    {
+        delete sticks.back();
+        sticks.pop_back();
+    }
+    for (std::size_t place = 0; place < stickItems.size(); ++place)
+    {
+        if (place < sticks.size())
         {
-            QWidget* stick = stickAnimationFactory() ? stickAnimationFactory()(type, this)
-                                                     : new StickAnimationWidget(type, this);
-            stick->setAttribute(Qt::WA_TransparentForMouseEvents);
-            stick->show();
-            sticks.push_back(stick);
+            sticks[place]->setItem(stickItems[place]);
+            continue;
         }
+        auto* stick = new StickAnimationWidget(stickItems[place], this);
+        stick->setAttribute(Qt::WA_TransparentForMouseEvents);
+        stick->show();
+        sticks.push_back(stick);
+    }
     placeChildren();
 
     states.clear();
@@ -274,7 +277,7 @@ void DrumKitWidget::placeChildren()
 {
     if (pads != nullptr)
         pads->setGeometry(rect());
-    for (QWidget* stick : sticks)
+    for (StickAnimationWidget* stick : sticks)
         stick->setGeometry(QRect(qRound(-stripOffset()), 0, width(), height()));
 }
 

@@ -9,7 +9,6 @@
 #include <QSet>
 #include <QWidget>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +20,7 @@ class FingerDrumPadDesktop;
 class HoverModel;
 class NotesTarget;
 class SensorsModel;
+class StickAnimationWidget;
 
 // The selected kit as a picture of its items in a 455 × 299 point area scaled by the view's scale. A mouse
 // press on an item plays it at once; every hit from any source darkens and briefly enlarges its item, and a
@@ -51,10 +51,6 @@ public:
         }
     };
 
-    // The moving sticks above the kit, one per coloured type; the play-along rendering's own unless replaced.
-    using StickAnimationFactory = std::function<QWidget*(ColoredDrumKitItemType type, QWidget* parent)>;
-    static StickAnimationFactory& stickAnimationFactory();
-
     explicit DrumKitWidget(Inputs inputs, QWidget* parent = nullptr);
     ~DrumKitWidget() override;
 
@@ -71,6 +67,8 @@ public:
     const DrumKitItemWidgetState* itemAt(QPointF position) const;
     const std::vector<std::unique_ptr<DrumKitItemWidgetState>>& itemStates() const { return states; }
     FingerDrumPadDesktop* fingerPads() const { return pads; }
+    // The stick animations shown over the coloured drums, in the order of the coloured types.
+    const std::vector<StickAnimationWidget*>& stickAnimations() const { return sticks; }
     qreal stripOffset() const { return offset.value_or(0); }
 
     QSize sizeHint() const override;
@@ -121,7 +119,7 @@ private:
     // Each item's picture at the view's size (mirrored for a left-handed kit), for drawing it at rest.
     mutable std::map<const DrumKitItemWidgetState*, QPixmap> resting;
     FingerDrumPadDesktop* pads = nullptr;
-    std::vector<QWidget*> sticks;
+    std::vector<StickAnimationWidget*> sticks;
     std::optional<qreal> offset;
     // Items in flight to or from another kit view: their places stay empty.
     QSet<QString> flying;

@@ -10,7 +10,7 @@
 #include <QPainterPath>
 
 namespace {
-constexpr int shadowRoom = 4;
+constexpr int tileShadowRoom = 4;
 constexpr double radius = 20;
 } // namespace
 
@@ -31,13 +31,13 @@ void PedalPlayingStyleWidget::setSelected(bool isSelected)
 
 QString PedalPlayingStyleWidget::imagePath() const { return PedalPlayingStyleContent::tileImage(tileStyle, selected); }
 
-QSize PedalPlayingStyleWidget::sizeHint() const { return QSize(100, tileHeight + 2 * shadowRoom); }
+QSize PedalPlayingStyleWidget::sizeHint() const { return QSize(100, tileHeight + 2 * tileShadowRoom); }
 
 void PedalPlayingStyleWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF tile = QRectF(rect()).adjusted(shadowRoom, shadowRoom, -shadowRoom, -shadowRoom);
+    const QRectF tile = QRectF(rect()).adjusted(tileShadowRoom, tileShadowRoom, -tileShadowRoom, -tileShadowRoom);
     QPainterPath shape;
     shape.addRoundedRect(tile, radius, radius);
     BoxShadow { QColor(0, 0, 0, int(0.16 * 255)), QPointF(0, 3), 5 }.paint(painter, shape);

@@ -11,6 +11,7 @@
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/PopupRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
+#include "widgets/drum_kit/DrumKitWidget.h"
 
 #include <QLoggingCategory>
 #include <QScrollArea>
@@ -23,6 +24,9 @@ namespace {
 Q_LOGGING_CATEGORY(highwayFrame, "tambrix.highway")
 
 using Drum = ColoredDrumKitItemType;
+
+// The small kit fills the bottom block's box.
+constexpr double kitScale = 0.7;
 
 template <class Model>
 Model* orShared(Model* given)
@@ -111,13 +115,15 @@ HighwayBottomWidget::HighwayBottomWidget(Models given, QWidget* parent) : QWidge
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setStyleSheet(QStringLiteral("background: transparent;"));
-    kitView = HighwayFrameHooks::makeDrumKit();
+    kitView = new DrumKitWidget(DrumKitWidget::Inputs::atScale(kitScale));
     box->setWidget(kitView);
-    box->setAlignment(Qt::AlignCenter);
+    kitBox = box;
     bandLayout->addWidget(box, 0, Qt::AlignCenter);
     column->addWidget(band);
-    column->addWidget(HighwayFrameHooks::makeSongScrubber(), 0, Qt::AlignHCenter);
-    column->addWidget(HighwayFrameHooks::makePlaybackControls(), 0, Qt::AlignHCenter);
+    // The run page's transport pieces; none outside a run page.
+    for (QWidget* transport : { HighwayFrameHooks::makeSongScrubber(), HighwayFrameHooks::makePlaybackControls() })
+        if (transport != nullptr)
+            column->addWidget(transport, 0, Qt::AlignHCenter);
 
     if (models.playback != nullptr)
         connect(models.playback, &PlaybackTarget::changed, this, &HighwayBottomWidget::playbackModelListener);
@@ -138,19 +144,20 @@ bool HighwayBottomWidget::isGuided() const { return models.run != nullptr && mod
 
 void HighwayBottomWidget::refreshKit()
 {
-    HighwayFrameHooks::KitState state;
-    state.centred = models.drumKit != nullptr && models.drumKit->fingerDrummingEnabled();
+    // In a tutorial the drums of the next note are lit, each with its stick or foot animation over it.
+    DrumKitWidget::Inputs inputs = DrumKitWidget::Inputs::atScale(kitScale);
     if (isTutorial() && models.duration != nullptr)
     {
-        state.litDrums = nextNoteDrums(models.run->midiNotes(), models.duration->currentTime());
-        state.stickAnimation = true;
+        inputs.coloredItemTypes = nextNoteDrums(models.run->midiNotes(), models.duration->currentTime());
+        inputs.stickAnimations = true;
     }
-    if (state.litDrums == shownKit.litDrums && state.stickAnimation == shownKit.stickAnimation
-        && state.centred == shownKit.centred && kitView->property("kitShown").toBool())
+    const bool centred = models.drumKit != nullptr && models.drumKit->fingerDrummingEnabled();
+    kitBox->setAlignment(centred ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop);
+    // The duration model notifies many times a second; the kit is rebuilt only when the lit drums change.
+    const DrumKitWidget::Inputs& shown = kitView->inputs();
+    if (inputs.coloredItemTypes == shown.coloredItemTypes && inputs.stickAnimations == shown.stickAnimations)
         return;
-    shownKit = state;
-    kitView->setProperty("kitShown", true);
-    HighwayFrameHooks::updateKit(kitView, shownKit);
+    kitView->setInputs(std::move(inputs));
 }
 
 void HighwayBottomWidget::playbackModelListener()

@@ -14,6 +14,8 @@
 
 class CourseTarget;
 class DrumKitTarget;
+class DrumKitWidget;
+class QScrollArea;
 class DurationTarget;
 class NotesTarget;
 class PlayAlongModel;
@@ -53,8 +55,7 @@ public:
 
     bool dialogOpen() const { return dialogIsOpen; }
     int numberOfSensors() const { return sensorCount; }
-    QWidget* kit() const { return kitView; }
-    const HighwayFrameHooks::KitState& kitState() const { return shownKit; }
+    DrumKitWidget* kit() const { return kitView; }
 
     // Shows the pause popup of the type and completes when it has closed.
     QCoro::Task<> showPauseDialog(PauseDialogType type);
@@ -77,7 +78,7 @@ private:
     Models models;
     bool dialogIsOpen = false;
     int sensorCount = 0;
-    QWidget* kitView = nullptr;
-    HighwayFrameHooks::KitState shownKit;
+    QScrollArea* kitBox = nullptr;
+    DrumKitWidget* kitView = nullptr;
     QPointer<QWidget> popup;
 };

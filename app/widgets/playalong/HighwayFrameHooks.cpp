@@ -1,122 +1,84 @@
 #include "HighwayFrameHooks.h"
 
-#include "utils/AppLocalization.h"
-#include "utils/styles/Theme.h"
+#include "models/provider/PlaybackModel.h"
+#include "models/provider/SharedModels.h"
+#include "models/provider/VolumeModel.h"
+#include "screens/playalong/PlayAlongScreen.h"
+#include "widgets/dialogs/PauseDialog.h"
+#include "widgets/dialogs/SensorDisconnectedDialog.h"
+#include "widgets/playalong/PauseButton.h"
+#include "widgets/playalong/PlaybackControls.h"
+#include "widgets/scrubber/SongScrubberWidget.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
-// A stand-in popup: its title and one button per action.
-QWidget* placeholderDialog(const QString& name, const QString& title,
-    const std::vector<std::pair<QString, std::function<void()>>>& buttons)
+// The run page being built: the side panel's pieces follow its models.
+ScrubberModels runPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(12);
-    auto* heading = new QLabel(title);
-    heading->setTextFormat(Qt::PlainText);
-    heading->setFont(Theme::text(Theme::TextRole::headlineSmall).font());
-    heading->setAlignment(Qt::AlignCenter);
-    column->addWidget(heading);
-    for (const auto& [text, action] : buttons)
-    {
-        auto* button = new QPushButton(text);
-        QObject::connect(button, &QPushButton::clicked, page, action);
-        column->addWidget(button);
-    }
-    page->setFixedSize(320, 90 + 44 * static_cast<int>(buttons.size()));
-    return page;
+    PlayAlongScreen* page = PlayAlongScreen::playAlongKey();
+    if (page == nullptr)
+        return {};
+    return { &page->playAlongModel(), &page->playbackModel(), &page->durationModel() };
 }
 
-// Runs a button's asynchronous action without waiting for it.
-void runTask(const std::function<QCoro::Task<>()>& task)
+HighwayFrameHooks defaults()
 {
-    if (task)
-        task();
+    HighwayFrameHooks hooks;
+    hooks.pauseDialog = [](PauseDialogType type, HighwayFrameHooks::PauseActions actions) -> QWidget* {
+        return new PauseDialog(type, std::move(actions), SharedModels::find<VolumeModel>());
+    };
+    hooks.sensorDisconnectedDialog = [](HighwayFrameHooks::DisconnectActions actions) -> QWidget* {
+        // The popup follows the transport of the run page it interrupts.
+        PlayAlongScreen* page = PlayAlongScreen::playAlongKey();
+        return new SensorDisconnectedDialog(std::move(actions), page != nullptr ? &page->playbackModel() : nullptr);
+    };
+    hooks.pauseButton = [](bool big) -> QWidget* {
+        const ScrubberModels run = runPage();
+        return run.run != nullptr ? new PauseButton(true, big, { run.run, run.playback, run.duration }) : nullptr;
+    };
+    hooks.songScrubber = []() -> QWidget* {
+        const ScrubberModels run = runPage();
+        return run.run != nullptr ? new SongScrubberWidget(run) : nullptr;
+    };
+    hooks.playbackControls = []() -> QWidget* {
+        const ScrubberModels run = runPage();
+        return run.run != nullptr ? new PlaybackControls({ run.run, run.playback, run.duration }) : nullptr;
+    };
+    return hooks;
 }
 
 } // namespace
 
 HighwayFrameHooks& HighwayFrameHooks::shared()
 {
-    static HighwayFrameHooks hooks;
+    static HighwayFrameHooks hooks = defaults();
     return hooks;
 }
 
-QWidget* HighwayFrameHooks::standIn(const QString& name, QSize size, const QString& label)
-{
-    auto* box = new QLabel(label);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignCenter);
-    box->setMinimumSize(size);
-    box->setStyleSheet(QStringLiteral("color: #ACACAC; border: 1px dashed #C9C9C9; border-radius: 8px;"));
-    return box;
-}
+void HighwayFrameHooks::reset() { shared() = defaults(); }
 
 QWidget* HighwayFrameHooks::makePauseDialog(PauseDialogType type, PauseActions actions)
 {
-    if (shared().pauseDialog)
-        return shared().pauseDialog(type, std::move(actions));
-    const AppLocalizations& texts = AppLocalization::instance();
-    std::vector<std::pair<QString, std::function<void()>>> buttons;
-    if (type == PauseDialogType::performance)
-        buttons.emplace_back(texts.resumeTitle(), actions.resume);
-    buttons.emplace_back(texts.restartButton(), actions.restart);
-    buttons.emplace_back(texts.exitTitle(), [exit = actions.exit] { runTask(exit); });
-    return placeholderDialog(QStringLiteral("pauseDialogPlaceholder"), texts.pausedTitle(), buttons);
+    return shared().pauseDialog(type, std::move(actions));
 }
 
 QWidget* HighwayFrameHooks::makeSensorDisconnectedDialog(DisconnectActions actions)
 {
-    if (shared().sensorDisconnectedDialog)
-        return shared().sensorDisconnectedDialog(std::move(actions));
-    const AppLocalizations& texts = AppLocalization::instance();
-    return placeholderDialog(QStringLiteral("sensorDisconnectedPlaceholder"), texts.deviceDisconnectedTitle(),
-        { { texts.settingsTitle(), [settings = actions.settings] { runTask(settings); } },
-            { texts.resumeTitle(), actions.resume }, { texts.quitTitle(), [quit = actions.quit] { runTask(quit); } } });
+    return shared().sensorDisconnectedDialog(std::move(actions));
 }
 
 QWidget* HighwayFrameHooks::makePauseButton(bool big)
 {
-    if (shared().pauseButton)
-        return shared().pauseButton(big);
-    return standIn(QStringLiteral("pauseButtonPlaceholder"), big ? QSize(94, 94) : QSize(44, 44));
+    return shared().pauseButton(big);
 }
 
 QWidget* HighwayFrameHooks::makePlaybackControls()
 {
-    if (shared().playbackControls)
-        return shared().playbackControls();
-    return standIn(QStringLiteral("playbackControlsPlaceholder"), QSize(300, 64));
+    return shared().playbackControls();
 }
 
 QWidget* HighwayFrameHooks::makeSongScrubber()
 {
-    if (shared().songScrubber)
-        return shared().songScrubber();
-    return standIn(QStringLiteral("songScrubberPlaceholder"), QSize(300, 40));
-}
-
-QWidget* HighwayFrameHooks::makeDrumKit()
-{
-    if (shared().drumKit)
-        return shared().drumKit();
-    return standIn(QStringLiteral("drumKitPlaceholder"), QSize(318, 198));
-}
-
-void HighwayFrameHooks::updateKit(QWidget* kit, const KitState& state)
-{
-    if (shared().updateDrumKit)
-    {
-        shared().updateDrumKit(kit, state);
-        return;
-    }
-    // The stand-in names the lit drums, so a tutorial still says what is due.
-    if (auto* label = qobject_cast<QLabel*>(kit))
-        label->setText(state.litDrums.empty() ? QString() : QString::number(state.litDrums.size()) + QStringLiteral(" ●"));
+    return shared().songScrubber();
 }

@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-// The pieces the highway's side panel shows but other parts of the application build: the pause and
-// disconnection popups, the connection screen, the transport controls, the scrubber, the pause button and
-// the small kit. Each is reached through one hook here, filled by the code that builds it; while a hook is
-// empty the panel shows a labelled stand-in.
+// The pieces of the run page that the highway's side panel shows: the pause and disconnection popups, the
+// connection screen, the pause button, the transport controls and the scrubber. The panel's own tests
+// replace them; the connection screen is set at start-up, since its pages lead back into the run. The
+// run's pieces follow the run page being built and are none outside one.
 struct HighwayFrameHooks
 {
     // What a popup's buttons do; the popup runs each 100 ms after its press.
@@ -28,13 +28,6 @@ struct HighwayFrameHooks
         std::function<void()> resume;
         std::function<QCoro::Task<>()> quit;
     };
-    // The small kit of the bottom block: which drums are lit, with a stick animation over each.
-    struct KitState
-    {
-        std::vector<ColoredDrumKitItemType> litDrums;
-        bool stickAnimation = false;
-        bool centred = false; // finger drumming
-    };
 
     std::function<QWidget*(PauseDialogType, PauseActions)> pauseDialog;
     std::function<QWidget*(DisconnectActions)> sensorDisconnectedDialog;
@@ -44,20 +37,15 @@ struct HighwayFrameHooks
     std::function<QWidget*(bool big)> pauseButton;
     std::function<QWidget*()> playbackControls;
     std::function<QWidget*()> songScrubber;
-    std::function<QWidget*()> drumKit;
-    std::function<void(QWidget* kit, const KitState&)> updateDrumKit;
 
     static HighwayFrameHooks& shared();
+    // Every piece back to the run page's own (tests).
+    static void reset();
 
-    // A plain labelled stand-in of the size, named so tests find it, for a piece that is not built yet.
-    static QWidget* standIn(const QString& name, QSize size, const QString& label = {});
-
-    // The hooks' pieces, or their stand-ins.
+    // The pieces; the run's own are none outside a run page.
     static QWidget* makePauseDialog(PauseDialogType type, PauseActions actions);
     static QWidget* makeSensorDisconnectedDialog(DisconnectActions actions);
     static QWidget* makePauseButton(bool big);
     static QWidget* makePlaybackControls();
     static QWidget* makeSongScrubber();
-    static QWidget* makeDrumKit();
-    static void updateKit(QWidget* kit, const KitState& state);
 };

@@ -68,6 +68,8 @@ void HighwaySidebarWidget::refresh()
     else
     {
         transport = HighwayFrameHooks::makePauseButton(true);
+        if (transport == nullptr)
+            return; // outside a run page
     }
     HeroController::setTag(transport, transportTag());
     column->addWidget(transport, 0, Qt::AlignHCenter);

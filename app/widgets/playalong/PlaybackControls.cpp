@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString folder = QStringLiteral("assets/images/learn/");
+const QString learnImages = QStringLiteral("assets/images/learn/");
 
 PlaybackControls::Dependencies withDefaults(PlaybackControls::Dependencies deps)
 {
@@ -65,9 +65,9 @@ PlaybackControls::Dependencies withDefaults(PlaybackControls::Dependencies deps)
 
 const QStringList& PlaybackControls::preloadedImages()
 {
-    static const QStringList names { folder + QStringLiteral("metronome-button.png"), folder + QStringLiteral("volume-button.png"),
-        folder + QStringLiteral("play-button.png"), folder + QStringLiteral("loop-button.png"),
-        folder + QStringLiteral("info-button.png") };
+    static const QStringList names { learnImages + QStringLiteral("metronome-button.png"), learnImages + QStringLiteral("volume-button.png"),
+        learnImages + QStringLiteral("play-button.png"), learnImages + QStringLiteral("loop-button.png"),
+        learnImages + QStringLiteral("info-button.png") };
     return names;
 }
 
@@ -90,7 +90,7 @@ PlaybackControls::PlaybackControls(Models given, Dependencies dependencies, QWid
     outer->addWidget(buttons, 0, Qt::AlignHCenter | Qt::AlignTop);
 
     const auto add = [&](const QString& name, const QString& image, int side, std::function<void()> action) {
-        auto* button = new ImageButton(folder + image, QSize(side, side));
+        auto* button = new ImageButton(learnImages + image, QSize(side, side));
         button->setObjectName(name);
         connect(button, &QAbstractButton::clicked, this, std::move(action));
         row->addWidget(button, 0, Qt::AlignVCenter);
@@ -139,7 +139,7 @@ int PlaybackControls::targetHeight() const
 void PlaybackControls::refresh()
 {
     buttons->setVisible(offered());
-    loop->setAssetPath(folder
+    loop->setAssetPath(learnImages
         + (models.run != nullptr && models.run->currentLoop() ? QStringLiteral("selected-loop-button.png")
                                                               : QStringLiteral("loop-button.png")));
     const int wanted = targetHeight();

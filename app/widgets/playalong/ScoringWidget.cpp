@@ -124,7 +124,9 @@ void ScoringWidget::refresh()
     consistencyCell()->setVisible(connected);
     if (connected)
     {
-        const double consistency = models.run != nullptr ? passConsistency(models.run->passHits()) : 1.0;
+        // A pass is one time through the loop; without a loop it is the whole run, resumes and seeks included.
+        const double consistency = models.run == nullptr ? 1.0
+            : passConsistency(models.run->currentLoop() ? models.run->passHits() : models.run->noteHits());
         consistencyCell()->setContent(
             texts.consistencyTitle().toUpper(), LocaleFormats::percent(consistency, locale), dark, japanese);
     }

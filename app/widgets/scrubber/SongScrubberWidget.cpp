@@ -11,7 +11,7 @@
 #include "widgets/animation/Curves.h"
 #include "widgets/animation/Tween.h"
 #include "widgets/elements/MarqueeWidget.h"
-#include "widgets/playalong/HighwayFrameHooks.h"
+#include "widgets/playalong/PauseButton.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -83,10 +83,7 @@ SongScrubberWidget::SongScrubberWidget(ScrubberModels given, QWidget* parent)
     times->addWidget(remainingTime);
     column->addLayout(times);
 
-    pause = HighwayFrameHooks::makePauseButton(false);
-    QSizePolicy keepRoom = pause->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    pause->setSizePolicy(keepRoom);
+    pause = new PauseButton(true, false, { models.run, models.playback, models.duration });
     row->addWidget(pause, 0, Qt::AlignVCenter);
     if (mode == PlayAlongMode::performance)
         setFixedHeight(performanceHeight);
@@ -204,5 +201,6 @@ void SongScrubberWidget::refresh()
     labelBox->setVisible(big.isNull());
     const bool hidePause = models.run->mode() != PlayAlongMode::tutorial
         && models.playback->playbackType() == PlaybackType::paused && models.run->guidedPractice() == nullptr;
-    pause->setVisible(!hidePause);
+    // The button's room closes and opens with it (70 ↔ 0 over 300 ms), giving the strip the width.
+    pause->setShown(!hidePause);
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class PauseButton;
 class QLabel;
 class SmallScrubberWidget;
 class Tween;
@@ -29,7 +30,7 @@ public:
 
     SmallScrubberWidget* smallStrip() const { return small; }
     BigScrubberWidget* bigStrip() const { return big; }
-    QWidget* pauseButton() const { return pause; }
+    PauseButton* pauseButton() const { return pause; }
     QString sectionLabelText() const;
     QString currentTimeText() const;
     QString remainingTimeText() const;
@@ -59,6 +60,6 @@ private:
     QWidget* marquee = nullptr;
     QLabel* sectionLabel;
     Tween* animationController;
-    QWidget* pause;
+    PauseButton* pause;
     QMetaObject::Connection playbackModelListenerConnection;
 };

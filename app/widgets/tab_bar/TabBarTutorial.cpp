@@ -1,6 +1,7 @@
 #include "TabBarTutorial.h"
 
 #include "services/analytics/AnalyticsSink.h"
+#include "widgets/dialogs/BottomTutorialDialog.h"
 #include "utils/Clock.h"
 #include "utils/Scheduler.h"
 
@@ -19,7 +20,7 @@ signals:
 
 TabBarTutorial::ShowBubble& TabBarTutorial::showBubble()
 {
-    static ShowBubble hook;
+    static ShowBubble hook = [](QWidget* context, Page page) { return BottomTutorialDialog::show(context, page); };
     return hook;
 }
 
@@ -35,7 +36,9 @@ int TabBarTutorial::secondsSince(qint64 startMs) const
 
 QCoro::Task<> TabBarTutorial::bubble(Page page)
 {
-    if (tabBar && tabBar->isVisible() && showBubble())
+    // The bubbles stand on the root navigator, over a page the column may have opened above the tab bar (the
+    // tutorial course): the tab bar only has to be still there.
+    if (tabBar && showBubble())
         co_await showBubble()(tabBar, page);
 }
 

@@ -3,6 +3,7 @@
 #include "TabBarBottomBar.h"
 #include "TabPageFactory.h"
 #include "models/provider/CourseTarget.h"
+#include "models/provider/FollowModel.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/OnboardingTarget.h"
 #include "models/provider/Providers.h"
@@ -74,6 +75,8 @@ TabBarWidget::Hooks& TabBarWidget::hooks()
                 detached(UserApiService::fetchAllData(*session));
         };
         defaults.getElectronicDrumKits = [] { detached(DrumKitApiService::getElectronicDrumKits()); };
+        // The follow lists are created now, so the profile finds them filled.
+        defaults.readFollowModel = [] { SharedModels::find<FollowModel>(); };
         defaults.startFreePlayTracking = [] {
             if (NotesTarget* notes = SharedModels::find<NotesTarget>())
                 notes->activityTrackingHandler().startFreePlayTracking();

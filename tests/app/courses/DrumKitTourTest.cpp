@@ -3,10 +3,12 @@
 #include "screens/courses/CourseHooks.h"
 #include "screens/tour/DrumKitExplanationScreen.h"
 #include "screens/tour/DrumKitTourHooks.h"
+#include "utils/LocalizationHelperStateless.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/PageRoute.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/TambrixToastWidget.h"
+#include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/elements/StyledText.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/tour/DrumKitExplanationItemWidget.h"
@@ -18,11 +20,12 @@
 
 namespace {
 
-DrumKitItem kitItem(const char* name, const char* type, int note)
+// A kit row as the built-in kits hold it: its type is the row it sits in, its name tells the drum.
+DrumKitItem kitItem(const char* name, const char* row, int note)
 {
     DrumKitItem item;
     item.name = name;
-    item.type = type;
+    item.type = row;
     item.midiNote = note;
     return item;
 }
@@ -64,8 +67,9 @@ protected:
         hooks.setPadAssignmentMode = [this](bool on) { calls << QString("assignment mode %1").arg(on); };
         hooks.setTargetNote = [this](int note) { calls << QString("target %1").arg(note); };
         hooks.kitItems = [] {
-            return std::vector<DrumKitItem> { kitItem("Snare", "snare", 38), kitItem("Kick", "kick", 36),
-                kitItem("HiHat", "hiHat", 42), kitItem("HiHat Open", "hiHat", 46) };
+            return std::vector<DrumKitItem> { kitItem("Snare", "HandRow1", 38), kitItem("Kick", "Foot", 36),
+                kitItem("HiHat", "HandRow1", 42), kitItem("HiHat Open", "HandRow1", 46), kitItem("Hi Tom", "HandRow2", 48),
+                kitItem("Low Floor Tom", "HandRow1", 43) };
         };
         hooks.showExplanationDialog = [this](QWidget*, DrumKitExplanationItemType item) -> QCoro::Task<> {
             calls << QString("dialog %1").arg(int(item));
@@ -124,7 +128,7 @@ protected:
     SampleModel sample;
     QStringList calls;
     std::optional<DrumKitItem> current;
-    std::vector<DrumKitItem> order { kitItem("Snare", "snare", 38), kitItem("Kick", "kick", 36) };
+    std::vector<DrumKitItem> order { kitItem("Snare", "HandRow1", 38), kitItem("Kick", "Foot", 36) };
     int assetBytes = 4000;
 };
 
@@ -187,6 +191,53 @@ TEST_F(DrumKitTourTest, FromTheOnboardingItLeadsThroughEveryDrumIntoExploreCours
     EXPECT_EQ(top()->objectName(), "ExploreCoursesScreen") << "the test is over";
 }
 
+TEST_F(DrumKitTourTest, TheItemPageNamesShowsAndPlaysTheDrumOfTheStep)
+{
+    struct Row
+    {
+        DrumKitItem drum;
+        DrumKitExplanationItemType item;
+        const char* headline;
+        const char* sample;
+        QStringList highlighted;
+    };
+    const Row rows[] = {
+        { kitItem("Kick", "Foot", 36), DrumKitExplanationItemType::kick, "This is your Kick Drum", "assets/samples/kick.mp3",
+            { "Kick" } },
+        { kitItem("HiHat", "HandRow1", 42), DrumKitExplanationItemType::hiHat, "This is your Hi-Hat",
+            "assets/samples/hi-hat.mp3", { "HiHat", "HiHat Open" } },
+        { kitItem("Hi Tom", "HandRow2", 48), DrumKitExplanationItemType::highTom, "This is your High Tom",
+            "assets/samples/high-tom.mp3", { "Hi Tom" } },
+        { kitItem("Low Floor Tom", "HandRow1", 43), DrumKitExplanationItemType::floorTom, "This is your Floor Tom",
+            "assets/samples/floor-tom.mp3", { "Low Floor Tom" } },
+    };
+    for (const Row& row : rows)
+    {
+        current = row.drum;
+        auto* page = new DrumKitItemExplanationScreen(root);
+        root->push(new PageRoute(page));
+        advance(400);
+        EXPECT_EQ(page->shownItem(), row.item) << row.headline;
+        EXPECT_TRUE(texts(page).contains(row.headline)) << row.headline;
+        EXPECT_TRUE(texts(page).contains(DrumKitExplanationItemContent::description(row.item, LocalizationHelperStateless::localizations(page))))
+            << row.headline;
+        EXPECT_EQ(page->highlightedItems(), row.highlighted);
+        // The real on-screen kit, with the drum of the step emphasised.
+        auto* kit = page->findChild<DrumKitWidget*>();
+        ASSERT_TRUE(kit);
+        EXPECT_EQ(kit->inputs().tagPrefix, QStringLiteral("explanation"));
+        ASSERT_EQ(kit->inputs().emphasisedItems.size(), static_cast<std::size_t>(row.highlighted.size()));
+        EXPECT_EQ(kit->inputs().emphasisedItems.front().name, row.highlighted.front());
+        calls.clear();
+        page->findChild<DrumKitSamplePlayer*>()->press();
+        ASSERT_FALSE(calls.isEmpty());
+        EXPECT_EQ(calls.front(), QStringLiteral("read ") + row.sample);
+        advance(1000);
+        root->pop();
+        advance(400);
+    }
+}
+
 TEST_F(DrumKitTourTest, MissingCurrentDrumStartsAtTheSnareNote)
 {
     hooks().nextAssignment = [this]() -> QCoro::Task<> {
@@ -204,7 +255,7 @@ TEST_F(DrumKitTourTest, MissingCurrentDrumStartsAtTheSnareNote)
 
 TEST_F(DrumKitTourTest, SamplePlayerGoesThroughTheEngine)
 {
-    current = kitItem("HiHat", "hiHat", 42);
+    current = kitItem("HiHat", "HandRow1", 42);
     auto* item = new DrumKitItemExplanationScreen(root);
     root->push(new PageRoute(item));
     advance(400);
@@ -241,7 +292,7 @@ TEST_F(DrumKitTourTest, SamplePlayerGoesThroughTheEngine)
 TEST_F(DrumKitTourTest, ShortSampleShowsTheToast)
 {
     assetBytes = 1000;
-    current = kitItem("Snare", "snare", 38);
+    current = kitItem("Snare", "HandRow1", 38);
     auto* item = new DrumKitItemExplanationScreen(root);
     root->push(new PageRoute(item));
     advance(400);

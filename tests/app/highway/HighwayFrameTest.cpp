@@ -7,9 +7,11 @@
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/PopupRoute.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/playalong/HighwayBottomWidget.h"
 #include "widgets/playalong/HighwayLeftCoverArt.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
+#include "widgets/playalong/StickAnimationWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,7 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        HighwayFrameHooks::shared() = {};
+        HighwayFrameHooks::reset();
         PanelFixture::TearDown();
     }
 
@@ -330,6 +332,63 @@ TEST_F(HighwayFrameTest, ModeNamesOfEveryRun)
         HighwayLeftWidget* panel = open(*run);
         EXPECT_EQ(panel->scaffold()->titleLabel()->text(), row.title);
         EXPECT_EQ(panel->modeLabel()->text(), row.name);
+        root->pop();
+        settle();
+    }
+}
+
+TEST_F(HighwayFrameTest, TheSmallKitColoursTheNextDrumsAndATutorialAnimatesTheSticks)
+{
+    struct Row
+    {
+        PlayAlongMode mode;
+        std::vector<Drum> litAtStart;
+        std::vector<Drum> litLater;
+    };
+    const Row rows[] = {
+        { PlayAlongMode::tutorial, { Drum::kick, Drum::closedHiHat }, { Drum::snare } },
+        { PlayAlongMode::performance, {}, {} },
+        { PlayAlongMode::practice, {}, {} },
+    };
+    for (const Row& row : rows)
+    {
+        auto run = makeRun(row.mode);
+        run->startSendingMidi();
+        run->addMidiData(Midi { 0, 1.0, 0.1, 36, 100 });
+        run->addMidiData(Midi { 1, 1.0, 0.1, 42, 100 });
+        run->addMidiData(Midi { 2, 2.0, 0.1, 38, 100 });
+        run->sentAllMidi();
+        duration.position = 0;
+        HighwayLeftWidget* panel = open(*run);
+        DrumKitWidget* kit = panel->bottom()->kit();
+        ASSERT_NE(kit, nullptr);
+        const bool tutorial = row.mode == PlayAlongMode::tutorial;
+        auto stickItems = [kit] {
+            std::vector<Drum> items;
+            for (const StickAnimationWidget* stick : kit->stickAnimations())
+                items.push_back(stick->item());
+            return items;
+        };
+        EXPECT_EQ(kit->inputs().coloredItemTypes.value_or(std::vector<Drum>()), row.litAtStart);
+        EXPECT_EQ(kit->inputs().stickAnimations, tutorial);
+        EXPECT_EQ(stickItems(), row.litAtStart);
+        if (tutorial)
+        {
+            QDir().mkpath(QStringLiteral("artefacts"));
+            window.grab().save(QStringLiteral("artefacts/highway-tutorial-kit.png"));
+        }
+        const StickAnimationWidget* firstStick = tutorial ? kit->stickAnimations().front() : nullptr;
+
+        duration.moveTo(1.5);
+        EXPECT_EQ(kit->inputs().coloredItemTypes.value_or(std::vector<Drum>()), row.litLater);
+        EXPECT_EQ(stickItems(), row.litLater);
+        if (tutorial)
+        {
+            EXPECT_EQ(kit->stickAnimations().front(), firstStick) << "a stick keeps its place from one note to the next";
+        }
+        duration.moveTo(3.0);
+        EXPECT_TRUE(kit->stickAnimations().empty()) << "nothing is due after the last note";
+
         root->pop();
         settle();
     }

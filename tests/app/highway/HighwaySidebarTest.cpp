@@ -3,6 +3,7 @@
 
 #include "models/provider/PlayAlongTarget.h"
 #include "utils/navigation/PageRoute.h"
+#include "widgets/playalong/HighwayFrameHooks.h"
 #include "widgets/playalong/HighwayLeftCoverArt.h"
 #include "widgets/playalong/HighwayLeftInfoColumn.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
@@ -35,6 +36,12 @@ TEST_F(HighwaySidebarTest, ShowsPlayWhilePausedAndTheBigPauseButtonOtherwise)
     FakeDuration duration(log);
     IdleRun run;
     playback.paused = true;
+    // The big pause button belongs to the run page; here a stand-in of the test's own.
+    HighwayFrameHooks::shared().pauseButton = [](bool big) -> QWidget* {
+        auto* button = new QLabel(QStringLiteral("pause"));
+        button->setObjectName(big ? QStringLiteral("bigPauseButton") : QStringLiteral("smallPauseButton"));
+        return button;
+    };
     auto* sidebar = new HighwaySidebarWidget(song(), { &run, &playback, &duration });
     root->push(new PageRoute(sidebar));
     window.show();
@@ -49,12 +56,13 @@ TEST_F(HighwaySidebarTest, ShowsPlayWhilePausedAndTheBigPauseButtonOtherwise)
     qobject_cast<QAbstractButton*>(sidebar->transportButton())->click();
     EXPECT_EQ(log, QStringList { QStringLiteral("playPressed 12.5") });
     EXPECT_EQ(sidebar->transportTag(), QStringLiteral("pause"));
-    EXPECT_EQ(sidebar->transportButton()->objectName(), QStringLiteral("pauseButtonPlaceholder"));
+    EXPECT_EQ(sidebar->transportButton()->objectName(), QStringLiteral("bigPauseButton"));
     EXPECT_EQ(sidebar->transportButton()->property("heroTag").toString(), QStringLiteral("pause"));
 
     log.clear();
     qobject_cast<QAbstractButton*>(sidebar->expandButton())->click();
     EXPECT_EQ(log, QStringList { QStringLiteral("toggleSidebar") });
+    HighwayFrameHooks::reset();
 }
 
 TEST_F(HighwaySidebarTest, TheCoverKeepsItsSizeBetween120And216)

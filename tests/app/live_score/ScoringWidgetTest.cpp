@@ -8,6 +8,7 @@
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/playalong/ScoreItemWidget.h"
 #include "widgets/playalong/ScoringWidget.h"
+#include "utils/LocaleFormats.h"
 
 #include <QVBoxLayout>
 
@@ -116,6 +117,21 @@ TEST_F(ScoringWidgetTest, CountsTheValidHitsAndLeavesOutTheReplayedOnes)
     run->resetNotes(1.2);
     EXPECT_EQ(row.cells()[2]->value(), "2");
     save(*window, "score-row.png");
+}
+
+TEST_F(ScoringWidgetTest, WithoutALoopTheConsistencyAveragesTheWholeRunAcrossResumes)
+{
+    sensors.listed = true;
+    ScoringWidget& row = build(PlayAlongMode::performance);
+    judge(36, 0.0, 20);
+    judge(38, 0.5, 127);
+    // A pause and its resume start a new judging stretch; the run's consistency goes on over the whole run.
+    run->resetNotes(1.0);
+    judge(36, 1.0, 100);
+    ASSERT_NE(ScoringWidget::passConsistency(run->noteHits()), ScoringWidget::passConsistency(run->passHits()))
+        << "the hits since the resume differ from the whole run";
+    EXPECT_EQ(row.consistencyCell()->value(),
+        LocaleFormats::percent(ScoringWidget::passConsistency(run->noteHits()), QLocale(QLocale::English)));
 }
 
 TEST_F(ScoringWidgetTest, WithoutAnInputThereIsNoConsistencyCell)

@@ -38,7 +38,6 @@ protected:
         NavigatorKeys::applicationKey() = root;
 
         PlayAlongScreenHooks hooks;
-        PlayAlongScreen::installOverlayHooks(hooks);
         hooks.tutorialDialog = [this](RunTutorialDialog kind, QWidget*) -> QCoro::Task<> {
             dialogs.push_back(kind);
             log << QStringLiteral("dialog %1").arg(int(kind));

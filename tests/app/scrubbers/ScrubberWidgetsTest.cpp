@@ -7,11 +7,13 @@
 #include "models/run/NoteHighwaySummary.h"
 #include "utils/AppLocalization.h"
 #include "utils/styles/Theme.h"
+#include "widgets/playalong/PauseButton.h"
 #include "widgets/scrubber/BigScrubberItem.h"
 #include "widgets/scrubber/BigScrubberText.h"
 #include "widgets/scrubber/BigScrubberTransition.h"
 #include "widgets/scrubber/BigScrubberWidget.h"
 #include "widgets/scrubber/SmallScrubberWidget.h"
+#include "widgets/playalong/PauseButton.h"
 #include "widgets/scrubber/SongScrubberWidget.h"
 #include "widgets/scrubber/SummarySmallScrubberWidget.h"
 #include "widgets/scrubber/TopScrubberWidget.h"
@@ -250,10 +252,20 @@ TEST_F(ScrubberWidgetsTest, TheSectionNameSlidesInWhenPlayingAndOutOnAPerformanc
     playback->startPlaying();
     scheduler.advance(std::chrono::milliseconds(400));
     EXPECT_EQ(scrubber.labelSlide(), 1);
+    EXPECT_EQ(scrubber.pauseButton()->width(), PauseButton::smallWidth);
+    playback->pausePressed();
+    scheduler.advance(std::chrono::milliseconds(150));
+    EXPECT_GT(scrubber.pauseButton()->width(), 0) << "the button's room closes over 300 ms";
+    EXPECT_LT(scrubber.pauseButton()->width(), PauseButton::smallWidth);
+    scheduler.advance(std::chrono::milliseconds(250));
+    EXPECT_EQ(scrubber.labelSlide(), 0);
+    EXPECT_FALSE(scrubber.pauseButton()->isShown());
+    EXPECT_EQ(scrubber.pauseButton()->width(), 0) << "the strip takes the whole width";
+    playback->startPlaying();
+    scheduler.advance(std::chrono::milliseconds(400));
+    EXPECT_EQ(scrubber.pauseButton()->width(), PauseButton::smallWidth);
     playback->pausePressed();
     scheduler.advance(std::chrono::milliseconds(400));
-    EXPECT_EQ(scrubber.labelSlide(), 0);
-    EXPECT_TRUE(scrubber.pauseButton()->isHidden());
 
     createRun(PlayAlongMode::tutorial);
     SongScrubberWidget tutorial(models());
@@ -262,7 +274,8 @@ TEST_F(ScrubberWidgetsTest, TheSectionNameSlidesInWhenPlayingAndOutOnAPerformanc
     playback->pausePressed();
     scheduler.advance(std::chrono::milliseconds(400));
     EXPECT_EQ(tutorial.labelSlide(), 1); // a tutorial pause leaves it shown
-    EXPECT_FALSE(tutorial.pauseButton()->isHidden());
+    EXPECT_TRUE(tutorial.pauseButton()->isShown());
+    EXPECT_EQ(tutorial.pauseButton()->width(), PauseButton::smallWidth);
 }
 
 TEST_F(ScrubberWidgetsTest, TimesAndTheLoopedSectionsNameFollowTheModels)

@@ -177,23 +177,21 @@ TEST_F(SettingsScreenTest, AVerifiedUserSeesTheAccountRowsAndTheVersion)
     EXPECT_FALSE(screen->rowButton(SettingsRowKind::contactUs)->showsLinkIcon());
     EXPECT_TRUE(screen->privacySwitch()->value());
 
-    // A row whose page is not built yet opens a placeholder titled as the row.
-    tap(SettingsRowKind::version);
-    EXPECT_EQ(navigator->depth(), 3);
-    EXPECT_EQ(topPageName(), QStringLiteral("settingsPlaceholder%1").arg(static_cast<int>(SettingsRowKind::version)));
-    navigator->pop();
-    advance(600);
-
-    // A registered page is opened in its place, after the row's event.
-    SettingsHooks::setPage(SettingsRowKind::password, [] {
-        auto* page = new QLabel("password page");
-        page->setObjectName("passwordPage");
-        return page;
-    });
+    // The row's page is opened after the row's event.
+    const auto applicationPages = SettingsHooks::shared().pageFor;
+    SettingsHooks::shared().pageFor = [applicationPages](SettingsRowKind kind) -> SettingsHooks::PageBuilder {
+        if (kind != SettingsRowKind::password)
+            return applicationPages(kind);
+        return [] {
+            auto* page = new QLabel("password page");
+            page->setObjectName("passwordPage");
+            return page;
+        };
+    };
     tap(SettingsRowKind::password);
     EXPECT_EQ(topPageName(), "passwordPage");
     EXPECT_EQ(analytics->names.back(), "change_password_tapped");
-    SettingsHooks::setPage(SettingsRowKind::password, {});
+    SettingsHooks::shared().pageFor = applicationPages;
 }
 
 TEST_F(SettingsScreenTest, LogOutKeepsTheRowsOnFailureAndTurnsThePageSignedOutOnSuccess)

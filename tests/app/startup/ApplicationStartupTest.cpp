@@ -101,6 +101,13 @@ TEST_F(ApplicationStartupTest, RunsEveryStepAndShowsTheRootInTheHostView)
     EXPECT_TRUE(app->home()->showsOnboarding());
 }
 
+// The start installs every seam between the areas; none is left for a page to find empty later.
+TEST_F(ApplicationStartupTest, EverySeamIsInstalledByTheStart)
+{
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(ApplicationStartup::uninstalledSeams(), QStringList());
+}
+
 TEST_F(ApplicationStartupTest, TheRestClientReachesTheSharedStateWhileTheRootExists)
 {
     start();

@@ -4,14 +4,20 @@
 #include "models/provider/LanguageModel.h"
 #include "models/provider/OnboardingTarget.h"
 #include "models/provider/UserModel.h"
+#include "screens/onboarding/ExploreCoursesScreen.h"
 #include "screens/root/HomeView.h"
 #include "screens/root/MainLayout.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/Route.h"
+#include "widgets/elements/TambrixButton.h"
+#include "widgets/onboarding/OnboardingBottomWidget.h"
+#include "widgets/tab_bar/TabBarTutorial.h"
+#include "widgets/tab_bar/TabBarWidget.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -142,4 +148,47 @@ TEST_F(RootLayoutTest, AStoredLanguageIsShownOnceItArrives)
     deliverQueued();
     EXPECT_EQ(root.localizationScope().locale().language(), QLocale::Spanish);
     EXPECT_EQ(freePlayTitle(root), "Kit Standard");
+}
+
+// The flow's last page ends it; only going on into the tutorial course makes the tab bar introduce its tabs.
+TEST_F(RootLayoutTest, TheTabBarTutorialFollowsTheGettingStartedEndingOnly)
+{
+    std::vector<TabBarTutorial::Page> bubbles;
+    const TabBarTutorial::ShowBubble kept = TabBarTutorial::showBubble();
+    TabBarTutorial::showBubble() = [&bubbles](QWidget*, TabBarTutorial::Page page) -> QCoro::Task<> {
+        bubbles.push_back(page);
+        co_return;
+    };
+    struct Row
+    {
+        bool maybeLater;
+        std::vector<TabBarTutorial::Page> shown;
+    };
+    const Row rows[] = {
+        { false, { TabBarTutorial::Page::exploreCourses, TabBarTutorial::Page::exploreActivity } },
+        { true, {} },
+    };
+    for (const Row& row : rows)
+    {
+        bubbles.clear();
+        TambrixApp& root = buildRoot();
+        showAndWaitForFirstFrame();
+        ASSERT_TRUE(root.home()->showsOnboarding());
+        auto* page = new ExploreCoursesScreen(false);
+        root.rootNavigator()->push(new PageRoute(page));
+        auto* bar = page->findChild<OnboardingBottomWidget*>("onboardingBottom");
+        ASSERT_NE(bar, nullptr);
+        if (row.maybeLater)
+            bar->secondaryButton()->click();
+        else
+            bar->mainButton()->click();
+        ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return root.findChild<TabBarWidget*>() != nullptr; }));
+        tambrix::test::runEventLoopUntil([&] { return bubbles.size() >= row.shown.size() && !row.shown.empty(); }, 1000);
+        EXPECT_EQ(bubbles, row.shown) << "maybe later " << row.maybeLater;
+        app.reset();
+        Providers::install(nullptr);
+        settings->remove(VersionBookkeeping::triedOnboardingKey);
+        firstFrameCalls = 0;
+    }
+    TabBarTutorial::showBubble() = kept;
 }

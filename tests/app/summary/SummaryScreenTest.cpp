@@ -441,7 +441,7 @@ TEST_F(SummaryScreenTest, AChangeOfLanguageWhileTheSummaryIsOpenReadsItsTextsAga
 
 TEST_F(SummaryScreenTest, TheCoursePagesStatisticsShowTheSummarysPanelsAlwaysOpenWithTheirInfoButtons)
 {
-    PlayAlongSummaryScreen::install();
+    CoursePageHooks::reset();
     CoursePageHooks& hooks = CoursePageHooks::shared();
     QStringList asked;
     const CoursePageHooks::OpenTooltip open = [&](QWidget* anchor, QString title, QString) {
@@ -470,6 +470,4 @@ TEST_F(SummaryScreenTest, TheCoursePagesStatisticsShowTheSummarysPanelsAlwaysOpe
     auto* rods = qobject_cast<ChapterTensionRodsWidget*>(hooks.tensionRodsRating(&root, 2));
     ASSERT_NE(rods, nullptr);
     EXPECT_EQ(rods->tensionRods(), 2);
-    CoursePageHooks::reset();
-    PlayAlongScreenHooks::shared().summaryScreen = {};
 }

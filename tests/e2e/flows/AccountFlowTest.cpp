@@ -53,9 +53,11 @@ TEST(AccountFlow, SignUpWithTheMailedCodeShowsTheNewUserAndSignOutEmptiesTheQueu
     EXPECT_EQ(rowsIn(session, "users"), 1);
 
     // The profile tab shows the new user.
-    // A signed-in user is asked for feedback over the main layout once; the user declines.
+    // A signed-in user is asked for feedback over the main layout once, above the tab bar's tutorial; the
+    // user declines, then walks the tutorial.
     ASSERT_TRUE(session.click("text=No Thanks")) << describeWindow(session);
     ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
     session.screenshot("account-tab-bar");
     ASSERT_NO_FATAL_FAILURE(openTab(session, 3));

@@ -219,6 +219,7 @@ void signInToTheTabBar(E2eSession& session, const QString& email)
     ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
     ASSERT_TRUE(session.click("text=No Thanks")) << describeWindow(session);
     ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
 }
 
@@ -255,7 +256,14 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     session.startRecording();
     ASSERT_TRUE(session.waitForMoreRecordedSound(0.3));
     const Steady::time_point recordingFrom = Steady::now() - std::chrono::milliseconds(300);
-    ASSERT_NO_FATAL_FAILURE(startRun(session, "name=ChapterPopoverWidget > name=performButton"));
+    ASSERT_TRUE(session.click("name=ChapterPopoverWidget > name=performButton")) << describeWindow(session);
+    ASSERT_TRUE(session.waitFor("name=playAlongScreen > name=playAlongWidget").isValid()) << describeWindow(session);
+    // The side panel's small kit is the real on-screen kit, and nothing in the run stands in for a piece.
+    EXPECT_TRUE(session.find("name=highwayBottom > name=highwayKitBox > name=drumKit").isValid()) << describeWindow(session);
+    EXPECT_EQ(standInsShown(session), QStringList());
+    // The count-in, then the song: its clock runs from 0 at the first note.
+    ASSERT_TRUE(E2eSession::waitUntil([&] { return judgingTimeNow(session) >= 0.3; }))
+        << "the song never started: " << session.property("judgingTime", "name=playAlongWidget").toStdString();
 
     const std::vector<Midi> notes = songNotes();
     std::optional<Steady::time_point> songStart;

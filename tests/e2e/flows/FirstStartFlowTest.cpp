@@ -36,6 +36,9 @@ TEST(FirstStartFlow, OnboardingWithFingerDrummingEndsOnTheSplitLayoutWithThePads
     EXPECT_EQ(session.textOf("name=freePlayScreen > name=kitTitle"), "Standard Kit");
     session.screenshot("first-start-main-layout");
 
+    // Going on into the tutorial course was the flow's tutorial ending: the tab bar introduces its tabs.
+    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session, "first-start"));
+
     // Back from the course: the column shows the tab bar with its bottom bar.
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
     EXPECT_TRUE(session.waitUntilGone("name=CourseDetailScreen")) << describeWindow(session);

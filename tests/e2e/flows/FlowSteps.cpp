@@ -33,6 +33,34 @@ void walkOnboardingWithoutDevice(E2eSession& session, const QString& screenshotP
     ASSERT_TRUE(session.waitFor("name=mainLayout").isValid()) << describeWindow(session);
 }
 
+void walkTabBarTutorial(E2eSession& session, const QString& screenshotPrefix)
+{
+    for (const char* page : { "-tab-tutorial-courses", "-tab-tutorial-activity" })
+    {
+        ASSERT_TRUE(session.waitFor("name=tutorialDialog").isValid()) << describeWindow(session);
+        if (!screenshotPrefix.isEmpty())
+            session.screenshot(screenshotPrefix + page);
+        // A click while the bubble still fades in is lost: its button is clicked until the bubble goes.
+        ASSERT_TRUE(E2eSession::waitUntil([&] {
+            session.click("name=tutorialDialog > name=tutorialButton", 2000);
+            return session.waitUntilGone("name=tutorialDialog", 2000);
+        })) << describeWindow(session);
+    }
+}
+
+QStringList standInsShown(E2eSession& session)
+{
+    QStringList found;
+    for (const QString& line : session.ask("tree"))
+    {
+        // "<class> <object name> <place> <size> <text>": the text may hold anything, so it is not looked at.
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() >= 2 && (fields[0].contains(QLatin1String("Placeholder")) || fields[1].contains(QLatin1String("Placeholder"))))
+            found << line;
+    }
+    return found;
+}
+
 void backFromCoursePage(E2eSession& session)
 {
     ASSERT_TRUE(session.waitFor("name=CourseDetailScreen > name=impliedBack").isValid()) << describeWindow(session);
@@ -55,6 +83,22 @@ void openTab(E2eSession& session, int index)
 
 void openFirstChapterOfCourse(E2eSession& session, int cardIndex)
 {
+    ASSERT_NO_FATAL_FAILURE(openChapterPopover(session, cardIndex));
+    for (const char* title : { "Practice Mode", "Performance Mode" })
+    {
+        // A click while the card still fades in is lost: the card's button is clicked until the card goes.
+        const QString shown = QString("name=tutorialDialog > text=") + title;
+        ASSERT_TRUE(session.waitFor(shown).isValid()) << title << "\n" << describeWindow(session);
+        ASSERT_TRUE(E2eSession::waitUntil([&] {
+            session.click("name=tutorialDialog > name=tutorialButton", 2000);
+            return session.waitUntilGone(shown, 2000);
+        })) << describeWindow(session);
+    }
+    ASSERT_TRUE(session.waitUntilGone("name=tutorialDialog")) << describeWindow(session);
+}
+
+void openChapterPopover(E2eSession& session, int cardIndex)
+{
     ASSERT_NO_FATAL_FAILURE(openTab(session, 1));
     // Each round clicks the next step from where the column is: the card, or the course page's chapter. Just
     // after the column went back, the page sliding away still covers the list (and is still found): a click
@@ -76,17 +120,6 @@ void openFirstChapterOfCourse(E2eSession& session, int cardIndex)
         return false;
     });
     ASSERT_TRUE(opened) << describeWindow(session);
-    for (const char* title : { "Practice Mode", "Performance Mode" })
-    {
-        // A click while the card still fades in is lost: the card's button is clicked until the card goes.
-        const QString shown = QString("name=tutorialDialog > text=") + title;
-        ASSERT_TRUE(session.waitFor(shown).isValid()) << title << "\n" << describeWindow(session);
-        ASSERT_TRUE(E2eSession::waitUntil([&] {
-            session.click("name=tutorialDialog > name=tutorialButton", 2000);
-            return session.waitUntilGone(shown, 2000);
-        })) << describeWindow(session);
-    }
-    ASSERT_TRUE(session.waitUntilGone("name=tutorialDialog")) << describeWindow(session);
 }
 
 void signIn(E2eSession& session, const QString& email, const QString& password)

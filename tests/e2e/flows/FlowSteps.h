@@ -14,6 +14,13 @@ std::string describeWindow(E2eSession& session);
 // is given.
 void walkOnboardingWithoutDevice(E2eSession& session, const QString& screenshotPrefix = {});
 
+// Walks the tab bar's tutorial that follows the onboarding's tutorial ending: the courses bubble ("Next"),
+// then the activity bubble ("Done").
+void walkTabBarTutorial(E2eSession& session, const QString& screenshotPrefix = {});
+
+// The visible widgets whose class or object name says they stand in for a missing piece; none is expected.
+QStringList standInsShown(E2eSession& session);
+
 // Closes the course page the onboarding opened, back to the tab bar. A click that lands while the page
 // still moves in is lost, so the back button is clicked again until the tab bar shows.
 void backFromCoursePage(E2eSession& session);
@@ -25,6 +32,8 @@ void openTab(E2eSession& session, int index);
 // "First Grooves"), its first chapter, and the two explanations of the modes that a first visit shows.
 // Ends with the chapter's level rows open.
 void openFirstChapterOfCourse(E2eSession& session, int cardIndex);
+// The same road up to the chapter's pop-up, without the explanations (the tour course shows none).
+void openChapterPopover(E2eSession& session, int cardIndex);
 
 // From the intro page: the log-in page, the two fields typed, the log-in button; ends once the page is gone.
 void signIn(E2eSession& session, const QString& email, const QString& password);
