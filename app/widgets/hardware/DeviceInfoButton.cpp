@@ -10,7 +10,7 @@ namespace {
 const QString picture = QStringLiteral("assets/images/hardware/device-info.png");
 constexpr int padding = 8;
 constexpr int iconSide = 20;
-constexpr int gap = 4;
+constexpr int textIconGap = 4;
 } // namespace
 
 DeviceInfoButton::DeviceInfoButton(QWidget* parent) : QAbstractButton(parent)
@@ -22,7 +22,7 @@ DeviceInfoButton::DeviceInfoButton(QWidget* parent) : QAbstractButton(parent)
 QSize DeviceInfoButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return QSize(2 * padding + metrics.horizontalAdvance(text()) + gap + iconSide, 2 * padding + std::max(iconSide, metrics.height()));
+    return QSize(2 * padding + metrics.horizontalAdvance(text()) + textIconGap + iconSide, 2 * padding + std::max(iconSide, metrics.height()));
 }
 
 void DeviceInfoButton::paintEvent(QPaintEvent*)
@@ -35,6 +35,6 @@ void DeviceInfoButton::paintEvent(QPaintEvent*)
     painter.setPen(Theme::text(Theme::TextRole::titleSmall).color);
     painter.drawText(QRect(padding, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
     const QPixmap icon = AssetPath::pixmap(picture, devicePixelRatioF());
-    painter.drawPixmap(QRectF(padding + textWidth + gap, (height() - iconSide) / 2.0, iconSide, iconSide), icon,
+    painter.drawPixmap(QRectF(padding + textWidth + textIconGap, (height() - iconSide) / 2.0, iconSide, iconSide), icon,
         QRectF(QPointF(0, 0), icon.size()));
 }

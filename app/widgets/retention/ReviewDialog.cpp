@@ -23,9 +23,7 @@ using PromptParts::textLabel;
 
 namespace {
 
-const QColor thanksBlue(0, 127, 213);
 const QColor starGreen(1, 135, 95);
-
 
 // The stars drawn 230 × 37 in the review colour.
 QPixmap tintedStars()
@@ -211,7 +209,7 @@ void ReviewDialog::buildContent()
         auto* emoji = textLabel(QStringLiteral("🙏"), Theme::text(Theme::TextRole::bodyMedium).withSize(128), Qt::AlignCenter, content);
         add(emoji);
         const TextStyle thanks = Theme::text(Theme::TextRole::displayMedium).lighter();
-        add(textLabel(texts.feedbackThanksTitle(), thanks.withSize(thanks.size + 8).withColor(thanksBlue), Qt::AlignCenter, content));
+        add(textLabel(texts.feedbackThanksTitle(), thanks.withSize(thanks.size + 8).withColor(Theme::accentBlue), Qt::AlignCenter, content));
         gap(24);
         add(textLabel(texts.reviewFinishedBody(), Theme::text(Theme::TextRole::titleMedium), Qt::AlignCenter, content));
         contentLayout->addStretch(1);

@@ -23,13 +23,6 @@
 
 using PromptParts::textLabel;
 
-namespace {
-
-const QColor thanksBlue(0, 127, 213);
-
-
-} // namespace
-
 void SurveyDialog::preloadImages()
 {
     SurveyRadioOption::preloadImages();
@@ -192,7 +185,7 @@ void SurveyDialog::buildContent()
             Theme::text(Theme::TextRole::bodyMedium).withSize(128), Qt::AlignCenter, content));
         if (finished)
             contentLayout->addWidget(textLabel(texts.feedbackThanksTitle(),
-                Theme::text(Theme::TextRole::displayLarge).withColor(thanksBlue), Qt::AlignCenter, content));
+                Theme::text(Theme::TextRole::displayLarge).withColor(Theme::accentBlue), Qt::AlignCenter, content));
         else
             contentLayout->addWidget(
                 textLabel(texts.surveyFailedBody(), Theme::text(Theme::TextRole::titleMedium), Qt::AlignCenter, content));
