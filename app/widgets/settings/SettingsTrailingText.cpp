@@ -30,7 +30,8 @@ QSize SettingsTrailingText::sizeHint() const
     return { int(std::ceil(QFontMetricsF(font()).horizontalAdvance(fullText))) + 1, fontMetrics().height() };
 }
 
-QSize SettingsTrailingText::minimumSizeHint() const { return { 0, fontMetrics().height() }; }
+// A value is never cut: the row's label gives way to it.
+QSize SettingsTrailingText::minimumSizeHint() const { return sizeHint(); }
 
 void SettingsTrailingText::paintEvent(QPaintEvent*)
 {
