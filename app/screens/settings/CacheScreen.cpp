@@ -29,6 +29,7 @@ CacheScreen::CacheScreen(CacheModel& cache, QWidget* parent) : QWidget(parent), 
     column->addWidget(section);
     sizeValue = new SettingsTrailingText(QString());
     sizeValue->setObjectName(QStringLiteral("cacheSizeText"));
+    sizeValue->setKeptWhole(true);
     sizeRow = new ProfileWidget({ .label = QString(), .content = sizeValue }, body);
     column->addWidget(sizeRow);
     note = PopupColumn::styledLabel(QString(), Theme::TextRole::bodyMedium, body);
