@@ -1,5 +1,10 @@
 #include "Browser.h"
 
+#include "AppLocalizations.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "widgets/TambrixToast.h"
+
 #include <QDesktopServices>
 #include <QLoggingCategory>
 
@@ -11,6 +16,31 @@ Browser::Opener& installed()
 {
     static Browser::Opener opener;
     return opener;
+}
+
+Browser::SystemOpener& systemOpener()
+{
+    static Browser::SystemOpener opener;
+    return opener;
+}
+
+bool openWithTheDesktop(const QUrl& url)
+{
+    if (systemOpener())
+        return systemOpener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+// A desktop without a browser tells only the log; the user learns it here, with the address to open
+// elsewhere.
+void reportUnopened(const QUrl& url)
+{
+    qCWarning(browserLog) << "the desktop opened no browser for a web page";
+    const QPointer<Navigator> window = NavigatorKeys::applicationKey();
+    const AppLocalizations* texts = window.isNull() ? nullptr : AppLocalizations::of(window.data());
+    if (texts == nullptr)
+        return;
+    TambrixToast::showToastWithAddress(window.data(), texts->genericIssueFormState(), url.toString());
 }
 
 } // namespace
@@ -27,14 +57,21 @@ void open(const QUrl& url)
     }
     if (installed())
         installed()(url);
-    else
-        QDesktopServices::openUrl(url);
+    else if (!openWithTheDesktop(url))
+        reportUnopened(url);
 }
 
 Opener install(Opener opener)
 {
     Opener previous = std::move(installed());
     installed() = std::move(opener);
+    return previous;
+}
+
+SystemOpener installSystemOpener(SystemOpener opener)
+{
+    SystemOpener previous = std::move(systemOpener());
+    systemOpener() = std::move(opener);
     return previous;
 }
 

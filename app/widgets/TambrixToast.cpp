@@ -25,6 +25,11 @@ void TambrixToast::showToastWithImage(QWidget* context, const QString& message, 
     insert(context, { message, std::nullopt, imageAsset, {} });
 }
 
+void TambrixToast::showToastWithAddress(QWidget* context, const QString& message, const QString& address)
+{
+    insert(context, { message, address, defaultImage, {}, true });
+}
+
 void TambrixToast::showToastWithDescription(QWidget* context, const QString& message, std::function<void()> onTap)
 {
     insert(context, { message, invitationDescription, defaultImage, std::move(onTap) });

@@ -18,4 +18,6 @@ public:
     static void showToast(QWidget* context, const QString& message);
     static void showToastWithImage(QWidget* context, const QString& message, const QString& imageAsset);
     static void showToastWithDescription(QWidget* context, const QString& message, std::function<void()> onTap);
+    // The message above an address the user can select and copy.
+    static void showToastWithAddress(QWidget* context, const QString& message, const QString& address);
 };

@@ -2,6 +2,7 @@
 
 #include "elements/ImageButton.h"
 #include "elements/StyledText.h"
+#include "retention/PromptParts.h"
 #include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
 
@@ -34,8 +35,18 @@ TambrixToastWidget::TambrixToastWidget(Content c, QWidget* overlay) : OverlayCar
     const TextStyle messageStyle = described ? Theme::text(Theme::TextRole::titleMedium)
                                              : Theme::text(Theme::TextRole::bodyLarge).heavier();
     texts->addWidget(textLabel(content.message, messageStyle, this));
-    if (described)
-        texts->addWidget(textLabel(*content.description, Theme::text(Theme::TextRole::bodyMedium).heavier(), this));
+    const TextStyle descriptionStyle = Theme::text(Theme::TextRole::bodyMedium).heavier();
+    if (described && content.selectableDescription)
+    {
+        // A label the mouse can select in, so the text can be copied.
+        QLabel* description = PromptParts::textLabel(*content.description, descriptionStyle, Qt::AlignLeft, this);
+        description->setObjectName(QStringLiteral("toastDescription"));
+        description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        description->setCursor(Qt::IBeamCursor);
+        texts->addWidget(description);
+    }
+    else if (described)
+        texts->addWidget(textLabel(*content.description, descriptionStyle, this));
     row->addLayout(texts, 1);
     close = new ImageButton(QStringLiteral("assets/images/general/close-button-red.png"), QSize(24, 24), this);
     connect(close, &QAbstractButton::clicked, this, &TambrixToastWidget::dismiss);

@@ -19,6 +19,8 @@ public:
         std::optional<QString> description;
         QString imageAsset;
         std::function<void()> onTap; // none: the body does nothing
+        // The description can be selected and copied (an address the user is to open himself).
+        bool selectableDescription = false;
     };
 
     // Takes its place at the top of the overlay (the navigator) and starts.

@@ -50,6 +50,12 @@ ForgotPasswordResetScreen::ForgotPasswordResetScreen(QString id, std::function<v
                                    } },
                                body);
     column->addWidget(repetition);
+    // "Password does not match." describes the two fields as they are: it goes once they agree.
+    for (TambrixTextField* field : { password, repetition })
+        connect(field, &TambrixTextField::textChanged, this, [this] {
+            if (validation->state() == FormValidationState::wrongPassword && passwordsMatch())
+                validation->setState(std::nullopt);
+        });
     column->addWidget(AccountForm::gap(48, body));
     save = new TambrixButton({ .style = TambrixButtonStyle::primary, .title = texts.savePasswordButton(),
                                  .onPressed = [this] { savePassword(); } },
@@ -60,13 +66,19 @@ ForgotPasswordResetScreen::ForgotPasswordResetScreen(QString id, std::function<v
     setWidget(body);
 }
 
+bool ForgotPasswordResetScreen::passwordsMatch() const
+{
+    using TambrixTextInputExtension::trimmed;
+    return trimmed(password->text()) == trimmed(repetition->text());
+}
+
 QCoro::Task<> ForgotPasswordResetScreen::savePassword()
 {
     QPointer<QWidget> self(this);
     const QString newPassword = TambrixTextInputExtension::trimmed(password->text());
     // A mismatch is the one message shown: the fields' own rules (a length message under each) wait until
     // the two agree.
-    if (newPassword != TambrixTextInputExtension::trimmed(repetition->text()))
+    if (!passwordsMatch())
     {
         validation->setState(FormValidationState::wrongPassword);
         co_return;

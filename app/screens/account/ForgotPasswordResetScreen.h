@@ -26,6 +26,9 @@ public:
     QCoro::Task<> savePassword();
 
 private:
+    // The two texts agree once trimmed.
+    bool passwordsMatch() const;
+
     AccountForm form;
     bool busy = false;
     QString verificationId;

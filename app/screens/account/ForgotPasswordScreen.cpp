@@ -3,7 +3,9 @@
 #include "ForgotPasswordCompleteScreen.h"
 #include "ForgotPasswordEmailScreen.h"
 #include "ForgotPasswordResetScreen.h"
+#include "models/enums/utils/TambrixTextInputExtension.h"
 #include "utils/AppLocalization.h"
+#include "widgets/elements/TambrixTextField.h"
 #include "utils/navigation/PageLife.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
@@ -27,6 +29,9 @@ ForgotPasswordScreen::ForgotPasswordScreen(QString initialEmail, QWidget* parent
     column->addWidget(holder, 1);
     steps->addWidget(new ForgotPasswordEmailScreen(initialEmail, [this](const QString& id) {
         verificationId = id;
+        // The address the code went to: the account whose password this flow sets.
+        if (const auto* sent = qobject_cast<ForgotPasswordEmailScreen*>(steps->currentWidget()))
+            email = TambrixTextInputExtension::trimmed(sent->emailField()->text());
         show(ForgotPasswordStep::resetPassword);
     }));
 
@@ -71,6 +76,7 @@ void ForgotPasswordScreen::show(ForgotPasswordStep step)
 
 QCoro::Task<> ForgotPasswordScreen::codeAccepted()
 {
+    emit passwordSaved(email);
     // Opened, not awaited: the code form finishes while the completion page is shown.
     TambrixNavigator::push(this, new ForgotPasswordCompleteScreen, { .showModal = true });
     co_return;

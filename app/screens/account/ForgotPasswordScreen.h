@@ -20,12 +20,17 @@ public:
     ForgotPasswordStepWidget* stepMarker() const { return marker; }
     QWidget* stepContent() const;
 
+signals:
+    // The code was accepted: the new password of this address holds from now on.
+    void passwordSaved(const QString& email);
+
 private:
     void show(ForgotPasswordStep step);
     QCoro::Task<> codeAccepted();
 
     ForgotPasswordStep current = ForgotPasswordStep::enterEmail;
     QString verificationId;
+    QString email;
     ForgotPasswordStepWidget* marker = nullptr;
     QStackedLayout* steps = nullptr;
 };

@@ -113,8 +113,19 @@ QCoro::Task<> LoginScreen::verifyAccount()
 QCoro::Task<> LoginScreen::openForgotPassword()
 {
     AccountRequests::logEvent(QStringLiteral("forgot_password_tapped"));
-    co_await TambrixNavigator::push(
-        this, new ForgotPasswordScreen(TambrixTextInputExtension::trimmed(email->text())), { .showModal = true });
+    auto* flow = new ForgotPasswordScreen(TambrixTextInputExtension::trimmed(email->text()));
+    connect(flow, &ForgotPasswordScreen::passwordSaved, this, &LoginScreen::startAfresh);
+    co_await TambrixNavigator::push(this, flow, { .showModal = true });
+}
+
+void LoginScreen::startAfresh(const QString& address)
+{
+    // The banner and the password told of the attempt before the new password: none of it holds now.
+    setState(std::nullopt);
+    lastEmail.reset();
+    email->setText(address);
+    password->setText(QString());
+    form.startAfresh();
 }
 
 void LoginScreen::setBusy(bool on)

@@ -36,6 +36,8 @@ public:
 
 private:
     void setBusy(bool on);
+    // Shown again after a new password was set for this address.
+    void startAfresh(const QString& address);
     void setState(std::optional<FormValidationState> state);
 
     AccountForm form;

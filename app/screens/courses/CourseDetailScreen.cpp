@@ -24,6 +24,7 @@
 #include "widgets/animation/Tween.h"
 #include "widgets/courses/ChapterItemWidget.h"
 #include "widgets/courses/ChapterPopoverFrame.h"
+#include "utils/navigation/OutsideClickWatcher.h"
 #include "widgets/courses/ChapterPopoverWidget.h"
 #include "widgets/courses/ChapterProgressWidget.h"
 #include "widgets/courses/DrumHeadWidget.h"
@@ -225,6 +226,17 @@ void CourseDetailScreen::refresh()
     popoverPanel->setChapterIndex(openIndex);
     popoverPanel->setOpen(isPopoverOpen);
     outsideLayer->setVisible(isPopoverOpen);
+    // The layer covers this page only; a click in the rest of the window (the free-play pane) closes too.
+    if (isPopoverOpen && outsideWatcher.isNull())
+        outsideWatcher = new OutsideClickWatcher(this, body, [this] {
+            closePopover();
+            return true;
+        });
+    else if (!isPopoverOpen && !outsideWatcher.isNull())
+    {
+        outsideWatcher->stop();
+        outsideWatcher->deleteLater();
+    }
     layoutPath();
     placePopover();
 }

@@ -19,6 +19,7 @@ class ChapterPopoverWidget;
 class ChapterProgressWidget;
 class CourseModel;
 class DrumKeyBottomWidget;
+class OutsideClickWatcher;
 class PageScaffold;
 class QLabel;
 class QScrollArea;
@@ -134,6 +135,7 @@ private:
     std::vector<ChapterItemWidget*> chapterItems;
     DrumKeyBottomWidget* keyPanel = nullptr;
     QWidget* outsideLayer = nullptr;
+    QPointer<OutsideClickWatcher> outsideWatcher;
     ChapterPopoverWidget* popoverContent = nullptr;
     ChapterPopoverFrame* popoverPanel = nullptr;
     Tween* scrollTween = nullptr;

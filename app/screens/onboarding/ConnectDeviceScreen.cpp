@@ -182,6 +182,8 @@ void ConnectDeviceScreen::rebuild()
     {
         back = new OnboardingBackButton(this);
         connect(back, &QAbstractButton::clicked, this, [this] { backPressed(); });
+        // Made once the page is on screen: a child added then stays hidden until shown.
+        back->show();
     }
     else if (!replay && back != nullptr)
     {

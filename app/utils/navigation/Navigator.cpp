@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "HeroController.h"
+#include "OutsideClickWatcher.h"
 #include "Route.h"
 #include "widgets/animation/Tween.h"
 
@@ -71,17 +72,43 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setFocus(Qt::PopupFocusReason);
     }
-    void giveFocusBack()
+    // A navigator that covers only part of the window (the tab column): a click elsewhere in the window
+    // closes the route as one on its barrier does.
+    void watchOutsideClicks()
     {
-        if (!focusBefore.isNull() && (hasFocus() || isAncestorOf(QApplication::focusWidget())))
-            focusBefore->setFocus(Qt::PopupFocusReason);
+        Navigator* navigator = route.isNull() ? nullptr : route->navigator();
+        if (navigator == nullptr || Navigator::rootOf(navigator) == navigator)
+            return;
+        new OutsideClickWatcher(this, navigator, [this] { return dismiss(); });
+    }
+    // Any other route takes the keyboard from the pages it covers (a hidden page would keep it, and Escape
+    // would close a page the user no longer sees); a page that focused a field of its own keeps that.
+    void takeFocusFromCoveredPages()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        const Navigator* navigator = route.isNull() ? nullptr : route->navigator();
+        if (navigator == nullptr || (focused != nullptr && !navigator->isAncestorOf(focused)) || focused == this
+            || isAncestorOf(focused))
+            return;
+        focusBefore = focused;
+        setFocus(Qt::OtherFocusReason);
+    }
+    // The route leaves: the keyboard goes back to where it was before it, else to the route now on top.
+    void giveFocusBack(QWidget* nowOnTop)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != nullptr && focused != this && !isAncestorOf(focused))
+            return;
+        if (!focusBefore.isNull() && focusBefore->isVisible())
+            focusBefore->setFocus(Qt::OtherFocusReason);
+        else if (nowOnTop != nullptr)
+            nowOnTop->setFocus(Qt::OtherFocusReason);
     }
 
 private:
-    void dismiss()
+    bool dismiss()
     {
-        if (dismissible())
-            route->navigator()->pop();
+        return dismissible() && route->navigator()->pop();
     }
 
     QPointer<Route> route;
@@ -125,7 +152,12 @@ void Navigator::install(Route* route)
     stage->raise();
     raiseOverlay();
     if (route->barrierDismissible())
+    {
         stage->takeFocus();
+        stage->watchOutsideClicks();
+    }
+    else
+        stage->takeFocusFromCoveredPages();
 }
 
 void Navigator::push(Route* route)
@@ -178,7 +210,7 @@ bool Navigator::pop()
     {
         stage->raise();
         if (auto* routeStage = dynamic_cast<RouteStage*>(stage))
-            routeStage->giveFocusBack();
+            routeStage->giveFocusBack(routes.back()->stage());
     }
     raiseOverlay();
     connect(route->animation(), &Tween::finished, this, [this, route] { remove(route); },
@@ -231,6 +263,8 @@ void Navigator::setBackRequestHandler(QWidget* page, std::function<void()> handl
     if (handler)
         new BackRequestHandler(page, std::move(handler));
 }
+
+bool Navigator::hasBackRequestHandler(const QWidget* page) { return backRequestHandlerOf(page) != nullptr; }
 
 bool Navigator::askCurrentPage()
 {
@@ -352,4 +386,64 @@ void Navigator::resizeEvent(QResizeEvent*)
     for (Route* route : leaving)
         if (auto* stage = route->stage())
             stage->setGeometry(rect());
+}
+
+// OutsideClickWatcher (OutsideClickWatcher.h), kept beside the route stage that closes on its clicks.
+
+namespace {
+
+// The layer of the window a widget belongs to: the stage of the whole-window navigator's route that holds
+// it (the main layout, a dialog over it), else the window.
+const QWidget* windowLayerOf(const QWidget* widget)
+{
+    const Navigator* root = Navigator::rootOf(widget);
+    if (root == nullptr)
+        return widget->window();
+    for (const Route* route : root->stack())
+        if (const QWidget* stage = route->stage(); stage != nullptr && stage->isAncestorOf(widget))
+            return stage;
+    return root;
+}
+
+} // namespace
+
+OutsideClickWatcher::OutsideClickWatcher(QObject* owner, QWidget* watchedArea, std::function<bool()> onClick)
+    : QObject(owner), area(watchedArea), onOutsideClick(std::move(onClick))
+{
+    qApp->installEventFilter(this);
+    watching = true;
+}
+
+OutsideClickWatcher::~OutsideClickWatcher() { stop(); }
+
+void OutsideClickWatcher::stop()
+{
+    if (!watching)
+        return;
+    watching = false;
+    qApp->removeEventFilter(this);
+}
+
+bool OutsideClickWatcher::outside(const QWidget* target) const
+{
+    if (area.isNull() || !area->isVisible() || target == nullptr || target->window() != area->window())
+        return false;
+    if (target == area || area->isAncestorOf(target))
+        return false;
+    const QWidget* layer = windowLayerOf(area);
+    return layer == target->window() || layer->isAncestorOf(target);
+}
+
+bool OutsideClickWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    if (!outside(static_cast<QWidget*>(watched)))
+        return false;
+    // A press that closed the popup goes no further; its release finds nothing pressed. A copy: the action
+    // may end the watcher.
+    const std::function<bool()> action = onOutsideClick;
+    return action && action();
 }

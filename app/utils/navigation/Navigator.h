@@ -37,6 +37,7 @@ public:
     // A page that decides itself how it is left (asking a question first, say) takes every back request of
     // its navigator while it is the current page. The handler lives as long as the page.
     static void setBackRequestHandler(QWidget* page, std::function<void()> handler);
+    static bool hasBackRequestHandler(const QWidget* page);
     // Closes every page above the first one, without asking them.
     void popToFirst();
     bool canPop() const { return routes.size() > 1; }

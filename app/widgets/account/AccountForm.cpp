@@ -60,6 +60,16 @@ void AccountForm::setSelfValidating()
         field->setAutoValidate(true);
 }
 
+void AccountForm::startAfresh()
+{
+    selfValidating = false;
+    for (TambrixTextField* field : fields)
+    {
+        field->setAutoValidate(false);
+        field->clearError();
+    }
+}
+
 bool AccountForm::validateAll()
 {
     bool valid = true;

@@ -43,6 +43,8 @@ public:
     SignInFields addSignInFields(QVBoxLayout* column, QWidget* body, const AppLocalizations& texts, bool focusEmail,
                                  std::function<void()> submit);
     void setSelfValidating();
+    // Back to how the form first showed: no field message, no validation until the main button is pressed.
+    void startAfresh();
     bool isSelfValidating() const { return selfValidating; }
     bool validateAll();
     void setEnabled(bool enabled);

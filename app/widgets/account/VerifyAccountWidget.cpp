@@ -94,7 +94,9 @@ VerifyAccountWidget::VerifyAccountWidget(Options opts, QWidget* parent) : QScrol
 
     bannerGap = AccountForm::gap(8, body);
     column->addWidget(bannerGap);
-    boxes = new VerifyCodeWidget([this](const QString& code) { codeChanged(code); }, body);
+    boxes = new VerifyCodeWidget([this](const QString& code) { typed = code; }, body);
+    // One entered code, one request.
+    connect(boxes, &VerifyCodeWidget::codeEntered, this, [this] { startVerification(); });
     // Untouched boxes hold their placeholders, and that is the code a press of "Verify" sends.
     typed = boxes->code();
     column->addWidget(boxes);
@@ -127,16 +129,6 @@ void VerifyAccountWidget::showEvent(QShowEvent* event)
                 boxes->focusFirstBox();
         });
     }
-}
-
-void VerifyAccountWidget::codeChanged(const QString& code)
-{
-    typed = code;
-    bool digits = code.size() == codeLength;
-    for (QChar c : code)
-        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (digits)
-        startVerification();
 }
 
 QCoro::Task<> VerifyAccountWidget::startVerification()

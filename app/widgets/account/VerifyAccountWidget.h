@@ -50,7 +50,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void codeChanged(const QString& code);
     void setErrorState(std::optional<FormValidationState> state);
     void setSuccessState(std::optional<FormValidationState> state);
     void refreshBusy();

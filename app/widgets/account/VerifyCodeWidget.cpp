@@ -32,10 +32,19 @@ QString VerifyCodeWidget::code() const
 
 void VerifyCodeWidget::focusFirstBox() { box(1)->setFocus(Qt::OtherFocusReason); }
 
+bool VerifyCodeWidget::isComplete() const
+{
+    for (const QString& text : texts)
+        if (text.size() != 1 || text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 void VerifyCodeWidget::update(int position, const QString& text)
 {
     if (position < 1 || position > boxCount)
         return;
+    const bool wasComplete = isComplete();
     if (text.isEmpty())
         texts.at(static_cast<size_t>(position - 1)) = VerifyCodeTextField::placeholder;
     for (qsizetype k = 0; k < text.size() && position + k <= boxCount; ++k)
@@ -44,6 +53,9 @@ void VerifyCodeWidget::update(int position, const QString& text)
         box(at)->showText(boxText(at));
     if (codeChanged)
         codeChanged(code());
+    const bool reachedLastBox = !text.isEmpty() && position + text.size() - 1 >= boxCount;
+    if (isComplete() && (reachedLastBox || !wasComplete))
+        emit codeEntered(code());
 }
 
 void VerifyCodeWidget::moveFocus(int position, int direction)

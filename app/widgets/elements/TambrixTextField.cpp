@@ -208,10 +208,19 @@ void TambrixTextField::showSuggestion(std::optional<QString> value)
     suggestionRow->setVisible(shownSuggestion.has_value());
 }
 
+void TambrixTextField::setText(const QString& text)
+{
+    // Also ends a hint still waiting for its delay: it was asked for a text that is gone.
+    lastEmailText = text;
+    showSuggestion(std::nullopt);
+    edit->setText(text);
+}
+
 void TambrixTextField::acceptSuggestion()
 {
+    // The hint has done its work once the field holds the suggestion.
     if (shownSuggestion.has_value())
-        edit->setText(*shownSuggestion); // the line stays until the next typed change
+        setText(*shownSuggestion);
 }
 
 bool TambrixTextField::validate()

@@ -56,11 +56,13 @@ public:
     void setAutoValidate(bool on);
 
     QString text() const { return edit->text(); }
-    void setText(const QString& text) { edit->setText(text); }
+    // A text put in by the program: a hint proposed for the earlier text no longer applies.
+    void setText(const QString& text);
     QLineEdit* lineEdit() const { return edit; }
 
     // Runs the validator and shows its message under the field; true when the text is acceptable.
     bool validate();
+    void clearError() { showError(std::nullopt); }
     std::optional<QString> errorText() const { return error; }
     std::optional<QString> suggestion() const { return shownSuggestion; }
     // The three pieces of the hint line ("Did you mean ", the suggestion, "?"), empty while none is shown.

@@ -27,7 +27,8 @@ ConnectionButtonWidget::ConnectionButtonWidget(Clock& clockSource, Scheduler& ti
     : QWidget(parent), clock(clockSource), scheduler(timers), widthAnimation(new QVariantAnimation(this))
 {
     setObjectName("connectionButton");
-    setCursor(Qt::PointingHandCursor);
+    // The widget keeps the expanded size; only the body as drawn is the button (the cursor follows it).
+    setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     widthAnimation->setDuration(widthAnimationMs);
     connect(widthAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -191,8 +192,30 @@ void ConnectionButtonWidget::paintEvent(QPaintEvent*)
     }
 }
 
+bool ConnectionButtonWidget::hitsBody(const QPointF& point) const
+{
+    QPainterPath shape;
+    shape.addRoundedRect(bodyRect(), 28, 28);
+    return shape.contains(point);
+}
+
 void ConnectionButtonWidget::mousePressEvent(QMouseEvent* event)
 {
+    // Beside the body the press belongs to what lies there (the kit title, the pane).
+    if (!hitsBody(event->position()))
+    {
+        event->ignore();
+        return;
+    }
     if (event->button() == Qt::LeftButton)
         emit pressed();
+}
+
+void ConnectionButtonWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (hitsBody(event->position()))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    QWidget::mouseMoveEvent(event);
 }

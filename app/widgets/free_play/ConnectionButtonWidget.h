@@ -49,6 +49,8 @@ public:
     // The body's width once its animation has run.
     int targetBodyWidth() const { return collapsed ? collapsedWidth : expandedWidth; }
     QRectF bodyRect() const;
+    // Whether a point of the widget lies on the body as drawn now: the part that takes presses.
+    bool hitsBody(const QPointF& point) const;
 
     QSize sizeHint() const override;
 
@@ -58,6 +60,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void updateSmallButton(int count);

@@ -15,6 +15,9 @@
 #include "widgets/elements/TambrixTextField.h"
 
 #include <QLabel>
+#include <QPushButton>
+
+#include <functional>
 
 class ForgotPasswordTest : public AccountScreensFixture
 {
@@ -123,4 +126,79 @@ TEST_F(ForgotPasswordTest, AnUnknownAddressShowsItsMessageInStepOne)
     settle();
     EXPECT_EQ(email->banner()->messageText(), "Can't find an account with this email address.");
     EXPECT_EQ(page->step(), ForgotPasswordStep::enterEmail);
+}
+
+TEST_F(ForgotPasswordTest, TheMismatchMessageGoesOnceTheTwoPasswordsAgree)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(ForgotPasswordResetScreen*)> edit;
+        bool stillShown;
+    };
+    const Case cases[] = {
+        { "the repetition still differs", [this](auto* reset) { type(reset->repetitionField(), "paradiddle"); }, true },
+        { "the repetition made equal", [this](auto* reset) { type(reset->repetitionField(), "paradiddle9"); }, false },
+        { "the first one made equal", [this](auto* reset) { type(reset->passwordField(), "paradiddle8"); }, false },
+        { "equal but for a trailing blank", [this](auto* reset) { type(reset->repetitionField(), "paradiddle9 "); }, false },
+    };
+    ForgotPasswordScreen* page = openFlow("demo@tambrix.example");
+    click(step<ForgotPasswordEmailScreen>(page)->sendButton());
+    ASSERT_TRUE(waitFor([&] { return page->step() == ForgotPasswordStep::resetPassword; }));
+    auto* reset = step<ForgotPasswordResetScreen>(page);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        type(reset->passwordField(), "paradiddle9");
+        type(reset->repetitionField(), "paradiddle8");
+        click(reset->saveButton());
+        settle();
+        ASSERT_EQ(reset->banner()->state(), FormValidationState::wrongPassword);
+        c.edit(reset);
+        settle();
+        EXPECT_EQ(reset->banner()->state().has_value(), c.stillShown);
+    }
+    EXPECT_EQ(requestsTo("/security/reset-password-step2"), 0u) << "an edit sends nothing";
+}
+
+TEST_F(ForgotPasswordTest, BackToLogInShowsAFreshLogInPage)
+{
+    login = new LoginScreen;
+    show(login);
+    type(login->emailField(), "demo@tambrix.example");
+    type(login->passwordField(), "wrongpass1");
+    click(login->logInButton());
+    ASSERT_TRUE(waitFor([&] { return login->banner()->state().has_value() && !login->isBusy(); }));
+    ASSERT_EQ(login->banner()->state(), FormValidationState::passwordInvalid);
+
+    click(login->forgotPasswordButton());
+    ASSERT_TRUE(waitFor([&] { return top<ForgotPasswordScreen>() != nullptr; }));
+    auto* page = top<ForgotPasswordScreen>();
+    settle();
+    auto* email = step<ForgotPasswordEmailScreen>(page);
+    EXPECT_EQ(email->emailField()->text(), "demo@tambrix.example");
+    click(email->sendButton());
+    ASSERT_TRUE(waitFor([&] { return page->step() == ForgotPasswordStep::resetPassword; }));
+    auto* reset = step<ForgotPasswordResetScreen>(page);
+    type(reset->passwordField(), "paradiddle9");
+    type(reset->repetitionField(), "paradiddle9");
+    click(reset->saveButton());
+    ASSERT_TRUE(waitFor([&] { return page->step() == ForgotPasswordStep::verifyEmail; }));
+    enterCode(step<VerifyAccountWidget>(page)->codeBoxes(), lastCodeFor("forgotPassword"));
+    ASSERT_TRUE(waitFor([&] { return top<ForgotPasswordCompleteScreen>() != nullptr; }));
+    settle(1100);
+    click(top<ForgotPasswordCompleteScreen>()->backToLogInButton());
+    ASSERT_TRUE(waitFor([&] { return topPage() == login; }));
+    settle();
+
+    // No banner of the attempt before, no old password, no field message; the address stays.
+    EXPECT_FALSE(login->banner()->state().has_value());
+    EXPECT_EQ(login->passwordField()->text(), "");
+    EXPECT_EQ(login->passwordField()->errorText(), std::nullopt);
+    EXPECT_EQ(login->emailField()->text(), "demo@tambrix.example");
+    screenshot("accounts-login-after-reset");
+    // The fields validate themselves again only after the next press.
+    type(login->passwordField(), "short");
+    settle();
+    EXPECT_EQ(login->passwordField()->errorText(), std::nullopt);
 }

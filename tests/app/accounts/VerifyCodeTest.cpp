@@ -215,3 +215,59 @@ TEST(ValidationBanner, ColoursLinkAndAStepwiseCollapse)
     AppLocalization::setApplicationRoot(nullptr);
     Scheduler::setShared(nullptr);
 }
+
+TEST_F(VerifyFormTest, ANewCodeTypedOverAWrongOneIsSentOnceAndNoMixOfTheTwo)
+{
+    // The forgotten-password purpose leaves the local state alone after a wrong code, as a user retries.
+    const QString vid = run(
+        SecurityApiService::verifyEmailAccount(VerifyAccountRequest { "demo@tambrix.example" }, VerifyAccountType::forgotPassword));
+    run(SecurityApiService::forgotPassword(ForgotPasswordRequest { vid, "paradiddle9" }));
+    VerifyAccountWidget* form = openForm(VerifyAccountType::forgotPassword, vid);
+    const char* route = "/security/reset-password-step3";
+    const QString right = lastCodeFor("forgotPassword");
+    const QString wrong = right == "000000" ? "111111" : "000000";
+
+    enterCode(form->codeBoxes(), wrong);
+    ASSERT_TRUE(waitFor([&] { return !form->isVerifying() && form->errorBanner()->state().has_value(); }));
+    EXPECT_EQ(requestsTo(route), 1u);
+
+    // Digit by digit over the wrong one, from box 1 on: the boxes hold six digits all the way.
+    enterCode(form->codeBoxes(), right);
+    ASSERT_TRUE(waitFor([&] { return verifiedCalls == 1 && !form->isVerifying(); }));
+    settle();
+    ASSERT_EQ(requestsTo(route), 2u) << "one request per entered code";
+    EXPECT_EQ(QString::fromStdString(bodyOf(route, 1)["code"].get<std::string>()), right);
+}
+
+TEST(VerifyCodeBoxes, AWholeCodeIsReportedOnceWhenItsEntryEnds)
+{
+    QWidget window;
+    auto* boxes = new VerifyCodeWidget([](const QString&) {}, &window);
+    QStringList entered;
+    QObject::connect(boxes, &VerifyCodeWidget::codeEntered, [&](const QString& code) { entered << code; });
+    window.show();
+    QApplication::processEvents();
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        QStringList expected;
+    };
+    const std::vector<Step> steps {
+        { "five digits are no code", [&] { boxes->update(1, "12345"); }, {} },
+        { "the sixth completes it", [&] { boxes->update(6, "6"); }, { "123456" } },
+        { "a new digit in box 1 mixes old and new", [&] { boxes->update(1, "9"); }, {} },
+        { "the mix goes on to box 5", [&] { boxes->update(2, "8765"); }, {} },
+        { "the last box ends the new code", [&] { boxes->update(6, "4"); }, { "987654" } },
+        { "an emptied box", [&] { boxes->update(3, QString()); }, {} },
+        { "filled again, the code is whole", [&] { boxes->update(3, "1"); }, { "981654" } },
+        { "a paste into box 1", [&] { boxes->update(1, "246810"); }, { "246810" } },
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        entered.clear();
+        step.act();
+        EXPECT_EQ(entered, step.expected);
+    }
+}

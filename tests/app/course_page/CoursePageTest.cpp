@@ -6,6 +6,7 @@
 #include "utils/navigation/HeroController.h"
 #include "utils/navigation/HeroTransition.h"
 #include "utils/navigation/Navigator.h"
+#include "utils/navigation/PageRoute.h"
 #include "utils/painters/ChapterPathPainter.h"
 #include "utils/painters/PopoverPainter.h"
 #include "widgets/animation/Tween.h"
@@ -19,6 +20,7 @@
 #include "widgets/courses/DrumKeysWidget.h"
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -449,4 +451,37 @@ TEST_F(CoursePageTest, AOneChapterCourseFillsThePathsWidth)
     EXPECT_EQ(page->path()->widget()->width(), pathWidth);
     EXPECT_EQ(page->items()[0]->width(), pathWidth);
     saveArtefact(grab(&window), "course-page-one-chapter.png");
+}
+
+// The page in the tab column of the main window: the pop-up's layer covers the column, and a click on the
+// free-play pane beside it closes the pop-up as well.
+TEST_F(CoursePageTest, AClickOnTheFreePlayPaneClosesThePopUp)
+{
+    const Course course = loadCourse();
+    window.resize(831, 751);
+    root->resize(831, 751);
+    auto* split = new QWidget;
+    auto* column = new Navigator(split);
+    column->setGeometry(0, 0, 375, 751);
+    auto* pane = new QPushButton(QStringLiteral("pad"), split);
+    pane->setGeometry(376, 0, 455, 751);
+    int padClicks = 0;
+    QObject::connect(pane, &QPushButton::clicked, [&] { ++padClicks; });
+    root->push(new PageRoute(split));
+    CourseDetailScreen::Models models { model.get(), samples.get(), loading.get(), user.get(), settings.get() };
+    page = new CourseDetailScreen(course, {}, std::nullopt, std::nullopt, models, column);
+    column->push(new PageRoute(page));
+    window.show();
+    advance(0);
+    page->tapChapter(1);
+    advance(600);
+    ASSERT_TRUE(page->popoverOpen());
+    saveArtefact(grab(&window), "course-page-popover-beside-pane.png");
+
+    click(pane, QPoint(200, 300));
+    advance(350);
+    EXPECT_FALSE(page->popoverOpen());
+    EXPECT_EQ(padClicks, 0) << "the click that closes the pop-up goes no further";
+    click(pane, QPoint(200, 300));
+    EXPECT_EQ(padClicks, 1);
 }

@@ -169,3 +169,48 @@ TEST_F(FreePlayScreenTest, TheFirmwareBadgeNeedsAnUpdateAndASecondGenerationSyst
     QTest::mousePress(&button(), Qt::LeftButton, {}, body.center().toPoint());
     EXPECT_EQ(presses, 1);
 }
+
+TEST_F(FreePlayScreenTest, TheFoldedButtonTakesPressesOnItsBodyOnlyNotOnTheKitTitleBesideIt)
+{
+    FreePlayScreen::Options options;
+    options.clock = &clock;
+    options.scheduler = &scheduler;
+    auto* pane = new FreePlayScreen(*scope, options, &window);
+    window.resize(455, 751);
+    pane->resize(455, 751);
+    window.show();
+    QApplication::processEvents();
+    ConnectionButtonWidget* folded = pane->connectionButton();
+    int presses = 0;
+    QObject::connect(folded, &ConnectionButtonWidget::pressed, [&] { ++presses; });
+    advance(10'000); // nothing listed: folds after ten seconds
+    ASSERT_TRUE(folded->isCollapsed());
+    // The width animation runs on the real clock.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folded->bodyRect().width() == ConnectionButtonWidget::collapsedWidth; }, 2000));
+
+    // Each press goes where the window sends it: to the widget under the point.
+    const auto pressAt = [&](QPoint inPane) {
+        QWidget* target = pane->childAt(inPane);
+        if (target == nullptr)
+            target = pane;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(pane, inPane));
+    };
+    const QRect title = pane->title()->geometry();
+    const QRectF body = folded->bodyRect().translated(folded->pos());
+    struct Case
+    {
+        const char* where;
+        QPoint point;
+        int presses;
+    };
+    for (const Case& c : { Case { "the kit title", title.center(), 0 },
+                           Case { "left of the folded body", QPoint(int(body.left()) - 20, int(body.center().y())), 0 },
+                           Case { "the folded body's corner, outside its round shape", body.topLeft().toPoint() + QPoint(2, 2), 0 },
+                           Case { "the folded body", body.center().toPoint(), 1 } })
+    {
+        presses = 0;
+        pressAt(c.point);
+        EXPECT_EQ(presses, c.presses) << c.where;
+    }
+    keepScreenshot(window.grab().toImage(), "connection-button-folded");
+}

@@ -240,14 +240,34 @@ TEST_F(DeviceChoicePagesTest, BackDuringAReplayClearsTheReplayOnlyFromTheButton)
     EXPECT_FALSE(onboarding->replayingOnboarding());
 }
 
-TEST_F(DeviceChoicePagesTest, BackOnAFirstRunClosesTheWindowAndNeverThePage)
+TEST_F(DeviceChoicePagesTest, BackOnAFirstRunLeavesTheWindowAndThePageAsTheyAre)
 {
+    // The flow's first page has nothing before it; only the window's close ends the program.
     open(new ConnectDeviceScreen);
     ASSERT_TRUE(window.isVisible());
     root->maybePop();
-    step(100);
-    EXPECT_FALSE(window.isVisible()) << "the application is asked to close";
+    step(400);
+    EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(stack(), QStringList({ "home", "connectDeviceScreen" }));
+
+    // Its next page, which took its place, is the first page now.
+    top()->findChild<DeviceSelectionWidget*>("deviceSelection")->noDeviceCard()->click();
+    step(400);
+    ASSERT_EQ(stack(), QStringList({ "home", "headphonesScreen" }));
+    root->requestBack();
+    step(400);
+    EXPECT_EQ(stack(), QStringList({ "home", "headphonesScreen" }));
+}
+
+TEST_F(DeviceChoicePagesTest, BackOnTheDeviceChoiceOpenedAfterTheFirstRunClosesIt)
+{
+    // From the connection button, once the flow is over: a page like any other.
+    onboarding->finishOnboarding(QStringLiteral("test"));
+    open(new ConnectDeviceScreen);
+    root->requestBack();
+    step(400);
+    EXPECT_EQ(stack(), QStringList({ "home" }));
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "screens/account/SettingsHooks.h"
 #include "screens/account/SettingsScreen.h"
 #include "services/analytics/AnalyticsSink.h"
+#include "utils/Browser.h"
 #include "utils/Scheduler.h"
 #include "utils/SettingsStore.h"
 #include "utils/navigation/Navigator.h"
@@ -16,6 +17,7 @@
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/TambrixToastWidget.h"
+#include "widgets/elements/StyledText.h"
 #include "widgets/elements/TambrixSwitch.h"
 #include "widgets/settings/SettingsButton.h"
 #include "widgets/settings/SettingsTrailingText.h"
@@ -276,4 +278,30 @@ TEST_F(SettingsScreenTest, TheTutorialReplayMarksItsTimeAndClearsTheFlagWhenClos
     EXPECT_TRUE(replayingDuringReplay);
     EXPECT_EQ(settings->getBool(OnboardingModel::tutorialFromMoreKey), false);
     EXPECT_FALSE(onboarding->replayingOnboarding());
+}
+
+TEST_F(SettingsScreenTest, ALinkTheDesktopCannotOpenShowsTheToastWithTheAddressToCopy)
+{
+    NavigatorKeys::applicationKey() = navigator;
+    std::vector<QUrl> asked;
+    const Browser::SystemOpener previous = Browser::installSystemOpener([&](const QUrl& url) {
+        asked.push_back(url);
+        return false; // no browser on this desktop
+    });
+    tap(SettingsRowKind::faq);
+    Browser::installSystemOpener(previous);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].toString().endsWith("/pages/faq")) << asked[0].toString().toStdString();
+
+    const auto toasts = window.findChildren<TambrixToastWidget*>();
+    ASSERT_EQ(toasts.size(), 1u);
+    const auto* address = toasts[0]->findChild<QLabel*>("toastDescription");
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->text(), asked[0].toString());
+    EXPECT_TRUE(address->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) << "the address can be copied";
+    const auto texts = toasts[0]->findChildren<StyledText*>();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0]->text(), "Something went wrong, please try again later");
+    QDir().mkpath("artefacts");
+    window.grab().save("artefacts/settings-link-without-browser.png");
 }

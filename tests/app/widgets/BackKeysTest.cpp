@@ -1,3 +1,4 @@
+#include "utils/navigation/ModalBottomSheetRoute.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
@@ -9,6 +10,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,37 @@ TEST_F(BackKeysTest, ScaffoldTextItemsTakeTheWidthOfTextsSetLater)
     EXPECT_GE(trailing->width(), trailing->sizeHint().width()) << "not cut";
     EXPECT_EQ(scaffold.leadingItem()->text(), "Close");
     EXPECT_NEAR(scaffold.titleLabel()->geometry().center().x(), 300, 1.5);
+}
+
+} // namespace
+
+namespace {
+
+// A sheet of the tab column has its barrier over the column only; a click anywhere else in the window closes
+// it too, but not one on what lies above the whole window (a toast).
+TEST_F(BackKeysTest, ADismissibleSheetOfTheColumnClosesOnAClickOnTheFreePlayArea)
+{
+    static_cast<void>(ModalBottomSheetRoute::show(tabPage, new QLabel("sheet")));
+    advance(500);
+    ASSERT_EQ(column->depth(), 2);
+    auto* toast = new QLabel("toast");
+    root->insertOverlayEntry(toast);
+    toast->setGeometry(600, 0, 200, 40);
+    QTest::mouseClick(toast, Qt::LeftButton);
+    advance(500);
+    EXPECT_EQ(column->depth(), 2) << "the toast's own click";
+
+    int clicks = 0;
+    auto* pad = new QPushButton("pad", freePlay);
+    pad->setGeometry(100, 100, 80, 80);
+    pad->show();
+    QObject::connect(pad, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::mouseClick(pad, Qt::LeftButton);
+    advance(500);
+    EXPECT_EQ(column->depth(), 1) << "a click beside the column closes the sheet";
+    EXPECT_EQ(clicks, 0) << "and goes no further, as one on the barrier";
+    QTest::mouseClick(pad, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1) << "once closed, the area is the user's again";
 }
 
 } // namespace

@@ -173,7 +173,7 @@ TEST_F(TextFieldTest, TypoHintAppearsOneSecondAfterTheLastKeyAndTypingHidesIt)
     EXPECT_FALSE(field.suggestionLine()->isVisible());
 }
 
-TEST_F(TextFieldTest, ClickingTheSuggestionPutsItIntoTheField)
+TEST_F(TextFieldTest, ClickingTheSuggestionPutsItIntoTheFieldAndTheHintGoes)
 {
     TambrixTextField field({ .input = TambrixTextInput::email });
     field.show();
@@ -182,7 +182,22 @@ TEST_F(TextFieldTest, ClickingTheSuggestionPutsItIntoTheField)
     ASSERT_TRUE(field.suggestion().has_value());
     QTest::mouseClick(field.suggestionLink(), Qt::LeftButton);
     EXPECT_EQ(field.text(), "Bob@hotmail.com");
-    EXPECT_TRUE(field.suggestionLine()->isVisible()); // until the next typed change
+    // The hint asked about the earlier text: once accepted it has nothing left to say, also later.
+    EXPECT_FALSE(field.suggestion().has_value());
+    EXPECT_FALSE(field.suggestionLine()->isVisible());
+    advance(2 * TambrixTextField::suggestionDelayMs);
+    EXPECT_FALSE(field.suggestionLine()->isVisible());
+}
+
+TEST_F(TextFieldTest, AHintWaitingForItsDelayIsDroppedWhenTheProgramSetsTheText)
+{
+    TambrixTextField field({ .input = TambrixTextInput::email });
+    field.show();
+    QTest::keyClicks(field.lineEdit(), "Bob@hotmial.com");
+    advance(TambrixTextField::suggestionDelayMs / 2);
+    field.setText("bob@tambrix.example");
+    advance(TambrixTextField::suggestionDelayMs);
+    EXPECT_FALSE(field.suggestionLine()->isVisible());
 }
 
 TEST_F(TextFieldTest, OtherKindsGetNoHint)
