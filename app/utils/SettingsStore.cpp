@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "PrivateFiles.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +27,9 @@ std::optional<QString> untag(const QSettings& settings, const QString& key, QCha
 
 SettingsStore::SettingsStore(const QString& filePath)
 {
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    // The file holds the cached profile: the user's alone.
+    PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
+    PrivateFiles::makeFile(filePath);
     settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
     if (settings->status() != QSettings::NoError)
     {

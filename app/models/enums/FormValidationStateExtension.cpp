@@ -1,7 +1,12 @@
 #include "FormValidationStateExtension.h"
 
+#include "models/responses/ErrorResponse.h"
+
 #include "models/enums/utils/TambrixTextInputExtension.h"
 #include "utils/AppLocalization.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 namespace FormValidationStateExtension {
 
@@ -64,6 +69,26 @@ QString userMessage(FormValidationState state, const AppLocalizations& t)
     case S::invalidAppVersion: break;
     }
     return t.genericIssueFormState();
+}
+
+QString failureMessage(const std::exception& error, const AppLocalizations& texts, const std::optional<QString>& offline)
+{
+    // A write of the local database that a full disk or a folder that cannot be written refused; the
+    // earlier state stays.
+    if (const auto* storage = dynamic_cast<const SQLite::Exception*>(&error))
+    {
+        const int code = storage->getErrorCode() & 0xFF;
+        if (code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN)
+            return texts.storageWriteError();
+    }
+    if (const auto* response = dynamic_cast<const ErrorResponse*>(&error))
+    {
+        if (offline && response->message() == ErrorResponse::networkIssueCode)
+            return *offline;
+        if (const std::optional<FormValidationState> state = response->state())
+            return userMessage(*state, texts);
+    }
+    return texts.genericIssueFormState();
 }
 
 } // namespace FormValidationStateExtension

@@ -32,7 +32,11 @@
 #include "TabBarModel.h"
 #include "UserModel.h"
 #include "VolumeModel.h"
+#include "utils/AppLocalization.h"
 #include "utils/TambrixButtonHandler.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "widgets/TambrixToast.h"
 
 #include "utils/Clock.h"
 
@@ -110,7 +114,12 @@ QCoro::Task<std::unique_ptr<Providers>> ProviderHelper::createProviders(Options 
         std::function<std::unique_ptr<StitchingModel>()>([] { return std::make_unique<StitchingModel>(); }));
     providers->provideLazilyAs<NotesTarget>(std::function<std::unique_ptr<NotesModel>()>([] {
         static SystemClock clock;
-        return std::make_unique<NotesModel>(clock);
+        auto notes = std::make_unique<NotesModel>(clock);
+        notes->activityTrackingHandler().setSessionKeptListener([] {
+            if (Navigator* root = NavigatorKeys::applicationKey())
+                TambrixToast::showToast(root, AppLocalization::instance().practiceSessionSavedLater());
+        });
+        return notes;
     }));
     providers->provideLazily<AnimatedImageModel>([] { return std::make_unique<AnimatedImageModel>(); });
     providers->provideLazilyAs<HoverTarget>(std::function<std::unique_ptr<HoverModel>()>(&HoverModel::create));

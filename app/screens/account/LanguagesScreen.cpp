@@ -5,6 +5,7 @@
 #include "LocalizationScope.h"
 #include "SettingsHooks.h"
 #include "SettingsRows.h"
+#include "models/enums/FormValidationStateExtension.h"
 #include "models/enums/LanguageContent.h"
 #include "models/provider/LanguageModel.h"
 #include "models/provider/SharedModels.h"
@@ -12,6 +13,7 @@
 #include "utils/LocalizationRefresh.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/TambrixToast.h"
 #include "widgets/elements/TambrixProgressIndicator.h"
 
 #include <QAbstractButton>
@@ -139,14 +141,21 @@ QCoro::Task<> LanguagesScreen::languageChosen(QString name)
     AccountRequests::logEvent(QStringLiteral("update_language_tapped"),
         { { QStringLiteral("from"), previous.value_or(QStringLiteral("en")) }, { QStringLiteral("to"), *chosenCode } });
     const bool verified = user != nullptr && SettingsRows::isVerified(user->user());
+    // The reload replaces the stored content only once all of it has arrived: a failure keeps the user and
+    // the courses that were there, and says why the content is still in the earlier language.
+    std::optional<QString> failure;
     try
     {
         co_await SettingsHooks::shared().reloadContent(verified);
     }
-    catch (...)
+    catch (const std::exception& error)
     {
-        // Not reported: the content stays as the reload left it.
+        qWarning("The content was not reloaded: %s", error.what());
+        failure = FormValidationStateExtension::failureMessage(error, localizations());
     }
-    if (!self.isNull())
-        setBusy(false);
+    if (self.isNull())
+        co_return;
+    setBusy(false);
+    if (failure)
+        TambrixToast::showToast(this, *failure);
 }

@@ -90,10 +90,7 @@ SettingsHooks applicationHooks()
         return picker;
     };
     hooks.reloadContent = [](bool verified) -> QCoro::Task<> {
-        if (verified)
-            co_await SecurityApiService::fetchUserData(AccountRequests::session(), false);
-        else
-            co_await SecurityApiService::fetchAllDataSignedOut(AccountRequests::session());
+        co_await SecurityApiService::reloadContent(AccountRequests::session(), verified);
     };
     return hooks;
 }

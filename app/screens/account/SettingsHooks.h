@@ -34,7 +34,7 @@ struct SettingsHooks
     // The drop-down of the languages page: shows `current` among `entries` and hands over a chosen entry.
     std::function<QWidget*(QStringList entries, QString current, std::function<void(QString)> onChosen)> makePicker;
     // Fetches the server's content again after a change of language: the signed-in user's data for a
-    // verified account, the signed-out content otherwise. Throws on failure.
+    // verified account, the signed-out content otherwise. Throws on failure, with the stored content kept.
     std::function<QCoro::Task<>(bool verified)> reloadContent;
 
     static SettingsHooks& shared();

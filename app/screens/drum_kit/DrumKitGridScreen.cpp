@@ -2,17 +2,20 @@
 
 #include "DrumKitSettingsScreen.h"
 #include "LocalizationScope.h"
+#include "models/enums/FormValidationStateExtension.h"
 #include "models/provider/DrumKitModel.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/PositionTarget.h"
 #include "models/provider/SensorsModel.h"
 #include "models/provider/SharedModels.h"
 #include "models/provider/UserModel.h"
+#include "models/responses/ErrorResponse.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/images/AssetPath.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/PageRoute.h"
 #include "utils/styles/Theme.h"
+#include "widgets/TambrixToast.h"
 #include "widgets/drum_kit/DrumKitGridItem.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 
@@ -199,12 +202,32 @@ void DrumKitGridScreen::drumKitItemTapped(int position)
     if (model->selection() == DrumKitSelection::loaded)
     {
         scroll->verticalScrollBar()->setValue(0);
-        model->loadSelectedDrumKit(position, SharedModels::find<UserModel>(), SharedModels::find<NotesTarget>(),
-            SharedModels::find<PositionTarget>(), true);
+        switchKit(position);
     }
     else
         // A load under way: a load still in its wait takes this kit; one past it keeps its own.
         model->setSelectedIndex(position);
+}
+
+QCoro::Task<> DrumKitGridScreen::switchKit(int position)
+{
+    QPointer<DrumKitGridScreen> self(this);
+    try
+    {
+        co_await model->loadSelectedDrumKit(position, SharedModels::find<UserModel>(), SharedModels::find<NotesTarget>(),
+            SharedModels::find<PositionTarget>(), true);
+    }
+    catch (const ErrorResponse&)
+    {
+        // No answer: the kit is switched here and the choice waits in the offline queue.
+    }
+    catch (const std::exception& error)
+    {
+        // The kit stays as it was; say why, a full disk above all.
+        qWarning("The kit was not switched: %s", error.what());
+        if (!self.isNull())
+            TambrixToast::showToast(self, FormValidationStateExtension::failureMessage(error, self->localizations()));
+    }
 }
 
 void DrumKitGridScreen::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 #include "utils/LocalizationHelperStateful.h"
 
 #include <QColor>
+#include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ public:
     std::vector<int> listedPositions() const;
     // A tap on the tile of a kit at this position of the full list.
     void drumKitItemTapped(int position);
+    // Loads the kit; a failure keeps the earlier one and, unless it only found no network, says why.
+    QCoro::Task<> switchKit(int position);
 
     std::vector<DrumKitGridItem*> tiles() const;
     QScrollArea* scrollArea() const { return scroll; }

@@ -37,7 +37,13 @@ QCoro::Task<HttpResponse> ApiErrors::send(
     std::optional<HttpError> failure;
     try
     {
-        co_return co_await client.send(std::move(request));
+        const QString path = request.path;
+        const QByteArray method = request.method;
+        HttpResponse response = co_await client.send(std::move(request));
+        // The value just sent is newer than any queued for the same address.
+        if (type && session != nullptr)
+            session->dropQueuedRequests(path, QString::fromLatin1(method));
+        co_return response;
     }
     catch (const HttpError& error)
     {

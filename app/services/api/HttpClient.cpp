@@ -115,7 +115,7 @@ QCoro::Task<HttpResponse> HttpClient::perform(const HttpRequest& request)
         networkRequest.setRawHeader(name, value);
     // Qt's transfer time-out counts from the last byte either way, so a slow but moving upload or download
     // goes on; only silence ends it (the reply is aborted: no answer came).
-    networkRequest.setTransferTimeout(int(silence.count()));
+    networkRequest.setTransferTimeout(int(request.silenceLimit.value_or(silence).count()));
     // The token must never follow a redirect to another host.
     if (allHeaders.count(authenticationHeader) != 0)
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);

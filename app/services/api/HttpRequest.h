@@ -4,6 +4,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,15 +31,17 @@ struct HttpRequest
     bool isReplay = false;
     // Called while the answer arrives with the bytes received and the total (-1 while unknown).
     std::function<void(qint64 received, qint64 total)> downloadProgress;
+    // How long the server may stay silent before the request counts as unanswered; none: the client's limit.
+    std::optional<std::chrono::milliseconds> silenceLimit;
 
-    static HttpRequest get(QString path) { return { "GET", std::move(path), {}, std::nullopt, std::nullopt, false, {} }; }
-    static HttpRequest del(QString path) { return { "DELETE", std::move(path), {}, std::nullopt, std::nullopt, false, {} }; }
+    static HttpRequest get(QString path) { return { "GET", std::move(path), {}, std::nullopt, std::nullopt, false, {}, std::nullopt }; }
+    static HttpRequest del(QString path) { return { "DELETE", std::move(path), {}, std::nullopt, std::nullopt, false, {}, std::nullopt }; }
     static HttpRequest post(QString path, std::optional<nlohmann::ordered_json> body = std::nullopt)
     {
-        return { "POST", std::move(path), {}, std::move(body), std::nullopt, false, {} };
+        return { "POST", std::move(path), {}, std::move(body), std::nullopt, false, {}, std::nullopt };
     }
     static HttpRequest put(QString path, std::optional<nlohmann::ordered_json> body = std::nullopt)
     {
-        return { "PUT", std::move(path), {}, std::move(body), std::nullopt, false, {} };
+        return { "PUT", std::move(path), {}, std::move(body), std::nullopt, false, {}, std::nullopt };
     }
 };

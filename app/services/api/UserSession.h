@@ -1,10 +1,14 @@
 #pragma once
 
 #include "models/enums/FailedRequestType.h"
+#include "models/responses/CourseResponse.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <nlohmann/json.hpp>
+
+#include <optional>
+#include <vector>
 
 struct HttpRequest;
 struct RegisterResponse;
@@ -15,6 +19,14 @@ struct RegisterResponse;
 class UserSession
 {
 public:
+    // The server's content in full, read but not yet stored.
+    struct ServerContent
+    {
+        std::optional<nlohmann::ordered_json> user; // the user record's body; none while signed out
+        std::vector<CourseResponse> courses;
+        std::vector<TooltipResponse> tooltips;
+    };
+
     virtual ~UserSession() = default;
 
     // The one sign-out path: empty and reseed the local content, clear the settings and the stored tokens,
@@ -39,6 +51,9 @@ public:
     virtual QCoro::Task<> sendCurrentNotificationToken() = 0;
     // Empties the content tables and writes the built-in rows again.
     virtual QCoro::Task<> resetLocalContent() = 0;
+    // Puts the content in place of the stored one in one transaction (the built-in rows written again), then
+    // refreshes the user and courses models. A failure leaves the database as it was.
+    virtual QCoro::Task<> replaceContent(ServerContent content) = 0;
     // Fetches the course list and the tooltips at the same time.
     virtual QCoro::Task<> fetchCoursesAndTooltips() = 0;
     // Sends the selected library's sounds and the selected kit to the engine.
@@ -47,4 +62,6 @@ public:
     virtual void startFreePlayTracking() = 0;
     // Hands a request that found no network to the offline queue; returns at once.
     virtual void queueFailedRequest(const HttpRequest& request, FailedRequestType type) = 0;
+    // A queueable request went through: requests queued for the same address and method are stale.
+    virtual void dropQueuedRequests(const QString& path, const QString& method) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "DatabaseMigration.h"
 #include "DatabaseSeeder.h"
+#include "utils/PrivateFiles.h"
 #include "utils/SettingsStore.h"
 
 #include <SQLiteCpp/Database.h>
@@ -26,6 +27,8 @@ constexpr const char* fileName = "korvanta_database.db";
 
 std::unique_ptr<SQLite::Database> openFile(const QString& path)
 {
+    // The database holds the user's e-mail: made the user's alone before SQLite creates it.
+    PrivateFiles::makeFile(path);
     auto database = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // Foreign keys are a per-connection setting, and a no-op inside a transaction: set it first.
     database->exec("PRAGMA foreign_keys = ON");
@@ -52,6 +55,14 @@ std::unique_ptr<SQLite::Database> openReadable(const QString& path, int& version
     try
     {
         auto database = openFile(path);
+        version = storedVersion(*database);
+        // A file whose header reads but whose pages are damaged fails later, in whichever statement meets
+        // them: every start would show no courses. Checked here, it is rebuilt like an unreadable one.
+        if (database->execAndGet("PRAGMA quick_check").getString() == "ok")
+            return database;
+        database.reset();
+        moveAside(path, "damaged");
+        database = openFile(path);
         version = storedVersion(*database);
         return database;
     }
@@ -80,6 +91,21 @@ bool kitTableExists(SQLite::Database& database)
     return query.executeStep();
 }
 
+// Every table of the current schema; the kit table alone is repaired in place.
+bool schemaComplete(SQLite::Database& database)
+{
+    for (const char* table : { "libraries", "sounds", "parts", "samples", "pads", "pad_sounds", "drum_kits", "users",
+             "failed_requests", "courses", "chapters", "chapter_parts", "chapter_part_tags", "chapter_part_tag_mappings",
+             "difficulties", "assignments", "tooltips" })
+    {
+        SQLite::Statement query(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        query.bind(1, table);
+        if (!query.executeStep())
+            return false;
+    }
+    return true;
+}
+
 bool kitTableEmpty(SQLite::Database& database)
 {
     return database.execAndGet("SELECT COUNT(*) FROM drum_kits").getInt() == 0;
@@ -101,7 +127,7 @@ std::unique_ptr<SQLite::Database>& DatabaseHandler::handle()
 void DatabaseHandler::setupDatabase(const Options& options)
 {
     SettingsStore& settings = options.settings ? *options.settings : SettingsStore::instance();
-    QDir().mkpath(QFileInfo(options.path).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(options.path).absolutePath());
 
     int version = 0;
     auto database = openReadable(options.path, version);
@@ -115,6 +141,14 @@ void DatabaseHandler::setupDatabase(const Options& options)
     }
     if (version < DatabaseMigration::currentVersion)
         migrate(*database, version, settings); // a failing step throws here, and the handle closes with it
+    if (kitTableExists(*database) && !schemaComplete(*database))
+    {
+        // A table lost to damage cannot be made again in place (the later steps only add columns).
+        database.reset();
+        moveAside(options.path, "incomplete");
+        database = openFile(options.path);
+        migrate(*database, storedVersion(*database), settings);
+    }
 
     handle() = std::move(database);
     SQLite::Database& open = *handle();

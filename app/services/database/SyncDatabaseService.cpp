@@ -4,6 +4,7 @@
 #include "DatabaseRow.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Savepoint.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QDebug>
@@ -29,7 +30,13 @@ void SyncDatabaseService::insertError(const QString& path, const QString& method
     {
         nlohmann::ordered_json row = request.toJson();
         row.erase("id");
+        // The newest value is the one the user wants on the server: an older one queued for the same address
+        // would only be sent to be overwritten, or worse, after a newer one that went through.
+        SQLite::Savepoint savepoint(DatabaseHandler::database(), "queue_request");
+        if (setsAValue(type))
+            removeSuperseded(path, method);
         DatabaseRow::insert(DatabaseHandler::database(), FailedRequest::table, row, false);
+        savepoint.release();
     }
     catch (const std::exception& error)
     {
@@ -64,6 +71,15 @@ void SyncDatabaseService::clearFailedRequests(const std::vector<FailedRequest>& 
             remove.bind(static_cast<int>(i + 1), ids[start + i]);
         remove.exec();
     }
+}
+
+void SyncDatabaseService::removeSuperseded(const QString& path, const QString& method)
+{
+    SQLite::Statement remove(DatabaseHandler::database(), "DELETE FROM failed_requests WHERE url = ? AND method = ? AND type <> ?");
+    remove.bind(1, path.toStdString());
+    remove.bind(2, method.toStdString());
+    remove.bind(3, static_cast<int>(FailedRequestType::uploadPracticeSession));
+    remove.exec();
 }
 
 void SyncDatabaseService::clearQueue() { DatabaseHandler::database().exec("DELETE FROM failed_requests"); }

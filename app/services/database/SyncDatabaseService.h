@@ -28,6 +28,9 @@ public:
     // Deletes the given requests with one bound placeholder per id.
     static void clearFailedRequests(const std::vector<FailedRequest>& requests);
 
+    // Drops the queued requests for this address and method: a newer value for it has been sent or queued.
+    static void removeSuperseded(const QString& path, const QString& method);
+
     // Empties the queue: a signed-out user's requests must not be replayed with the next user's token.
     static void clearQueue();
 };

@@ -88,8 +88,12 @@ void DeepLinkSource::read(QLocalSocket* socket)
         if (byte == '\n')
         {
             if (!skipping)
-                if (auto link = DeepLinkChannel::linkFromLine(state))
+            {
+                if (state.trimmed().isEmpty())
+                    emit showRequested();
+                else if (auto link = DeepLinkChannel::linkFromLine(state))
                     emit linkReceived(*link);
+            }
             state.clear();
             skipping = false;
             continue;

@@ -31,6 +31,8 @@ public:
 
 signals:
     void linkReceived(const QUrl& link);
+    // A later start without a link (an empty line): the running window comes to the front instead.
+    void showRequested();
 
 private:
     void accept();

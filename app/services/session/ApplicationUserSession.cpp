@@ -21,6 +21,7 @@
 #include "services/database/DatabaseSeeder.h"
 #include "services/database/DrumKitDatabaseService.h"
 #include "services/database/LibraryDatabaseService.h"
+#include "services/database/CoursesDatabaseService.h"
 #include "services/database/SyncDatabaseService.h"
 #include "services/database/UserDatabaseService.h"
 
@@ -28,8 +29,6 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Savepoint.h>
-
-#include <QDebug>
 
 ApplicationUserSession::ApplicationUserSession(Options sessionOptions) : options(std::move(sessionOptions))
 {
@@ -114,6 +113,41 @@ QCoro::Task<> ApplicationUserSession::resetLocalContent()
     co_return;
 }
 
+QCoro::Task<> ApplicationUserSession::replaceContent(ServerContent content)
+{
+    // Everything is read before the first write, so an unreadable answer changes nothing.
+    std::optional<User> user;
+    bool unreadMessages = false;
+    if (content.user)
+    {
+        const UserResponse answer = UserResponse::fromJson(*content.user);
+        unreadMessages = answer.hasUnreadMessages.value_or(false);
+        user = User::fromJson(TambrixTransformer::transformUser(answer));
+    }
+    std::vector<Course> courses;
+    std::vector<Tooltip> tooltips;
+    {
+        SQLite::Database& database = DatabaseHandler::database();
+        SQLite::Savepoint savepoint(database, "replace_content");
+        DatabaseHandler::deleteTables(database);
+        DatabaseSeeder::seedDatabase(database);
+        if (user)
+            UserDatabaseService::storeUser(*user);
+        courses = CoursesDatabaseService::insertCourses(content.courses);
+        tooltips = CoursesDatabaseService::insertTooltips(content.tooltips);
+        savepoint.release();
+    }
+    if (unreadMessages)
+        options.userModel->setNotificationBubble(true);
+    reloadUserModel();
+    if (CourseTarget* model = SharedModels::find<CourseTarget>())
+    {
+        model->updateCourses(CoursesApiService::sortedByLevel(std::move(courses)));
+        model->updateTooltips(std::move(tooltips));
+    }
+    co_return;
+}
+
 namespace {
 
 // A failed list leaves the courses model as it was; the courses tab asks again when it opens.
@@ -162,6 +196,19 @@ void ApplicationUserSession::startFreePlayTracking()
 void ApplicationUserSession::queueFailedRequest(const HttpRequest& request, FailedRequestType type)
 {
     SyncDatabaseService::insertError(request.path, QString::fromLatin1(request.method), request.jsonBody, type);
+}
+
+void ApplicationUserSession::dropQueuedRequests(const QString& path, const QString& method)
+{
+    try
+    {
+        SyncDatabaseService::removeSuperseded(path, method);
+    }
+    catch (const std::exception& error)
+    {
+        // The request itself went through; a stale entry is only sent once more later.
+        qWarning("offline queue: stale requests not dropped: %s", error.what());
+    }
 }
 
 QCoro::Task<> ApplicationUserSession::reloadDrumKits()

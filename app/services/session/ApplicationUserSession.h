@@ -36,11 +36,13 @@ public:
     void reloadUserModel() override;
     QCoro::Task<> sendCurrentNotificationToken() override;
     QCoro::Task<> resetLocalContent() override;
+    QCoro::Task<> replaceContent(ServerContent content) override;
     QCoro::Task<> fetchCoursesAndTooltips() override;
     QCoro::Task<> loadSelectedKitIntoEngine() override;
     void loggedIn() override;
     void startFreePlayTracking() override;
     void queueFailedRequest(const HttpRequest& request, FailedRequestType type) override;
+    void dropQueuedRequests(const QString& path, const QString& method) override;
 
 private:
     void sendSelectedKitToEngine();

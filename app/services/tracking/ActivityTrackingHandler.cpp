@@ -4,6 +4,7 @@
 #include "services/api/services/CourseModelUpdates.h"
 #include "services/api/services/CoursesApiService.h"
 #include "services/database/CoursesDatabaseService.h"
+#include "services/database/SyncDatabaseService.h"
 #include "utils/Clock.h"
 
 #include <QLoggingCategory>
@@ -111,16 +112,29 @@ TrackingSessionRequest ActivityTrackingHandler::loopRequest(const ActivityTracki
     return request;
 }
 
-QCoro::Task<> ActivityTrackingHandler::uploadDetached(TrackingSessionRequest request, QString device, TrackingAnalytics* analytics)
+QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::upload(TrackingSessionRequest request, QString device)
 {
+    const nlohmann::ordered_json body = request.toJson();
     try
     {
-        co_await ActivityApiService::sendTrackingSession(std::move(request), std::move(device), analytics);
+        co_return co_await ActivityApiService::sendTrackingSession(std::move(request), std::move(device), analytics);
     }
     catch (const std::exception& error)
     {
-        qCWarning(trackingLog) << "a completed loop's upload failed:" << error.what();
+        // Whatever went wrong (no network, a server error, an answer that is not one), the session is the
+        // learner's record: it waits in the offline queue for the server, and the run goes on.
+        qCWarning(trackingLog) << "a practice session's upload failed, kept for later:" << error.what();
     }
+    SyncDatabaseService::insertError(ActivityApiService::trackingSessionPath, QStringLiteral("POST"), body,
+        FailedRequestType::uploadPracticeSession);
+    if (sessionKept)
+        sessionKept();
+    co_return {};
+}
+
+QCoro::Task<> ActivityTrackingHandler::uploadDetached(TrackingSessionRequest request, QString device)
+{
+    co_await upload(std::move(request), std::move(device));
 }
 
 void ActivityTrackingHandler::startLoopActivityTracking(Hits hits, const ConnectedSensors& sensors, const ChapterLoop& loop)
@@ -138,7 +152,7 @@ void ActivityTrackingHandler::startLoopActivityTracking(Hits hits, const Connect
     for (const Session& session : finished)
     {
         replaceWithHits(*session, *hits);
-        uploadDetached(loopRequest(*session, nowSeconds()), sensors.deviceText(), analytics);
+        uploadDetached(loopRequest(*session, nowSeconds()), sensors.deviceText());
         markLoopCompleted(session->loopId);
         std::erase(openSessions, session);
     }
@@ -160,7 +174,7 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::endFr
         request.playMode = trackingPlayModeText(TrackingPlayMode::freePlay);
         request.data = freePlay->data;
         QString device = sensors.deviceText();
-        co_await ActivityApiService::sendTrackingSession(std::move(request), std::move(device), analytics);
+        co_await upload(std::move(request), std::move(device));
     }
     openSessions.clear();
     co_return {};
@@ -185,7 +199,7 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::endAc
             // Named locals: g++ 12 may destroy a temporary argument of a coroutine inside co_await twice.
             TrackingSessionRequest request = loopRequest(*session, nowSeconds());
             QString device = sensors.deviceText();
-            const auto answers = co_await ActivityApiService::sendTrackingSession(std::move(request), std::move(device), analytics);
+            const auto answers = co_await upload(std::move(request), std::move(device));
             results.insert(results.end(), answers.begin(), answers.end());
             if (session->completed == true)
                 markLoopCompleted(session->loopId);
@@ -211,7 +225,15 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::endAc
 
         if (session->chapterPartId == 0 && chapter && level && chapter->courseId)
         {
-            co_await CoursesApiService::getChapter(*chapter->courseId, chapter->id);
+            try
+            {
+                co_await CoursesApiService::getChapter(*chapter->courseId, chapter->id);
+            }
+            catch (const std::exception& error)
+            {
+                // The stored chapter still knows its levels: the session is not lost for a fresh copy.
+                qCWarning(trackingLog) << "the run's chapter was not refreshed:" << error.what();
+            }
             if (const auto difficulty = CoursesDatabaseService::getChapterDifficulty(chapter->id, *level))
                 session->chapterPartId = difficulty->id;
         }
@@ -237,7 +259,7 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::endAc
         request.totalNotesFeet = feet;
         request.data = session->data;
         QString device = sensors.deviceText();
-        const auto answers = co_await ActivityApiService::sendTrackingSession(std::move(request), std::move(device), analytics);
+        const auto answers = co_await upload(std::move(request), std::move(device));
         results.insert(results.end(), answers.begin(), answers.end());
     }
 

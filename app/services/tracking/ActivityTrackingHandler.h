@@ -11,6 +11,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,12 +39,15 @@ public:
     void startLoopActivityTracking(Hits hits, const ConnectedSensors& sensors, const ChapterLoop& loop);
     void notePlayed(int note, std::optional<int> velocity);
     // Without hits: uploads a leading free-play session and empties the list. With hits: uploads every song
-    // and loop session with them, then opens a new free-play session and tells the model. A failed upload
-    // ends the call with its error and keeps the list as it is.
+    // and loop session with them, then opens a new free-play session and tells the model. A session whose
+    // upload fails goes to the offline queue (sent when the server answers again) and earns nothing now.
     QCoro::Task<std::vector<TrackingSessionResponse>> endActivityTracking(Hits hits, ConnectedSensors sensors,
         CourseModelUpdates* model, std::optional<ChapterLevel> level, std::optional<Chapter> chapter);
 
     const std::vector<Session>& sessions() const { return openSessions; }
+
+    // Told each time a session was kept for a later upload, so the learner hears of it.
+    void setSessionKeptListener(std::function<void()> listener) { sessionKept = std::move(listener); }
 
     // One upload entry per hit: the judgement, the matched note and the dynamics.
     static TrackingSessionDataRequest hitEntry(const NoteHit& hit);
@@ -54,10 +58,13 @@ private:
     Session openSession(ActivityTracking::Kind kind);
     void replaceWithHits(ActivityTracking& session, const std::vector<NoteHit>& hits) const;
     QCoro::Task<std::vector<TrackingSessionResponse>> endFreePlay(ConnectedSensors sensors);
-    // Started, not awaited: a failure is logged, nothing else sees it.
-    static QCoro::Task<> uploadDetached(TrackingSessionRequest request, QString device, TrackingAnalytics* analytics);
+    // The server's answer; on any failure the session is queued offline and the answer is empty.
+    QCoro::Task<std::vector<TrackingSessionResponse>> upload(TrackingSessionRequest request, QString device);
+    // Started, not awaited.
+    QCoro::Task<> uploadDetached(TrackingSessionRequest request, QString device);
 
     const Clock& clock;
     TrackingAnalytics* analytics;
     std::vector<Session> openSessions;
+    std::function<void()> sessionKept;
 };

@@ -152,8 +152,14 @@ QCoro::Task<> ProfilePictureSheet::computeImage(QString filePath, QPointer<Activ
     }
     if (failed && isShown())
     {
+        // "Offline" only when no answer came: a server that answered with an error is not a lost network.
         const AppLocalizations& texts = AppLocalization::instance();
-        toast(failureCode == fileTooLargeCode ? texts.photoTooLargeTitle() : texts.offlinePhotoTitle());
+        if (failureCode == fileTooLargeCode)
+            toast(texts.photoTooLargeTitle());
+        else if (failureCode == ErrorResponse::networkIssueCode)
+            toast(texts.offlinePhotoTitle());
+        else
+            toast(texts.errorPhotoTitle());
     }
     closeWithIndicator(indicator);
 }

@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include "widgets/elements/LimitedPlainTextEdit.h"
+
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QtMath>
@@ -27,11 +29,11 @@ namespace {
 const QColor accent = Theme::accentBlue;
 
 // A multi-line field inside the white note box: at least two lines, growing with its wrapped text up to
-// eight.
-class NoteField : public QPlainTextEdit
+// eight; its length is limited like every multi-line field.
+class NoteField : public LimitedPlainTextEdit
 {
 public:
-    NoteField(const QString& hint, QWidget* parent) : QPlainTextEdit(parent)
+    NoteField(const QString& hint, QWidget* parent) : LimitedPlainTextEdit(parent)
     {
         setPlaceholderText(hint);
         setFrameShape(QFrame::NoFrame);

@@ -2,6 +2,7 @@
 
 #include "CourseProgressWidget.h"
 #include "CoverArtSource.h"
+#include "models/enums/FormValidationStateExtension.h"
 #include "models/provider/CourseModel.h"
 #include "screens/courses/CourseHooks.h"
 #include "services/analytics/AnalyticsSink.h"
@@ -172,7 +173,8 @@ QCoro::Task<> CourseCard::openCourse(Course course)
         if (self)
         {
             self->setLoading(false);
-            TambrixToast::showToast(self, self->localizations().offlineChapterTitle());
+            TambrixToast::showToast(self, FormValidationStateExtension::failureMessage(
+                error, self->localizations(), self->localizations().offlineChapterTitle()));
         }
     }
 }

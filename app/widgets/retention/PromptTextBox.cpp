@@ -1,12 +1,13 @@
 #include "PromptTextBox.h"
 
 #include "utils/styles/Theme.h"
+#include "widgets/elements/LimitedPlainTextEdit.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-PromptTextBox::PromptTextBox(const QString& hint, QWidget* parent) : QWidget(parent), edit(new QPlainTextEdit(this))
+PromptTextBox::PromptTextBox(const QString& hint, QWidget* parent) : QWidget(parent), edit(new LimitedPlainTextEdit(this))
 {
     setMinimumHeight(minimumBoxHeight);
     auto* layout = new QVBoxLayout(this);
@@ -29,12 +30,14 @@ PromptTextBox::PromptTextBox(const QString& hint, QWidget* parent) : QWidget(par
 
 QString PromptTextBox::text() const { return edit->toPlainText(); }
 
+QPlainTextEdit* PromptTextBox::editor() const { return edit; }
+
 void PromptTextBox::setText(const QString& text)
 {
     if (text == edit->toPlainText())
         return;
     settingText = true;
-    edit->setPlainText(text);
+    edit->setLimitedText(text);
     settingText = false;
 }
 

@@ -2,10 +2,12 @@
 
 #include <QWidget>
 
+class LimitedPlainTextEdit;
 class QPlainTextEdit;
 
 // The multi-line answer field of the review and survey prompts: borderless text in a light box rounded by
-// 20, 16 points of inner margin, at least 128 high, with an optional grey hint.
+// 20, 16 points of inner margin, at least 128 high, with an optional grey hint; at most
+// LimitedPlainTextEdit::defaultMaxLength characters.
 class PromptTextBox : public QWidget
 {
     Q_OBJECT
@@ -18,7 +20,7 @@ public:
     QString text() const;
     // Sets the text without announcing it as typed.
     void setText(const QString& text);
-    QPlainTextEdit* editor() const { return edit; }
+    QPlainTextEdit* editor() const;
 
 signals:
     void textEdited(const QString& text);
@@ -27,6 +29,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPlainTextEdit* edit;
+    LimitedPlainTextEdit* edit;
     bool settingText = false;
 };

@@ -323,6 +323,19 @@ void TabBarWidget::startDeepLinking()
     if (!source.listen(&error))
         qWarning().noquote() << "Deep link stream error: " + error;
     connect(&source, &DeepLinkSource::linkReceived, this, &TabBarWidget::handleLink);
+    connect(&source, &DeepLinkSource::linkReceived, this, &TabBarWidget::showWindow);
+    connect(&source, &DeepLinkSource::showRequested, this, &TabBarWidget::showWindow);
+}
+
+void TabBarWidget::showWindow()
+{
+    QWidget* top = window();
+    if (top == nullptr)
+        return;
+    top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+    top->show();
+    top->raise();
+    top->activateWindow();
 }
 
 void TabBarWidget::handleLink(const QUrl& link)

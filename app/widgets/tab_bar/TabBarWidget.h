@@ -79,6 +79,8 @@ public:
 
     // Handles one link into the application (exposed for the link road and its tests).
     void handleLink(const QUrl& link);
+    // A later start of the program on this profile brings this window to the front.
+    void showWindow();
 
 protected:
     void showEvent(QShowEvent* event) override;

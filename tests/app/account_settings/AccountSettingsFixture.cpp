@@ -4,6 +4,8 @@
 #include "screens/account/SettingsHooks.h"
 #include "services/api/services/SecurityApiService.h"
 #include "utils/navigation/NavigatorKeys.h"
+#include "widgets/TambrixToastWidget.h"
+#include "widgets/elements/StyledText.h"
 
 void AccountSettingsFixture::SetUp()
 {
@@ -28,4 +30,13 @@ void AccountSettingsFixture::TearDown()
 void AccountSettingsFixture::signInDemo()
 {
     run(SecurityApiService::loginUser(*appSession, LoginRequest { "demo@tambrix.example", "drumming1", "UTC", "macos" }));
+}
+
+QStringList AccountSettingsFixture::toasts() const
+{
+    QStringList texts;
+    for (TambrixToastWidget* toast : window.findChildren<TambrixToastWidget*>())
+        for (StyledText* text : toast->findChildren<StyledText*>())
+            texts << text->text();
+    return texts;
 }

@@ -26,6 +26,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void signInDemo();
+    // The messages of the toasts shown in the window, oldest first.
+    QStringList toasts() const;
 
     RecordingSink* analytics = nullptr;
 };

@@ -85,14 +85,6 @@ protected:
         settle();
         return shown<ProfilePictureSheet>();
     }
-    QStringList toasts() const
-    {
-        QStringList texts;
-        for (TambrixToastWidget* toast : window.findChildren<TambrixToastWidget*>())
-            for (StyledText* text : toast->findChildren<StyledText*>())
-                texts << text->text();
-        return texts;
-    }
     QString writeFile(const QByteArray& bytes, const char* suffix)
     {
         const QString path = files.filePath(QStringLiteral("photo%1.%2").arg(++fileCount).arg(suffix));
@@ -272,23 +264,36 @@ TEST_F(EditProfileTest, EachPhotoProblemShowsItsToast)
     {
         const char* what;
         std::optional<QString> file;
-        bool tooLarge;
+        AccountServerProcess::Json fault; // null: the server answers as usual
         const char* toast;
         bool sheetCloses;
     };
+    using Json = AccountServerProcess::Json;
+    const Json upload = { { "path", "/users/self/profile" }, { "times", -1 } };
+    const auto with = [&](Json extra) {
+        Json fault = upload;
+        fault.update(extra);
+        return fault;
+    };
     const Case cases[] = {
-        { "cancelled", std::nullopt, false, "Couldn't find photo, please try again", false },
-        { "not an image", notAnImage, false, "Couldn't upload photo, please try again", true },
-        { "unreadable", files.filePath("missing.jpg"), false, "Couldn't upload photo, please try again", true },
-        { "too large", goodPhoto, true, "Image too large, try again.", true },
+        { "cancelled", std::nullopt, nullptr, "Couldn't find photo, please try again", false },
+        { "not an image", notAnImage, nullptr, "Couldn't upload photo, please try again", true },
+        { "unreadable", files.filePath("missing.jpg"), nullptr, "Couldn't upload photo, please try again", true },
+        { "too large", goodPhoto, with({ { "kind", "status" }, { "status", 413 }, { "code", "file-too-large" } }), "Image too large, try again.", true },
+        // The server answered: not an offline message.
+        { "server error", goodPhoto, with({ { "kind", "status" }, { "status", 500 }, { "code", "internal-error" } }),
+            "Couldn't upload photo, please try again", true },
+        { "HTML answer", goodPhoto, with({ { "kind", "malformed" }, { "status", 200 }, { "body", "<html>portal</html>" } }),
+            "Couldn't upload photo, please try again", true },
+        { "no answer", goodPhoto, with({ { "kind", "drop" } }), "You are offline. Internet connection is required to upload your photo.", true },
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         for (TambrixToastWidget* toast : window.findChildren<TambrixToastWidget*>())
             delete toast;
-        if (c.tooLarge)
-            server->armFault({ { "path", "/users/self/profile" }, { "kind", "status" }, { "status", 413 }, { "code", "file-too-large" } });
+        if (!c.fault.is_null())
+            server->armFault(c.fault);
         picked = c.file;
         ProfilePictureSheet* sheet = openSheet();
         ASSERT_NE(sheet, nullptr);

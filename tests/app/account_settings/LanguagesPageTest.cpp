@@ -7,6 +7,8 @@
 #include "services/analytics/AnalyticsSink.h"
 #include "services/api/services/SecurityApiService.h"
 #include "startup/RequestLanguageHeader.h"
+#include "services/database/CoursesDatabaseService.h"
+#include "services/database/UserDatabaseService.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
 
@@ -111,4 +113,66 @@ TEST_F(LanguagesPageTest, EnglishWithNothingChosenIsStoredAsEnglish)
     EXPECT_EQ(changes(), QStringList({ "en>en" }));
     // Signed out: the signed-out content, which is the course list without a user.
     EXPECT_TRUE(server->requestsTo("GET", "/users/self").empty());
+}
+
+TEST_F(LanguagesPageTest, AReloadThatFailsKeepsTheUserAndTheCoursesAndSaysWhy)
+{
+    // Each fault of the user's or the course list's request: nothing stored changes, the user stays signed
+    // in with the earlier content, and a toast in the language just chosen says what happened. The cases
+    // switch to German and back to English in turn.
+    const char* generic[] = { "Etwas ist schiefgelaufen, bitte versuche es später erneut", "Something went wrong, please try again later" };
+    const char* offline[] = { "Der Server ist nicht erreichbar, bitte versuche es später erneut.", "Can't reach the server, please try again later." };
+    struct Case
+    {
+        const char* name;
+        AccountServerProcess::Json fault;
+        const char** messages;
+    };
+    const Case cases[] = {
+        { "user 500", { { "method", "GET" }, { "path", "/users/self" }, { "status", 500 }, { "code", "internal-error" } }, generic },
+        { "user dropped", { { "method", "GET" }, { "path", "/users/self" }, { "kind", "drop" }, { "times", -1 } }, offline },
+        { "user HTML", { { "method", "GET" }, { "path", "/users/self" }, { "kind", "malformed" }, { "status", 200 }, { "body", "<html>proxy</html>" } },
+            generic },
+        { "courses 500", { { "method", "GET" }, { "path", "/courses" }, { "status", 500 }, { "code", "internal-error" } }, generic },
+    };
+    signInDemo();
+    ASSERT_TRUE(waitFor([&] { return !courses->courses().empty(); }));
+    const size_t courseCount = courses->courses().size();
+    LanguagesScreen* page = open();
+    int turn = 0;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const QStringList before = toasts();
+        server->armFault(test.fault);
+        const bool german = turn++ % 2 == 0;
+        page->languageChosen(german ? QStringLiteral("German") : QStringLiteral("Englisch"));
+        ASSERT_TRUE(waitFor([&] { return !page->busy(); }));
+        settle();
+
+        const std::optional<User> stored = UserDatabaseService::getUserFromDatabase();
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->email, "demo@tambrix.example");
+        ASSERT_TRUE(userModel->user().has_value());
+        EXPECT_EQ(userModel->user()->email, "demo@tambrix.example");
+        EXPECT_TRUE(storedTokenText().has_value());
+        EXPECT_EQ(CoursesDatabaseService::getCourses().size(), courseCount);
+        EXPECT_EQ(courses->courses().size(), courseCount);
+        QStringList shown = toasts();
+        for (const QString& earlier : before)
+            shown.removeOne(earlier);
+        EXPECT_EQ(shown, QStringList { QString::fromUtf8(test.messages[german ? 0 : 1]) }) << toasts().join(" | ").toStdString();
+        if (turn == 1)
+            screenshot("settings-languages-reload-failed");
+        server->clearFaults();
+    }
+
+    // With the server back the reload replaces the content in the new language.
+    page->languageChosen(QStringLiteral("German"));
+    ASSERT_TRUE(waitFor([&] { return !page->busy(); }));
+    ASSERT_TRUE(UserDatabaseService::getUserFromDatabase().has_value());
+    QStringList titles;
+    for (const Course& course : CoursesDatabaseService::getCourses())
+        titles << course.title;
+    EXPECT_TRUE(titles.contains("Erste Grooves")) << titles.join(", ").toStdString();
 }

@@ -1,8 +1,14 @@
 #include "LookupAppLocalizations.h"
 #include "models/enums/FormValidationStateExtension.h"
 #include "models/enums/utils/TambrixTextInputExtension.h"
+#include "models/responses/ErrorResponse.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using S = FormValidationState;
 using K = TambrixTextInput;
@@ -116,3 +122,38 @@ TEST(FormMessages, EveryStateHasItsTextInEnglishAndGerman)
     EXPECT_EQ(FormValidationStateExtension::userMessage(S::userIsATeacher, *german), "You can't add a teacher as a student.");
     EXPECT_EQ(FormValidationStateExtension::userMessage(S::invalidDevice, *german), german->genericIssueFormState());
 }
+
+TEST(FailureMessageTest, OfflineOnlyWithoutAnAnswerAndTheStorageTextForARefusedWrite)
+{
+    const auto english = lookupAppLocalizations(QLocale("en"));
+    const QString offline = english->offlinePhotoTitle();
+    const ErrorResponse noAnswer = ErrorResponse::networkIssue();
+    const ErrorResponse serverCode(QStringLiteral("email-invalid"));
+    const ErrorResponse unknownCode(QStringLiteral("internal-error"));
+    const SQLite::Exception full("database or disk is full", SQLITE_FULL);
+    const SQLite::Exception readOnly("attempt to write a readonly database", SQLITE_READONLY);
+    const SQLite::Exception missingTable("no such table: samples", SQLITE_ERROR);
+    const std::runtime_error other("answer: the body is not JSON");
+    struct Row
+    {
+        const std::exception* error;
+        std::optional<QString> offlineText;
+        QString expected;
+    };
+    const Row rows[] = {
+        { &noAnswer, offline, offline },
+        { &noAnswer, std::nullopt, english->networkIssueFormState() },
+        { &serverCode, offline, english->wrongEmailFormState() },
+        { &unknownCode, offline, english->genericIssueFormState() },
+        { &full, offline, english->storageWriteError() },
+        { &readOnly, std::nullopt, english->storageWriteError() },
+        { &missingTable, offline, english->genericIssueFormState() },
+        { &other, offline, english->genericIssueFormState() },
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.error->what());
+        EXPECT_EQ(FormValidationStateExtension::failureMessage(*row.error, *english, row.offlineText), row.expected);
+    }
+}
+

@@ -46,6 +46,14 @@ QCoro::Task<> RecordingUserSession::resetLocalContent()
     co_return;
 }
 
+QCoro::Task<> RecordingUserSession::replaceContent(ServerContent content)
+{
+    calls << "replaceContent";
+    if (content.user)
+        storedUser = *content.user;
+    co_return;
+}
+
 QCoro::Task<> RecordingUserSession::fetchCoursesAndTooltips()
 {
     calls << "fetchCoursesAndTooltips";

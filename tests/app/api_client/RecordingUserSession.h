@@ -19,11 +19,16 @@ public:
     void reloadUserModel() override { calls << "reloadUserModel"; }
     QCoro::Task<> sendCurrentNotificationToken() override;
     QCoro::Task<> resetLocalContent() override;
+    QCoro::Task<> replaceContent(ServerContent content) override;
     QCoro::Task<> fetchCoursesAndTooltips() override;
     QCoro::Task<> loadSelectedKitIntoEngine() override;
     void loggedIn() override { calls << "loggedIn"; }
     void startFreePlayTracking() override { calls << "startFreePlayTracking"; }
     void queueFailedRequest(const HttpRequest& request, FailedRequestType type) override;
+    void dropQueuedRequests(const QString& path, const QString& method) override
+    {
+        calls << "dropQueuedRequests " + method + " " + path;
+    }
 
     QStringList calls;
     nlohmann::ordered_json storedUser;

@@ -133,6 +133,27 @@ TEST_F(RestClientTest, TwoCallsMeetingAnExpiredTokenCauseOneRefreshAndTwoReplays
     EXPECT_EQ(header(server->requestsTo("POST", "/security/get-access-token")[0], "Authentication"), "");
 }
 
+TEST_F(RestClientTest, ATokenTheServerExpiresEarlyIsRenewedOnTheFirstTokenExpiredAnswer)
+{
+    // The local clock still counts the access token valid (a clock behind, or a second window that renewed
+    // it): the server's word decides, so the first "token-expired" renews once and the call goes through.
+    signIn();
+    const std::string before = run(ApiClient::instance().tokens().read())->accessToken.toStdString();
+    server->expireAccessTokens();
+    server->clearJournal();
+
+    EXPECT_EQ(run(ProfileApiService::getProfile()).username, "demo");
+    EXPECT_EQ(server->requestsTo("POST", "/security/get-access-token").size(), 1u);
+    const auto calls = server->requestsTo("GET", "/users/self/profile");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(header(calls[0], "Authentication"), before);
+    EXPECT_NE(header(calls[1], "Authentication"), before);
+
+    server->clearJournal();
+    EXPECT_EQ(run(ProfileApiService::getProfile()).username, "demo");
+    EXPECT_TRUE(server->requestsTo("POST", "/security/get-access-token").empty()) << "the renewed token is kept";
+}
+
 TEST_F(RestClientTest, AnExpiredRefreshTokenClearsTheUserStateWithoutARefresh)
 {
     signIn();

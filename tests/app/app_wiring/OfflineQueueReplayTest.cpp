@@ -32,31 +32,47 @@ protected:
     std::vector<Json> replayedKitChoices() { return server->requestsTo("PUT", "/users/self/drumkit"); }
 };
 
-TEST_F(OfflineQueueReplayTest, AConnectivityChangeReplaysTheQueueInOrderWithTheTokenAndEmptiesIt)
+TEST_F(OfflineQueueReplayTest, AConnectivityChangeReplaysTheLastChoiceWithTheTokenAndEmptiesTheQueue)
 {
     signInThroughTheApplication();
+    // Two choices while offline: the server only needs the one the user made last.
     chooseKitsOffline({ 5, 3 });
-    ASSERT_EQ(queuedRequests(), 2);
+    ASSERT_EQ(queuedRequests(), 1);
 
     waitForReplay([this] { connectivity->report(); });
 
     const auto replayed = replayedKitChoices();
-    ASSERT_EQ(replayed.size(), 2u);
-    EXPECT_EQ(Json::parse(replayed[0]["body"].get<std::string>()), (Json { { "id", 5 } }));
-    EXPECT_EQ(Json::parse(replayed[1]["body"].get<std::string>()), (Json { { "id", 3 } }));
+    ASSERT_EQ(replayed.size(), 1u);
+    EXPECT_EQ(Json::parse(replayed[0]["body"].get<std::string>()), (Json { { "id", 3 } }));
     const std::optional<Tokens> tokens = run(ApiClient::instance().tokens().read());
     EXPECT_EQ(header(replayed[0], "Authentication"), tokens->accessToken.toStdString());
     EXPECT_EQ(queuedRequests(), 0);
 }
 
+TEST_F(OfflineQueueReplayTest, AChoiceSentAfterAQueuedOneIsNotOverwrittenByTheReplay)
+{
+    // Rock fails offline, then Metal goes through: the next start must not send Rock after Metal.
+    signInThroughTheApplication();
+    chooseKitsOffline({ 3 });
+    ASSERT_EQ(queuedRequests(), 1);
+    run(UserApiService::updateUserDrumKit(wiring->session(), DrumKitUserUpdateRequest { 5 }));
+    EXPECT_EQ(queuedRequests(), 0);
+    server->clearJournal();
+
+    waitForReplay([this] { connectivity->report(); });
+    EXPECT_TRUE(replayedKitChoices().empty());
+    EXPECT_EQ(run(UserApiService::getUser(wiring->session()))["selected_drum_kit_id"], 5) << "the server holds Metal";
+}
+
 TEST_F(OfflineQueueReplayTest, ARequestTheServerRefusesStaysForTheNextChange)
 {
     signInThroughTheApplication();
-    chooseKitsOffline({ 5, 3 });
+    chooseKitsOffline({ 5 });
+    SyncDatabaseService::insertError("/drumkits/3/settings?applyToAll=false", "PUT", Json { { "id", 3 } }, FailedRequestType::updateDrumKit);
     server->armFault({ { "path", "/users/self/drumkit" }, { "method", "PUT" }, { "status", 500 }, { "times", 1 } });
 
     waitForReplay([this] { connectivity->report(); });
-    ASSERT_EQ(replayedKitChoices().size(), 2u);
+    ASSERT_EQ(replayedKitChoices().size(), 1u);
     const std::vector<FailedRequest> left = SyncDatabaseService::getErrors();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(Json::parse(left[0].body->toStdString()), (Json { { "id", 5 } }));

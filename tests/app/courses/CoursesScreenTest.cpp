@@ -232,17 +232,39 @@ TEST_F(CoursesScreenTest, UnstoredCourseIsFetchedUnderTheOverlay)
     EXPECT_EQ(model->chapters().size(), 1u);
 }
 
-TEST_F(CoursesScreenTest, FailedFetchShowsTheOfflineToast)
+TEST_F(CoursesScreenTest, AFailedFetchSaysWhatHappened)
 {
+    // Offline only when no answer came; a server that answered with an error, or not with a course, is not
+    // a lost network.
+    struct Case
+    {
+        const char* name;
+        AccountServerProcess::Json fault;
+        const char* toast;
+    };
+    const Case cases[] = {
+        { "no answer", { { "kind", "drop" } }, "You are offline. Internet connection is required to download the chapter." },
+        { "server error", { { "kind", "status" }, { "status", 500 }, { "code", "internal-error" } }, "Something went wrong, please try again later" },
+        { "HTML answer", { { "kind", "malformed" }, { "status", 200 }, { "body", "<html>portal</html>" } }, "Something went wrong, please try again later" },
+    };
     run(CoursesApiService::getCourses(*model));
-    server->armFault({ { "path", "/courses/2" }, { "method", "GET" }, { "kind", "drop" }, { "times", -1 } });
     show();
-    CourseCard* fills = card("Fill Workshop");
-    click(fills, QPoint(50, 50));
-    ASSERT_TRUE(waitFor([&] { return !navigator->findChildren<TambrixToastWidget*>().isEmpty(); }));
-    EXPECT_TRUE(textsBelow(navigator).contains("You are offline. Internet connection is required to download the chapter."));
-    EXPECT_FALSE(fills->isLoading());
-    EXPECT_TRUE(opened.empty());
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        for (TambrixToastWidget* toast : navigator->findChildren<TambrixToastWidget*>())
+            delete toast;
+        AccountServerProcess::Json fault = test.fault;
+        fault.update({ { "path", "/courses/2" }, { "method", "GET" }, { "times", -1 } });
+        server->armFault(fault);
+        CourseCard* fills = card("Fill Workshop");
+        click(fills, QPoint(50, 50));
+        ASSERT_TRUE(waitFor([&] { return !navigator->findChildren<TambrixToastWidget*>().isEmpty(); }));
+        EXPECT_TRUE(textsBelow(navigator).contains(test.toast)) << textsBelow(navigator).join(" | ").toStdString();
+        EXPECT_FALSE(fills->isLoading());
+        EXPECT_TRUE(opened.empty());
+        server->clearFaults();
+    }
 }
 
 TEST_F(CoursesScreenTest, OneShotRequestsOpenTheirCourseOnce)

@@ -1,7 +1,10 @@
 #include "CourseApiFixture.h"
 
+#include "services/api/services/ApiFailedRequestSender.h"
 #include "services/api/services/CoursesApiService.h"
+#include "services/api/services/SyncApiService.h"
 #include "services/database/CoursesDatabaseService.h"
+#include "services/database/SyncDatabaseService.h"
 #include "services/tracking/ActivityTrackingHandler.h"
 #include "utils/Clock.h"
 
@@ -64,6 +67,17 @@ protected:
         std::optional<Chapter> chapter = std::nullopt)
     {
         return run(handler.endActivityTracking(std::move(list), sensors, &model, level, std::move(chapter)));
+    }
+
+    // The server answers again and the offline queue is replayed: the uploads it sent.
+    std::vector<Json> replayWithTheServerBack()
+    {
+        server->clearFaults();
+        server->clearJournal();
+        ApiFailedRequestSender sender;
+        SyncApiService replay { sender };
+        run(replay.syncFailedRequests());
+        return uploads();
     }
 
     ManualClock manualClock;
@@ -204,13 +218,63 @@ TEST_F(ActivityTrackingTest, CompletedLoopUploadsWhenTheNextStartsAndAnOpenOneAt
     EXPECT_TRUE(bodies[1]["loopCompleted"].is_null()) << "closed before it was completed";
 }
 
-TEST_F(ActivityTrackingTest, AFailedUploadKeepsTheSessions)
+TEST_F(ActivityTrackingTest, AFailedUploadKeepsTheSessionOfflineAndSendsItWhenTheServerAnswers)
 {
-    handler.startSongActivityTracking(TrackingPlayMode::performance, 101, 1);
-    dropConnections("/tracking/play-session");
+    // Each way an upload can fail: the run still ends (no rewards now), the learner is told, and the session
+    // waits in the offline queue, one copy, until a replay finds the server again.
+    struct Case
+    {
+        const char* name;
+        Json fault;
+    };
+    const Case cases[] = {
+        { "server error", { { "path", "/tracking/play-session" }, { "status", 500 }, { "code", "internal-error" } } },
+        { "dropped connection", { { "path", "/tracking/play-session" }, { "kind", "drop" } } },
+        { "HTML answer", { { "path", "/tracking/play-session" }, { "kind", "malformed" }, { "status", 200 }, { "body", "<html>portal</html>" } } },
+        { "silent server", { { "path", "/tracking/play-session" }, { "kind", "hang" } } },
+    };
+    int kept = 0;
+    handler.setSessionKeptListener([&] { ++kept; });
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        SyncDatabaseService::clearQueue();
+        kept = 0;
+        handler.startSongActivityTracking(TrackingPlayMode::performance, 101, 1);
+        Json fault = test.fault;
+        fault["times"] = -1; // a dropped connection is tried twice by the network stack
+        server->armFault(fault);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        EXPECT_TRUE(endWith(hits({ hit(TimingAccuracy::perfect, 38, 0.5) })).empty());
+        EXPECT_LT(before.secsTo(QDateTime::currentDateTimeUtc()), 15) << "the summary does not wait for a silent server";
+        EXPECT_EQ(kept, 1);
+        ASSERT_EQ(handler.sessions().size(), 1u);
+        EXPECT_EQ(handler.sessions()[0]->kind, ActivityTracking::Kind::freePlay) << "the run's session left the list";
+        const std::vector<FailedRequest> queued = SyncDatabaseService::getErrors();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0].url, "/tracking/play-session");
+        EXPECT_EQ(queued[0].method, "POST");
+        const auto sent = replayWithTheServerBack();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["playMode"], "Performance");
+        EXPECT_EQ(sent[0]["chapterPartId"], 101);
+        EXPECT_EQ(sent[0]["data"].size(), 1u);
+        EXPECT_TRUE(SyncDatabaseService::getErrors().empty());
+    }
+}
 
-    EXPECT_EQ(errorCode([&] { endWith(hits({ hit(TimingAccuracy::perfect, 38, 0.5) })); }), "network-issue");
-    ASSERT_EQ(handler.sessions().size(), 1u);
-    EXPECT_EQ(handler.sessions()[0]->kind, ActivityTracking::Kind::song);
-    EXPECT_EQ(model.notifications, 0);
+TEST_F(ActivityTrackingTest, TwoSessionsKeptOfflineAreBothSent)
+{
+    // Sessions share one address, but neither supersedes the other.
+    dropConnections("/tracking/play-session");
+    for (int part : { 101, 102 })
+    {
+        handler.startSongActivityTracking(TrackingPlayMode::performance, part, 1);
+        endWith(hits({ hit(TimingAccuracy::perfect, 38, 0.5) }));
+    }
+    ASSERT_EQ(SyncDatabaseService::getErrors().size(), 2u);
+    const auto sent = replayWithTheServerBack();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["chapterPartId"], 101);
+    EXPECT_EQ(sent[1]["chapterPartId"], 102);
 }

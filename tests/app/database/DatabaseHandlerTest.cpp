@@ -252,6 +252,63 @@ TEST_F(DatabaseHandlerTest, FileThatIsNotADatabaseIsMovedAsideAndRebuilt)
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({ "korvanta_database.db.unreadable-*" }).size(), 1);
 }
 
+TEST_F(DatabaseHandlerTest, ADamagedOrIncompleteFileIsMovedAsideAndRebuiltSoTheProgramWorks)
+{
+    // Each fault left a file that opens but fails later statements; the start puts it aside and builds a
+    // working database, the built-in kits and an empty course list included.
+    struct Case
+    {
+        const char* name;
+        std::function<void()> damage;
+        const char* asideAs;
+    };
+    const Case cases[] = {
+        { "damaged pages",
+            [this] {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                const qint64 pageSize = 4096;
+                ASSERT_GT(file.size(), 8 * pageSize);
+                file.seek(4 * pageSize);
+                file.write(QByteArray(2 * pageSize, char(0x5A)));
+            },
+            "damaged" },
+        { "missing course table",
+            [this] {
+                SQLite::Database file(path.toStdString(), SQLite::OPEN_READWRITE);
+                file.exec("PRAGMA foreign_keys = OFF");
+                file.exec("DROP TABLE chapters");
+                file.exec("DROP TABLE courses");
+            },
+            "incomplete" },
+        { "missing tooltip table",
+            [this] {
+                SQLite::Database file(path.toStdString(), SQLite::OPEN_READWRITE);
+                file.exec("DROP TABLE tooltips");
+            },
+            "incomplete" },
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        DatabaseHandler::close();
+        QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        buildOldFile(26);
+        test.damage();
+
+        open();
+        EXPECT_EQ(db().execAndGet("PRAGMA quick_check").getString(), "ok");
+        EXPECT_EQ(rows("drum_kits"), 5);
+        EXPECT_EQ(rows("samples"), 469);
+        EXPECT_EQ(rows("courses"), 0);
+        EXPECT_EQ(rows("tooltips"), 0);
+        db().exec("INSERT INTO courses (id, title, description, summary, level, chapter_count) VALUES (1, 't', 'd', 's', 1, 0)");
+        EXPECT_EQ(rows("courses"), 1) << "the rebuilt file takes writes";
+        const QString pattern = QString("korvanta_database.db.") + test.asideAs + "-*";
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({ pattern }).size(), 1);
+    }
+}
+
 TEST_F(DatabaseHandlerTest, MissingKitTableIsReportedAndRebuilt)
 {
     buildOldFile(26, [](SQLite::Database& file) {

@@ -93,6 +93,12 @@ protected:
         SyncDatabaseService::insertError("/users/drumkit", "PUT", Json { { "drumKitId", kit } },
                                          FailedRequestType::updateUserDrumKit);
     }
+    // A settings save of one kit: each kit has its own address, so these never supersede each other.
+    void queueKitSettings(int kit)
+    {
+        SyncDatabaseService::insertError("/drumkits/" + QString::number(kit) + "/settings?applyToAll=false", "PUT",
+                                         Json { { "drumKitId", kit } }, FailedRequestType::updateDrumKit);
+    }
 
     void sync() { runToEnd(service.syncFailedRequests()); }
 
@@ -113,15 +119,15 @@ TEST_F(OfflineQueueTest, StoredRowCarriesPathMethodBodyAndType)
 
 TEST_F(OfflineQueueTest, ReplaysInOrderAndDeletesWhatSucceeded)
 {
-    queueKitChoice(2);
-    queueKitChoice(5);
-    SyncDatabaseService::insertError("/drumkits/3/settings?applyToAll=false", "PUT", std::nullopt,
+    queueKitSettings(2);
+    queueKitSettings(5);
+    SyncDatabaseService::insertError("/drumkits/3/settings?applyToAll=true", "PUT", std::nullopt,
                                      FailedRequestType::updateDrumKit);
     sync();
     ASSERT_EQ(sender.sent.size(), 3u);
     EXPECT_EQ(sender.sent[0].body, (Json { { "drumKitId", 2 } }));
     EXPECT_EQ(sender.sent[1].body, (Json { { "drumKitId", 5 } }));
-    EXPECT_EQ(sender.sent[2].path, "/drumkits/3/settings?applyToAll=false"); // the query is kept
+    EXPECT_EQ(sender.sent[2].path, "/drumkits/3/settings?applyToAll=true"); // the query is kept
     EXPECT_FALSE(sender.sent[2].body);                                      // stored null: no body
     EXPECT_EQ(sender.sent[0].method, "PUT");
     EXPECT_TRUE(SyncDatabaseService::getErrors().empty());
@@ -129,8 +135,8 @@ TEST_F(OfflineQueueTest, ReplaysInOrderAndDeletesWhatSucceeded)
 
 TEST_F(OfflineQueueTest, KeepsWhatFailedAndGoesOn)
 {
-    queueKitChoice(2);
-    queueKitChoice(5);
+    queueKitSettings(2);
+    queueKitSettings(5);
     sender.outcomes = { FailedRequestSender::Outcome::failed, FailedRequestSender::Outcome::succeeded };
     sync();
     EXPECT_EQ(sender.sent.size(), 2u);
@@ -139,15 +145,18 @@ TEST_F(OfflineQueueTest, KeepsWhatFailedAndGoesOn)
     EXPECT_EQ(left[0].body, R"({"drumKitId":2})");
 }
 
-TEST_F(OfflineQueueTest, AnotherErrorEndsThePassAndDeletesNothing)
+TEST_F(OfflineQueueTest, AnotherErrorEndsThePassAndKeepsWhatWasNotSent)
 {
-    queueKitChoice(1);
-    queueKitChoice(2);
-    queueKitChoice(3);
+    queueKitSettings(1);
+    queueKitSettings(2);
+    queueKitSettings(3);
     sender.throwOn = 2;
     EXPECT_THROW(sync(), std::runtime_error);
     EXPECT_EQ(sender.sent.size(), 2u);
-    EXPECT_EQ(SyncDatabaseService::getErrors().size(), 3u);
+    // The first went through and is gone; the one that threw and the one never sent stay.
+    const auto left = SyncDatabaseService::getErrors();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].body, R"({"drumKitId":2})");
     EXPECT_FALSE(service.isReplaying());
 }
 
@@ -160,7 +169,7 @@ TEST_F(OfflineQueueTest, EmptyQueueSendsNothing)
 TEST_F(OfflineQueueTest, QueueOf150IsEmptiedByOnePass)
 {
     for (int i = 0; i < 150; ++i)
-        queueKitChoice(i);
+        queueKitSettings(i);
     sync();
     EXPECT_EQ(sender.sent.size(), 150u);
     EXPECT_EQ(rows("failed_requests"), 0);
@@ -171,7 +180,7 @@ TEST_F(OfflineQueueTest, OnlyServerPathsAreReplayedAndBadBodiesAreKept)
     db().exec("INSERT INTO failed_requests (url, method, body, type) VALUES "
               "('https://elsewhere.example/steal', 'PUT', 'null', 0), "
               "('//elsewhere.example/steal', 'PUT', 'null', 0), "
-              "('/users/drumkit', 'PUT', '{broken', 0), "
+              "('/drumkits/1/settings', 'PUT', '{broken', 1), "
               "('/users/drumkit', 'PUT', NULL, 0)");
     sync();
     ASSERT_EQ(sender.sent.size(), 1u);
@@ -181,15 +190,15 @@ TEST_F(OfflineQueueTest, OnlyServerPathsAreReplayedAndBadBodiesAreKept)
 
 TEST_F(OfflineQueueTest, ASecondEventDuringAPassRunsOneMorePassInsteadOfSendingTwice)
 {
-    queueKitChoice(1);
-    queueKitChoice(2);
+    queueKitSettings(1);
+    queueKitSettings(2);
     sender.deferred = true;
     bool secondStarted = false;
     sender.onSend = [&] {
         if (!secondStarted)
         {
             secondStarted = true;
-            queueKitChoice(3); // failed while the first pass runs
+            queueKitSettings(3); // failed while the first pass runs
             runToEnd(service.syncFailedRequests()); // returns at once: a pass is running
         }
     };
@@ -201,12 +210,68 @@ TEST_F(OfflineQueueTest, ASecondEventDuringAPassRunsOneMorePassInsteadOfSendingT
 
 TEST_F(OfflineQueueTest, SignOutEmptiesTheQueueAndStopsAPassRunning)
 {
-    queueKitChoice(1);
-    queueKitChoice(2);
+    queueKitSettings(1);
+    queueKitSettings(2);
     sender.onSend = [] { SyncDatabaseService::clearQueue(); };
     sync();
     EXPECT_EQ(sender.sent.size(), 1u); // the second entry went with the sign-out
     EXPECT_EQ(rows("failed_requests"), 0);
+}
+
+TEST_F(OfflineQueueTest, ANewerValueForTheSameAddressSupersedesTheQueuedOne)
+{
+    // Each case queues or sends kit choices in order; only what the user chose last may reach the server.
+    struct Case
+    {
+        const char* name;
+        std::function<void()> steps;
+        std::vector<int> replayed; // kit ids the pass sends
+    };
+    const Case cases[] = {
+        { "two choices offline: the newer one only", [this] { queueKitChoice(3); queueKitChoice(7); }, { 7 } },
+        { "a newer choice went through: the queued one is dropped",
+            [this] {
+                queueKitChoice(3);
+                SyncDatabaseService::removeSuperseded("/users/drumkit", "PUT"); // what a sent choice does
+            },
+            {} },
+        { "rows of an earlier version for one address: the newest one only",
+            [this] {
+                db().exec("INSERT INTO failed_requests (url, method, body, type) VALUES "
+                            "('/users/drumkit', 'PUT', '{\"drumKitId\":3}', 0), ('/users/drumkit', 'PUT', '{\"drumKitId\":8}', 0)");
+            },
+            { 8 } },
+        { "another kit's settings are kept beside the choice",
+            [this] { queueKitChoice(3); queueKitSettings(4); queueKitChoice(5); }, { 4, 5 } },
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        SyncDatabaseService::clearQueue();
+        sender.sent.clear();
+        test.steps();
+        sync();
+        std::vector<int> replayed;
+        for (const SentRequest& sent : sender.sent)
+            replayed.push_back(sent.body->at("drumKitId").get<int>());
+        EXPECT_EQ(replayed, test.replayed);
+        EXPECT_EQ(rows("failed_requests"), 0);
+    }
+}
+
+TEST_F(OfflineQueueTest, APassCutShortDoesNotSendWhatItSentAgain)
+{
+    // The process ends while the third request is under way: the next start's pass begins there.
+    for (int kit = 1; kit <= 4; ++kit)
+        queueKitSettings(kit);
+    sender.throwOn = 3; // stands in for the pass never coming back
+    EXPECT_THROW(sync(), std::runtime_error);
+    sender.sent.clear();
+    sender.throwOn.reset();
+    sync();
+    ASSERT_EQ(sender.sent.size(), 2u);
+    EXPECT_EQ(sender.sent[0].body, (Json { { "drumKitId", 3 } }));
+    EXPECT_EQ(sender.sent[1].body, (Json { { "drumKitId", 4 } }));
 }
 
 TEST(SyncApiServicePaths, RelativeServerPathsOnly)

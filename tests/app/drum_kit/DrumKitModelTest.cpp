@@ -11,6 +11,7 @@
 #include "services/database/UserDatabaseService.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -169,6 +170,28 @@ TEST_F(DrumKitModelTest, ADroppedConnectionKeepsTheSwitchQueuesTheRequestAndFail
     EXPECT_EQ(queuedRequests(), 1);
     EXPECT_TRUE(analytics->named("drum_preset_changed").empty());
     EXPECT_EQ(kitModel.selection(), DrumKitSelection::loading) << "the engine still loads the new kit";
+}
+
+TEST_F(DrumKitModelTest, AStorageThatRefusesWritesKeepsTheKitAndAFreedOneSwitchesAgain)
+{
+    // A full disk or a read-only data folder, as SQLite reports it: the switch fails to its caller with the
+    // earlier kit kept everywhere, and once writes succeed again the next switch works.
+    DrumKitModel& kitModel = signedInModel();
+    const QString before = kitModel.selectedDrumKit()->name;
+    const std::optional<int> storedBefore = UserDatabaseService::getUserFromDatabase()->selectedDrumKitId;
+    DatabaseHandler::database().exec("PRAGMA query_only = ON");
+
+    EXPECT_THROW(run(kitModel.loadSelectedDrumKit(kitPosition("Jazz"), userModel.get(), nullptr, &position, false)), SQLite::Exception);
+    EXPECT_EQ(kitModel.selection(), DrumKitSelection::loaded);
+    EXPECT_EQ(kitModel.selectedDrumKit()->name, before);
+    EXPECT_EQ(UserDatabaseService::getUserFromDatabase()->selectedDrumKitId, storedBefore);
+    EXPECT_TRUE(engineCalls().empty());
+    EXPECT_TRUE(server->requestsTo("PUT", "/users/self/drumkit").empty());
+
+    DatabaseHandler::database().exec("PRAGMA query_only = OFF");
+    run(kitModel.loadSelectedDrumKit(kitPosition("Jazz"), userModel.get(), nullptr, &position, false));
+    EXPECT_EQ(kitModel.selectedDrumKit()->name, "Jazz");
+    EXPECT_EQ(UserDatabaseService::getUserFromDatabase()->selectedDrumKitId, 5);
 }
 
 TEST_F(DrumKitModelTest, AnotherKitTappedDuringTheWaitIsTheOneThatLoads)

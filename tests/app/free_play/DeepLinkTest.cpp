@@ -89,6 +89,25 @@ TEST(DeepLinkSourceTest, TheStartLinkAndLaterLinksFromTheSocketArriveBoundedAndF
     EXPECT_EQ(received, (std::vector<QString> { "tambrix://pages/courses", "tambrix://pages/profile" }));
 }
 
+TEST(DeepLinkSourceTest, AStartWithoutALinkAsksTheRunningInstanceToShowItself)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("links");
+    DeepLinkSource source(path, { "tambrix" });
+    ASSERT_TRUE(source.listen());
+    int shows = 0;
+    int links = 0;
+    QObject::connect(&source, &DeepLinkSource::showRequested, [&] { ++shows; });
+    QObject::connect(&source, &DeepLinkSource::linkReceived, [&] { ++links; });
+    QLocalSocket client;
+    client.connectToServer(path);
+    ASSERT_TRUE(client.waitForConnected(2000));
+    client.write("\n");
+    client.flush();
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return shows == 1; }));
+    EXPECT_EQ(links, 0);
+}
+
 TEST(DeepLinkSourceTest, ASocketLeftByAnEndedProgramIsTakenOver)
 {
     QTemporaryDir folder;

@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 #include "RetentionFixture.h"
 
+#include "widgets/elements/LimitedPlainTextEdit.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/onboarding/OnboardingBackButton.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
@@ -13,6 +14,8 @@
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,6 +47,20 @@ protected:
         for (SurveyRadioOption* view : dialog->radioOptions())
             if (view->text() == option)
                 view->button()->click();
+    }
+    // From the introduction to the comments, the first option of each question chosen.
+    static void answerEveryQuestion(SurveyDialog* dialog)
+    {
+        dialog->controller().mainPressed();
+        for (int i = 0; i < 6; ++i)
+        {
+            const SurveyQuestion& question = dialog->controller().currentQuestion();
+            if (question.type == QuestionType::radio)
+                dialog->controller().tapRadio(question.answers.front());
+            else
+                dialog->controller().tapCheckbox(question.answers.front());
+            dialog->controller().mainPressed();
+        }
     }
     static QLineEdit* otherField(SurveyDialog* dialog) { return dialog->checkboxOptions().back()->field(); }
 };
@@ -145,6 +162,36 @@ TEST_F(SurveyDialogTest, TheAnswersGoToTheServerWithEmptyComments)
     EXPECT_TRUE(dialog->shownTexts().contains("🎉"));
 }
 
+TEST_F(SurveyDialogTest, AHugePasteIntoTheCommentsIsCutToTheLimitAndSentSo)
+{
+    // Ten megabytes without a line break, as a careless paste brings them: the field takes what fits, the
+    // typing after it is refused, and the request carries no more than the limit.
+    signIn();
+    server->clearJournal();
+    SurveyDialog* dialog = open();
+    answerEveryQuestion(dialog);
+    ASSERT_EQ(dialog->controller().state(), SurveyScreenState::feedback);
+    QPlainTextEdit* comments = dialog->commentsBox()->editor();
+    constexpr int limit = LimitedPlainTextEdit::defaultMaxLength;
+    QApplication::clipboard()->setText(QString(10 * 1024 * 1024, QChar('w')));
+    comments->setFocus();
+    comments->paste();
+    EXPECT_EQ(comments->toPlainText().size(), limit);
+    QTest::keyClick(comments, Qt::Key_X);
+    QTest::keyClick(comments, Qt::Key_Return);
+    EXPECT_EQ(comments->toPlainText().size(), limit);
+    QTest::keyClick(comments, Qt::Key_Backspace);
+    QTest::keyClick(comments, Qt::Key_X);
+    EXPECT_TRUE(comments->toPlainText().endsWith("wx")) << "typing goes on once there is room";
+    QApplication::clipboard()->clear();
+
+    pressMain(dialog);
+    ASSERT_TRUE(waitFor([&] { return dialog->controller().state() == SurveyScreenState::finished; }));
+    const auto sent = server->requestsTo("POST", "/users/self/finish-survey");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Json::parse(sent[0]["body"].get<std::string>())["feedback"].get<std::string>().size(), size_t(limit));
+}
+
 TEST_F(SurveyDialogTest, FailuresAndLateAnswers)
 {
     struct Case
@@ -166,16 +213,7 @@ TEST_F(SurveyDialogTest, FailuresAndLateAnswers)
     {
         server->armFault(c.fault);
         SurveyDialog* dialog = open();
-        dialog->controller().mainPressed();
-        for (int i = 0; i < 6; ++i)
-        {
-            const SurveyQuestion& question = dialog->controller().currentQuestion();
-            if (question.type == QuestionType::radio)
-                dialog->controller().tapRadio(question.answers.front());
-            else
-                dialog->controller().tapCheckbox(question.answers.front());
-            dialog->controller().mainPressed();
-        }
+        answerEveryQuestion(dialog);
         dialog->controller().mainPressed();
         ASSERT_EQ(dialog->controller().state(), SurveyScreenState::sending) << c.name;
         if (c.wait == 0)

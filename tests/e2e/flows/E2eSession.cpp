@@ -157,6 +157,26 @@ bool E2eSession::startProgram(const Options& options)
     return program.waitForStarted(limitMs(startWaitMs)) && connectProbe();
 }
 
+int E2eSession::startSecondProgram(const QStringList& arguments, QString* secondLog, int timeoutMs)
+{
+    QProcess second;
+    QProcessEnvironment environment = programEnvironment({});
+    environment.insert("TAMBRIX_TEST_PROBE", home.path() + "/second-probe.socket");
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(TAMBRIX_E2E_PROGRAM, arguments);
+    const bool ended = second.waitForStarted(limitMs(startWaitMs)) && second.waitForFinished(limitMs(timeoutMs));
+    if (secondLog != nullptr)
+        *secondLog = QString::fromUtf8(second.readAll());
+    if (!ended)
+    {
+        second.kill();
+        second.waitForFinished(5000);
+        return -1;
+    }
+    return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+}
+
 bool E2eSession::connectProbe()
 {
     return waitUntil(

@@ -95,6 +95,9 @@ public:
     QString homePath() const { return home.path(); }
     QString programLog() const;
     bool programRunning() const;
+    // Starts the program once more on the same home and display and waits for it to end; its exit code, or
+    // -1 when it was still running at the time-out (then it is stopped). Its output is in `secondLog`.
+    int startSecondProgram(const QStringList& arguments, QString* secondLog = nullptr, int timeoutMs = 20'000);
     qint64 programProcessId() const { return program.processId(); }
     // The steady clock just before the program was started.
     std::chrono::steady_clock::time_point programStartedAt() const { return startedAt; }

@@ -1,8 +1,15 @@
 #include "E2eSession.h"
 #include "FlowSteps.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QThread>
+
+#include <sys/stat.h>
+
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +45,24 @@ TEST(FirstStartFlow, OnboardingWithFingerDrummingEndsOnTheSplitLayoutWithThePads
     // The finished onboarding is kept: the next start opens on the main layout.
     QSettings settings(session.homePath() + "/config/Tambrix/Tambrix/settings.ini", QSettings::IniFormat);
     EXPECT_EQ(settings.value("tried_onboarding").toString(), "b:true");
+
+    // What the first start wrote (the cached profile, the database with the e-mail) is the user's alone.
+    const QString home = session.homePath();
+    for (const auto& [path, mode] : std::vector<std::pair<QString, int>> { { home + "/config/Tambrix/Tambrix", 0700 },
+             { home + "/config/Tambrix/Tambrix/settings.ini", 0600 }, { QFileInfo(session.databasePath()).absolutePath(), 0700 },
+             { session.databasePath(), 0600 } })
+    {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        EXPECT_EQ(status.st_mode & 0777, mode) << path.toStdString();
+    }
+
+    // A second plain start on the same profile brings the running window forward and ends, opening nothing.
+    QString secondLog;
+    EXPECT_EQ(session.startSecondProgram({}, &secondLog), 0) << secondLog.toStdString();
+    EXPECT_FALSE(secondLog.contains("application library started")) << secondLog.toStdString();
+    EXPECT_TRUE(session.programRunning());
+    EXPECT_TRUE(session.find("name=freePlayScreen").isValid()) << "the first window still answers";
 }
 
 // Escape asks to go back: it closes a popup or a page that has one before it, and on the flow's first page

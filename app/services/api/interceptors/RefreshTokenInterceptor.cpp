@@ -38,9 +38,11 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(const 
 
     const QDateTime now = client.clock().now();
     QString accessToken;
-    if (stored->accessTokenValid(now))
+    const auto sent = error.request().headers.find(ApiClient::tokenHeader);
+    const bool sentStoredToken = sent != error.request().headers.end() && sent->second == stored->accessToken.toUtf8();
+    if (stored->accessTokenValid(now) && !sentStoredToken)
     {
-        // An earlier failure in the queue has already refreshed.
+        // An earlier failure in the queue has already refreshed: the stored token is newer than the one sent.
         accessToken = stored->accessToken;
     }
     else if (stored->refreshTokenExpired(now))
@@ -67,6 +69,7 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(const 
     replay.headers[ApiClient::tokenHeader] = accessToken.toUtf8();
     replay.jsonBody = error.request().jsonBody;
     replay.multipartFile = error.request().multipartFile;
+    replay.silenceLimit = error.request().silenceLimit;
     replay.isReplay = true;
     co_return co_await client.authenticatedClient().send(std::move(replay));
 }

@@ -26,7 +26,9 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityApiService::sendTracki
 {
     if (analytics != nullptr)
         analytics->sendTrackingSession(request.playMode, deviceText);
-    HttpRequest outgoing = HttpRequest::post("/tracking/play-session", request.toJson());
+    HttpRequest outgoing = HttpRequest::post(trackingSessionPath, request.toJson());
+    // The run's summary waits for the answer; a silent server is given up soon, the session is kept offline.
+    outgoing.silenceLimit = trackingSilenceLimit;
     const HttpResponse response = co_await send(std::move(outgoing));
     co_return JsonReader::list<TrackingSessionResponse>(response.json(), "session answer", &TrackingSessionResponse::fromJson);
 }

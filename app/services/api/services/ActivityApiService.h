@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,9 @@
 class ActivityApiService
 {
 public:
+    static inline const QString trackingSessionPath = QStringLiteral("/tracking/play-session");
+    static constexpr std::chrono::seconds trackingSilenceLimit { 5 };
+
     // The analytics event goes out before the request, so a failed upload is counted too.
     static QCoro::Task<std::vector<TrackingSessionResponse>> sendTrackingSession(
         TrackingSessionRequest request, QString deviceText, TrackingAnalytics* analytics);

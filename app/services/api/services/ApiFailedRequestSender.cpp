@@ -6,7 +6,7 @@
 QCoro::Task<FailedRequestSender::Outcome> ApiFailedRequestSender::send(
     QString method, QString path, std::optional<nlohmann::ordered_json> body)
 {
-    HttpRequest request { method.toUtf8(), std::move(path), {}, std::move(body), std::nullopt, false, {} };
+    HttpRequest request { method.toUtf8(), std::move(path), {}, std::move(body), std::nullopt, false, {}, std::nullopt };
     try
     {
         co_await ApiClient::instance().authenticatedClient().send(std::move(request));

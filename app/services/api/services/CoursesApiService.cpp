@@ -55,18 +55,33 @@ ProfileCourseAchievements achievementsOf(const Course& course, const std::vector
 
 } // namespace
 
-QCoro::Task<> CoursesApiService::getCourses(CourseModelUpdates& model)
+QCoro::Task<std::vector<CourseResponse>> CoursesApiService::fetchCourses()
 {
     const Json body = co_await fetchAuthenticated("/courses");
     if (!body.is_array())
         throw JsonFormatError("course list: expected a list");
-    if (body.size() < 2)
-        co_return;
     // The whole list is read before anything is stored, so a malformed entry stores nothing.
-    const std::vector<CourseResponse> courses = JsonReader::list<CourseResponse>(body, "course list", &CourseResponse::fromJson);
-    std::vector<Course> stored = CoursesDatabaseService::insertCourses(courses);
-    sortByLevel<Course>(stored, [](const Course& course) { return course.level; });
-    model.updateCourses(std::move(stored));
+    co_return JsonReader::list<CourseResponse>(body, "course list", &CourseResponse::fromJson);
+}
+
+QCoro::Task<std::vector<TooltipResponse>> CoursesApiService::fetchTooltips()
+{
+    const Json body = co_await fetchAuthenticated("/tooltips");
+    co_return JsonReader::list<TooltipResponse>(body, "tooltip list", &TooltipResponse::fromJson);
+}
+
+std::vector<Course> CoursesApiService::sortedByLevel(std::vector<Course> courses)
+{
+    sortByLevel<Course>(courses, [](const Course& course) { return course.level; });
+    return courses;
+}
+
+QCoro::Task<> CoursesApiService::getCourses(CourseModelUpdates& model)
+{
+    const std::vector<CourseResponse> courses = co_await fetchCourses();
+    if (courses.size() < 2)
+        co_return;
+    model.updateCourses(sortedByLevel(CoursesDatabaseService::insertCourses(courses)));
 }
 
 QCoro::Task<> CoursesApiService::getCourse(int courseId)
@@ -84,8 +99,7 @@ QCoro::Task<> CoursesApiService::getChapter(int courseId, int chapterId)
 
 QCoro::Task<> CoursesApiService::getTooltips(CourseModelUpdates& model)
 {
-    const Json body = co_await fetchAuthenticated("/tooltips");
-    const std::vector<TooltipResponse> tooltips = JsonReader::list<TooltipResponse>(body, "tooltip list", &TooltipResponse::fromJson);
+    const std::vector<TooltipResponse> tooltips = co_await fetchTooltips();
     model.updateTooltips(CoursesDatabaseService::insertTooltips(tooltips));
 }
 

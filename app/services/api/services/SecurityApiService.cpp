@@ -1,5 +1,6 @@
 #include "SecurityApiService.h"
 
+#include "CoursesApiService.h"
 #include "UserApiService.h"
 #include "models/responses/RegisterResponse.h"
 #include "models/responses/VerifyAccountResponse.h"
@@ -144,4 +145,46 @@ QCoro::Task<> SecurityApiService::fetchAllDataSignedOut(UserSession& session)
 {
     co_await session.resetLocalContent();
     co_await session.fetchCoursesAndTooltips();
+}
+
+namespace {
+
+// Awaits the task to its end, so that no request is left running when another one failed first.
+template <typename T>
+QCoro::Task<> settle(QCoro::Task<T> task, std::optional<T>* result, std::exception_ptr* failure)
+{
+    try
+    {
+        *result = co_await std::move(task);
+    }
+    catch (...)
+    {
+        *failure = std::current_exception();
+    }
+}
+
+} // namespace
+
+QCoro::Task<> SecurityApiService::reloadContent(UserSession& session, bool signedIn)
+{
+    UserSession::ServerContent content;
+    if (signedIn)
+        content.user = co_await UserApiService::fetchUser();
+    std::optional<std::vector<CourseResponse>> courses;
+    std::optional<std::vector<TooltipResponse>> tooltips;
+    std::exception_ptr courseFailure;
+    std::exception_ptr tooltipFailure;
+    // Both requests are under way before either is awaited.
+    QCoro::Task<> courseList = settle(CoursesApiService::fetchCourses(), &courses, &courseFailure);
+    QCoro::Task<> tooltipList = settle(CoursesApiService::fetchTooltips(), &tooltips, &tooltipFailure);
+    co_await std::move(courseList);
+    co_await std::move(tooltipList);
+    if (courseFailure)
+        std::rethrow_exception(courseFailure);
+    if (tooltipFailure)
+        std::rethrow_exception(tooltipFailure);
+    content.courses = std::move(*courses);
+    content.tooltips = std::move(*tooltips);
+    co_await session.replaceContent(std::move(content));
+    co_await session.loadSelectedKitIntoEngine();
 }

@@ -37,6 +37,10 @@ public:
     // The first deletion step; the local state stays until the code is accepted.
     static QCoro::Task<QString> deleteAccount();
     static QCoro::Task<> fetchAllDataSignedOut(UserSession& session);
+    // The content again, in the language of the request header: the user (when signed in), the courses and
+    // the tooltips. Nothing local changes until every answer has arrived; then they replace the stored
+    // content in one transaction, so a failure, or the end of the process, keeps what was there.
+    static QCoro::Task<> reloadContent(UserSession& session, bool signedIn);
 
     static QString stepOnePath(VerifyAccountType type);
     static QString stepTwoPath(VerifyAccountType type);

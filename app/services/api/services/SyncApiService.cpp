@@ -1,5 +1,6 @@
 #include "SyncApiService.h"
 
+#include "models/enums/FailedRequestType.h"
 #include "services/database/SyncDatabaseService.h"
 
 #include <QDebug>
@@ -42,13 +43,34 @@ QCoro::Task<> SyncApiService::syncFailedRequests()
     replaying = false;
 }
 
+namespace {
+
+// A later entry for the same address and method carries the newer value.
+bool supersededLater(const std::vector<FailedRequest>& queue, size_t index)
+{
+    if (!setsAValue(static_cast<FailedRequestType>(queue[index].type)))
+        return false;
+    for (size_t later = index + 1; later < queue.size(); ++later)
+        if (queue[later].url == queue[index].url && queue[later].method == queue[index].method)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QCoro::Task<> SyncApiService::replayOnce()
 {
-    std::vector<FailedRequest> done;
-    for (const FailedRequest& request : SyncDatabaseService::getErrors())
+    const std::vector<FailedRequest> queue = SyncDatabaseService::getErrors();
+    for (size_t index = 0; index < queue.size(); ++index)
     {
+        const FailedRequest& request = queue[index];
         if (!request.id || !SyncDatabaseService::isQueued(*request.id))
-            continue; // emptied meanwhile, for example by a sign-out
+            continue; // emptied meanwhile, for example by a sign-out, or superseded by a newer value
+        if (supersededLater(queue, index))
+        {
+            SyncDatabaseService::clearFailedRequests({ request });
+            continue;
+        }
         if (!isRelativePath(request.url))
         {
             qWarning() << "offline queue: skipped request" << *request.id << "whose address is not a server path";
@@ -67,9 +89,8 @@ QCoro::Task<> SyncApiService::replayOnce()
                 body = decoded;
         }
         const auto outcome = co_await sender.send(request.method, request.url, body);
+        // Removed at once: a pass cut short (the end of the process) does not send it again.
         if (outcome == FailedRequestSender::Outcome::succeeded)
-            done.push_back(request);
+            SyncDatabaseService::clearFailedRequests({ request });
     }
-    if (!done.empty())
-        SyncDatabaseService::clearFailedRequests(done);
 }

@@ -12,9 +12,9 @@ class SyncApiService
 public:
     explicit SyncApiService(FailedRequestSender& sender);
 
-    // Sends the queued requests oldest first, each awaited before the next; deletes those that went through
-    // and keeps those that failed. An error other than the HTTP client's ends the pass, deletes nothing and
-    // reaches the caller.
+    // Sends the queued requests oldest first, each awaited before the next; deletes each one as soon as it
+    // went through and keeps those that failed. Of several for one address and method only the newest is
+    // sent. An error other than the HTTP client's ends the pass and reaches the caller.
     QCoro::Task<> syncFailedRequests();
 
     bool isReplaying() const { return replaying; }

@@ -10,9 +10,15 @@ QCoro::Task<nlohmann::ordered_json> UserApiService::getUser(UserSession& session
 {
     auto& api = ApiClient::instance();
     co_await SchedulerDelay { api.scheduler(), userFetchDelay };
+    const nlohmann::ordered_json body = co_await fetchUser();
+    co_return co_await session.handleUserResponse(body);
+}
+
+QCoro::Task<nlohmann::ordered_json> UserApiService::fetchUser()
+{
     HttpRequest outgoing = HttpRequest::get("/users/self");
-    const HttpResponse response = co_await ApiErrors::send(api.authenticatedClient(), std::move(outgoing));
-    co_return co_await session.handleUserResponse(response.json());
+    const HttpResponse response = co_await ApiErrors::send(ApiClient::instance().authenticatedClient(), std::move(outgoing));
+    co_return response.json();
 }
 
 QCoro::Task<> UserApiService::fetchAllData(UserSession& session)

@@ -18,6 +18,8 @@ public:
     static constexpr std::chrono::milliseconds userFetchDelay { 1000 };
 
     static QCoro::Task<nlohmann::ordered_json> getUser(UserSession& session);
+    // The user's record as the server sends it, not stored.
+    static QCoro::Task<nlohmann::ordered_json> fetchUser();
     // The user, then the courses and tooltips.
     static QCoro::Task<> fetchAllData(UserSession& session);
     static QCoro::Task<nlohmann::ordered_json> updateUser(UserSession& session, UpdateUserRequest request);
