@@ -29,7 +29,8 @@ QString dateFormat(const ActivityPeriod& period, const QDateTime& givenNow, cons
     }
     case ActivityType::day:
     {
-        const QString monthDay = format(d, "MMMM") + QLatin1Char(' ') + format(d, "d");
+        // The month and day in the language's own order and marks ("December 27", "27. Dezember").
+        const QString monthDay = format(d, "MMMMd");
         if (d.date() == now.date())
             return texts.todayTitle(monthDay);
         if (d.date() == now.addSecs(-24 * 60 * 60).date())

@@ -14,6 +14,7 @@ class AppLocalization
 public:
     // Called once by the start-up code with the root navigator, as soon as it exists.
     static void setApplicationRoot(QWidget* root);
+    static QWidget* applicationRoot() { return root(); }
 
     // Throws std::logic_error before the root exists or when no catalogue lies above it: a programming
     // error, since every caller runs after the root's first build.

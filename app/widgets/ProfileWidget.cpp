@@ -57,12 +57,14 @@ ProfileWidget::ProfileWidget(Options options, QWidget* parent) : QAbstractButton
         labelWidget->setFont(Theme::text(Theme::TextRole::titleMedium).font());
         labelWidget->setTextFormat(Qt::PlainText);
         labelWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
-        row->addWidget(labelWidget);
+        // A label too long for the line beside its value (German) wraps instead of being cut.
+        labelWidget->setWordWrap(true);
+        row->addWidget(labelWidget, 1);
         row->addSpacing(sideSpace);
     }
     // A plain row (no label, no arrow) gives its content the whole width; otherwise it stands at the end.
     const bool plain = !options.label && !options.disclosure;
-    if (!plain)
+    if (!plain && !options.label)
         row->addStretch(1);
     if (options.content != nullptr)
     {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr qreal radius = 20;
+constexpr qreal toastRadius = 20;
 }
 
 TambrixToastWidget::TambrixToastWidget(Content c, QWidget* overlay) : OverlayCard(overlay, Theme::background), content(std::move(c))
@@ -63,7 +63,7 @@ QPainterPath TambrixToastWidget::shape(const QRectF& card) const
     // Square top corners, bottom ones rounded as quarter circles: a rounded card with its top half squared off.
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.addRoundedRect(card, radius, radius);
+    path.addRoundedRect(card, toastRadius, toastRadius);
     path.addRect(QRectF(card.left(), card.top(), card.width(), card.height() / 2));
     return path.simplified();
 }

@@ -140,7 +140,7 @@ QCoro::Task<bool> CacheModel::clearCache()
     co_return !failure.has_value();
 }
 
-QString CacheModel::formatSize(std::int64_t bytes)
+QString CacheModel::formatSize(std::int64_t bytes, const QLocale& locale)
 {
     static const char* const units[] = { "B", "KB", "MB", "GB" };
     if (bytes <= 0)
@@ -154,5 +154,7 @@ QString CacheModel::formatSize(std::int64_t bytes)
         step *= 1024;
         ++unit;
     }
-    return QString::number(double(bytes) / double(step), 'f', 1) + QLatin1Char(' ') + QLatin1String(units[unit]);
+    QLocale figures = locale;
+    figures.setNumberOptions(QLocale::OmitGroupSeparator);
+    return figures.toString(double(bytes) / double(step), 'f', 1) + QLatin1Char(' ') + QLatin1String(units[unit]);
 }

@@ -2,6 +2,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -47,9 +48,10 @@ public:
     // True when the folders were deleted and measured again; false when a deletion was running or a step failed.
     QCoro::Task<bool> clearCache();
 
-    QString formatCacheSize() const { return formatSize(size); }
-    // "0 B" up to 0; else one decimal and the largest unit of B, KB, MB and GB that the size reaches.
-    static QString formatSize(std::int64_t bytes);
+    QString formatCacheSize(const QLocale& locale = QLocale::c()) const { return formatSize(size, locale); }
+    // "0 B" up to 0; else one decimal, in the language's figures, and the largest unit of B, KB, MB and GB
+    // that the size reaches.
+    static QString formatSize(std::int64_t bytes, const QLocale& locale = QLocale::c());
 
 signals:
     void changed();

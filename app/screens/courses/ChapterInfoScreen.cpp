@@ -80,7 +80,7 @@ ChapterInfoScreen::ChapterInfoScreen(Chapter shown, int chapterPosition, QWidget
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }"));
 
     PageScaffold::Options options;
     options.title = t.chapterNumberTitle(chapterPosition + 1);

@@ -102,7 +102,7 @@ CourseDetailScreen::CourseDetailScreen(Course course, std::vector<Tooltip> shown
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }"));
     column = new QWidget();
     scroll->setWidget(column);
     descriptionView = new TooltipWidget(tooltips, shownCourse.description, true, column);

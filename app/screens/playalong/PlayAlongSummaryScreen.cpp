@@ -1,5 +1,7 @@
 #include "PlayAlongSummaryScreen.h"
 
+#include "utils/styles/FittedFont.h"
+
 #include "PlayAlongPresenter.h"
 #include "PlayAlongScreen.h"
 #include "PlayAlongScreenHooks.h"
@@ -299,7 +301,9 @@ void PlayAlongSummaryScreen::headerTexts(const AppLocalizations& texts)
 {
     if (descriptionLabel != nullptr)
         descriptionLabel->setText(result.songDescription(texts));
-    passedLabel->setText(result.passed() ? texts.passedTitle() : texts.tryAgain());
+    const QString verdict = result.passed() ? texts.passedTitle() : texts.tryAgain();
+    passedLabel->setText(verdict);
+    passedLabel->setFont(shrunkToFit(Theme::text(Theme::TextRole::displayLarge).font(), verdict, columnWidth - 16, 0.6));
     if (saveLabel != nullptr)
     {
         saveLabel->setText(texts.saveProgressTitle());
@@ -361,7 +365,8 @@ void PlayAlongSummaryScreen::buildPanels()
         scrollsTo(&PlayAlongSummaryScreen::dynamicsPanelKey), std::move(run));
     dynamicsPanelKey = dynamicsWidget;
     panels->addWidget(dynamicsWidget);
-    panels->addSpacing(48);
+    // Room to scroll the last panel clear of the bottom fade and of the button lying on it.
+    panels->addSpacing(std::max(48, bottomFadeHeight - 24));
     panels->addStretch(1);
     // The card takes the new panels; the old ones go with their content widget.
     scroll->setWidget(cardContent);
@@ -477,8 +482,10 @@ void PlayAlongSummaryScreen::buildButtons()
     primary->setObjectName(QStringLiteral("summaryPrimary"));
     secondary = new TambrixButton(std::move(second), this);
     secondary->setObjectName(QStringLiteral("summarySecondary"));
+    // Placed by hand over the card's edges, so they take their own height here (a widget outside a layout
+    // keeps Qt's default 30 pixels).
     for (TambrixButton* button : { primary, secondary })
-        button->setFixedWidth(buttonWidth + 2 * TambrixButton::shadowMargin);
+        button->setFixedSize(buttonWidth + 2 * TambrixButton::shadowMargin, button->sizeHint().height());
 }
 
 QRect PlayAlongSummaryScreen::cardRect() const { return scroll->geometry(); }

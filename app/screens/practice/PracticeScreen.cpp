@@ -301,7 +301,7 @@ PracticeScreen::PracticeScreen(PlayAlongScreen* run, PracticeMode mode, GuidedPr
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }"));
     PageScaffold::Options frame;
     frame.title = referenceChapter.songTitle;
     frame.automaticallyImplyLeading = false;

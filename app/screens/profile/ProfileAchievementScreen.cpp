@@ -33,7 +33,7 @@ ProfileAchievementScreen::ProfileAchievementScreen(std::shared_ptr<ProfileUser> 
     scroll->setObjectName(QStringLiteral("achievementScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }"));
     content = new ProfileAchievementCourseWidget(profile, shownType, nullptr, std::move(loader));
     scroll->setWidget(content);
     column->addWidget(scroll, 1);

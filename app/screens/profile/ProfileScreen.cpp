@@ -91,7 +91,7 @@ ProfileScreen::ProfileScreen(UserModel& userModel, FollowModel& model, std::shar
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 16);
@@ -253,6 +253,9 @@ void ProfileScreen::rebuildCards()
     {
         auto* findFriends = new TambrixButton({ .style = TambrixButtonStyle::primary, .size = TambrixButtonSize::regular,
                                                   .title = texts.findFriendsTitle(),
+                                                  .child = TambrixButton::titleWithPicture(
+                                                      TambrixButtonStyle::primary, texts.findFriendsTitle(),
+                                                      QStringLiteral("assets/images/profile/add-friend.png"), QSize(20, 20)),
                                                   .onPressed = [this, profile] {
                                                       ProfileScreenHooks::shared().openFollowList(this, profile, false, true);
                                                   } },

@@ -1,6 +1,7 @@
 #include "RootTheme.h"
 
 #include "utils/styles/Theme.h"
+#include "utils/styles/TambrixStyle.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -8,6 +9,7 @@
 void RootTheme::apply(QWidget& root)
 {
     Theme::registerFonts();
+    TambrixStyle::install();
     root.setFont(Theme::text(Theme::TextRole::bodyMedium).font());
 
     QPalette palette = root.palette();

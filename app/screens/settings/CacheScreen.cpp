@@ -29,6 +29,7 @@ CacheScreen::CacheScreen(CacheModel& cache, QWidget* parent) : QWidget(parent), 
     column->addWidget(section);
     sizeValue = new SettingsTrailingText(QString());
     sizeValue->setObjectName(QStringLiteral("cacheSizeText"));
+    sizeValue->setKeptWhole(true);
     sizeRow = new ProfileWidget({ .label = QString(), .content = sizeValue }, body);
     column->addWidget(sizeRow);
     note = PopupColumn::styledLabel(QString(), Theme::TextRole::bodyMedium, body);
@@ -80,7 +81,7 @@ void CacheScreen::refresh()
     page->setTitle(texts.cacheManagement());
     section->setTitle(texts.cacheInfo());
     sizeRow->setLabel(texts.totalCacheSize());
-    sizeValue->setText(model.isCalculating() ? texts.calculating() : model.formatCacheSize());
+    sizeValue->setText(model.isCalculating() ? texts.calculating() : model.formatCacheSize(QLocale(QString::fromLatin1(texts.languageCode()))));
     clearRow->setTitle(texts.clearCache());
     note->setText(texts.clearCacheDescription());
 }
@@ -90,7 +91,7 @@ QCoro::Task<> CacheScreen::showClearCacheDialog()
     const AppLocalizations& texts = localizations();
     // The size as it reads now; the question does not follow later measurements.
     QPointer<ClearCacheDialog> dialog;
-    dialog = new ClearCacheDialog(texts.clearCacheTitle(), texts.clearCacheConfirmation(model.formatCacheSize()),
+    dialog = new ClearCacheDialog(texts.clearCacheTitle(), texts.clearCacheConfirmation(model.formatCacheSize(QLocale(QString::fromLatin1(texts.languageCode())))),
         texts.confirmTitle(), texts.cancelTitle(),
         [&cache = model, &dialog] {
             cache.clearCache();

@@ -59,7 +59,9 @@ public:
     QColor trackColourOf(const QDateTime& date) const;
     // The text under interval i, none where the period leaves it out.
     std::optional<QString> periodLabel(int index, const QDateTime& date, const QLocale& locale, const QTimeZone& zone) const;
-    qreal periodLabelY(int index) const { return period == ActivityType::year && index % 2 == 1 ? plotBottom + 10 : plotBottom; }
+    qreal periodLabelY(int index) const { return index % 2 == 1 ? plotBottom + lowerLabelsDrop(period) : plotBottom; }
+    // A year's every other label stands this much lower, so its chart is this much higher.
+    static int lowerLabelsDrop(ActivityType period) { return period == ActivityType::year ? 10 : 0; }
 
     // The part of a column filled to a height measured up from its bottom: the column's rounded shape, the
     // fill rectangle and that rectangle rounded alike, intersected, so it never leaves its column. Empty for

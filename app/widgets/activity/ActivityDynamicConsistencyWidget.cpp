@@ -6,6 +6,7 @@
 #include "models/enums/DynamicConsistencyTypeExtension.h"
 #include "utils/AppLocalization.h"
 #include "utils/LocaleFormats.h"
+#include "utils/painters/ActivityChartFrame.h"
 #include "utils/painters/ActivityDynamicConsistencyPainter.h"
 #include "utils/painters/DynamicConsistencyPainter.h"
 #include "utils/styles/Theme.h"
@@ -53,7 +54,7 @@ ActivityDynamicConsistencyWidget::ActivityDynamicConsistencyWidget(ActivityType 
         ActivityDynamicConsistencyPainter(std::move(in)).paint(painter, size);
     });
     chartView->setObjectName(QStringLiteral("dynamicsChart"));
-    chartView->setFixedHeight(ActivityDynamicConsistencyPainter::height);
+    chartView->setFixedHeight(ActivityDynamicConsistencyPainter::height + ActivityChartFrame::lowerLabelsDrop(period));
     column->addWidget(chartView);
     legendRow = new QHBoxLayout;
     legendRow->setSpacing(24);

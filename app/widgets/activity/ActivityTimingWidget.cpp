@@ -4,6 +4,7 @@
 
 #include "utils/AppLocalization.h"
 #include "utils/LocaleFormats.h"
+#include "utils/painters/ActivityChartFrame.h"
 #include "utils/painters/ActivityTimingAccuracyPainter.h"
 #include "utils/styles/Theme.h"
 #include "widgets/summary/PaintedView.h"
@@ -47,7 +48,7 @@ ActivityTimingWidget::ActivityTimingWidget(ActivityType givenPeriod, std::vector
         ActivityTimingAccuracyPainter(std::move(in)).paint(painter, size);
     });
     chartView->setObjectName(QStringLiteral("timingChart"));
-    chartView->setFixedHeight(ActivityTimingAccuracyPainter::height);
+    chartView->setFixedHeight(ActivityTimingAccuracyPainter::height + ActivityChartFrame::lowerLabelsDrop(period));
     column->addWidget(chartView);
     body->setFixedHeight(body->sizeHint().height());
     card->setBody(body);

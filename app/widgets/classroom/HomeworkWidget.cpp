@@ -75,6 +75,8 @@ ImageButton* sendButton(QWidget* parent)
     auto* button = new ImageButton(HomeworkWidget::sendAsset, QSize(HomeworkWidget::sendButtonWidth, HomeworkWidget::sendButtonWidth), parent);
     button->setMinimumWidth(0);
     button->setMaximumWidth(0);
+    // Hidden while folded away, so the row keeps no gap for it and the box reaches as far as the tiles below.
+    button->hide();
     return button;
 }
 
@@ -362,7 +364,10 @@ void HomeworkWidget::grow(QVariantAnimation* animation, QWidget* button, bool sh
     animation->setEasingCurve(QEasingCurve::OutCubic);
     animation->setStartValue(button->maximumWidth());
     animation->setEndValue(shown ? sendButtonWidth : 0);
-    QObject::connect(animation, &QVariantAnimation::valueChanged, button, [button](const QVariant& value) { button->setMaximumWidth(value.toInt()); });
+    QObject::connect(animation, &QVariantAnimation::valueChanged, button, [button](const QVariant& value) {
+        button->setMaximumWidth(value.toInt());
+        button->setVisible(value.toInt() > 0);
+    });
     animation->start();
 }
 

@@ -46,6 +46,8 @@ public:
     std::array<QRectF, 3> keyBoxes() const;
 
     QSize sizeHint() const override;
+    // The keys are never squeezed: a row gives them their full height.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -41,6 +41,8 @@ public:
         QLabel* label = PopupColumn::styledLabel(entry.label, Theme::TextRole::bodyLarge, this, linkBlue);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setWordWrap(false);
+        // The sheet's frame carries a style sheet, whose text colour would win over the label's palette.
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(linkBlue.name()));
         row->addWidget(label, 1);
         setText(entry.label);
         connect(this, &QPushButton::clicked, this, [chosen = entry.onChosen] {
@@ -133,7 +135,9 @@ void ActionSheet::close() { OwnRoute::close(this); }
 
 int ActionSheet::heightForWidth(int width) const
 {
-    return 48 + 8 + rows->totalHeightForWidth(width - 32) + 24;
+    // The rows do not wrap, so their layout has no height for a width (it answers -1): take its size hint.
+    const int panelHeight = rows->hasHeightForWidth() ? rows->totalHeightForWidth(width - 32) : rows->totalSizeHint().height();
+    return 48 + 8 + panelHeight + 24;
 }
 
 QSize ActionSheet::sizeHint() const { return { 640, heightForWidth(640) }; }

@@ -2,6 +2,7 @@
 
 #include "RenderInnerShadow.h"
 #include "TambrixProgressIndicator.h"
+#include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
 
 #include <QHBoxLayout>
@@ -25,8 +26,8 @@ const QColor disabledLabelAssignment(0xFFC9C9C9);
 const QColor cancelBorder(0xFFAFAFAF);
 
 // Indexed by the position of a TambrixButtonStyle member.
-const std::array<TambrixButton::StyleRow, 18> styleTable = { {
-    { Theme::accentBlue, white, 15, 500, Shadows::cancelSet },
+const std::array<TambrixButton::StyleRow, tambrixButtonStyleRows> styleTable = { {
+    { Theme::accentBlue, white, 15, 500, Shadows::soft },
     { Theme::accentBlue, white, 15, 500, Shadows::raised },
     { black, white, 15, 500, Shadows::raised },
     { QColor(0xFFFF1644), white, 15, 500, Shadows::raised },
@@ -42,7 +43,8 @@ const std::array<TambrixButton::StyleRow, 18> styleTable = { {
     { QColor(0xFFFF7F00), white, 13, 700, Shadows::none },
     { QColor(0xFFF8F8F8), QColor(0xFF696969), 15, 500, Shadows::raised },
     { QColor(0xFFEFEFEF), QColor(0xFF696969), 15, 500, Shadows::light },
-    { QColor(0xFFEFEFEF), white, 15, 500, Shadows::raised },
+    // The tutorial bubble's button: a grey label, since white on this grey cannot be read (1.1 : 1; this is 4.8 : 1).
+    { QColor(0xFFEFEFEF), QColor(0xFF696969), 15, 500, Shadows::raised },
     { QColor(0xFFEFEFEF), QColor(0xFF2F8400), 15, 500, Shadows::raised },
 } };
 
@@ -69,6 +71,47 @@ int position(TambrixButtonSize size) { return static_cast<int>(size); }
 const TambrixButton::StyleRow& TambrixButton::styleRow(int pos) { return styleTable.at(static_cast<size_t>(pos)); }
 
 const TambrixButton::SizeRow& TambrixButton::sizeRow(int pos) { return sizeTable.at(static_cast<size_t>(pos)); }
+
+QWidget* TambrixButton::picture(const QString& asset, QSize size)
+{
+    auto* label = new QLabel;
+    label->setFixedSize(size);
+    label->setAlignment(Qt::AlignCenter);
+    const qreal ratio = 3.0;
+    QPixmap image = AssetPath::pixmap(asset, ratio);
+    if (!image.isNull())
+    {
+        image = image.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+        label->setPixmap(image);
+    }
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(label, 0, Qt::AlignCenter);
+    return box;
+}
+
+QWidget* TambrixButton::titleWithPicture(TambrixButtonStyle style, const QString& title, const QString& asset, QSize size)
+{
+    const StyleRow& look = styleRow(position(style));
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addStretch(1);
+    auto* label = new QLabel(title);
+    label->setObjectName(QStringLiteral("title"));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(TextStyle { look.labelSize, look.labelWeight, 0, 0, look.label }.font());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, look.label);
+    label->setPalette(palette);
+    row->addWidget(label);
+    row->addWidget(picture(asset, size));
+    row->addStretch(1);
+    return box;
+}
 
 TambrixButton::TambrixButton(Options opts, QWidget* parent) : QAbstractButton(parent), options(std::move(opts))
 {
@@ -217,7 +260,7 @@ std::vector<BoxShadow> TambrixButton::shadows() const
     {
     case Shadows::none:
         return {};
-    case Shadows::cancelSet:
+    case Shadows::soft:
         return { { QColor(255, 255, 255, 89), { -2, -2 }, 2 }, { dark, { 2, 2 }, 2 } };
     case Shadows::raised:
         return raisedWith(QColor(0xFFF8F8F8), { 2, 2 });

@@ -40,7 +40,7 @@ public:
         QColor label;
         qreal labelSize;
         int labelWeight;
-        enum class Shadows { none, cancelSet, raised, white, light } shadows;
+        enum class Shadows { none, soft, raised, white, light } shadows;
     };
     struct SizeRow
     {
@@ -77,9 +77,16 @@ public:
     std::vector<BoxShadow> shadows() const;
     qreal indicatorSize() const;
     bool looksPressedIn() const { return options.style == TambrixButtonStyle::selected; }
+    // The button paints its title itself (no child view and no row under it).
+    bool drawsTitle() const { return content == nullptr; }
     // The body inside the shadow margin.
     QRect bodyRect() const;
     TambrixProgressIndicator* indicator() const { return spinner; }
+
+    // Content views for the child option: an asset picture at a size, and a title in a style's label look
+    // followed by a picture.
+    static QWidget* picture(const QString& asset, QSize size);
+    static QWidget* titleWithPicture(TambrixButtonStyle style, const QString& title, const QString& asset, QSize size);
 
     static const StyleRow& styleRow(int position);
     static const SizeRow& sizeRow(int position);

@@ -10,7 +10,9 @@
 namespace {
 
 const QColor faceColour(0xFFF8F8F8);
-const QColor menuColour(0xFFEFEFEF);
+// The open list stands apart from the page: white on its grey, framed, the entry under the pointer tinted blue.
+const QColor menuColour(Qt::white);
+const QColor menuBorder(0xFFC9C9C9);
 
 } // namespace
 
@@ -26,10 +28,14 @@ TambrixPicker::TambrixPicker(QStringList entries, const QString& shown, Change c
     list = new QMenu(this);
     list->setObjectName(QStringLiteral("tambrixPickerMenu"));
     list->setFont(Theme::text(Theme::TextRole::bodyLarge).font());
-    list->setStyleSheet(QStringLiteral("QMenu { background: %1; border: none; border-radius: 10px; padding: 4px 0; }"
-                                       "QMenu::item { padding: 8px 12px; color: %2; }"
-                                       "QMenu::item:selected { background: %3; }")
-                            .arg(menuColour.name(), Theme::text(Theme::TextRole::bodyLarge).color.name(), faceColour.name()));
+    list->setAttribute(Qt::WA_TranslucentBackground);
+    list->setWindowFlags(list->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    list->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-bottom: 2px solid %5;"
+                                       " border-radius: 10px; padding: 4px 0; }"
+                                       "QMenu::item { padding: 8px 12px; color: %3; border-radius: 6px; margin: 0 4px; }"
+                                       "QMenu::item:selected { background: %4; color: %6; }")
+                            .arg(menuColour.name(), menuBorder.name(), Theme::text(Theme::TextRole::bodyLarge).color.name(),
+                                 QStringLiteral("rgba(0, 127, 213, 31)"), QColor(0xFFACACAC).name(), Theme::accentBlue.name()));
     list->installEventFilter(this);
     setMenu(list);
     setEntries(entries);
@@ -76,8 +82,11 @@ void TambrixPicker::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath face;
-    face.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    face.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
     painter.fillPath(face, isDown() ? faceColour.darker(104) : faceColour);
+    // Framed, so the control reads as one on a page of nearly its own colour.
+    painter.setPen(QPen(menuBorder, 1));
+    painter.drawPath(face);
 
     const TextStyle& style = Theme::text(Theme::TextRole::titleSmall);
     const int chevron = 8;

@@ -1,5 +1,7 @@
 #include "ConnectionButtonWidget.h"
 
+#include "utils/styles/FittedFont.h"
+
 #include "utils/Clock.h"
 #include "utils/Scheduler.h"
 #include "utils/images/AssetPath.h"
@@ -160,10 +162,11 @@ void ConnectionButtonWidget::paintEvent(QPaintEvent*)
         const QRectF textBox(textLeft, body.top(), settingsLeft - labelGap - textLeft, body.height());
         const TextStyle firstStyle = Theme::text(Theme::TextRole::titleSmall).heavier();
         const auto second = secondLine();
-        const QFont firstFont = firstStyle.font();
+        const QFont firstFont = shrunkToFit(firstStyle.font(), firstLine(), textBox.width());
         const QFontMetricsF firstMetrics(firstFont);
         const TextStyle secondStyle = Theme::text(Theme::TextRole::bodyMedium).heavier();
-        const QFontMetricsF secondMetrics(secondStyle.font());
+        const QFont secondFont = shrunkToFit(secondStyle.font(), second.value_or(QString()), textBox.width());
+        const QFontMetricsF secondMetrics(secondFont);
         const qreal blockHeight = firstMetrics.height() + (second ? secondMetrics.height() : 0);
         qreal top = textBox.center().y() - blockHeight / 2;
         painter.setFont(firstFont);
@@ -173,7 +176,7 @@ void ConnectionButtonWidget::paintEvent(QPaintEvent*)
         if (second)
         {
             top += firstMetrics.height();
-            painter.setFont(secondStyle.font());
+            painter.setFont(secondFont);
             painter.setPen(secondStyle.color);
             painter.drawText(QRectF(textBox.left(), top, textBox.width(), secondMetrics.height()), Qt::AlignLeft,
                 secondMetrics.elidedText(*second, Qt::ElideRight, textBox.width()));

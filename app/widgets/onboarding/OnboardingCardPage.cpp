@@ -17,7 +17,7 @@ OnboardingCardPage::OnboardingCardPage(QWidget* content, QWidget* parent) : QWid
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+    scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }");
     scroll->setWidget(content);
     auto* layout = new QVBoxLayout(cardWidget);
     layout->setContentsMargins(0, cornerRadius / 2, 0, cornerRadius / 2);

@@ -124,7 +124,7 @@ OnboardingSheetWidget::OnboardingSheetWidget(Options given, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+    scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }");
     // Only the bottom card takes the pointer, so the media area stays usable where the spacer covers it.
     scroll->viewport()->setAutoFillBackground(false);
 

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 ProfileAchievementDrumHeadWidget::ProfileAchievementDrumHeadWidget(std::vector<ProfileChapterAchievements> chapters, QWidget* parent)
@@ -16,14 +17,15 @@ ProfileAchievementDrumHeadWidget::ProfileAchievementDrumHeadWidget(std::vector<P
     {
         auto* cell = new QWidget(this);
         cell->setObjectName(QStringLiteral("achievementDrumHeadCell"));
+        // The drum's frame is taller than wide: it is sized to the cell's height and centred across it.
         DrumHeadWidget::Inputs drum;
-        drum.width = cellSide;
+        drum.width = cellSide * DrumHeadPainter::frameWidth / DrumHeadPainter::frameHeight;
         drum.height = cellSide;
         drum.rods = std::clamp(chapter.basicTensionRods + chapter.moderateTensionRods, 0, 8);
         drum.imageUrl = chapter.coverArt;
         drum.showCoverArt = true;
         auto* head = new DrumHeadWidget(drum, cell);
-        head->setGeometry(0, 0, int(cellSide), int(cellSide));
+        head->move(int((cellSide - head->width()) / 2), 0);
         auto* title = new QLabel(chapter.songTitle, cell);
         title->setObjectName(QStringLiteral("achievementDrumHeadTitle"));
         title->setTextFormat(Qt::PlainText);
@@ -51,11 +53,18 @@ void ProfileAchievementDrumHeadWidget::resizeEvent(QResizeEvent* event)
 
 void ProfileAchievementDrumHeadWidget::place()
 {
-    const qreal columnWidth = std::max<qreal>(cellSide, (width() - gap) / 2);
+    // In a column narrower than two cells the cells narrow with it; the drum, sized by the cell's height, still fits.
+    const qreal columnWidth = std::max<qreal>(0, (width() - gap) / 2);
+    const qreal side = std::min(cellSide, columnWidth);
     for (std::size_t i = 0; i < cells.size(); ++i)
     {
-        const qreal left = (i % 2) * (columnWidth + gap) + (columnWidth - cellSide) / 2;
+        const qreal left = (i % 2) * (columnWidth + gap) + (columnWidth - side) / 2;
         const qreal top = qreal(i / 2) * (cellSide + gap);
-        cells[i]->setGeometry(int(left), int(top), int(cellSide), int(cellSide));
+        QWidget* cell = cells[i];
+        cell->setGeometry(int(left), int(top), int(side), int(cellSide));
+        if (auto* head = cell->findChild<DrumHeadWidget*>())
+            head->move(int((side - head->width()) / 2), 0);
+        if (auto* title = cell->findChild<QLabel*>(QStringLiteral("achievementDrumHeadTitle")))
+            title->setGeometry(0, int(cellSide) - 40, int(side), 40);
     }
 }

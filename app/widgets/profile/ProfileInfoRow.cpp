@@ -8,9 +8,12 @@
 #include "widgets/dialogs/ProfileDialog.h"
 #include "widgets/elements/TambrixButton.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,27 +35,74 @@ ProfileInfoRow::ProfileInfoRow(FollowModel& model, Changed changed, QWidget* par
     : QWidget(parent), graph(model), onChanged(std::move(changed))
 {
     setObjectName(QStringLiteral("profileInfoRow"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->setSizeConstraint(QLayout::SetNoConstraint); // the row may be narrower than its one-line form
+    buttons = new QWidget(this);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(8);
     relation = new TambrixButton({ .style = TambrixButtonStyle::secondary, .size = TambrixButtonSize::verySmallWithPadding,
                                      .onPressed = [this] { pressRelation(); } },
-                                 this);
+                                 buttons);
     relation->setObjectName(QStringLiteral("relationButton"));
-    row->addWidget(relation);
+    buttonRow->addWidget(relation);
     overflow = new TambrixButton({ .style = TambrixButtonStyle::secondary, .size = TambrixButtonSize::verySmallWithPadding,
-                                     .title = QStringLiteral("\u2022\u2022\u2022"), .onPressed = [this] { openSheet(); } },
-                                 this);
+                                     .child = TambrixButton::picture(QStringLiteral("assets/images/config/overflow-icon-horizontal.png"),
+                                                                     QSize(16, 16)),
+                                     .onPressed = [this] { openSheet(); } },
+                                 buttons);
     overflow->setObjectName(QStringLiteral("overflowButton"));
-    row->addWidget(overflow);
-    row->addStretch(1);
-    followingCount = countButton(this, QStringLiteral("followingCount"));
+    buttonRow->addWidget(overflow);
+    counts = new QWidget(this);
+    auto* countRow = new QHBoxLayout(counts);
+    countRow->setContentsMargins(0, 0, 0, 0);
+    countRow->setSpacing(10);
+    followingCount = countButton(counts, QStringLiteral("followingCount"));
     connect(followingCount, &QPushButton::clicked, this, [this] { openList(true); });
-    row->addWidget(followingCount);
-    row->addSpacing(10);
-    followersCount = countButton(this, QStringLiteral("followersCount"));
+    countRow->addWidget(followingCount);
+    followersCount = countButton(counts, QStringLiteral("followersCount"));
     connect(followersCount, &QPushButton::clicked, this, [this] { openList(false); });
-    row->addWidget(followersCount);
+    countRow->addWidget(followersCount);
+    arrange(true);
+}
+
+void ProfileInfoRow::arrange(bool oneLine)
+{
+    if (oneLine == countsBeside && grid->count() > 0)
+        return;
+    countsBeside = oneLine;
+    grid->removeWidget(buttons);
+    grid->removeWidget(counts);
+    grid->addWidget(buttons, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // The counts stand right of the buttons, or under them, right-aligned, where the line is too short for both
+    // (long words of some languages).
+    if (oneLine)
+        grid->addWidget(counts, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    else
+        grid->addWidget(counts, 1, 0, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->setColumnStretch(0, oneLine ? 0 : 1);
+    grid->setColumnStretch(1, 1);
+}
+
+QSize ProfileInfoRow::minimumSizeHint() const
+{
+    const QSize line = grid->minimumSize();
+    return { std::max(buttons->minimumSizeHint().width(), counts->minimumSizeHint().width()), line.height() };
+}
+
+void ProfileInfoRow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitCounts();
+}
+
+void ProfileInfoRow::fitCounts()
+{
+    const int needed = buttons->sizeHint().width() + grid->horizontalSpacing() + counts->sizeHint().width();
+    arrange(needed <= width());
 }
 
 void ProfileInfoRow::update(const ProfilePagePresenter& presenter)
@@ -76,6 +126,7 @@ void ProfileInfoRow::update(const ProfilePagePresenter& presenter)
     const QLocale locale(QString::fromLatin1(texts.languageCode()));
     followingCount->setText(texts.followingCountTitle(presenter.followingCount(graph, locale)));
     followersCount->setText(texts.followersCountTitle(presenter.followersCount(graph, locale)));
+    fitCounts();
 }
 
 void ProfileInfoRow::pressRelation()

@@ -10,6 +10,7 @@
 
 class FollowModel;
 class ProfilePagePresenter;
+class QGridLayout;
 class QPushButton;
 class TambrixButton;
 
@@ -30,7 +31,14 @@ public:
     QPushButton* followingButton() const { return followingCount; }
     QPushButton* followersButton() const { return followersCount; }
 
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void arrange(bool countsBesideButtons);
+    void fitCounts();
     void pressRelation();
     void openSheet();
     void openList(bool isFollowing);
@@ -39,6 +47,10 @@ private:
     Changed onChanged;
     std::shared_ptr<ProfileUser> profile;
     bool me = true;
+    QGridLayout* grid;
+    QWidget* buttons;
+    QWidget* counts;
+    bool countsBeside = true;
     TambrixButton* relation;
     TambrixButton* overflow;
     QPushButton* followingCount;

@@ -14,7 +14,7 @@ ProfileScrollList::ProfileScrollList(Refresh onRefresh, std::function<void()> at
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }"));
     auto* body = new QWidget;
     content = new QVBoxLayout(body);
     content->setContentsMargins(16, 16, 16, 16);

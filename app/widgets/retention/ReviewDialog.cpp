@@ -25,7 +25,6 @@ namespace {
 
 const QColor starGreen(1, 135, 95);
 
-
 // The stars drawn 230 × 37 in the review colour.
 QPixmap tintedStars()
 {

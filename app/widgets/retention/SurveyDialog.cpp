@@ -41,8 +41,10 @@ SurveyDialog::SurveyDialog(SurveyType type, SurveyController::Services services,
     column->setSpacing(0);
     backRow = new QWidget(this);
     backRow->setFixedHeight(48);
-    back = new OnboardingBackButton(backRow);
-    back->move(-10, 2);
+    // The button reaches into the dialog's side margin, so it stands on the dialog, over its row, not in it
+    // (the row would cut it).
+    back = new OnboardingBackButton(this);
+    back->move(6, 2);
     connect(back, &QAbstractButton::clicked, machine, &SurveyController::back);
     column->addWidget(backRow);
     bar = new SurveyProgressWidget(this);

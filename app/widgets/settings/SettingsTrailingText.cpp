@@ -30,7 +30,13 @@ QSize SettingsTrailingText::sizeHint() const
     return { int(std::ceil(QFontMetricsF(font()).horizontalAdvance(fullText))) + 1, fontMetrics().height() };
 }
 
-QSize SettingsTrailingText::minimumSizeHint() const { return { 0, fontMetrics().height() }; }
+QSize SettingsTrailingText::minimumSizeHint() const { return { whole ? sizeHint().width() : 0, fontMetrics().height() }; }
+
+void SettingsTrailingText::setKeptWhole(bool keptWhole)
+{
+    whole = keptWhole;
+    updateGeometry();
+}
 
 void SettingsTrailingText::paintEvent(QPaintEvent*)
 {

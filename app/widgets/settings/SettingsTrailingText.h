@@ -12,6 +12,9 @@ public:
     explicit SettingsTrailingText(const QString& text, QWidget* parent = nullptr);
 
     void setText(const QString& text);
+    // A short value (a size, a count) is never cut: the row's label gives way to it. Long ones (an address)
+    // are cut at the end.
+    void setKeptWhole(bool keptWhole);
     const QString& text() const { return fullText; }
     // The line as drawn at the current width.
     QString shownText() const;
@@ -23,5 +26,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool whole = false;
     QString fullText;
 };

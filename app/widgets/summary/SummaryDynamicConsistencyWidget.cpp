@@ -98,6 +98,7 @@ void SummaryDynamicConsistencyWidget::buildBody()
             QMargins(20, 0, 20, 20),
             [this](int tapped) { selectSeries(SummaryDynamicConsistencyType(tapped)); });
         row->setSelected(selected ? std::optional<int>(int(*selected)) : std::nullopt);
+        row->setProperty("mayOverlap", true); // the chart's letters reach into it
         column->addWidget(row);
     }
     else

@@ -79,6 +79,7 @@ SummaryPanel::SummaryPanel(Options given, QWidget* parent)
     bodyBox = new QWidget(this);
     bodyBox->setObjectName(QStringLiteral("panelBody"));
     bodyBox->setFixedHeight(0);
+    bodyBox->setProperty("revealsPart", true); // it opens over its content
     column->addWidget(bodyBox);
     connect(heightAnimation, &Tween::valueChanged, this, [this](double t) {
         bodyBox->setFixedHeight(qRound(fromHeight + (targetHeight - fromHeight) * t));

@@ -38,7 +38,7 @@ SummaryTimingWidget::SummaryTimingWidget(std::optional<SummaryTimingAccuracy> gi
     const bool expandable = static_cast<bool>(onExpand);
     if (expandable)
         options.onExpand = [this, onExpand] {
-            card->setBodyHeight(card->expanded() ? bodyHeight : 0);
+            card->setBodyHeight(card->expanded() ? body->height() : 0);
             if (card->expanded())
                 restart(startDelayMs);
             onExpand();
@@ -53,7 +53,7 @@ SummaryTimingWidget::SummaryTimingWidget(std::optional<SummaryTimingAccuracy> gi
     percent->setFont(Theme::text(Theme::TextRole::titleSmall).font());
     card->setTrailing(percent);
 
-    auto* body = new QWidget;
+    body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -77,7 +77,7 @@ SummaryTimingWidget::SummaryTimingWidget(std::optional<SummaryTimingAccuracy> gi
     column->addWidget(graphView);
     body->setFixedHeight(body->sizeHint().height());
     card->setBody(body);
-    card->setBodyHeight(expandable ? 0 : bodyHeight, false);
+    card->setBodyHeight(expandable ? 0 : body->height(), false);
     connect(bars, &Tween::valueChanged, graphView, qOverload<>(&QWidget::update));
     refresh();
     restart(startDelayMs);
@@ -101,6 +101,8 @@ void SummaryTimingWidget::refresh()
     percent->setProperty("colour", colour);
     if (totalNotes != nullptr)
         totalNotes->setText(AppLocalization::instance().totalNotes(accuracy->noteCount));
+    // The line of notes is as high as the language's script makes it.
+    body->setFixedHeight(body->sizeHint().height());
     graphView->update();
 }
 

@@ -20,7 +20,6 @@ class SummaryTimingWidget : public QWidget
 public:
     static constexpr int animationMs = 1000;
     static constexpr int startDelayMs = 600;
-    static constexpr int bodyHeight = 220;
 
     // Without `accuracy` the panel shows nothing and takes no room.
     SummaryTimingWidget(std::optional<SummaryTimingAccuracy> accuracy, std::function<void()> onExpand,
@@ -48,5 +47,6 @@ private:
     QLabel* percent;
     QLabel* totalNotes = nullptr;
     PaintedView* graphView;
+    QWidget* body = nullptr; // the panel opens to its whole height
     quint64 pendingStart = 0;
 };

@@ -1,5 +1,6 @@
 // The activity page offscreen against the account server's double: the week and day views of the user's
 // own statistics and a student's week, the header's steps and the right arrow, the cards each period shows.
+#include "LayoutCheck.h"
 #include "ApiTestFixture.h"
 #include "PhotoFixtures.h"
 
@@ -322,4 +323,24 @@ TEST(ActivityPageRulesTest, NoDataCourseAndBubblePlacement)
         EXPECT_EQ(bubble.box, p.box) << p.anchor.y();
         EXPECT_EQ(bubble.arrowOffset, p.anchor.x() - 4);
     }
+}
+
+// Every period of the page in the tab column, at both window sizes and in three languages: the charts' labels,
+// the period text and the buttons fit.
+TEST_F(ActivityScreenTest, EveryPeriodFitsTheColumn)
+{
+    std::vector<tambrix::test::LayoutPage> pages;
+    for (const auto& [name, type] : { std::pair { "activity-day", ActivityType::day }, std::pair { "activity-week", ActivityType::week },
+                                      std::pair { "activity-month", ActivityType::month }, std::pair { "activity-year", ActivityType::year } })
+    {
+        const ActivityType shown = type;
+        pages.push_back({ QString::fromLatin1(name),
+                          [this, shown](QWidget* host) {
+                              auto* screen = new ActivityScreen(modelFor(shown), host);
+                              waitForAnswer(*screen);
+                              return screen;
+                          },
+                          [this] { settle(); }, true });
+    }
+    tambrix::test::checkLayouts(pages);
 }

@@ -1,6 +1,8 @@
 // The activity header's period texts and the date helpers under them, with ICU's patterns of the pinned
 // version.
+#include "AppLocalizationsDe.h"
 #include "AppLocalizationsEn.h"
+#include "AppLocalizationsJa.h"
 #include "models/classes/ActivityPeriod.h"
 #include "utils/ActivityPeriodText.h"
 #include "utils/LocaleFormats.h"
@@ -46,6 +48,20 @@ TEST(ActivityTextsTest, PeriodTextsInEnglishAndPortuguese)
         const ActivityPeriod period(c.type, c.date, c.firstDay, berlin);
         EXPECT_EQ(ActivityPeriodText::dateFormat(period, now, QLocale(c.language), texts), QString::fromUtf8(c.text)) << c.text;
     }
+}
+
+// Today's and yesterday's dates follow the language's order of month and day.
+TEST(ActivityTextsTest, TodayAndYesterdayInTheLanguagesOrder)
+{
+    const QDateTime now = onDay(2025, 12, 27, 15);
+    const AppLocalizationsDe german;
+    const AppLocalizationsJa japanese;
+    EXPECT_EQ(ActivityPeriodText::dateFormat(ActivityPeriod(ActivityType::day, onDay(2025, 12, 27), 1, berlin), now,
+                                             QLocale("de_DE"), german),
+              "Heute, 27. Dezember");
+    EXPECT_EQ(ActivityPeriodText::dateFormat(ActivityPeriod(ActivityType::day, onDay(2025, 12, 26), 1, berlin), now,
+                                             QLocale("ja_JP"), japanese),
+              japanese.yesterdayTitle(QString::fromUtf8("12月26日")));
 }
 
 TEST(ActivityTextsTest, WeekStartsNumbersAndZones)

@@ -9,6 +9,7 @@
 #include "widgets/elements/TambrixButton.h"
 
 #include "DialogsFixture.h"
+#include "LayoutCheck.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -131,5 +132,79 @@ TEST_F(ActionSheetsTest, HomeworkSheetOffersArchiveOnlyWhileActiveAndACancelledR
     EXPECT_EQ(root->depth(), 1);
 }
 
-} // namespace
+// A sheet is as tall as its entries: every row shows in full inside the sheet, so each can be chosen.
+TEST_F(ActionSheetsTest, EverySheetIsAsTallAsItsEntries)
+{
+    FakeFollowModel graph;
+    int reports = 0;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open;
+        int entries;
+    };
+    const Case cases[] = {
+        { "profileDialog", [&] { ProfileDialog::show(page, inputsFor(graph, &reports)); }, 3 },
+        { "homeworkDialog", [&] { HomeworkDialog::show(page, true, {}); }, 2 },
+        { "replyDialog", [&] { HomeworkDialog::showReplySheet(page, "r-1", [](QString) {}); }, 1 },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.open();
+        advance(ModalBottomSheetRoute::riseMs);
+        ActionSheet* sheet = nullptr;
+        for (auto* candidate : root->findChildren<ActionSheet*>(c.name))
+            if (candidate->isVisible())
+                sheet = candidate;
+        ASSERT_NE(sheet, nullptr);
+        const QRect sheetBox(sheet->mapTo(&window, QPoint(0, 0)), sheet->size());
+        int shown = 0;
+        for (auto* row : sheet->findChildren<QPushButton*>())
+        {
+            if (!row->isVisible() || row->text().isEmpty())
+                continue;
+            ++shown;
+            EXPECT_GE(row->height(), 52) << row->text().toStdString();
+            const QRect rowBox(row->mapTo(&window, QPoint(0, 0)), row->size());
+            EXPECT_TRUE(sheetBox.contains(rowBox)) << row->text().toStdString();
+        }
+        EXPECT_EQ(shown, c.entries);
+        EXPECT_GE(sheet->height(), 48 + c.entries * 52);
+        root->pop();
+        advance(ModalBottomSheetRoute::riseMs);
+    }
+}
 
+// The three sheets at both window sizes and in three languages, each over a page of its own navigator.
+TEST_F(ActionSheetsTest, EverySheetFitsEveryWindow)
+{
+    FakeFollowModel graph;
+    int reports = 0;
+    const auto onNavigator = [](QWidget* host, const std::function<void(QWidget* page)>& open) {
+        auto* navigator = new Navigator(host);
+        auto* below = new QLabel(QStringLiteral("page"));
+        navigator->push(new PageRoute(below));
+        QApplication::processEvents();
+        open(below);
+        return navigator;
+    };
+    const auto settle = [this] { advance(ModalBottomSheetRoute::riseMs); };
+    tambrix::test::checkLayouts({
+        { "sheet-profile",
+          [&](QWidget* host) {
+              return onNavigator(host, [&](QWidget* below) { ProfileDialog::show(below, inputsFor(graph, &reports)); });
+          },
+          settle },
+        { "sheet-homework",
+          [&](QWidget* host) { return onNavigator(host, [](QWidget* below) { HomeworkDialog::show(below, true, {}); }); },
+          settle },
+        { "sheet-reply",
+          [&](QWidget* host) {
+              return onNavigator(host, [](QWidget* below) { HomeworkDialog::showReplySheet(below, "r-1", [](QString) {}); });
+          },
+          settle, true },
+    });
+}
+
+} // namespace

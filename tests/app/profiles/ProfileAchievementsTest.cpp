@@ -1,5 +1,6 @@
 // The achievements page offscreen over a recording loader: the three views of a course, the grid's height,
 // the gold border, one load per profile object, and the top of the list after a change of view.
+#include "LayoutCheck.h"
 #include "ProfileTestPrinters.h"
 #include "ProfileWindow.h"
 
@@ -163,4 +164,26 @@ TEST_F(ProfileAchievementsTest, theOwnProfileAsksWithoutAnIdAndAFailureKeepsTheS
     fails = false;
     auto* reopened = window.add(new ProfileAchievementScreen(own, nullptr, loader()));
     EXPECT_FALSE(reopened->courses()->isLoading()) << "opening again tries again";
+}
+
+// The three views in the tab column at both window sizes and in three languages: keys at their full height,
+// drum heads inside their cells.
+TEST_F(ProfileAchievementsTest, everyViewFitsTheColumn)
+{
+    std::vector<tambrix::test::LayoutPage> pages;
+    for (const auto& [name, type] : { std::pair { "achievements-rods", ProfileAchievementType::tensionRods },
+                                      std::pair { "achievements-heads", ProfileAchievementType::drumHeads },
+                                      std::pair { "achievements-keys", ProfileAchievementType::drumKeys } })
+    {
+        const ProfileAchievementType view = type;
+        pages.push_back({ QString::fromLatin1(name),
+                          [this, view](QWidget* host) {
+                              auto* screen = new ProfileAchievementScreen(other(), host, loader());
+                              QApplication::processEvents();
+                              screen->select(view);
+                              return screen;
+                          },
+                          [] { QTest::qWait(30); }, true });
+    }
+    tambrix::test::checkLayouts(pages);
 }

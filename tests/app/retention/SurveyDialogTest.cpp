@@ -1,3 +1,4 @@
+#include "LayoutCheck.h"
 #include "RetentionFixture.h"
 
 #include "widgets/elements/LimitedPlainTextEdit.h"
@@ -10,6 +11,8 @@
 #include "widgets/retention/SurveyProgressWidget.h"
 #include "widgets/retention/SurveyRadioOption.h"
 #include "utils/SchedulerDelay.h"
+#include "utils/navigation/PageRoute.h"
+#include "utils/navigation/TambrixNavigator.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -282,6 +285,41 @@ TEST_F(SurveyDialogTest, Screenshot)
     saveArtefact(grab(&window), "survey-checkbox-question.png");
     EXPECT_TRUE(dialog->checkboxOptions()[3]->isSelected());
     EXPECT_FALSE(dialog->checkboxOptions()[0]->isSelected());
+}
+
+} // namespace
+
+namespace {
+
+// The survey's first three steps as a popup over a page, at both window sizes and in three languages.
+TEST_F(SurveyDialogTest, EveryStepFitsItsPopup)
+{
+    std::vector<tambrix::test::LayoutPage> pages;
+    for (int step = 0; step < 3; ++step)
+        pages.push_back({ QStringLiteral("survey-step-%1").arg(step),
+                          [this, step](QWidget* host) {
+                              auto* navigator = new Navigator(host);
+                              auto* below = new QLabel(QStringLiteral("page"));
+                              navigator->push(new PageRoute(below));
+                              QApplication::processEvents();
+                              auto* dialog = new SurveyDialog(SurveyType::active, {});
+                              TambrixNavigator::showPopup(below, dialog);
+                              for (int i = 0; i < 20; ++i)
+                                  advance(16);
+                              if (step >= 1)
+                                  pressMain(dialog);
+                              if (step >= 2)
+                              {
+                                  choose(dialog, dialog->radioOptions().front()->text());
+                                  pressMain(dialog);
+                              }
+                              return navigator;
+                          },
+                          [this] {
+                              for (int i = 0; i < 20; ++i)
+                                  advance(16);
+                          } });
+    tambrix::test::checkLayouts(pages);
 }
 
 } // namespace

@@ -43,6 +43,10 @@ TEST(CacheModelFormat, UnitsByWholeStepsWithOneDecimal)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CacheModel::formatSize(c.bytes), c.text) << c.bytes;
+    // The decimal separator is the interface language's; no grouping within the figures.
+    EXPECT_EQ(CacheModel::formatSize(708104807, QLocale(QLocale::German)), "675,3 MB");
+    EXPECT_EQ(CacheModel::formatSize(1048575, QLocale(QLocale::Spanish)), "1024,0 KB");
+    EXPECT_EQ(CacheModel::formatSize(708104807, QLocale(QLocale::Japanese)), "675.3 MB");
 }
 
 class CacheModelTest : public ::testing::Test

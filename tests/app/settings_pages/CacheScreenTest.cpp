@@ -1,5 +1,6 @@
 // The stored-songs page offscreen on a temporary cache root: the measured size, the confirmation with the
 // size in its question, cancel and confirm.
+#include "LayoutCheck.h"
 #include "PagesFixture.h"
 
 #include "AppTestSupport.h"
@@ -103,4 +104,18 @@ TEST_F(CacheScreenTest, WhileADeletionRunsTheRowHasNoAction)
     ASSERT_TRUE(tambrix::test::runEventLoopUntil([this] { return !model->isClearing(); }));
     QApplication::processEvents();
     EXPECT_TRUE(screen->clearButton()->isEnabled());
+}
+
+// The page in the tab column at both window sizes and in three languages, with a size that needs a decimal
+// separator: the value is shown whole, in the language's figures.
+TEST_F(CacheScreenTest, ThePageFitsTheColumnInEveryLanguage)
+{
+    QFile sparse(root.path() + "/courses/song/long.mp3"); // sized without writing its bytes
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(708104807 - 1536));
+    sparse.close();
+    model->calculateCacheSize();
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([this] { return !model->isCalculating(); }));
+    tambrix::test::checkLayouts({ { "stored-songs", [this](QWidget* host) { return new CacheScreen(*model, host); },
+                                    [] { QApplication::processEvents(); }, true } });
 }

@@ -1,5 +1,6 @@
 // The run summary page with recording services: what it shows for guest, passed and failed runs, its
 // button table, the new run's guard, the sign-up path and the one-time bubbles.
+#include "LayoutCheck.h"
 #include "SummaryFixture.h"
 
 #include "models/provider/CourseTarget.h"
@@ -470,4 +471,31 @@ TEST_F(SummaryScreenTest, TheCoursePagesStatisticsShowTheSummarysPanelsAlwaysOpe
     auto* rods = qobject_cast<ChapterTensionRodsWidget*>(hooks.tensionRodsRating(&root, 2));
     ASSERT_NE(rods, nullptr);
     EXPECT_EQ(rods->tensionRods(), 2);
+}
+
+// The summary of a guest run and of an account run, its panels open, at both window sizes and in three
+// languages: its buttons at their full height and nothing cut.
+TEST_F(SummaryScreenTest, TheSummaryFitsEveryWindow)
+{
+    settings.setBool(PlayAlongSummaryScreen::tutorialShownKey, true);
+    const auto settle = [this] {
+        advance(1400);
+        expandAll();
+    };
+    tambrix::test::checkLayouts({
+        { "summary-guest",
+          [this](QWidget* host) {
+              rec.verified = false;
+              screen = new PlayAlongSummaryScreen(summary(0.7, ChapterLevel::basic, true), points(), host);
+              return screen.data();
+          },
+          settle },
+        { "summary-account",
+          [this](QWidget* host) {
+              rec.verified = true;
+              screen = new PlayAlongSummaryScreen(summary(0.5, ChapterLevel::basic), points(), host);
+              return screen.data();
+          },
+          settle },
+    });
 }

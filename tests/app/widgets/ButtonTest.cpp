@@ -10,16 +10,36 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* styleName(int i)
+const char* styleName(TambrixButtonStyle style)
 {
-    static const char* names[] = { "cancel", "cancelLight", "notSelected", "primary", "primaryBlack", "primaryFollow",
-                                   "primaryGreen", "primaryOrange", "primarySummary", "secondary", "secondaryAssignment",
-                                   "secondaryFollow", "secondaryGreen", "secondaryRect", "selected", "tertiary", "tutorial" };
-    return names[i];
+    switch (style)
+    {
+    case TambrixButtonStyle::primarySummary: return "primarySummary";
+    case TambrixButtonStyle::primary: return "primary";
+    case TambrixButtonStyle::primaryBlack: return "primaryBlack";
+    case TambrixButtonStyle::primaryGreen: return "primaryGreen";
+    case TambrixButtonStyle::primaryFollow: return "primaryFollow";
+    case TambrixButtonStyle::secondary: return "secondary";
+    case TambrixButtonStyle::tertiary: return "tertiary";
+    case TambrixButtonStyle::secondaryFollow: return "secondaryFollow";
+    case TambrixButtonStyle::cancel: return "cancel";
+    case TambrixButtonStyle::cancelLight: return "cancelLight";
+    case TambrixButtonStyle::selected: return "selected";
+    case TambrixButtonStyle::secondaryRect: return "secondaryRect";
+    case TambrixButtonStyle::primaryOrange: return "primaryOrange";
+    case TambrixButtonStyle::notSelected: return "notSelected";
+    case TambrixButtonStyle::secondaryAssignment: return "secondaryAssignment";
+    case TambrixButtonStyle::tutorial: return "tutorial";
+    case TambrixButtonStyle::secondaryGreen: return "secondaryGreen";
+    }
+    return "?";
 }
 
 const char* sizeName(int i)
@@ -50,7 +70,8 @@ TEST(TambrixButtonTest, RendersASheetOfEveryStyleAndSize)
     Theme::registerFonts();
     const int cellWidth = 230;
     const int cellHeight = 80;
-    QImage sheet(cellWidth * (tambrixButtonSizeCount + 1), cellHeight * (tambrixButtonStyleCount * 3 + 1),
+    const int styleCount = static_cast<int>(std::size(allTambrixButtonStyles));
+    QImage sheet(cellWidth * (tambrixButtonSizeCount + 1), cellHeight * (styleCount * 3 + 1),
                  QImage::Format_ARGB32);
     sheet.fill(QColor(0xFFEFEFEF));
     QPainter painter(&sheet);
@@ -58,7 +79,7 @@ TEST(TambrixButtonTest, RendersASheetOfEveryStyleAndSize)
     for (int z = 0; z < tambrixButtonSizeCount; ++z)
         painter.drawText(QRect(cellWidth * (z + 1), 0, cellWidth, cellHeight), Qt::AlignCenter, sizeName(z));
     int rowIndex = 1;
-    for (int s = 0; s < tambrixButtonStyleCount; ++s)
+    for (const TambrixButtonStyle s : allTambrixButtonStyles)
         for (int state = 0; state < 3; ++state, ++rowIndex)
         {
             static const char* stateNames[] = { "", " disabled", " loading" };
@@ -66,7 +87,7 @@ TEST(TambrixButtonTest, RendersASheetOfEveryStyleAndSize)
                              QString(styleName(s)) + stateNames[state]);
             for (int z = 0; z < tambrixButtonSizeCount; ++z)
             {
-                TambrixButton button({ .style = static_cast<TambrixButtonStyle>(s),
+                TambrixButton button({ .style = s,
                                        .size = static_cast<TambrixButtonSize>(z),
                                        .title = "Continue",
                                        .isLoading = state == 2,
@@ -81,17 +102,72 @@ TEST(TambrixButtonTest, RendersASheetOfEveryStyleAndSize)
     EXPECT_TRUE(sheet.save("artefacts/button-sheet.png"));
 }
 
-TEST(TambrixButtonTest, EnabledBackgroundFollowsTheStyleTableByDeclaredPosition)
+// Every style's look as the pages name it: Practice green beside a blue Perform, follow buttons blue or light
+// with a blue border, secondary grey with a blue label, the cancel greys, the pressed-in green period tab.
+TEST(TambrixButtonTest, EachStyleHasTheLookItsPagesName)
 {
-    for (int s = 0; s < tambrixButtonStyleCount; ++s)
+    using Shadows = TambrixButton::StyleRow::Shadows;
+    const QColor blue = Theme::accentBlue;
+    const QColor white = Qt::white;
+    const QColor grey(0xFF696969);
+    const QColor green(0xFF2F8400);
+    const QColor light(0xFFF8F8F8);
+    const QColor pale(0xFFEFEFEF);
+    struct Case
     {
-        SCOPED_TRACE(styleName(s));
-        if (static_cast<TambrixButtonStyle>(s) == TambrixButtonStyle::selected)
+        TambrixButtonStyle style;
+        QColor background;
+        QColor label;
+        Shadows shadows;
+    };
+    const Case cases[] = {
+        { TambrixButtonStyle::primarySummary, blue, white, Shadows::soft },
+        { TambrixButtonStyle::primary, blue, white, Shadows::raised },
+        { TambrixButtonStyle::primaryBlack, Qt::black, white, Shadows::raised },
+        { TambrixButtonStyle::primaryGreen, green, white, Shadows::raised },
+        { TambrixButtonStyle::primaryFollow, blue, white, Shadows::none },
+        { TambrixButtonStyle::secondary, pale, blue, Shadows::raised },
+        { TambrixButtonStyle::tertiary, grey, grey, Shadows::raised },
+        { TambrixButtonStyle::secondaryFollow, light, blue, Shadows::none },
+        { TambrixButtonStyle::cancel, pale, grey, Shadows::none },
+        { TambrixButtonStyle::cancelLight, light, grey, Shadows::none },
+        { TambrixButtonStyle::selected, green, white, Shadows::none },
+        { TambrixButtonStyle::secondaryRect, light, grey, Shadows::white },
+        { TambrixButtonStyle::primaryOrange, QColor(0xFFFF7F00), white, Shadows::none },
+        { TambrixButtonStyle::notSelected, light, grey, Shadows::raised },
+        { TambrixButtonStyle::secondaryAssignment, pale, grey, Shadows::light },
+        { TambrixButtonStyle::tutorial, pale, grey, Shadows::raised },
+        { TambrixButtonStyle::secondaryGreen, pale, green, Shadows::raised },
+    };
+    ASSERT_EQ(std::size(cases), std::size(allTambrixButtonStyles));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(styleName(c.style));
+        TambrixButton button({ .style = c.style, .title = "Go" });
+        const auto& row = TambrixButton::styleRow(static_cast<int>(c.style));
+        EXPECT_EQ(button.backgroundColor(), c.background);
+        EXPECT_EQ(button.labelColor(), c.label);
+        EXPECT_EQ(row.shadows, c.shadows);
+        EXPECT_EQ(button.shadows().empty(), c.shadows == Shadows::none);
+        if (c.style == TambrixButtonStyle::selected)
             continue; // the inner shadow darkens the body
-        TambrixButton button({ .style = static_cast<TambrixButtonStyle>(s), .title = "", .hideShadow = true });
-        const QImage image = render(button);
-        EXPECT_EQ(QColor(image.pixel(bodyProbe(button))).rgb(), TambrixButton::styleRow(s).background.rgb());
+        TambrixButton flat({ .style = c.style, .title = "", .hideShadow = true });
+        const QImage image = render(flat);
+        EXPECT_EQ(QColor(image.pixel(bodyProbe(flat))).rgb(), c.background.rgb());
     }
+}
+
+// The tutorial bubble's "Next" and "Done" must be readable on its grey: at least 4.5 : 1.
+TEST(TambrixButtonTest, TutorialLabelContrastsWithItsBackground)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    TambrixButton tutorial({ .style = TambrixButtonStyle::tutorial, .title = "Next" });
+    const qreal a = luminance(tutorial.backgroundColor());
+    const qreal b = luminance(tutorial.labelColor());
+    EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5);
 }
 
 TEST(TambrixButtonTest, SizeSetsHeightAndRoundEnds)
@@ -237,7 +313,7 @@ TEST(TambrixButtonTest, ShadowsAreDrawnUnlessHidden)
     EXPECT_GT(qAlpha(withShadow.pixel(probe)), 0);
     EXPECT_EQ(qAlpha(without.pixel(probe)), 0);
 
-    TambrixButton light({ .style = TambrixButtonStyle::tertiary, .isEnabled = false });
+    TambrixButton light({ .style = TambrixButtonStyle::secondaryAssignment, .isEnabled = false });
     EXPECT_EQ(light.shadows().back().offset, QPointF(1, 1));
 }
 

@@ -1,0 +1,257 @@
+#include "LayoutCheck.h"
+
+#include "LocalizationScope.h"
+#include "screens/root/MainLayout.h"
+#include "utils/AppLocalization.h"
+#include "utils/styles/TambrixStyle.h"
+#include "utils/styles/Theme.h"
+#include "widgets/elements/TambrixButton.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace tambrix::test {
+
+namespace {
+
+// Half a pixel of rounding either way is not a fault.
+constexpr int slack = 1;
+
+QString nameOf(const QWidget* widget, const QWidget* window)
+{
+    QStringList chain;
+    for (const QWidget* w = widget; w != nullptr && w != window; w = w->parentWidget())
+    {
+        QString part = QString::fromLatin1(w->metaObject()->className());
+        if (!w->objectName().isEmpty())
+            part += QLatin1Char('#') + w->objectName();
+        chain.prepend(part);
+    }
+    if (chain.size() > 4)
+        chain = QStringList { chain.first(), QStringLiteral("…") } + chain.mid(chain.size() - 3);
+    return chain.join(QLatin1String(" > "));
+}
+
+QString box(const QRect& r) { return QStringLiteral("%1×%2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
+
+bool isViewportOfScrollArea(const QWidget* widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    return area != nullptr && area->viewport() == widget;
+}
+
+bool marked(const QWidget* widget, const char* property)
+{
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (w->property(property).toBool())
+            return true;
+    return false;
+}
+
+// The widgets a layout places itself, through its nested layouts; the pages of a stack share one place.
+void collectPlaced(const QLayout* layout, std::vector<QWidget*>& placed)
+{
+    if (qobject_cast<const QStackedLayout*>(layout) != nullptr)
+        return;
+    for (int i = 0; i < layout->count(); ++i)
+    {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* widget = item->widget())
+            placed.push_back(widget);
+        else if (QLayout* inner = item->layout())
+            collectPlaced(inner, placed);
+    }
+}
+
+void checkScrollBar(const QAbstractScrollArea* area, const QWidget* window, QStringList& faults)
+{
+    const QScrollBar* bar = area->horizontalScrollBar();
+    if (bar != nullptr && bar->isVisible() && bar->maximum() > 0 && !marked(area, "scrollsSideways"))
+        faults << QStringLiteral("%1: horizontal scroll bar (content %2 px wider)")
+                      .arg(nameOf(area, window))
+                      .arg(bar->maximum());
+}
+
+void checkCut(const QWidget* widget, const QWidget* window, QStringList& faults)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr || widget->isWindow() || isViewportOfScrollArea(parent) || widget->property("mayOverhang").toBool()
+        || parent->property("revealsPart").toBool())
+        return;
+    const QRect geometry = widget->geometry();
+    if (geometry.isEmpty())
+        return;
+    const QRect area = parent->rect().adjusted(-slack, -slack, slack, slack);
+    if (area.contains(geometry) || !area.intersects(geometry))
+        return;
+    faults << QStringLiteral("%1: %2 cut by its parent of %3")
+                  .arg(nameOf(widget, window), box(geometry), box(parent->rect()));
+}
+
+void checkOverlaps(const QWidget* parent, const QWidget* window, QStringList& faults)
+{
+    if (parent->layout() == nullptr)
+        return;
+    std::vector<QWidget*> placed;
+    collectPlaced(parent->layout(), placed);
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j)
+        {
+            const QWidget* a = placed[i];
+            const QWidget* b = placed[j];
+            if (!a->isVisible() || !b->isVisible() || a->geometry().isEmpty() || b->geometry().isEmpty()
+                || a->property("mayOverlap").toBool() || b->property("mayOverlap").toBool())
+                continue;
+            const QRect common = a->geometry().intersected(b->geometry());
+            if (common.width() > slack && common.height() > slack)
+                faults << QStringLiteral("%1 and %2 overlap by %3")
+                              .arg(nameOf(a, window), nameOf(b, window), box(common));
+        }
+}
+
+void checkLabel(const QLabel* label, const QWidget* window, QStringList& faults)
+{
+    if (label->text().isEmpty() || label->width() <= 0)
+        return;
+    const bool cut = label->wordWrap()
+        ? label->heightForWidth(label->width()) > label->height() + slack
+        : label->sizeHint().width() > label->width() + slack || label->sizeHint().height() > label->height() + slack;
+    if (cut)
+        faults << QStringLiteral("%1: text \"%2\" does not fit %3 (needs %4×%5)")
+                      .arg(nameOf(label, window), label->text().left(40), box(label->geometry()))
+                      .arg(label->sizeHint().width())
+                      .arg(label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height());
+}
+
+void checkButton(const QAbstractButton* button, const QWidget* window, QStringList& faults)
+{
+    if (const auto* tambrix = qobject_cast<const TambrixButton*>(button))
+    {
+        const QRect body = tambrix->bodyRect();
+        if (body.height() + slack < tambrix->sizeHeight())
+            faults << QStringLiteral("%1: button \"%2\" is %3 high, its size is %4")
+                          .arg(nameOf(button, window), button->text())
+                          .arg(body.height())
+                          .arg(tambrix->sizeHeight());
+        if (tambrix->drawsTitle() && !button->text().isEmpty() && !tambrix->isLoading())
+        {
+            const QMargins pad = tambrix->padding();
+            const qreal room = body.width() - pad.left() - pad.right();
+            const qreal needed = QFontMetricsF(tambrix->labelFont()).horizontalAdvance(button->text());
+            if (needed > room + slack)
+                faults << QStringLiteral("%1: title \"%2\" needs %3 px, the button has %4")
+                              .arg(nameOf(button, window), button->text())
+                              .arg(qRound(needed))
+                              .arg(qRound(room));
+        }
+        return;
+    }
+    if (button->text().isEmpty())
+        return;
+    const qreal needed = QFontMetricsF(button->font()).horizontalAdvance(button->text());
+    if (needed > button->width() + slack)
+        faults << QStringLiteral("%1: text \"%2\" needs %3 px, the button is %4 wide")
+                      .arg(nameOf(button, window), button->text())
+                      .arg(qRound(needed))
+                      .arg(button->width());
+}
+
+} // namespace
+
+QStringList layoutFaults(const QWidget* window)
+{
+    QStringList faults;
+    const auto widgets = window->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets)
+    {
+        if (!widget->isVisible() || widget->isWindow())
+            continue;
+        checkCut(widget, window, faults);
+        checkOverlaps(widget, window, faults);
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget))
+            checkScrollBar(area, window, faults);
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            checkLabel(label, window, faults);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            checkButton(button, window, faults);
+    }
+    return faults;
+}
+
+QString LayoutCell::name() const
+{
+    return QStringLiteral("%1x%2-%3").arg(window.width()).arg(window.height()).arg(language);
+}
+
+std::vector<LayoutCell> layoutCells()
+{
+    std::vector<LayoutCell> cells;
+    for (const QSize size : { QSize(831, 751), QSize(1440, 900) })
+        for (const char* language : { "en", "de", "ja" })
+            cells.push_back({ size, QString::fromLatin1(language) });
+    return cells;
+}
+
+void checkLayouts(const std::vector<LayoutPage>& pages, const std::vector<LayoutCell>& cells)
+{
+    Theme::registerFonts();
+    TambrixStyle::install();
+    QDir().mkpath(QStringLiteral("artefacts/layout"));
+    for (const LayoutPage& page : pages)
+        for (const LayoutCell& cell : cells)
+        {
+            SCOPED_TRACE((page.name + QLatin1Char(' ') + cell.name()).toStdString());
+            QWidget window;
+            window.resize(cell.window);
+            window.setAutoFillBackground(true);
+            QPalette palette = window.palette();
+            palette.setColor(QPalette::Window, Theme::background);
+            window.setPalette(palette);
+            new LocalizationScope(&window, { cell.language });
+            // Code without a widget of its own reads the catalogue above the application's root: this window's.
+            const QPointer<QWidget> previousRoot = AppLocalization::applicationRoot();
+            AppLocalization::setApplicationRoot(&window);
+            QWidget* host = &window;
+            if (page.inTabColumn)
+            {
+                auto* row = new QHBoxLayout(&window);
+                row->setContentsMargins(0, 0, 0, 0);
+                host = new QWidget(&window);
+                host->setFixedWidth(MainLayout::tabColumnWidth);
+                row->addWidget(host);
+                row->addStretch(1);
+            }
+            auto* column = new QVBoxLayout(host);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(0);
+            QWidget* built = page.build(host);
+            ASSERT_NE(built, nullptr);
+            if (built->parentWidget() == host && column->indexOf(built) < 0 && !built->isWindow())
+                column->addWidget(built);
+            window.show();
+            QApplication::processEvents();
+            if (page.settle)
+                page.settle();
+            QApplication::processEvents();
+            window.grab().save(QStringLiteral("artefacts/layout/%1-%2.png").arg(page.name, cell.name()));
+            for (const QString& fault : layoutFaults(&window))
+                ADD_FAILURE() << page.name.toStdString() << " at " << cell.name().toStdString() << ": "
+                              << fault.toStdString();
+            AppLocalization::setApplicationRoot(previousRoot);
+        }
+}
+
+} // namespace tambrix::test
