@@ -5,7 +5,6 @@
 #include "models/provider/PlayAlongModel.h"
 #include "models/provider/PlaybackModel.h"
 #include "screens/playalong/PlayAlongScreen.h"
-#include "screens/playalong/PlayAlongScreenHooks.h"
 #include "utils/AppLocalization.h"
 #include "utils/Scheduler.h"
 #include "utils/SettingsStore.h"
@@ -52,8 +51,6 @@ RunPageOnScreen::RunPageOnScreen(TambrixInteropSender& sender)
     settings->setBool(RunDriver::practiceTutorialDueKey, false);
     // What the start-up installs: the highway and its meters in the playing area, the live score above it.
     PlayAlongHighwayView::install();
-    PlayAlongScreen::installSidePanelHooks();
-    PlayAlongScreen::installOverlayHooks(PlayAlongScreenHooks::shared());
     DynamicConsistencyMeterWidget::installHighwayMeters();
 
     frame.resize(width, height);

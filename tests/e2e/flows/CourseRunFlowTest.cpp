@@ -191,26 +191,6 @@ void readTutorialBubbles(E2eSession& session)
     })) << describeWindow(session);
 }
 
-// On the log-in page: the address, the password, the button; ends once the page has gone.
-void logIn(E2eSession& session, const QString& email, const QString& password)
-{
-    ASSERT_TRUE(session.waitFor("name=loginScreen").isValid()) << describeWindow(session);
-    const QString values[] = { email, password };
-    for (int field = 0; field < 2; ++field)
-    {
-        ASSERT_TRUE(session.click(QString("name=loginScreen > class=QLineEdit > index=%1").arg(field)));
-        ASSERT_TRUE(session.typeText(values[field]));
-    }
-    ASSERT_TRUE(session.click("name=loginScreen > name=logInButton")) << describeWindow(session);
-    ASSERT_TRUE(session.waitUntilGone("name=loginScreen")) << describeWindow(session);
-}
-
-void signIn(E2eSession& session, const QString& email, const QString& password)
-{
-    ASSERT_TRUE(session.click("name=introLogIn")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(logIn(session, email, password));
-}
-
 // From the first start to the tab bar, signed in: the onboarding without a device, the feedback question
 // the main layout asks a signed-in user once (declined), and the course page the onboarding opened, closed.
 void signInToTheTabBar(E2eSession& session, const QString& email)

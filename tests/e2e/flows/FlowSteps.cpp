@@ -122,9 +122,8 @@ void openChapterPopover(E2eSession& session, int cardIndex)
     ASSERT_TRUE(opened) << describeWindow(session);
 }
 
-void signIn(E2eSession& session, const QString& email, const QString& password)
+void logIn(E2eSession& session, const QString& email, const QString& password)
 {
-    ASSERT_TRUE(session.click("name=introLogIn")) << describeWindow(session);
     ASSERT_TRUE(session.waitFor("name=loginScreen").isValid()) << describeWindow(session);
     const QString values[] = { email, password };
     for (int field = 0; field < 2; ++field)
@@ -134,4 +133,10 @@ void signIn(E2eSession& session, const QString& email, const QString& password)
     }
     ASSERT_TRUE(session.click("name=loginScreen > name=logInButton")) << describeWindow(session);
     ASSERT_TRUE(session.waitUntilGone("name=loginScreen")) << describeWindow(session);
+}
+
+void signIn(E2eSession& session, const QString& email, const QString& password)
+{
+    ASSERT_TRUE(session.click("name=introLogIn")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(logIn(session, email, password));
 }

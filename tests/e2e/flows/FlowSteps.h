@@ -35,5 +35,7 @@ void openFirstChapterOfCourse(E2eSession& session, int cardIndex);
 // The same road up to the chapter's pop-up, without the explanations (the tour course shows none).
 void openChapterPopover(E2eSession& session, int cardIndex);
 
-// From the intro page: the log-in page, the two fields typed, the log-in button; ends once the page is gone.
+// On the log-in page: the two fields typed, the log-in button; ends once the page is gone.
+void logIn(E2eSession& session, const QString& email, const QString& password);
+// From the intro page: its Log In, then the log-in page as above.
 void signIn(E2eSession& session, const QString& email, const QString& password);
