@@ -11,7 +11,11 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 
 run() {
+    # A runtime folder of its own, as a user's session has: a program already running elsewhere on this
+    # machine (another test's) would otherwise take this start as its second one.
+    mkdir -m 0700 "$home/runtime"
     export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+    export XDG_RUNTIME_DIR="$home/runtime"
     export QT_QPA_PLATFORM=xcb TAMBRIX_AUDIO=silent
     "$program" >"$home/out.log" 2>&1 &
     pid=$!

@@ -440,7 +440,11 @@ bool OutsideClickWatcher::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;
-    if (!outside(static_cast<QWidget*>(watched)))
+    // A press no widget takes travels on to the parents, and is seen here again on each of them: it is
+    // judged where it landed, on the deepest widget under it.
+    auto* widget = static_cast<QWidget*>(watched);
+    QWidget* landed = widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (!outside(landed != nullptr ? landed : widget))
         return false;
     // A press that closed the popup goes no further; its release finds nothing pressed. A copy: the action
     // may end the watcher.

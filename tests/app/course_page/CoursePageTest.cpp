@@ -20,6 +20,7 @@
 #include "widgets/courses/DrumKeysWidget.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -477,6 +478,14 @@ TEST_F(CoursePageTest, AClickOnTheFreePlayPaneClosesThePopUp)
     advance(600);
     ASSERT_TRUE(page->popoverOpen());
     saveArtefact(grab(&window), "course-page-popover-beside-pane.png");
+
+    // A press inside the pop-up that no widget takes travels on up past the page's body: it still landed
+    // inside and closes nothing.
+    auto* text = page->popoverFrame()->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    click(text, text->rect().center());
+    advance(350);
+    EXPECT_TRUE(page->popoverOpen());
 
     click(pane, QPoint(200, 300));
     advance(350);
