@@ -59,8 +59,8 @@ namespace {
 Json inClientLanguage(Json courses, const Call& call)
 {
     static const std::map<long long, std::string> german { { 1, "Erste Grooves" }, { 2, "Fill-Werkstatt" },
-        { 3, "Willkommenstour" }, { 4, "Demnächst" }, { 5, "Groove-Pfad" }, { 25, "Metal-Grundlagen" },
-        { 31, "Fingerdrumming" } };
+        { 3, "Willkommenstour" }, { 4, "Demnächst" }, { 5, "Groove-Pfad" }, { 6, "Groove-Stufen" },
+        { 25, "Metal-Grundlagen" }, { 31, "Fingerdrumming" } };
     const auto language = call.headers.find("language");
     if (language == call.headers.end() || language->second != "de")
         return courses;

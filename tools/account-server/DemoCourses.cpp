@@ -99,6 +99,9 @@ const std::vector<ChapterSeed>& chapterSeeds(long long courseId)
                  { 54, 4, "Closed Door", "Practice Pad Trio", 120.0, { "4/4" }, false },
                  { 55, 5, "Far Away", "The Demo Band", 124.0, { "4/4", "6/8" }, false },
                  { 56, 6, "Last Stop", "The Demo Band", 128.0, { "4/4" }, false, std::nullopt, std::nullopt, true } } },
+        // Course 6 is a locked path: the first step's moderate level is open, the next step waits for its rods.
+        { 6, { { 61, 1, "First Step", "The Demo Band", 120.0, { "4/4" }, false },
+                 { 62, 2, "Next Step", "Practice Pad Trio", 120.0, { "4/4" }, false } } },
         // Course 20 plays on the jazz kit; it is not in the course list, only its chapter is fetched.
         { 20, { { 201, 1, "Brush Waltz", "Practice Pad Trio", 120.0, { "4/4" }, false } } },
     };
@@ -138,6 +141,11 @@ DemoCourses::DemoCourses(std::string folder) : songFolder(std::move(folder))
     content.push_back({ { "id", 31 }, { "level", 5 }, { "title", "Finger Drumming" }, { "description", "Play the kit on the pads." },
         { "summary", "Pads and keys." }, { "chapterCount", 1 }, { "earnedTensionRods", 0 }, { "earnedDrumHeads", 0 },
         { "earnedDrumKeys", 0 }, { "news", "" }, { "free", true }, { "tutorial", false } });
+    // Course 6 is neither free nor the tutorial, so its path follows the lock rules: passing the first step's
+    // moderate level with 3 rods opens the next step.
+    content.push_back({ { "id", 6 }, { "level", 7 }, { "title", "Groove Steps" }, { "description", "Two grooves, one after the other." },
+        { "summary", "Earn the next groove." }, { "chapterCount", 2 }, { "earnedTensionRods", 5 }, { "earnedDrumHeads", 0 },
+        { "earnedDrumKeys", 0 }, { "news", nullptr }, { "free", false }, { "tutorial", false } });
     content.push_back({ { "id", 4 }, { "level", 6 }, { "title", "Coming Soon" }, { "description", "Chapters on the way." },
         { "summary", "" }, { "chapterCount", 0 }, { "earnedTensionRods", 0 }, { "earnedDrumHeads", 0 }, { "earnedDrumKeys", 0 },
         { "news", "Soon" }, { "free", false }, { "tutorial", false } });
@@ -151,6 +159,10 @@ DemoCourses::DemoCourses(std::string folder) : songFolder(std::move(folder))
     progressTotals.drumHeads.insert(51);
     progressTotals.rodTotals[{ 52, 0 }] = 3;
     progressTotals.rodTotals[{ 52, 1 }] = 1;
+
+    // Chapter 61 holds every basic rod and one moderate rod: its moderate level is open, chapter 62 is locked.
+    progressTotals.rodTotals[{ 61, 0 }] = 4;
+    progressTotals.rodTotals[{ 61, 1 }] = 1;
 
     // Chapter 11 starts with three basic and one moderate rod and its drum head.
     progressTotals.rodTotals[{ 11, 0 }] = 3;

@@ -85,6 +85,18 @@ QCoro::Task<> ActivityModel::typeChanged(ActivityType value, std::function<void(
     co_await refreshData();
 }
 
+QCoro::Task<> ActivityModel::firstDayChanged(int first, bool refetch)
+{
+    const int day = ((first % 7) + 7) % 7;
+    if (day == firstWeekDay)
+        co_return;
+    firstWeekDay = day;
+    answer.reset();
+    emit changed();
+    if (refetch)
+        co_await refreshData();
+}
+
 ActivityNoDataType ActivityModel::noDataType() const
 {
     return selected.date() == now().date() ? ActivityNoDataType::noData : ActivityNoDataType::missed;

@@ -66,6 +66,9 @@ public:
     QCoro::Task<> dateChanged(QDateTime date, std::function<void()> callback = {});
     // Selects a period from today; the period already shown returns to today as well.
     QCoro::Task<> typeChanged(ActivityType value, std::function<void()> callback = {});
+    // Weeks start on another day (the interface language changed): the answer counted the old weeks, so it
+    // is dropped and, when `refetch` is set, asked again. The same day changes nothing.
+    QCoro::Task<> firstDayChanged(int firstDay, bool refetch);
 
     // The request refreshData makes now.
     ActivityApiService::Period request() const;

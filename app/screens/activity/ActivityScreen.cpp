@@ -7,6 +7,8 @@
 #include "services/analytics/AnalyticsSink.h"
 #include "utils/AppLocalization.h"
 #include "utils/LocaleFormats.h"
+#include "utils/LocalizationRefresh.h"
+#include "LocalizationScope.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/activity/ActivityWidget.h"
 #include "widgets/tab_bar/TabPageFactory.h"
@@ -23,13 +25,14 @@ CourseModel* sharedCourses()
     return &Providers::shared().read<CourseModel>();
 }
 
-QCoro::Task<> refreshQuietly(QPointer<ActivityModel> model)
+// A failed request leaves the page empty; it is asked again on the next change or pull.
+QCoro::Task<> quietly(QPointer<ActivityModel> model, std::function<QCoro::Task<>(ActivityModel&)> step)
 {
     if (!model)
         co_return;
     try
     {
-        co_await model->refreshData();
+        co_await step(*model);
     }
     catch (const std::exception& error)
     {
@@ -68,9 +71,26 @@ void ActivityScreen::build()
     // Fresh statistics once per page, only for a verified user; the event says whether there was one.
     const bool verified = SharedModelQueries::hasVerifiedUser();
     if (verified)
-        refreshQuietly(QPointer<ActivityModel>(shown));
+        quietly(QPointer<ActivityModel>(shown), [](ActivityModel& model) { return model.refreshData(); });
     AnalyticsSink::shared().logEvent(QStringLiteral("activity_tapped"),
         { { QStringLiteral("signed_in"), verified ? QStringLiteral("Yes") : QStringLiteral("No") } });
+    LocalizationRefresh::install(this, [this] { followWeekStart(); });
+}
+
+void ActivityScreen::followWeekStart()
+{
+    const LocalizationScope* scope = LocalizationScope::of(this);
+    if (scope == nullptr)
+        return;
+    const bool firstShowing = !followedLocale.has_value();
+    followedLocale = scope->locale();
+    // A student's model is made for the language its page opens in; the tab's model outlives its pages and
+    // may still count the weeks of a language chosen before this page was built.
+    if (firstShowing && owned)
+        return;
+    const int firstDay = LocaleFormats::firstDayOfWeek(*followedLocale);
+    const bool refetch = SharedModelQueries::hasVerifiedUser();
+    quietly(QPointer<ActivityModel>(shown), [firstDay, refetch](ActivityModel& model) { return model.firstDayChanged(firstDay, refetch); });
 }
 
 void ActivityScreen::registerTab()

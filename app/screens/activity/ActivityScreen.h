@@ -3,7 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QLocale>
+
 #include <memory>
+#include <optional>
 
 class ActivityModel;
 class ActivityWidget;
@@ -29,9 +32,12 @@ public:
 
 private:
     void build();
+    // Weeks start on the first day of the interface language, also after it changed.
+    void followWeekStart();
 
     std::unique_ptr<ActivityModel> owned;
     ActivityModel* shown = nullptr;
     PageScaffold* frame = nullptr;
     ActivityWidget* body = nullptr;
+    std::optional<QLocale> followedLocale;
 };

@@ -15,6 +15,8 @@ class ChapterItemDetailsWidget : public QWidget
     Q_OBJECT
     // The painted count of earned rods, for the window's readers.
     Q_PROPERTY(QString rodsText READ rodsText)
+    // Whether the box has the locked look, for the window's readers.
+    Q_PROPERTY(bool locked READ locked)
 
 public:
     static constexpr int headGap = 128;
@@ -36,6 +38,7 @@ public:
     const Inputs& inputs() const { return current; }
     QColor backgroundColour() const;
     QString rodsText() const;
+    bool locked() const { return current.locked; }
     // The box, from the gap on the drum head's side to the far edge.
     QRectF boxRect() const;
 

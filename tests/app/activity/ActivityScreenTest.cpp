@@ -78,7 +78,7 @@ protected:
         Providers::install(std::move(providers));
 
         window.resize(420, 1500);
-        new LocalizationScope(&window, { "en-US" });
+        scope = new LocalizationScope(&window, { "en-US" });
         AppLocalization::setApplicationRoot(&window);
         navigator = new Navigator(&window);
         navigator->resize(window.size());
@@ -160,6 +160,7 @@ protected:
     ManualClock manualClock { QDateTime(QDate(2025, 1, 12), QTime(15, 0), berlin) };
     RecordingSink* analytics = nullptr;
     QWidget window;
+    LocalizationScope* scope = nullptr;
     Navigator* navigator = nullptr;
 };
 
@@ -272,6 +273,60 @@ TEST_F(ActivityScreenTest, AStudentsWeekAsksByTheEnrolment)
     EXPECT_EQ(server->requestsTo("GET", "/tracking/student/e-1/days").size(), 1u);
     EXPECT_EQ(screen->scaffold()->heroTag().toString(), "activity");
     screenshot(screen, "activity-student-week");
+}
+
+// A change of the interface language moves the week's first day on the open page, the own tab's (whose model
+// outlives the page) and a student's alike: American English counts from Sunday, German from Monday.
+TEST_F(ActivityScreenTest, ALanguageChangeStartsTheWeeksOnItsFirstDay)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> student;
+        std::string path;
+    };
+    const Case cases[] = {
+        { "the own tab", std::nullopt, "/tracking/days" },
+        { "a student's page", QStringLiteral("e-1"), "/tracking/student/e-1/days" },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        scope->setApplicationLocale(QLocale("en-US"));
+        ActivityModel::Services services;
+        services.clock = &manualClock;
+        services.zone = berlin;
+        auto model = std::make_unique<ActivityModel>(0, c.student, std::move(services));
+        model->setActivityType(ActivityType::week);
+        ActivityScreen* screen = nullptr;
+        if (c.student)
+        {
+            screen = open(std::move(model));
+        }
+        else
+        {
+            Providers::shared().provide(std::move(model));
+            screen = new ActivityScreen(navigator);
+            navigator->push(new PageRoute(screen));
+            waitForAnswer(*screen);
+        }
+        const auto asked = [&] { return server->requestsTo("GET", c.path).back()["target"].get<std::string>(); };
+        EXPECT_NE(asked().find("startOfWeekDay=0"), std::string::npos) << asked();
+        EXPECT_EQ(screen->content()->header()->periodText(), "Sun, Jan 12 - Sat, Jan 18");
+
+        const std::size_t before = server->requestsTo("GET", c.path).size();
+        scope->setApplicationLocale(QLocale("de"));
+        waitForAnswer(*screen);
+        ASSERT_EQ(server->requestsTo("GET", c.path).size(), before + 1) << "the week is asked again";
+        EXPECT_NE(asked().find("startOfWeekDay=1"), std::string::npos) << asked();
+        EXPECT_EQ(screen->model().firstDay(), 1);
+        const QString period = screen->content()->header()->periodText();
+        EXPECT_TRUE(period.startsWith("Mo")) << period.toStdString();
+        EXPECT_TRUE(period.contains("So")) << period.toStdString();
+        screenshot(screen, c.student ? "activity-student-week-de" : "activity-own-week-de");
+        navigator->pop();
+        settle();
+    }
 }
 
 TEST(ActivityPageRulesTest, NoDataCourseAndBubblePlacement)

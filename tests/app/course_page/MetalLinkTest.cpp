@@ -61,7 +61,7 @@ TEST_F(MetalLinkTest, SignInFetchesTheCourseListAndTheTooltipsTogether)
 {
     ApplicationUserSession userSession({ nullptr, settings.get(), nullptr, {} });
     run(userSession.fetchCoursesAndTooltips());
-    EXPECT_EQ(shared->courses().size(), 6u);
+    EXPECT_EQ(shared->courses().size(), 7u);
     EXPECT_EQ(shared->tooltips().size(), 5u);
 
     // A failing list still leaves the tooltips.

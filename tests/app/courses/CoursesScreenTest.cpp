@@ -142,7 +142,7 @@ TEST_F(CoursesScreenTest, ListsCoursesByLevelWithoutEmptyOnesAndHidesTheTutorial
     show();
     EXPECT_EQ(titles(), QStringList(4, "placeholder")) << "four placeholders while there are no courses";
     ASSERT_TRUE(waitFor([&] { return !model->courses().empty() && !model->tooltips().empty(); })) << "the page fetches both lists";
-    EXPECT_EQ(titles(), (QStringList { "Welcome Tour", "First Grooves", "Fill Workshop", "Metal Basics", "Finger Drumming" }))
+    EXPECT_EQ(titles(), (QStringList { "Welcome Tour", "First Grooves", "Fill Workshop", "Metal Basics", "Finger Drumming", "Groove Steps" }))
         << "level order; the course without chapters is left out";
     EXPECT_EQ(card("First Grooves")->findChild<CourseProgressWidget*>()->texts(),
         (QStringList { "2 Chapters", "4 / 16", "1 / 2", "1 / 3" }));

@@ -41,7 +41,7 @@ TEST_F(CoursesApiTest, CourseListIsStoredAndHandedOverByLevel)
     EXPECT_EQ(tour.summary, "") << "a course without a summary is stored with an empty one";
     EXPECT_EQ(tour.isTutorial, 1);
     EXPECT_EQ(tour.isFree, 1);
-    EXPECT_EQ(CoursesDatabaseService::getCourses().size(), 6u);
+    EXPECT_EQ(CoursesDatabaseService::getCourses().size(), 7u);
 }
 
 TEST_F(CoursesApiTest, ShortCourseListsChangeNothing)
@@ -111,7 +111,7 @@ TEST_F(CoursesApiTest, OwnProfileAchievementsAreStoredAndCounted)
     signIn();
     const auto achievements = run(CoursesApiService::getAllCourseChapters());
 
-    ASSERT_EQ(achievements.size(), 6u);
+    ASSERT_EQ(achievements.size(), 7u);
     EXPECT_EQ(achievements[0].title, "Welcome Tour");
     const ProfileCourseAchievements& grooves = achievements[1];
     EXPECT_EQ(grooves.tensionRods, "4/16");
@@ -130,7 +130,7 @@ TEST_F(CoursesApiTest, AnotherUsersAchievementsAreNotStored)
     const QString otherId = run(ProfileApiService::getFriendSuggestions()).at(0).id.value_or(QString());
     const auto achievements = run(CoursesApiService::getAllCourseChapters(otherId));
 
-    ASSERT_EQ(achievements.size(), 6u);
+    ASSERT_EQ(achievements.size(), 7u);
     EXPECT_EQ(achievements[1].chapters.size(), 2u);
     EXPECT_TRUE(CoursesDatabaseService::getChapters(1).empty());
     EXPECT_EQ(server->requestsTo("GET", "/courses/all/" + otherId.toStdString()).size(), 1u);

@@ -54,6 +54,9 @@ std::vector<Midi> songNotes()
 // Every other note is hit with its finger-drumming key.
 bool leftAlone(int beat) { return beat <= 2 || beat == 9; }
 
+// For a run that must earn many rods: only the song's first second is left alone.
+bool onlyTheFirstSecondLeftAlone(int beat) { return beat <= 1; }
+
 // The bottom row's "v" is a kick, "g" above it the snare.
 QString keyFor(int note) { return note == kick ? "v" : "g"; }
 
@@ -161,13 +164,14 @@ void startRun(E2eSession& session, const QString& button)
 // finger-drumming key. Each hit is timed from the song clock read again in the gap before it (while there
 // is time), so a clock that drifts or falls behind after a stall moves the script with it. `songStart` is
 // when the song's clock was 0 on the steady clock.
-void playWithKeys(E2eSession& session, std::optional<Steady::time_point>& songStart, const QString& snapshotName = {})
+void playWithKeys(E2eSession& session, std::optional<Steady::time_point>& songStart, const QString& snapshotName = {},
+    bool (*alone)(int) = leftAlone)
 {
     songStart = songStartOnSteadyClock(session, Steady::now() + std::chrono::milliseconds(500));
     ASSERT_TRUE(songStart.has_value());
     for (const Midi& note : songNotes())
     {
-        if (leftAlone(note.index))
+        if (alone(note.index))
             continue;
         const Steady::time_point readUntil = at(*songStart, note.timestamp) - std::chrono::milliseconds(150);
         if (const auto again = songStartOnSteadyClock(session, readUntil))
@@ -416,6 +420,14 @@ QStringList readRewards(E2eSession& session)
     return shown;
 }
 
+// The course page takes a run's end a moment after the run pages are gone: it closes the pop-up the run was
+// started from (still open below them) to show the rewards, then reads the chapters back. A chapter opened
+// before then would be closed under the next click.
+void waitForTheRunsEnd(E2eSession& session)
+{
+    ASSERT_TRUE(session.waitUntilGone("name=ChapterPopoverWidget > name=performButton")) << describeWindow(session);
+}
+
 // Opens the chapter at this place of the open course page: its pop-up with the level rows. Another
 // chapter's pop-up is closed first by a click beside it (on the header).
 void openChapter(E2eSession& session, int index, const QString& title)
@@ -487,6 +499,18 @@ std::map<int, int> storedBasicRods(E2eSession& session, int courseId)
     return rods;
 }
 
+// The chapters of the course in the program's database: their ids, and each one's moderate rods.
+std::map<int, int> storedModerateRods(E2eSession& session, int courseId)
+{
+    std::map<int, int> rods;
+    SQLite::Database database(session.databasePath().toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(database, "SELECT id, earned_moderate_tension_rods FROM chapters WHERE course_id = ?");
+    query.bind(1, courseId);
+    while (query.executeStep())
+        rods[query.getColumn(0).getInt()] = query.getColumn(1).getInt();
+    return rods;
+}
+
 // A learner with a kit of her own plays the second chapter of a course: the rods of the summary reach the
 // course page, announced, in the chapter's pop-up, on its path and in the course's counter, and stay there
 // when the course is opened again. Leaving the run pages by Continue, or by a restart from the summary
@@ -545,9 +569,7 @@ TEST(CourseRunFlow, TheRodsOfARunReachTheCoursePageAndTheUsersKitComesBack)
 // A guest opens a course and signs in from a level's leaderboard row on the way: the course keeps both its
 // chapters through the sign-in and the run, in the window and in the database. Leaving the run pages by
 // Back to menu, or by a retry from the summary that is then closed, gives the user's kit back.
-// Off for now: since the course page closes its pop-up on clicks outside it, a click on the pop-up's
-// leaderboard row closes the pop-up and the sign-up page never opens, so the flow cannot reach its sign-in.
-TEST(CourseRunFlow, DISABLED_ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitGivesTheKitBack)
+TEST(CourseRunFlow, ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitGivesTheKitBack)
 {
     E2eSession session({});
     ASSERT_EQ(session.startError(), "");
@@ -633,6 +655,7 @@ TEST(CourseRunFlow, DISABLED_ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitG
     ASSERT_TRUE(session.waitUntilGone(summaryPage)) << describeWindow(session);
     EXPECT_TRUE(E2eSession::waitUntil([&] { return session.textOf(kitTitle) == "Rock Kit"; }))
         << "Back to menu left " << session.textOf(kitTitle).toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRunsEnd(session));
 
     // A retry from a failed run's summary, closed.
     ASSERT_NO_FATAL_FAILURE(openChapter(session, 0, "Steady Beat"));
@@ -640,6 +663,68 @@ TEST(CourseRunFlow, DISABLED_ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitG
     ASSERT_NO_FATAL_FAILURE(runAgainAndLeave(session, "summaryPrimary")); // Retry
     EXPECT_TRUE(E2eSession::waitUntil([&] { return session.textOf(kitTitle) == "Rock Kit"; }))
         << "Retry, then closing the run, left " << session.textOf(kitTitle).toStdString();
+}
+
+// A learner passes the moderate level of a locked path's first chapter: after Continue the path shows the
+// next chapter open, its pop-up offers its basic level, and the database holds the rods that opened it. A
+// run that falls short of the 3 rods is played again, as a learner would.
+TEST(CourseRunFlow, PassingTheModerateLevelOpensTheNextChapter)
+{
+    constexpr int courseId = 6;
+    constexpr int courseCard = 5; // below the five courses of lower levels
+    constexpr int firstChapter = 61;
+    constexpr int threshold = 3;
+    E2eSession session({});
+    ASSERT_EQ(session.startError(), "");
+    ASSERT_NO_FATAL_FAILURE(signInToTheTabBar(session, "drummer1@tambrix.example"));
+
+    ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, courseCard));
+    EXPECT_EQ(session.textOf("name=ChapterPopoverWidget > class=StyledText"), "First Step");
+    const QString nextDetails = "name=CourseDetailScreen > name=ChapterItemWidget > index=1 > class=ChapterItemDetailsWidget";
+    EXPECT_EQ(session.property("locked", nextDetails), "true") << "the next chapter waits for the moderate rods";
+
+    const QString moderatePerform = "name=ChapterPopoverWidget > name=ChapterLevelWidget > index=1 > name=performButton";
+    bool firstSummary = true;
+    for (int attempt = 0; attempt < 3 && storedModerateRods(session, courseId)[firstChapter] < threshold; ++attempt)
+    {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        if (attempt > 0)
+        {
+            ASSERT_NO_FATAL_FAILURE(openChapter(session, 0, "First Step"));
+        }
+        // The level control's middle segment turns the pop-up to the moderate page.
+        ASSERT_TRUE(session.clickAt(session.find("name=ChapterPopoverWidget > class=TambrixSegmentedControl").center()))
+            << describeWindow(session);
+        ASSERT_NO_FATAL_FAILURE(startRun(session, moderatePerform));
+        std::optional<Steady::time_point> songStart;
+        ASSERT_NO_FATAL_FAILURE(playWithKeys(session, songStart, {}, onlyTheFirstSecondLeftAlone));
+        ASSERT_NO_FATAL_FAILURE(readSummary(session, firstSummary));
+        firstSummary = false;
+        session.screenshot("course-unlock-summary");
+        ASSERT_TRUE(session.click(summaryPage + " > name=summaryPrimary")) << describeWindow(session); // Continue
+        ASSERT_TRUE(session.waitUntilGone(summaryPage)) << describeWindow(session);
+        readRewards(session);
+        ASSERT_NO_FATAL_FAILURE(waitForTheRunsEnd(session));
+        // The page reads the chapters back once the course data is stored again.
+        E2eSession::waitUntil([&] { return storedModerateRods(session, courseId)[firstChapter] >= threshold; }, 5000);
+        std::cout << "moderate rods after attempt " << attempt << ": " << storedModerateRods(session, courseId)[firstChapter]
+                  << std::endl;
+    }
+    ASSERT_GE(storedModerateRods(session, courseId)[firstChapter], threshold) << "three runs fell short of the rods";
+
+    // The path and the pop-up show the next chapter open.
+    ASSERT_TRUE(E2eSession::waitUntil([&] { return session.property("locked", nextDetails) == "false"; }))
+        << session.property("locked", nextDetails).toStdString() << "\n" << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(openChapter(session, 1, "Next Step"));
+    EXPECT_TRUE(session.find("name=ChapterPopoverWidget > name=ChapterLevelWidget > index=0 > name=performButton").isValid())
+        << "the next chapter's basic level is playable";
+    // Its moderate level waits for its own basic rods, no longer for the chapter before.
+    EXPECT_TRUE(session.find("name=ChapterPopoverWidget > name=ChapterLevelLockedWidget > contains=Basic level to unlock").isValid())
+        << describeWindow(session);
+    const QRect levels = session.find("name=ChapterPopoverWidget > class=TambrixSegmentedControl");
+    ASSERT_TRUE(session.clickAt(QPoint(levels.left() + levels.width() / 6, levels.center().y())));
+    QThread::msleep(600);
+    session.screenshot("course-unlock-next-chapter");
 }
 
 } // namespace

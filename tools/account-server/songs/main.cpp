@@ -14,6 +14,8 @@ struct DemoChapter
     int course;
     int chapter;
     bool vocals;
+    // The moderate level plays the basic groove: kick and snare only, so two pads pass it.
+    bool plainModerate = false;
 };
 
 // The chapters of the double's demo courses (DemoCourses.cpp lists the same ones).
@@ -24,6 +26,8 @@ constexpr DemoChapter chapters[] = {
     { 3, 31, true },
     { 25, 251, false },
     { 31, 311, false },
+    { 6, 61, false, true },
+    { 6, 62, false },
     { 20, 201, false },
 };
 constexpr int tooltipIds[] = { 1, 2, 3, 4, 5 };
@@ -53,7 +57,10 @@ int main(int argc, char** argv)
     {
         const auto folder = root / "courses" / std::to_string(chapter.course) / "chapters" / std::to_string(chapter.chapter);
         for (int level = 0; level < 3; ++level)
-            ok = write(folder / levels[level] / "midi.mid", DemoSongWriter::midiFile(DemoSongWriter::drumPart(level))) && ok;
+        {
+            const int groove = chapter.plainModerate && level == 1 ? 0 : level;
+            ok = write(folder / levels[level] / "midi.mid", DemoSongWriter::midiFile(DemoSongWriter::drumPart(groove))) && ok;
+        }
         ok = write(folder / "instruments.mp3", DemoSongWriter::backingTrack(chapter.chapter, DemoSongWriter::songSeconds())) && ok;
         if (chapter.vocals)
             ok = write(folder / "vocals.mp3", DemoSongWriter::vocalTrack(chapter.chapter, DemoSongWriter::songSeconds())) && ok;
