@@ -8,12 +8,12 @@
 #include "utils/AppLocalization.h"
 #include "utils/LocaleFormats.h"
 #include "utils/LocalizationRefresh.h"
+#include "utils/QuietRequest.h"
 #include "LocalizationScope.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/activity/ActivityWidget.h"
 #include "widgets/tab_bar/TabPageFactory.h"
 
-#include <QDebug>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,21 +23,6 @@ CourseModel* sharedCourses()
     if (!Providers::isInstalled() || !Providers::shared().offers<CourseModel>())
         return nullptr;
     return &Providers::shared().read<CourseModel>();
-}
-
-// A failed request leaves the page empty; it is asked again on the next change or pull.
-QCoro::Task<> quietly(QPointer<ActivityModel> model, std::function<QCoro::Task<>(ActivityModel&)> step)
-{
-    if (!model)
-        co_return;
-    try
-    {
-        co_await step(*model);
-    }
-    catch (const std::exception& error)
-    {
-        qDebug() << "Activity statistics not loaded:" << error.what();
-    }
 }
 
 } // namespace
@@ -71,26 +56,31 @@ void ActivityScreen::build()
     // Fresh statistics once per page, only for a verified user; the event says whether there was one.
     const bool verified = SharedModelQueries::hasVerifiedUser();
     if (verified)
-        quietly(QPointer<ActivityModel>(shown), [](ActivityModel& model) { return model.refreshData(); });
+        quietly(shown->refreshData(), "Activity statistics");
     AnalyticsSink::shared().logEvent(QStringLiteral("activity_tapped"),
         { { QStringLiteral("signed_in"), verified ? QStringLiteral("Yes") : QStringLiteral("No") } });
-    LocalizationRefresh::install(this, [this] { followWeekStart(); });
+    LocalizationRefresh::install(this, [this] { followLanguage(); });
 }
 
-void ActivityScreen::followWeekStart()
+void ActivityScreen::followLanguage()
 {
     const LocalizationScope* scope = LocalizationScope::of(this);
     if (scope == nullptr)
         return;
     const bool firstShowing = !followedLocale.has_value();
     followedLocale = scope->locale();
+    if (!firstShowing)
+    {
+        frame->setTitle(AppLocalization::instance().activityTitle());
+        body->retranslate();
+    }
     // A student's model is made for the language its page opens in; the tab's model outlives its pages and
     // may still count the weeks of a language chosen before this page was built.
     if (firstShowing && owned)
         return;
     const int firstDay = LocaleFormats::firstDayOfWeek(*followedLocale);
     const bool refetch = SharedModelQueries::hasVerifiedUser();
-    quietly(QPointer<ActivityModel>(shown), [firstDay, refetch](ActivityModel& model) { return model.firstDayChanged(firstDay, refetch); });
+    quietly(shown->firstDayChanged(firstDay, refetch), "Activity statistics");
 }
 
 void ActivityScreen::registerTab()

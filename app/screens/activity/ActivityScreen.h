@@ -32,8 +32,8 @@ public:
 
 private:
     void build();
-    // Weeks start on the first day of the interface language, also after it changed.
-    void followWeekStart();
+    // The texts and the weeks' first day follow the interface language when it changes.
+    void followLanguage();
 
     std::unique_ptr<ActivityModel> owned;
     ActivityModel* shown = nullptr;

@@ -86,7 +86,11 @@ void ActivityHeaderWidget::setInputs(Inputs inputs)
 void ActivityHeaderWidget::refresh()
 {
     for (size_t i = 0; i < buttons.size(); ++i)
+    {
+        if (const QString name = ActivityTypeContent::name(periods[i]); buttons[i]->text() != name)
+            buttons[i]->setTitle(name);
         buttons[i]->setButtonStyle(periods[i] == in.period ? TambrixButtonStyle::selected : TambrixButtonStyle::notSelected);
+    }
     const ActivityPeriod period(in.period, in.date, in.firstDay, in.zone);
     text->setText(ActivityPeriodText::dateFormat(period, now(), SummaryPanelStyle::locale(this), AppLocalization::instance()));
     next->setAssetPath(nextEnabled() ? rightArrow : rightArrowDisabled);

@@ -26,6 +26,9 @@ public:
     // The list's opacity target: 1 with an answer, 0 without.
     double listOpacity() const;
 
+    // The header's and the cards' texts again, in the interface language now shown.
+    void retranslate() { refresh(); }
+
 private:
     void refresh();
     ActivityHeaderWidget::Inputs headerInputs();

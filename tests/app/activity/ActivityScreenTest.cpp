@@ -25,12 +25,14 @@
 #include "widgets/activity/ActivityWidget.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/elements/ImageButton.h"
+#include "widgets/elements/TambrixButton.h"
 #include "widgets/summary/DynamicConsistencyGraph.h"
 #include "widgets/summary/SummaryDynamicConsistencyWidget.h"
 #include "ActivityTestZone.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -323,6 +325,9 @@ TEST_F(ActivityScreenTest, ALanguageChangeStartsTheWeeksOnItsFirstDay)
         const QString period = screen->content()->header()->periodText();
         EXPECT_TRUE(period.startsWith("Mo")) << period.toStdString();
         EXPECT_TRUE(period.contains("So")) << period.toStdString();
+        EXPECT_EQ(screen->content()->header()->periodButtons().at(1)->text(), AppLocalization::instance().week());
+        EXPECT_NE(AppLocalization::instance().week(), "Week") << "the catalogue is the German one";
+        EXPECT_EQ(screen->scaffold()->titleLabel()->text(), AppLocalization::instance().activityTitle());
         screenshot(screen, c.student ? "activity-student-week-de" : "activity-own-week-de");
         navigator->pop();
         settle();

@@ -32,8 +32,8 @@ TEST_F(CoursesApiTest, CourseListIsStoredAndHandedOverByLevel)
     run(CoursesApiService::getCourses(model));
 
     ASSERT_EQ(model.courseUpdates, 1);
-    // The double lists levels 2, 3, 1, 4, 5, 6.
-    EXPECT_EQ(ids(model.courses), (std::vector<int> { 3, 1, 2, 25, 31, 4 }));
+    // The double lists levels 2, 3, 1, 4, 5, 7, 6.
+    EXPECT_EQ(ids(model.courses), (std::vector<int> { 3, 1, 2, 25, 31, 4, 6 }));
     const Course& fills = model.courses[2];
     EXPECT_EQ(fills.isFree, 0) << "a course without \"free\" is stored as not free";
     EXPECT_EQ(fills.isTutorial, 0);
