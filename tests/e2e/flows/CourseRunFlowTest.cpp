@@ -487,29 +487,21 @@ int popoverRods(E2eSession& session)
     return session.property("tensionRods", "name=ChapterPopoverWidget > name=tensionRods").toInt();
 }
 
-// The chapters of the course in the program's database: their ids, and each one's basic rods.
-std::map<int, int> storedBasicRods(E2eSession& session, int courseId)
+// The chapters of the course in the program's database: their ids, and each one's rods of a level.
+std::map<int, int> storedRods(E2eSession& session, int courseId, bool moderate)
 {
     std::map<int, int> rods;
     SQLite::Database database(session.databasePath().toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(database, "SELECT id, earned_basic_tension_rods FROM chapters WHERE course_id = ?");
+    SQLite::Statement query(database, moderate ? "SELECT id, earned_moderate_tension_rods FROM chapters WHERE course_id = ?"
+                                               : "SELECT id, earned_basic_tension_rods FROM chapters WHERE course_id = ?");
     query.bind(1, courseId);
     while (query.executeStep())
         rods[query.getColumn(0).getInt()] = query.getColumn(1).getInt();
     return rods;
 }
 
-// The chapters of the course in the program's database: their ids, and each one's moderate rods.
-std::map<int, int> storedModerateRods(E2eSession& session, int courseId)
-{
-    std::map<int, int> rods;
-    SQLite::Database database(session.databasePath().toStdString(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(database, "SELECT id, earned_moderate_tension_rods FROM chapters WHERE course_id = ?");
-    query.bind(1, courseId);
-    while (query.executeStep())
-        rods[query.getColumn(0).getInt()] = query.getColumn(1).getInt();
-    return rods;
-}
+std::map<int, int> storedBasicRods(E2eSession& session, int courseId) { return storedRods(session, courseId, false); }
+std::map<int, int> storedModerateRods(E2eSession& session, int courseId) { return storedRods(session, courseId, true); }
 
 // A learner with a kit of her own plays the second chapter of a course: the rods of the summary reach the
 // course page, announced, in the chapter's pop-up, on its path and in the course's counter, and stay there
