@@ -4,11 +4,14 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class Tween;
 
 // A labelled marker of the drum-kit tour at its drum in the kit area: the play marker, a line that fades
 // towards the drum and the drum's name beside the marker. A visible marker opens the drum's explanation; a
-// hidden one fades out over 300 ms and takes no taps.
+// hidden one fades out over 300 ms and takes no taps. The widget covers only its marker, line and name, so a
+// press beside them reaches the marker underneath.
 class DrumKitExplanationItemWidget : public QWidget
 {
     Q_OBJECT
@@ -21,7 +24,27 @@ public:
     DrumKitExplanationItemWidget(DrumKitExplanationItemType item, double halfHeight, double shift, bool hidden, bool coloured,
         QWidget* parent);
 
+    // Where the name stands: beside the marker by default, on its other side or away from the drum when a
+    // neighbour's marker or name is in the way.
+    enum class LabelSide
+    {
+        right,
+        left,
+        away,
+    };
+
     DrumKitExplanationItemType item() const { return type; }
+    LabelSide labelSide() const { return side; }
+    void setLabelSide(LabelSide labelSide);
+    // The play marker, its line and the name as drawn (tilted), in the parent's coordinates.
+    QRectF markerRect() const;
+    QRectF lineRect() const;
+    QRectF labelRect() const { return labelRect(side); }
+    QRectF labelRect(LabelSide labelSide) const;
+
+    // Gives every marker of one kit area the first side, in their order, whose name meets no other marker,
+    // line or name already placed and stays within the area.
+    static void placeLabels(const std::vector<DrumKitExplanationItemWidget*>& markers, const QRectF& area);
     void setHidden(bool hidden);
     bool isMarkerHidden() const { return hiddenFlag; }
     double opacity() const;
@@ -32,7 +55,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void place();
+    QString name() const;
+    QSizeF labelSize() const;
+
     DrumKitExplanationItemType type;
+    QPointF origin;
+    LabelSide side = LabelSide::right;
     bool hiddenFlag;
     bool coloured;
     Tween* fade;

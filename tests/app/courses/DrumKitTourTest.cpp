@@ -1,4 +1,5 @@
 #include "CoursesWidgetFixture.h"
+#include "LayoutCheck.h"
 #include "models/provider/SampleModel.h"
 #include "screens/courses/CourseHooks.h"
 #include "screens/tour/DrumKitExplanationScreen.h"
@@ -303,4 +304,63 @@ TEST_F(DrumKitTourTest, ShortSampleShowsTheToast)
     EXPECT_EQ(root->findChildren<TambrixToastWidget*>().size(), 1);
     advance(1000);
     EXPECT_FALSE(calls.contains("play"));
+}
+
+// The tour's two pages at both window sizes and in three languages: nothing cut, overlapping or scrolling
+// sideways, and no marker's name over another marker or name.
+TEST_F(DrumKitTourTest, BothPagesFitAndNoMarkerNameCoversAnother)
+{
+    current = kitItem("Snare", "HandRow1", 38);
+    const auto settle = [this] { advance(400); };
+    std::vector<DrumKitExplanationItemWidget*> shown;
+    const auto remember = [&shown](QWidget* page) {
+        shown.clear();
+        for (DrumKitExplanationItemWidget* marker : page->findChildren<DrumKitExplanationItemWidget*>())
+            shown.push_back(marker);
+    };
+    const auto markersApart = [&shown](const std::string& page) {
+        ASSERT_FALSE(shown.empty());
+        for (const DrumKitExplanationItemWidget* a : shown)
+        {
+            EXPECT_TRUE(a->parentWidget()->rect().contains(a->labelRect().toAlignedRect())) << page << ": a name leaves the kit area";
+            for (const DrumKitExplanationItemWidget* b : shown)
+                if (a != b)
+                {
+                    EXPECT_FALSE(a->labelRect().intersects(b->labelRect()))
+                        << page << ": names of markers " << int(a->item()) << " and " << int(b->item()) << " overlap";
+                    EXPECT_FALSE(a->labelRect().intersects(b->markerRect()))
+                        << page << ": the name of marker " << int(a->item()) << " covers marker " << int(b->item());
+                }
+        }
+    };
+    tambrix::test::checkLayouts({
+        { "tour-first-page",
+            [&](QWidget* host) -> QWidget* {
+                auto* page = new DrumKitExplanationScreen(false, host);
+                remember(page);
+                return page;
+            },
+            [&] {
+                settle();
+                markersApart("first page");
+            } },
+        { "tour-first-page-from-course",
+            [&](QWidget* host) -> QWidget* {
+                auto* page = new DrumKitExplanationScreen(true, host);
+                remember(page);
+                return page;
+            },
+            [&] {
+                settle();
+                markersApart("first page from a course");
+            } },
+        { "tour-item-page",
+            [&](QWidget* host) -> QWidget* {
+                auto* page = new DrumKitItemExplanationScreen(host);
+                remember(page);
+                markersApart("item page");
+                return page;
+            },
+            settle },
+    });
 }
