@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <functional>
+
 namespace {
 
 constexpr qreal labelTilt = -8;
@@ -58,10 +60,12 @@ QRectF DrumKitExplanationItemWidget::lineRect() const
     return { origin + QPointF(markerSize / 2.0 - 1.5, upper ? markerSize : 0), QSizeF(3, line) };
 }
 
-QRectF DrumKitExplanationItemWidget::labelRect(LabelSide labelSide) const
+QPainterPath DrumKitExplanationItemWidget::labelShape(LabelSide labelSide) const
 {
     const QRectF marker = markerRect();
     const QSizeF size = labelSize();
+    const qreal awayOffset = marker.height() / 2 + labelGap + size.height() / 2;
+    const qreal awayY = marker.center().y() + (DrumKitExplanationItemContent::isUpper(type) ? -awayOffset : awayOffset);
     QPointF centre;
     switch (labelSide)
     {
@@ -72,17 +76,21 @@ QRectF DrumKitExplanationItemWidget::labelRect(LabelSide labelSide) const
         centre = QPointF(marker.left() - labelGap - size.width() / 2, marker.center().y());
         break;
     case LabelSide::away:
-    {
-        // Above an upper marker, below a lower one: on the side its line does not run to.
-        const qreal offset = marker.height() / 2 + labelGap + size.height() / 2;
-        centre = marker.center() + QPointF(0, DrumKitExplanationItemContent::isUpper(type) ? -offset : offset);
+        centre = QPointF(marker.center().x(), awayY);
         break;
-    }
+    case LabelSide::awayRight:
+        centre = QPointF(marker.left() + size.width() / 2, awayY);
+        break;
+    case LabelSide::awayLeft:
+        centre = QPointF(marker.right() - size.width() / 2, awayY);
+        break;
     }
     QTransform tilt;
     tilt.translate(centre.x(), centre.y());
     tilt.rotate(labelTilt);
-    return tilt.mapRect(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size));
+    QPainterPath shape;
+    shape.addRect(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size));
+    return tilt.map(shape);
 }
 
 void DrumKitExplanationItemWidget::setLabelSide(LabelSide labelSide)
@@ -96,37 +104,51 @@ void DrumKitExplanationItemWidget::place()
 {
     const QRect drawn = markerRect().united(lineRect()).united(labelRect()).toAlignedRect();
     setGeometry(drawn);
-    // Presses between the marker and its name belong to whatever lies below.
-    QRegion taken(markerRect().translated(-drawn.topLeft()).toAlignedRect());
-    taken += labelRect().translated(-drawn.topLeft()).toAlignedRect();
+    // The widget shows (and takes presses on) its marker, line and name only; presses between them belong to
+    // whatever lies below.
+    QRegion taken(markerRect().united(lineRect()).translated(-drawn.topLeft()).toAlignedRect());
+    taken += QRegion(labelShape().translated(-drawn.topLeft()).toFillPolygon().toPolygon());
     setMask(taken);
 }
 
 void DrumKitExplanationItemWidget::placeLabels(const std::vector<DrumKitExplanationItemWidget*>& markers, const QRectF& area)
 {
-    std::vector<QRectF> taken;
-    for (const DrumKitExplanationItemWidget* marker : markers)
-        taken.insert(taken.end(), { marker->markerRect(), marker->lineRect() });
-    for (DrumKitExplanationItemWidget* marker : markers)
-    {
-        const auto clear = [&](const QRectF& label) {
-            if (!area.contains(label))
+    constexpr LabelSide sides[] = { LabelSide::right, LabelSide::left, LabelSide::away, LabelSide::awayRight, LabelSide::awayLeft };
+    // What a name may not meet: every other marker with its line, and the names placed before it.
+    const auto clear = [&](size_t index, const QPainterPath& label, const std::vector<QPainterPath>& placed) {
+        if (!area.contains(label.boundingRect()))
+            return false;
+        for (size_t other = 0; other < markers.size(); ++other)
+            if (other != index && (label.intersects(markers[other]->markerRect()) || label.intersects(markers[other]->lineRect())))
                 return false;
-            for (const QRectF& other : taken)
-                if (other != marker->markerRect() && other != marker->lineRect() && other.intersects(label))
-                    return false;
+        for (const QPainterPath& name : placed)
+            if (label.intersects(name))
+                return false;
+        return true;
+    };
+    std::vector<LabelSide> chosen(markers.size(), LabelSide::right);
+    std::vector<QPainterPath> placed;
+    // A depth-first search over the sides: eight markers of five sides each, cut short at every clash.
+    std::function<bool(size_t)> choose = [&](size_t index) {
+        if (index == markers.size())
             return true;
-        };
-        LabelSide chosen = LabelSide::right;
-        for (const LabelSide candidate : { LabelSide::right, LabelSide::left, LabelSide::away })
-            if (clear(marker->labelRect(candidate)))
-            {
-                chosen = candidate;
-                break;
-            }
-        marker->setLabelSide(chosen);
-        taken.push_back(marker->labelRect());
-    }
+        for (const LabelSide side : sides)
+        {
+            const QPainterPath label = markers[index]->labelShape(side);
+            if (!clear(index, label, placed))
+                continue;
+            chosen[index] = side;
+            placed.push_back(label);
+            if (choose(index + 1))
+                return true;
+            placed.pop_back();
+        }
+        return false;
+    };
+    if (!choose(0))
+        std::fill(chosen.begin(), chosen.end(), LabelSide::right);
+    for (size_t index = 0; index < markers.size(); ++index)
+        markers[index]->setLabelSide(chosen[index]);
 }
 
 void DrumKitExplanationItemWidget::setHidden(bool hidden)

@@ -2,6 +2,7 @@
 
 #include "models/enums/DrumKitExplanationItemType.h"
 
+#include <QPainterPath>
 #include <QWidget>
 
 #include <vector>
@@ -30,20 +31,27 @@ public:
     {
         right,
         left,
+        // Above an upper marker, below a lower one (the side its line does not run to): centred on it, or
+        // starting at its left edge, or ending at its right edge.
         away,
+        awayRight,
+        awayLeft,
     };
 
     DrumKitExplanationItemType item() const { return type; }
     LabelSide labelSide() const { return side; }
     void setLabelSide(LabelSide labelSide);
-    // The play marker, its line and the name as drawn (tilted), in the parent's coordinates.
+    // The play marker, its line and the name as drawn (tilted, and the box around it), in the parent's
+    // coordinates.
     QRectF markerRect() const;
     QRectF lineRect() const;
-    QRectF labelRect() const { return labelRect(side); }
-    QRectF labelRect(LabelSide labelSide) const;
+    QPainterPath labelShape() const { return labelShape(side); }
+    QPainterPath labelShape(LabelSide labelSide) const;
+    QRectF labelRect() const { return labelShape().boundingRect(); }
 
-    // Gives every marker of one kit area the first side, in their order, whose name meets no other marker,
-    // line or name already placed and stays within the area.
+    // Gives the markers of one kit area sides for their names so that no name meets another name, another
+    // marker or its line, or leaves the area; the first such choice in the order of the sides above, taken
+    // marker by marker. Where there is none, every name stands at the right.
     static void placeLabels(const std::vector<DrumKitExplanationItemWidget*>& markers, const QRectF& area);
     void setHidden(bool hidden);
     bool isMarkerHidden() const { return hiddenFlag; }

@@ -326,9 +326,9 @@ TEST_F(DrumKitTourTest, BothPagesFitAndNoMarkerNameCoversAnother)
             for (const DrumKitExplanationItemWidget* b : shown)
                 if (a != b)
                 {
-                    EXPECT_FALSE(a->labelRect().intersects(b->labelRect()))
+                    EXPECT_FALSE(a->labelShape().intersects(b->labelShape()))
                         << page << ": names of markers " << int(a->item()) << " and " << int(b->item()) << " overlap";
-                    EXPECT_FALSE(a->labelRect().intersects(b->markerRect()))
+                    EXPECT_FALSE(a->labelShape().intersects(b->markerRect()))
                         << page << ": the name of marker " << int(a->item()) << " covers marker " << int(b->item());
                 }
         }

@@ -6,6 +6,8 @@
 #include "screens/drum_kit/DrumKitSettingsScreen.h"
 #include "screens/drum_kit/HandednessScreen.h"
 #include "screens/drum_kit/TwistGestureScreen.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/drum_kit/FingerDrumPadDesktop.h"
 
@@ -21,6 +23,9 @@ protected:
     {
         DrumKitFixture::SetUp();
         Scheduler::setShared(&scheduler);
+        // The kit view reads its models once the application has its root navigator.
+        root = new Navigator(&rootHolder);
+        NavigatorKeys::applicationKey() = root;
         // The handedness page's kit view, as the main layout gives it.
         HandednessScreen::setKitViewFactory(
             [](DrumKitModel&, double scale) { return new DrumKitWidget(DrumKitWidget::Inputs::atScale(scale)); });
@@ -29,10 +34,15 @@ protected:
     void TearDown() override
     {
         HandednessScreen::setKitViewFactory({});
+        NavigatorKeys::applicationKey() = nullptr;
+        delete root;
         QApplication::processEvents();
         Scheduler::setShared(nullptr);
         DrumKitFixture::TearDown();
     }
+
+    QWidget rootHolder;
+    Navigator* root = nullptr;
 };
 
 TEST_F(KitSettingsLayoutTest, EveryKitSettingsPageFitsTheTabColumn)
