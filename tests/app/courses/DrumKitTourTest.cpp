@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+using tambrix::test::LayoutPage;
+
 namespace {
 
 // A kit row as the built-in kits hold it: its type is the row it sits in, its name tells the drum.
@@ -333,27 +335,21 @@ TEST_F(DrumKitTourTest, BothPagesFitAndNoMarkerNameCoversAnother)
                 }
         }
     };
+    const auto firstPage = [&](const char* name, bool fromCourse) {
+        return LayoutPage { name,
+            [&, fromCourse](QWidget* host) -> QWidget* {
+                auto* page = new DrumKitExplanationScreen(fromCourse, host);
+                remember(page);
+                return page;
+            },
+            [&, name] {
+                settle();
+                markersApart(name);
+            } };
+    };
     tambrix::test::checkLayouts({
-        { "tour-first-page",
-            [&](QWidget* host) -> QWidget* {
-                auto* page = new DrumKitExplanationScreen(false, host);
-                remember(page);
-                return page;
-            },
-            [&] {
-                settle();
-                markersApart("first page");
-            } },
-        { "tour-first-page-from-course",
-            [&](QWidget* host) -> QWidget* {
-                auto* page = new DrumKitExplanationScreen(true, host);
-                remember(page);
-                return page;
-            },
-            [&] {
-                settle();
-                markersApart("first page from a course");
-            } },
+        firstPage("tour-first-page", false),
+        firstPage("tour-first-page-from-course", true),
         { "tour-item-page",
             [&](QWidget* host) -> QWidget* {
                 auto* page = new DrumKitItemExplanationScreen(host);
