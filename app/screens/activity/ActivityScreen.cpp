@@ -12,7 +12,6 @@
 #include "LocalizationScope.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/activity/ActivityWidget.h"
-#include "widgets/tab_bar/TabPageFactory.h"
 
 #include <QVBoxLayout>
 
@@ -83,14 +82,16 @@ void ActivityScreen::followLanguage()
     quietly(shown->firstDayChanged(firstDay, refetch), "Activity statistics");
 }
 
-void ActivityScreen::registerTab()
+void ActivityScreen::provideModel()
 {
     if (Providers::isInstalled() && !Providers::shared().offers<ActivityModel>())
         Providers::shared().provideLazily<ActivityModel>(
             [] { return std::make_unique<ActivityModel>(LocaleFormats::firstDayOfWeek(AppLocalization::locale())); });
-    TabPageFactory::set(TabBarItem::activity, [](LocalizationScope&) -> QWidget* {
-        if (!Providers::isInstalled() || !Providers::shared().offers<ActivityModel>())
-            return nullptr;
-        return new ActivityScreen;
-    });
+}
+
+ActivityScreen* ActivityScreen::buildTabPage()
+{
+    if (!Providers::isInstalled() || !Providers::shared().offers<ActivityModel>())
+        return nullptr;
+    return new ActivityScreen;
 }
