@@ -158,8 +158,8 @@ TEST_F(SampleLoaderTest, SoundsAnswerToTheirNoteAndBothEndsOfTheirVelocityRange)
     EXPECT_TRUE(sound.appliesToVelocity(64.0f / 127.0f));
     EXPECT_FALSE(sound.appliesToVelocity(32.0f / 127.0f));
     EXPECT_FALSE(sound.appliesToVelocity(65.0f / 127.0f));
-    EXPECT_EQ(sound.getAudioData()->getNumChannels(), 2);
-    EXPECT_EQ(sound.getEndIndex(), sound.getAudioData()->getNumSamples() - 1);
+    EXPECT_EQ(sound.getNumChannels(), 2);
+    EXPECT_EQ(sound.getEndIndex(), sound.getNumSamples() - 1);
 
     auto& click = *keeper.sounds[1];
     EXPECT_TRUE(click.appliesToVelocity(1.0f / 127.0f));
