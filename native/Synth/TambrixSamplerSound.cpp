@@ -7,8 +7,9 @@ namespace {
 
 std::int16_t toStored(float sample)
 {
-    // a 16-bit source comes back to its own integer; louder than full scale is clipped
-    const long scaled = std::lround(static_cast<double>(sample) * 32768.0);
+    // a 16-bit source comes back to its own integer (never half-way, so the rounding mode plays no part);
+    // louder than full scale is clipped
+    const long scaled = std::lrint(sample * 32768.0f);
     return static_cast<std::int16_t>(std::clamp(scaled, -32768L, 32767L));
 }
 
