@@ -123,8 +123,10 @@ void BM_RunFrame(benchmark::State& state)
     const auto run = longSong();
     (void)run->calculateSheetMusic();
     double songTime = 150 * barSeconds;
-    SheetMusicWidget view({ .run = run.get() }, [&] { return SheetMusicWidget::Frame { .songTime = songTime, .clockRunning = true }; },
-        &window);
+    const auto frame = [&] {
+        return SheetMusicWidget::Frame { .songTime = songTime, .countdownNumber = std::nullopt, .clockRunning = true };
+    };
+    SheetMusicWidget view({ .run = run.get() }, frame, &window);
     view.resize(window.size());
     window.show();
     QCoreApplication::processEvents();
