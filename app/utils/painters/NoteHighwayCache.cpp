@@ -98,16 +98,3 @@ const NoteHighwayCache::Sprite& NoteHighwayCache::noteSprite(const NoteKey& key,
         notes.clear(); // a change of colours or size; the heads of the next frames are made again
     return notes.emplace(key, builder()).first->second;
 }
-
-const NoteHighwayCache::Sprite& NoteHighwayCache::flashSprite(const Key& view, const FlashKey& key,
-    const std::function<Sprite()>& builder)
-{
-    if (view != flashView || flashes.size() > 4000)
-    {
-        flashes.clear();
-        flashView = view;
-    }
-    if (const auto found = flashes.find(key); found != flashes.end())
-        return found->second;
-    return flashes.emplace(key, builder()).first->second;
-}

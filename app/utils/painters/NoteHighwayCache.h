@@ -50,15 +50,7 @@ public:
     using NoteKey = std::array<long long, 6>;
     const Sprite& noteSprite(const NoteKey& key, const std::function<Sprite()>& builder);
 
-    // A lane's hit flash at one step of its animation, in view coordinates: all are dropped when the view
-    // (its transform, size or pixel ratio) changes.
-    using FlashKey = std::array<long long, 5>;
-    const Sprite& flashSprite(const Key& view, const FlashKey& key, const std::function<Sprite()>& builder);
-
-    size_t spriteCount() const
-    {
-        return shadows.size() + texts.size() + viewSprites.size() + notes.size() + flashes.size();
-    }
+    size_t spriteCount() const { return shadows.size() + texts.size() + viewSprites.size() + notes.size(); }
 
 private:
     struct KeyedSprite
@@ -68,8 +60,6 @@ private:
     };
     std::map<int, KeyedSprite> viewSprites;
     std::map<NoteKey, Sprite> notes;
-    Key flashView {};
-    std::map<FlashKey, Sprite> flashes;
     QImage layerImage;
     std::map<std::pair<long long, int>, Sprite> shadows;
     std::map<std::tuple<int, long long, QString, int>, Sprite> texts;

@@ -643,22 +643,14 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         painter.restore();
     }
 
-    // The flashes of the lanes' newest hits, over the pads. A flash stands still while it fades: each step of
-    // its animation is drawn once per lane, look and view, then copied. The steps are far finer than frames.
-    constexpr double flashSteps = 100;
-    const QTransform& view = frame.base;
-    const NoteHighwayCache::Key viewKey { view.m11(), view.m12(), view.m13(), view.m21(), view.m22(), view.m23(),
-        view.m31(), view.m32(), view.m33(), g.width, g.height, frame.ratio,
-        frame.viewBounds.width() * 1e5 + frame.viewBounds.height(), 0 };
-    painter.setTransform(QTransform());
+    // The flashes of the lanes' newest hits, over the pads.
     for (int lane = 0; lane < laneCount; ++lane)
     {
         const double x = g.laneCentre(lane);
         const HighwayHit* hit = frame.newestRunning[static_cast<size_t>(lane)];
         if (hit == nullptr)
             continue;
-        const long long step = std::llround(std::clamp(hit->animationValue, 0.0, 1.0) * flashSteps);
-        const double v = static_cast<double>(step) / flashSteps;
+        const double v = hit->animationValue;
         const TimingAccuracy accuracy = hit->timingAccuracy;
         const bool judgedOnTime = accuracy == TimingAccuracy::early || accuracy == TimingAccuracy::perfect
             || accuracy == TimingAccuracy::late;
@@ -673,34 +665,22 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         if (accuracy == TimingAccuracy::perfect)
             size += QSizeF(5 * (1 - v), 5 * (1 - v));
         const int alpha = v < 0.25 ? 255 : static_cast<int>(255 * (1 - (v - 0.25) / 0.75));
-        const NoteHighwayCache::FlashKey key { lane, static_cast<long long>(accuracy), step,
-            static_cast<long long>(colour.rgba()) * 2 + (shift != 0 ? 1 : 0),
-            hit->midi ? hit->midi->note * 2LL + (isHard(*hit->midi) ? 1 : 0) : -1 };
 
-        const auto& flash = frame.cache->flashSprite(viewKey, key, [&] {
-            const QTransform placed = QTransform(0.95, 0, 0, 1, x, g.hitLine + shift) * frame.affineAt(QPointF(x, g.hitLine + shift));
-            const QPainterPath outline = createNotePath(size.width(), size.height(), (g.hitLine + shift) / g.height,
-                laneParameter(lane));
-            QRectF area = placed.mapRect(outline.boundingRect().adjusted(-2, -2, 2, 2));
-            QRect pixels;
-            NoteHighwayCache::Sprite sprite = frame.blankSpriteOver(area, pixels);
-            QPainter p(&sprite.image);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.setTransform(placed * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-            const std::optional<QColor> given = judgedOnTime ? std::nullopt : std::optional<QColor>(withAlpha(colour, fading));
-            p.setPen(Qt::NoPen);
-            p.setBrush(createNotePaint(hit->midi, given, alpha, size, false, hit->color));
-            p.drawPath(outline);
-            if (accuracy == TimingAccuracy::missed)
-            {
-                p.setPen(QPen(withAlpha(crossColour, fading), 1.5));
-                p.drawLine(QPointF(-4.4375, -2.4375), QPointF(4.4375, 6.4375));
-                p.drawLine(QPointF(4.4375, -2.4375), QPointF(-4.4375, 6.4375));
-            }
-            return sprite;
-        });
-        drawUnscaled(painter, QRectF(flash.origin, flash.size), flash.image);
+        painter.save();
+        painter.setTransform(QTransform(0.95, 0, 0, 1, x, g.hitLine + shift) * frame.affineAt(QPointF(x, g.hitLine + shift)));
+        const QPainterPath outline = createNotePath(size.width(), size.height(), (g.hitLine + shift) / g.height,
+            laneParameter(lane));
+        const std::optional<QColor> given = judgedOnTime ? std::nullopt : std::optional<QColor>(withAlpha(colour, fading));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(createNotePaint(hit->midi, given, alpha, size, false, hit->color));
+        painter.drawPath(outline);
+        if (accuracy == TimingAccuracy::missed)
+        {
+            painter.setPen(QPen(withAlpha(crossColour, fading), 1.5));
+            painter.drawLine(QPointF(-4.4375, -2.4375), QPointF(4.4375, 6.4375));
+            painter.drawLine(QPointF(4.4375, -2.4375), QPointF(-4.4375, 6.4375));
+        }
+        painter.restore();
     }
     painter.setTransform(frame.base);
 }
