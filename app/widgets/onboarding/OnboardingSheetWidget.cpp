@@ -112,6 +112,7 @@ OnboardingSheetWidget::OnboardingSheetWidget(Options given, QWidget* parent)
     // The shadow sits on a holder so the card's own mask does not cut it off.
     shadowHolder = new ShadowCaster(this);
     shadowHolder->setObjectName("onboardingCardShadow");
+    shadowHolder->setProperty("mayOverhang", true); // where the card fills the page its shadow runs off the edges
 
     cardWidget = new RoundedSurface(cardRadius, false, this);
     cardWidget->setObjectName("onboardingCard");
@@ -219,8 +220,11 @@ void OnboardingSheetWidget::place()
 
     const int cardHeight = cardSize.height();
     const int minBottom = bottomCardMinHeight();
+    // The bottom card's rounded top may lie over the media's lower edge, no more: a tall bottom card would
+    // cover the middle of a picture fitted into the full media height.
     if (options.media != nullptr)
-        options.media->setGeometry(0, 0, cardSize.width(), OnboardingLayout::mediaHeight);
+        options.media->setGeometry(0, 0, cardSize.width(),
+            std::min(OnboardingLayout::mediaHeight, std::max(0, cardHeight - minBottom) + bottomCardRadius));
     scroll->setGeometry(0, 0, cardSize.width(), cardHeight);
     spacer->setFixedHeight(std::max(0, cardHeight - minBottom));
     bottom->setMinimumHeight(minBottom);
