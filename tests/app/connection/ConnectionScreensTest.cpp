@@ -314,6 +314,17 @@ TEST_F(ConnectionScreensTest, CablePagePollsWhileShownAndOffersHelpAfterTenSecon
     EXPECT_TRUE(engineCalls("performHandshake").isEmpty()) << "the poll ends with the page";
 }
 
+TEST_F(ConnectionScreensTest, InAWideWindowTheCablePictureLeavesContinueInSight)
+{
+    auto* page = open(new ConnectCableScreen());
+    step(1000ms);
+    const QWidget* picture = page->findChild<QLabel*>("cablePicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->height(), ConnectCableScreen::widestPicture);
+    const QRect shown(page->continueButton()->mapTo(page, QPoint()), page->continueButton()->size());
+    EXPECT_TRUE(page->rect().contains(shown)) << shown.y() << " in " << page->height();
+}
+
 TEST_F(ConnectionScreensTest, NarrowScreensUseTheTallerPictureAndTheShorterSearchingArea)
 {
     EXPECT_DOUBLE_EQ(ConnectCableScreen::pictureAspect(375), 1.3);
@@ -394,7 +405,10 @@ TEST_F(ConnectionScreensTest, EveryConnectionPageFitsItsWindow)
     };
     const auto rest = [this, &pages] {
         settle();
+        step(1000ms); // the page's slide runs on the test's time
         ASSERT_EQ(pages->depth(), 2) << "the page is open";
+        const QWidget* page = pages->current()->page();
+        EXPECT_EQ(QRect(page->mapTo(pages, QPoint()), page->size()), pages->rect()) << "and has come to rest";
     };
     list({ kit, firstGeneration });
     tambrix::test::checkLayouts({
