@@ -10,6 +10,8 @@
 #include "screens/connection/Korvanta2FootScreen.h"
 #include "screens/connection/Korvanta2HapticsScreen.h"
 #include "utils/navigation/TambrixNavigator.h"
+#include "widgets/elements/TambrixButton.h"
+#include "widgets/hardware/SensorPageCanvas.h"
 
 class SensorPagesLayoutTest : public SensorPagesFixture
 {
@@ -72,4 +74,27 @@ TEST_F(SensorPagesLayoutTest, EveryPageFitsItsWindow)
         { "korvanta2-device-info", [](QWidget* host) { return new DeviceInfoSheet(host); }, [this] { advance(400); }, true },
         { "korvanta2-gestures", [](QWidget* host) { return new GestureControlSheet(host); }, [this] { advance(400); }, true },
     });
+}
+
+// The battery page's picture box ends above Done at every window height, so the sticks fade out above it
+// instead of running under it.
+TEST_F(SensorPagesLayoutTest, TheBatteryPicturesEndAboveDone)
+{
+    DeviceServices services = system->bed.services();
+    services.scheduler = nullptr;
+    for (const int height : { 751, 812, 900 })
+    {
+        SCOPED_TRACE(height);
+        setWindowHeight(height);
+        auto* page = new Korvanta2BatteryScreen(ControlledLottieLoader::composition(Korvanta2BatteryScreen::asset), services);
+        navigator->push(new PageRoute(page));
+        window.show();
+        advance(2600);
+        const SensorPageCanvas* stage = page->canvas();
+        const QWidget* done = page->doneButton();
+        const int doneTop = done->mapTo(stage->parentWidget(), QPoint()).y();
+        EXPECT_LT(stage->geometry().bottom(), doneTop);
+        EXPECT_LE(stage->scale() * SensorPageCanvas::canvasHeight, stage->height() + 1) << "the whole box fits";
+        freshNavigator();
+    }
 }
