@@ -125,7 +125,7 @@ void ConnectCableScreen::layoutPicture()
     if (cablePicture == nullptr || searchingWidget == nullptr)
         return; // still being built
     // Fitted to the column's width inside a box of the page's aspect ratio (width over height).
-    const int pictureWidth = std::max(1, scroll->viewport()->width() - 48);
+    const int pictureWidth = std::clamp(scroll->viewport()->width() - 48, 1, widestPicture);
     cablePicture->setFixedHeight(static_cast<int>(pictureWidth / pictureAspect(width())));
     if (!cableImage.isNull())
     {

@@ -18,6 +18,8 @@ class ConnectCableScreen : public QWidget
     Q_OBJECT
 public:
     static constexpr int pollMs = 500;
+    // The picture's widest: in a wide window it stays a picture above Continue, not a wall to scroll past.
+    static constexpr int widestPicture = 376;
 
     explicit ConnectCableScreen(QWidget* parent = nullptr);
     ~ConnectCableScreen() override;

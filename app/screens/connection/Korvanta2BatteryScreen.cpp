@@ -31,7 +31,7 @@ const std::vector<Korvanta2BatteryScreen::Place>& Korvanta2BatteryScreen::places
 }
 
 Korvanta2BatteryScreen::Korvanta2BatteryScreen(LottieLoader::Composition composition, DeviceServices deviceServices, QWidget* parent)
-    : Korvanta2SettingsPage({ .heroTag = QStringLiteral("battery settings"), .controlsShownAtStart = true }, parent), services(std::move(deviceServices))
+    : Korvanta2SettingsPage({ .heroTag = QStringLiteral("battery settings"), .controlsShownAtStart = true, .pictureAboveControls = true }, parent), services(std::move(deviceServices))
 {
     setObjectName(QStringLiteral("korvanta2BatteryScreen"));
     animation = new Tween(animationMs, this);

@@ -47,6 +47,7 @@ Korvanta2HapticsScreen::Korvanta2HapticsScreen(LottieLoader::Composition intro, 
     intensity->setFont(style.font());
     intensity->setStyleSheet(QStringLiteral("color: %1;").arg(style.color.name()));
     intensity->setAttribute(Qt::WA_TransparentForMouseEvents);
+    intensity->setProperty("mayOverlap", true); // it sits in the dial's open bottom
     stack->addWidget(intensity, 0, 0, Qt::AlignHCenter | Qt::AlignBottom);
     controls()->insertWidget(0, knobArea);
     controls()->insertSpacing(1, 24);

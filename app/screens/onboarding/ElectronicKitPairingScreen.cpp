@@ -8,6 +8,9 @@
 #include "utils/navigation/PageLife.h"
 #include "utils/navigation/PageRoute.h"
 #include "widgets/dialogs/OnboardingHelpButton.h"
+#include "widgets/onboarding/OnboardingBackButton.h"
+
+#include <algorithm>
 
 ElectronicKitPairingScreen::ElectronicKitPairingScreen(QWidget* parent)
     : ElectronicKitStepScreen({ .name = "electronicKitPairingScreen",
@@ -22,7 +25,7 @@ ElectronicKitPairingScreen::ElectronicKitPairingScreen(QWidget* parent)
     OnboardingAnalytics::bluetoothScreen2Presented();
     area = new Navigator(this);
     area->setObjectName(QStringLiteral("pairingArea"));
-    area->setFixedSize(areaSize);
+    area->resize(areaSize);
     area->setGraphicsEffect(new RoundedClipEffect(areaRadius, area));
     startPage = new QWidget;
     startPage->setObjectName(QStringLiteral("pairing"));
@@ -58,6 +61,9 @@ void ElectronicKitPairingScreen::areaChanged()
 void ElectronicKitPairingScreen::resizeEvent(QResizeEvent* event)
 {
     ElectronicKitStepScreen::resizeEvent(event);
+    // Narrowed in small windows so the page's back and help buttons stay beside it, not on its corners.
+    const int besideButtons = OnboardingBackButton::inset + std::max(OnboardingBackButton::side, OnboardingHelpButton::side) + areaGap;
+    area->resize(std::min(areaSize.width(), width() - 2 * besideButtons), std::min(areaSize.height(), height() - 2 * areaGap));
     area->move((width() - area->width()) / 2, (height() - area->height()) / 2);
     area->raise();
     helpButton()->raise();

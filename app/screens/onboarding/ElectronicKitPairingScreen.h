@@ -16,6 +16,7 @@ class ElectronicKitPairingScreen : public ElectronicKitStepScreen
 public:
     static constexpr QSize areaSize { 752, 679 };
     static constexpr int areaRadius = 20;
+    static constexpr int areaGap = 8; // the least room between the area and the window's edges or the page's buttons
 
     explicit ElectronicKitPairingScreen(QWidget* parent = nullptr);
 

@@ -43,6 +43,7 @@ ValidationWidget::ValidationWidget(
       animation(new Tween(animationMs, this))
 {
     setObjectName(QStringLiteral("validationWidget"));
+    setProperty("revealsPart", true); // the banner grows open over its content, closed it shows none of it
     // The height follows the width (a long message wraps). Not a fixed height: a fixed policy caps the height
     // at sizeHint(), which is measured at the message's one-line width, and a wrapped second line was cut.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -1,5 +1,6 @@
 #include "TambrixPicker.h"
 
+#include "utils/painters/BoxShadow.h"
 #include "utils/styles/Theme.h"
 
 #include <QEvent>
@@ -13,6 +14,10 @@ const QColor faceColour(0xFFF8F8F8);
 // The open list stands apart from the page: white on its grey, framed, the entry under the pointer tinted blue.
 const QColor menuColour(Qt::white);
 const QColor menuBorder(0xFFC9C9C9);
+constexpr int menuRadius = 10;
+// The menu's window reaches this far beyond its panel, for the shadow below and beside it.
+const QMargins shadowRoom(12, 4, 12, 16);
+const BoxShadow menuShadow { QColor(0, 0, 0, 0x40), QPointF(0, 4), 10 };
 
 } // namespace
 
@@ -31,11 +36,16 @@ TambrixPicker::TambrixPicker(QStringList entries, const QString& shown, Change c
     list->setAttribute(Qt::WA_TranslucentBackground);
     list->setWindowFlags(list->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     list->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-bottom: 2px solid %5;"
-                                       " border-radius: 10px; padding: 4px 0; }"
+                                       " border-radius: %7px; padding: 4px 0; margin: %8px %9px %10px %11px; }"
                                        "QMenu::item { padding: 8px 12px; color: %3; border-radius: 6px; margin: 0 4px; }"
                                        "QMenu::item:selected { background: %4; color: %6; }")
                             .arg(menuColour.name(), menuBorder.name(), Theme::text(Theme::TextRole::bodyLarge).color.name(),
-                                 QStringLiteral("rgba(0, 127, 213, 31)"), QColor(0xFFACACAC).name(), Theme::accentBlue.name()));
+                                 QStringLiteral("rgba(0, 127, 213, 31)"), QColor(0xFFACACAC).name(), Theme::accentBlue.name())
+                            .arg(menuRadius)
+                            .arg(shadowRoom.top())
+                            .arg(shadowRoom.right())
+                            .arg(shadowRoom.bottom())
+                            .arg(shadowRoom.left()));
     list->installEventFilter(this);
     setMenu(list);
     setEntries(entries);
@@ -64,15 +74,27 @@ QSize TambrixPicker::sizeHint() const
     return { metrics.horizontalAdvance(text()) + 3 * margin + 12, metrics.height() + 2 * margin + 4 };
 }
 
+QRect TambrixPicker::menuPanel() const { return list->rect().marginsRemoved(shadowRoom); }
+
 QSize TambrixPicker::minimumSizeHint() const { return { 4 * margin, sizeHint().height() }; }
 
 bool TambrixPicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == list && event->type() == QEvent::Show)
     {
-        // Qt opens it at the control's left edge; narrowed and moved, it sits centred under the control.
-        list->setFixedWidth(std::max(width() - menuInset, 0));
-        list->move(mapToGlobal(QPoint(menuInset / 2, 0)).x(), list->pos().y());
+        // Qt opens it at the control's left edge; narrowed and moved, its panel sits centred under the
+        // control, with the shadow's room around it.
+        list->setFixedWidth(std::max(width() - menuInset, 0) + shadowRoom.left() + shadowRoom.right());
+        list->move(mapToGlobal(QPoint(menuInset / 2, 0)).x() - shadowRoom.left(), list->pos().y() - shadowRoom.top());
+    }
+    else if (watched == list && event->type() == QEvent::Paint)
+    {
+        // Below the panel the menu paints next, so the open list stands above the page.
+        QPainter painter(list);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath panel;
+        panel.addRoundedRect(QRectF(menuPanel()), menuRadius, menuRadius);
+        menuShadow.paint(painter, panel);
     }
     return QToolButton::eventFilter(watched, event);
 }

@@ -25,6 +25,8 @@ public:
     void setEntries(const QStringList& entries);
     const QStringList& entries() const { return items; }
     QMenu* entryMenu() const { return list; }
+    // The open list's framed panel inside its window, which leaves room around it for the shadow.
+    QRect menuPanel() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

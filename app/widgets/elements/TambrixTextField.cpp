@@ -62,6 +62,9 @@ TambrixTextField::TambrixTextField(Options opts, QWidget* parent) : QWidget(pare
     palette.setColor(QPalette::Text, Theme::grey);
     palette.setColor(QPalette::Base, Qt::transparent);
     edit->setPalette(palette);
+    // Under a style sheet of a page around it the palette's clear base is not used and the line edit would
+    // fill a white box of its own; its own sheet keeps it clear there too. The field draws its outline itself.
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
     switch (options.input)
     {
     case TambrixTextInput::email:

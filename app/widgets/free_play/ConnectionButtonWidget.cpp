@@ -13,6 +13,8 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int innerMargin = 13;
@@ -148,31 +150,33 @@ void ConnectionButtonWidget::paintEvent(QPaintEvent*)
 
     if (bodyWidth > collapsedWidth + 0.5)
     {
-        const AppLocalizations& texts = localizations();
-        const TextStyle settingsStyle
-            = Theme::text(Theme::TextRole::bodyLarge).heavier().withColor(Theme::accentBlue);
+        const TextStyle settingsStyle = this->settingsStyle();
         painter.setFont(settingsStyle.font());
         painter.setPen(settingsStyle.color);
-        const QString settings = texts.settingsTitle();
+        const QString settings = localizations().settingsTitle();
         const qreal settingsWidth = QFontMetricsF(painter.font()).horizontalAdvance(settings);
         const qreal settingsLeft = body.right() - innerMargin - settingsWidth;
         painter.drawText(QRectF(settingsLeft, body.top(), settingsWidth + 1, body.height()), Qt::AlignVCenter, settings);
 
-        const qreal textLeft = iconBox.right() + iconGap;
-        const QRectF textBox(textLeft, body.top(), settingsLeft - labelGap - textLeft, body.height());
+        const TextLayout layout = textLayout();
+        const QRectF textBox = layout.box;
         const TextStyle firstStyle = Theme::text(Theme::TextRole::titleSmall).heavier();
         const auto second = secondLine();
-        const QFont firstFont = shrunkToFit(firstStyle.font(), firstLine(), textBox.width());
+        const QFont firstFont = layout.first;
         const QFontMetricsF firstMetrics(firstFont);
         const TextStyle secondStyle = Theme::text(Theme::TextRole::bodyMedium).heavier();
-        const QFont secondFont = shrunkToFit(secondStyle.font(), second.value_or(QString()), textBox.width());
+        const QFont secondFont = layout.second;
         const QFontMetricsF secondMetrics(secondFont);
-        const qreal blockHeight = firstMetrics.height() + (second ? secondMetrics.height() : 0);
+        const qreal firstHeight = firstMetrics.height() * layout.firstLines;
+        const qreal blockHeight = firstHeight + (second ? secondMetrics.height() : 0);
         qreal top = textBox.center().y() - blockHeight / 2;
         painter.setFont(firstFont);
         painter.setPen(firstStyle.color);
-        painter.drawText(QRectF(textBox.left(), top, textBox.width(), firstMetrics.height()), Qt::AlignLeft,
-            firstMetrics.elidedText(firstLine(), Qt::ElideRight, textBox.width()));
+        if (layout.firstLines > 1)
+            painter.drawText(QRectF(textBox.left(), top, textBox.width(), firstHeight), Qt::AlignLeft | Qt::TextWordWrap, firstLine());
+        else
+            painter.drawText(QRectF(textBox.left(), top, textBox.width(), firstMetrics.height()), Qt::AlignLeft,
+                firstMetrics.elidedText(firstLine(), Qt::ElideRight, textBox.width()));
         if (second)
         {
             top += firstMetrics.height();
@@ -190,6 +194,30 @@ void ConnectionButtonWidget::paintEvent(QPaintEvent*)
         painter.setBrush(Theme::orange);
         painter.drawEllipse(QRectF(body.right() - badgeSize, body.top(), badgeSize, badgeSize));
     }
+}
+
+TextStyle ConnectionButtonWidget::settingsStyle()
+{
+    return Theme::text(Theme::TextRole::bodyLarge).heavier().withColor(Theme::accentBlue);
+}
+
+ConnectionButtonWidget::TextLayout ConnectionButtonWidget::textLayout() const
+{
+    // From the body's right edge, beside the icon, which stops at the body's left while it folds.
+    const QRectF body = bodyRect();
+    const qreal settingsWidth = QFontMetricsF(settingsStyle().font()).horizontalAdvance(localizations().settingsTitle());
+    const qreal settingsLeft = body.right() - innerMargin - settingsWidth;
+    const qreal iconLeft = std::max(body.right() - expandedWidth + innerMargin, body.left() + (collapsedWidth - iconSize) / 2.0);
+    const qreal textLeft = iconLeft + iconSize + iconGap;
+    const QRectF box(textLeft, body.top(), settingsLeft - labelGap - textLeft, body.height());
+    TextLayout layout { box, shrunkToFit(Theme::text(Theme::TextRole::titleSmall).heavier().font(), firstLine(), box.width()),
+        shrunkToFit(Theme::text(Theme::TextRole::bodyMedium).heavier().font(), secondLine().value_or(QString()), box.width()) };
+    // Still too long at the smallest size, and alone: it takes two lines of the body rather than being cut.
+    if (!secondLine() && QFontMetricsF(layout.first).horizontalAdvance(firstLine()) > box.width())
+        layout.firstLines = QFontMetricsF(layout.first)
+                                .boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, firstLine())
+                                .height() > QFontMetricsF(layout.first).height() * 1.5 ? 2 : 1;
+    return layout;
 }
 
 bool ConnectionButtonWidget::hitsBody(const QPointF& point) const

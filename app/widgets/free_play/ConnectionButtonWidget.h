@@ -3,6 +3,8 @@
 #include "utils/LocalizationHelperStateful.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -49,6 +51,15 @@ public:
     // The body's width once its animation has run.
     int targetBodyWidth() const { return collapsed ? collapsedWidth : expandedWidth; }
     QRectF bodyRect() const;
+    // Where the expanded body sets its lines, and the fonts they are set in (a long line in a smaller one).
+    struct TextLayout
+    {
+        QRectF box;
+        QFont first;
+        QFont second;
+        int firstLines = 1; // a lone first line too long even at the smallest size wraps onto a second
+    };
+    TextLayout textLayout() const;
     // Whether a point of the widget lies on the body as drawn now: the part that takes presses.
     bool hitsBody(const QPointF& point) const;
 
@@ -63,6 +74,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    static struct TextStyle settingsStyle();
     void updateSmallButton(int count);
     void collapse();
     void expand();

@@ -22,11 +22,12 @@ constexpr int topGap = 34;
 constexpr int bottomGap = 16;
 } // namespace
 
-Korvanta2SettingsPage::Korvanta2SettingsPage(Frame frame, QWidget* parent) : QWidget(parent)
+Korvanta2SettingsPage::Korvanta2SettingsPage(Frame frame, QWidget* parent) : QWidget(parent), pictureAboveControls(frame.pictureAboveControls)
 {
     body = new QWidget;
     body->installEventFilter(this);
     stage = new SensorPageCanvas([this](QPainter& painter) { paintCanvas(painter); }, body);
+    stage->setFitsHeight(frame.pictureAboveControls);
     stage->setObjectName(QStringLiteral("sensorPageStage"));
     headingLabel = PopupColumn::styledLabel(QString(), Theme::TextRole::titleMedium, body);
     headingLabel->setAlignment(Qt::AlignCenter);
@@ -164,9 +165,12 @@ bool Korvanta2SettingsPage::eventFilter(QObject* watched, QEvent* event)
 void Korvanta2SettingsPage::layoutBody()
 {
     const QRect area(0, topGap, body->width(), std::max(0, body->height() - topGap));
-    stage->setGeometry(area);
-    headingLabel->setGeometry(0, topGap, body->width(), headingLabel->sizeHint().height());
     placeControls(area);
+    QRect stageArea = area;
+    if (pictureAboveControls)
+        stageArea.setBottom(std::max(area.top(), controlPanel->geometry().top()) - 1);
+    stage->setGeometry(stageArea);
+    headingLabel->setGeometry(0, topGap, body->width(), headingLabel->sizeHint().height());
     headingLabel->raise();
     controlPanel->raise();
 }

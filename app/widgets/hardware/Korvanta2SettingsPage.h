@@ -30,6 +30,9 @@ public:
         bool impliedBack = false;
         int doneWidth = 220;
         bool controlsShownAtStart = false;
+        // The picture box ends above the controls and is scaled down to fit there, for pictures that reach
+        // the box's bottom; otherwise the controls lie over its lower part.
+        bool pictureAboveControls = false;
     };
 
     QLabel* heading() const { return headingLabel; }
@@ -93,6 +96,7 @@ private:
     QWidget* body = nullptr;
     class OpacityFade* controlsFade = nullptr;
     class QGraphicsOpacityEffect* controlsEffect = nullptr;
+    bool pictureAboveControls = false;
     bool closing = false;
     bool closable = false;
 };

@@ -1,5 +1,8 @@
 #include "SensorPageCanvas.h"
 
+#include "utils/styles/Theme.h"
+
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,7 +15,11 @@ SensorPageCanvas::SensorPageCanvas(Paint paint, QWidget* parent) : QWidget(paren
 
 double SensorPageCanvas::scaledWidth(double windowHeight) { return windowHeight >= 800 ? 375.0 : windowHeight * 375.0 / 800.0; }
 
-double SensorPageCanvas::scale() const { return scaledWidth(window()->height()) / canvasWidth; }
+double SensorPageCanvas::scale() const
+{
+    const double byWindow = scaledWidth(window()->height()) / canvasWidth;
+    return fitsHeight ? std::min(byWindow, height() / canvasHeight) : byWindow;
+}
 
 QSizeF SensorPageCanvas::cutSize() const { return QSizeF(std::min<double>(canvasWidth, width()), std::min<double>(canvasHeight, height())); }
 
@@ -36,6 +43,19 @@ void SensorPageCanvas::paintEvent(QPaintEvent*)
     painter.setTransform(transform());
     if (paintContent)
         paintContent(painter);
+    if (fitsHeight)
+    {
+        // Pictures that leave through the box's bottom edge fade out there instead of ending on a straight cut.
+        painter.resetTransform();
+        const QColor page = Theme::background; // the sensor pages' own background
+        QColor clear = page;
+        clear.setAlpha(0);
+        const QRectF band(0, height() - fadeHeight, width(), fadeHeight);
+        QLinearGradient fade(band.topLeft(), band.bottomLeft());
+        fade.setColorAt(0, clear);
+        fade.setColorAt(1, page);
+        painter.fillRect(band, fade);
+    }
 }
 
 void SensorPageCanvas::mousePressEvent(QMouseEvent* event)

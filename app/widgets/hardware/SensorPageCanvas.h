@@ -17,6 +17,8 @@ public:
     // The animations' top edge in the box, and their own size.
     static constexpr double animationTop = -130;
     static constexpr double animationHeight = 856;
+    // How far above its bottom edge a box fitted to its height fades into the page.
+    static constexpr int fadeHeight = 40;
 
     using Paint = std::function<void(QPainter&)>;
 
@@ -25,6 +27,8 @@ public:
     // The width the box is scaled to: 375 in a window of 800 points or more, else height × 375 / 800.
     static double scaledWidth(double windowHeight);
     double scale() const;
+    // Whether the scale also keeps the whole box within the widget's height (for a box above other controls).
+    void setFitsHeight(bool fits) { fitsHeight = fits; }
     // From the box's points to the widget's, and back.
     QTransform transform() const;
     QPointF toCanvas(QPointF widgetPoint) const;
@@ -45,4 +49,5 @@ protected:
 private:
     Paint paintContent;
     bool pressInside = false;
+    bool fitsHeight = false;
 };

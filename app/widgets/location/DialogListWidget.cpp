@@ -7,6 +7,7 @@
 #include "AppLocalizations.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,36 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// A row of the list: a flat button holding the entry's name as a label that wraps, sized by that label.
+class ChoiceRow : public QPushButton
+{
+public:
+    ChoiceRow(const QString& text, QWidget* parent) : QPushButton(parent)
+    {
+        setFlat(true);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(text);
+        setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+        auto* name = new QLabel(text, this);
+        name->setTextFormat(Qt::PlainText);
+        name->setWordWrap(true);
+        name->setFont(Theme::text(Theme::TextRole::bodyLarge).font());
+        name->setStyleSheet(QStringLiteral("QLabel { color: #464646; background: transparent; }"));
+        name->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* inside = new QHBoxLayout(this);
+        inside->setContentsMargins(4, 10, 4, 10);
+        inside->addWidget(name);
+    }
+
+    // The label's size, not a button's of an empty text.
+    QSize sizeHint() const override { return QWidget::sizeHint(); }
+    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint(); }
+};
+
+} // namespace
 
 DialogListWidget::DialogListWidget(QStringList texts, std::function<void(int)> selected, QWidget* parent)
     : QWidget(parent), items(std::move(texts)), onSelected(std::move(selected)), search(new QLineEdit(this)),
@@ -44,6 +75,8 @@ DialogListWidget::DialogListWidget(QStringList texts, std::function<void(int)> s
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The list scrolls up and down only: a long name wraps in its row.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }"));
     auto* list = new QWidget;
     auto* rows = new QVBoxLayout(list);
@@ -51,11 +84,7 @@ DialogListWidget::DialogListWidget(QStringList texts, std::function<void(int)> s
     rows->setSpacing(0);
     for (const QString& item : items)
     {
-        auto* button = new QPushButton(item, list);
-        button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFont(Theme::text(Theme::TextRole::bodyLarge).font());
-        button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; color: #464646; border: none; padding: 10px 4px; }"));
+        auto* button = new ChoiceRow(item, list);
         connect(button, &QPushButton::clicked, this, [this, item] { choose(item); });
         rows->addWidget(button);
         buttons.push_back(button);

@@ -221,8 +221,11 @@ void OnboardingSheetWidget::place()
 
     const int cardHeight = cardSize.height();
     const int minBottom = bottomCardMinHeight();
+    // The bottom card's rounded top may lie over the media's lower edge, no more: a tall bottom card would
+    // cover the middle of a picture fitted into the full media height.
     if (options.media != nullptr)
-        options.media->setGeometry(0, 0, cardSize.width(), OnboardingLayout::mediaHeight);
+        options.media->setGeometry(0, 0, cardSize.width(),
+            std::min(OnboardingLayout::mediaHeight, std::max(0, cardHeight - minBottom) + bottomCardRadius));
     scroll->setGeometry(0, 0, cardSize.width(), cardHeight);
     spacer->setFixedHeight(std::max(0, cardHeight - minBottom));
     bottom->setMinimumHeight(minBottom);

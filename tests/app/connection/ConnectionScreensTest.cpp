@@ -1,5 +1,6 @@
 #include "DeviceTestBed.h"
 #include "FakeEngine.h"
+#include "LayoutCheck.h"
 #include "LocalizationScope.h"
 #include "RecordingAnalytics.h"
 #include "models/provider/ElectronicDrumKitModel.h"
@@ -16,6 +17,7 @@
 #include "utils/Clock.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
+#include "utils/navigation/PageRoute.h"
 #include "utils/navigation/Route.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
@@ -313,6 +315,17 @@ TEST_F(ConnectionScreensTest, CablePagePollsWhileShownAndOffersHelpAfterTenSecon
     EXPECT_TRUE(engineCalls("performHandshake").isEmpty()) << "the poll ends with the page";
 }
 
+TEST_F(ConnectionScreensTest, InAWideWindowTheCablePictureLeavesContinueInSight)
+{
+    auto* page = open(new ConnectCableScreen());
+    step(1000ms);
+    const QWidget* picture = page->findChild<QLabel*>("cablePicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->height(), ConnectCableScreen::widestPicture);
+    const QRect shown(page->continueButton()->mapTo(page, QPoint()), page->continueButton()->size());
+    EXPECT_TRUE(page->rect().contains(shown)) << shown.y() << " in " << page->height();
+}
+
 TEST_F(ConnectionScreensTest, NarrowScreensUseTheTallerPictureAndTheShorterSearchingArea)
 {
     EXPECT_DOUBLE_EQ(ConnectCableScreen::pictureAspect(375), 1.3);
@@ -369,4 +382,40 @@ TEST_F(ConnectionScreensTest, HitIndicatorOpensToTheVelocityAndCloses)
 
     notes.hit({ "AA:BB", 38, 127.0, 0 });
     EXPECT_EQ(indicator.reverseDurationMs(), 496);
+}
+
+// The connection pages as the presenter opens them, at both window sizes, in the three languages of every page
+// and in Spanish and Portuguese, whose device texts run longest.
+TEST_F(ConnectionScreensTest, EveryConnectionPageFitsItsWindow)
+{
+    std::vector<tambrix::test::LayoutCell> cells = tambrix::test::layoutCells();
+    for (const QSize size : { QSize(831, 751), QSize(1440, 900) })
+        for (const char* language : { "es", "pt" })
+            cells.push_back({ size, QString::fromLatin1(language) });
+    QPointer<Navigator> pages;
+    const auto modal = [&pages](std::function<QWidget*()> build) {
+        return [&pages, build](QWidget* host) {
+            pages = new Navigator(host);
+            pages->push(new PageRoute(new QLabel(QStringLiteral("base"))));
+            PushOptions options;
+            options.showModal = true;
+            options.animated = false;
+            TambrixNavigator::push(pages, build(), options);
+            return pages.data();
+        };
+    };
+    const auto rest = [this, &pages] {
+        settle();
+        step(1000ms); // the page's slide runs on the test's time
+        ASSERT_EQ(pages->depth(), 2) << "the page is open";
+        const QWidget* page = pages->current()->page();
+        EXPECT_EQ(QRect(page->mapTo(pages, QPoint()), page->size()), pages->rect()) << "and has come to rest";
+    };
+    list({ kit, firstGeneration });
+    tambrix::test::checkLayouts({
+                                    { "device-list", modal([] { return new DeviceListScreen(); }), rest },
+                                    { "bluetooth-connection", modal([] { return new BluetoothConnectionScreen(); }), rest },
+                                    { "connect-cable", modal([] { return new ConnectCableScreen(); }), rest },
+                                },
+        cells);
 }

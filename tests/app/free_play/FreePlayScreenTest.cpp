@@ -5,6 +5,7 @@
 #include "utils/WakeLockHandler.h"
 #include "widgets/free_play/ConnectionButtonWidget.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -213,4 +214,52 @@ TEST_F(FreePlayScreenTest, TheFoldedButtonTakesPressesOnItsBodyOnlyNotOnTheKitTi
         EXPECT_EQ(presses, c.presses) << c.where;
     }
     keepScreenshot(window.grab().toImage(), "connection-button-folded");
+}
+
+// Each state's lines fit the expanded button whole in every language (set smaller where they run long), also
+// Portuguese's "Dispositivos não conectados" beside its "Configurações".
+TEST_F(FreePlayScreenTest, TheButtonsLinesFitWholeInEveryLanguage)
+{
+    for (const char* language : { "en", "de", "ja", "es", "pt" })
+    {
+        SCOPED_TRACE(language);
+        scope->setSystemLanguages({ QString::fromLatin1(language) });
+        QApplication::processEvents();
+        struct State
+        {
+            int count;
+            bool goneAgain;
+        };
+        for (const State state : { State { 0, false }, State { 1, false }, State { 2, false }, State { 1, true } })
+        {
+            ConnectionButtonWidget pill(clock, scheduler, &window);
+            pill.resize(pill.sizeHint());
+            pill.setDevices({ state.goneAgain ? 2 : state.count, QStringLiteral("Stick Sensor L connected"), false });
+            if (state.goneAgain)
+            {
+                advance(1000); // folded
+                pill.setDevices({ state.count, QStringLiteral("Stick Sensor L connected"), false });
+            }
+            const ConnectionButtonWidget::TextLayout layout = pill.textLayout();
+            const QFontMetricsF first(layout.first);
+            QDir().mkpath(QStringLiteral("artefacts"));
+            pill.grab().save(QStringLiteral("artefacts/connection-pill-%1-%2%3.png").arg(QLatin1String(language)).arg(state.count).arg(state.goneAgain ? "-gone" : ""));
+            if (layout.firstLines == 1)
+            {
+                EXPECT_LE(first.horizontalAdvance(pill.firstLine()), layout.box.width()) << pill.firstLine().toStdString();
+            }
+            else
+            {
+                // Wrapped whole into the body: two lines, each word within the box.
+                EXPECT_FALSE(pill.secondLine());
+                const QRectF wrapped = first.boundingRect(layout.box, Qt::AlignLeft | Qt::TextWordWrap, pill.firstLine());
+                EXPECT_LE(wrapped.height(), layout.box.height());
+                EXPECT_LE(wrapped.width(), layout.box.width() + 1);
+            }
+            if (const auto second = pill.secondLine())
+            {
+                EXPECT_LE(QFontMetricsF(layout.second).horizontalAdvance(*second), layout.box.width()) << second->toStdString();
+            }
+        }
+    }
 }

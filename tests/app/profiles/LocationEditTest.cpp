@@ -1,5 +1,6 @@
 // The location editor offscreen with a manual scheduler: its start from the stored location, the pick
 // lists' matching, every save trigger, the request it sends, and one update in flight at a time.
+#include "LayoutCheck.h"
 #include "ProfileTestPrinters.h"
 #include "ProfileWindow.h"
 
@@ -374,4 +375,36 @@ TEST(DialogListWidget, aChoiceGivesThePositionInTheFullList)
     EXPECT_EQ(list->shownItems(), QStringList { "Gamma" });
     QTest::mouseClick(list->itemButton("Gamma"), Qt::LeftButton);
     EXPECT_EQ(chosen, 2);
+}
+
+// The editor in the tab column and its country list at both window sizes and in three languages: the city field
+// is one with its grey card, and the list's long names wrap instead of widening it.
+TEST_F(LocationEditTest, TheEditorAndItsCountryListFitInEveryLanguage)
+{
+    QStringList countries;
+    tambrix::test::checkLayouts({
+        { "location-editor",
+            [this, &countries](QWidget* host) {
+                screen = new LocationEditScreen(services(), host);
+                countries = screen->editor()->countryItems();
+                return screen;
+            },
+            {}, true },
+        { "country-list",
+            [&countries](QWidget* host) {
+                auto* list = new DialogListWidget(countries, {}, host);
+                list->setFixedWidth(DialogListWidget::panelWidth);
+                return list;
+            } },
+    });
+    // Drawn under the application's style, the city row holds no box of the field's own.
+    ProfileWindow window;
+    LocationEditWidget* editor = open(window);
+    QWidget* cityRow = editor->findChild<QWidget*>("cityRow");
+    const QImage shot = cityRow->grab().toImage();
+    const QColor rowColour = shot.pixelColor(8, cityRow->height() / 2);
+    const QRect field = editor->cityField()->geometry();
+    for (const QPoint at : { QPoint(field.right() - 4, field.top() + 2), QPoint(field.right() - 4, field.center().y()),
+                             QPoint(field.center().x() + 40, field.bottom() - 2) })
+        EXPECT_EQ(shot.pixelColor(at), rowColour) << at.x() << "," << at.y();
 }

@@ -1,5 +1,6 @@
 // The settings page offscreen: its rows for a verified user, the pages behind them, log-out, the privacy
 // switch and the replayed first-run flow, with the requests and pages answered by recording stand-ins.
+#include "LayoutCheck.h"
 #include "LocalizationScope.h"
 
 #include "models/classes/PackageInfo.h"
@@ -302,4 +303,12 @@ TEST_F(SettingsScreenTest, ALinkTheDesktopCannotOpenShowsTheToastWithTheAddressT
     EXPECT_EQ(texts[0]->text(), "Something went wrong, please try again later");
     QDir().mkpath("artefacts");
     window.grab().save("artefacts/settings-link-without-browser.png");
+}
+
+// The settings list of a signed-in user in the tab column, at both window sizes and in three languages.
+TEST_F(SettingsScreenTest, TheListFitsTheColumnInEveryLanguage)
+{
+    tambrix::test::checkLayouts({ { "settings",
+        [this](QWidget* host) { return new SettingsScreen({ user.get(), onboarding.get(), settings.get() }, host); },
+        [this] { advance(600); }, true } });
 }

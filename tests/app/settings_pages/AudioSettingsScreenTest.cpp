@@ -1,6 +1,7 @@
 // The audio settings pages offscreen over the real audio model and mixer on the fake engine: the texts built
 // from numbers, the device list as the engine posts it through the real receiver, the buffer choice, the
 // set-up section that follows the connected kit, and the wired set-up's pages.
+#include "LayoutCheck.h"
 #include "PagesFixture.h"
 
 #include "EngineRecorder.h"
@@ -301,4 +302,22 @@ TEST_F(AudioSettingsScreenTest, TheVolumePageShowsTheMixerWithoutAHighlight)
     EXPECT_FALSE(page->mixer()->highlightsDrums());
     EXPECT_EQ(page->mixer()->rows().size(), 5u);
     EXPECT_EQ(page->findChild<PageScaffold*>()->titleLabel()->text(), "Volume Settings");
+}
+
+// The audio pages in the tab column with the engine's lists in and a kit connected (so the set-ups show), at
+// both window sizes and in three languages.
+TEST_F(AudioSettingsScreenTest, EveryAudioPageFitsTheColumn)
+{
+    postEngineLists();
+    sensors.connectKit(true);
+    const AudioSettingsScreen::Models models { audio, mixer, &sensors };
+    const auto rest = [this] { advance(400); };
+    tambrix::test::checkLayouts({
+        { "audio-settings", [models](QWidget* host) { return new AudioSettingsScreen(models, host); }, rest, true },
+        { "audio-settings-2",
+            [models](QWidget* host) { return new AudioSettingsScreen2(EKitPreference::usbAudio, models, host); }, rest, true },
+        { "audio-settings-3",
+            [models](QWidget* host) { return new AudioSettingsScreen3(EKitPreference::usbAudio, models, host); }, rest, true },
+        { "volume-settings", [this](QWidget* host) { return new VolumeSettingsScreen(*mixer, host); }, rest, true },
+    });
 }

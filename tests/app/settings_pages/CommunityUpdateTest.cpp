@@ -169,6 +169,17 @@ TEST_F(CommunityUpdateTest, TheLocationEditorSavesThePagesUserAndUnlocksNext)
     EXPECT_TRUE(requests.back()["dateOfBirth"].is_null());
     EXPECT_TRUE(page->bottomBar()->mainButton()->isButtonEnabled());
     screenshot(QStringLiteral("community-update-3"));
+
+    // Inside the page's transparent scroll area (a style sheet) the city field is one with its grey card: no
+    // box of the line edit's own beside the text.
+    QWidget* cityRow = editor->findChild<QWidget*>("cityRow");
+    ASSERT_NE(cityRow, nullptr);
+    const QImage row = cityRow->grab().toImage();
+    const QColor card = row.pixelColor(8, cityRow->height() / 2);
+    const QRect field(editor->cityField()->lineEdit()->mapTo(cityRow, QPoint()), editor->cityField()->lineEdit()->size());
+    for (const QPoint at : { QPoint(field.right() - 4, field.top() + 1), QPoint(field.right() - 4, field.center().y()),
+                             QPoint(field.center().x() + 60, field.bottom() - 1) })
+        EXPECT_EQ(row.pixelColor(at), card) << at.x() << "," << at.y();
 }
 
 TEST_F(CommunityUpdateTest, ThePicturePageShowsTheUsersPictureAndOpensThePhotoSheet)

@@ -1,6 +1,7 @@
 // The developer page offscreen with recording stand-ins for the sign-out, the REST client's base URL and
 // the sign-in page: the environment switch in its orders of events, its failure and its abandonment, and the
 // switches and the radio list.
+#include "LayoutCheck.h"
 #include "PagesFixture.h"
 
 #include "AppTestSupport.h"
@@ -179,4 +180,18 @@ TEST_F(DevToolsScreenTest, TheRadioListSetsTheAlgorithmOneOrThree)
     EXPECT_EQ(user->algorithmSystem(), 1);
     EXPECT_FALSE(screen->algorithmEntry(1)->isChecked());
     screenshot(QStringLiteral("dev-tools"));
+}
+
+TEST_F(DevToolsScreenTest, ThePageFitsTheColumnInEveryLanguage)
+{
+    open(staffUser(true));
+    tambrix::test::checkLayouts({ { "dev-tools",
+        [this](QWidget* host) {
+            DevToolsScreen::Services services;
+            services.user = user.get();
+            services.course = &course;
+            services.settings = &settings;
+            return new DevToolsScreen(std::move(services), host);
+        },
+        [this] { advance(400); }, true } });
 }

@@ -61,7 +61,17 @@ TEST_F(TambrixPickerTest, ChoosingAnEntryHandsOverItsExactTextAndKeepsTheShownTe
     whileMenuOpen(*picker, [](QMenu& menu) {
         ASSERT_TRUE(menu.isVisible());
         ASSERT_EQ(menu.actions().size(), 3);
-        EXPECT_EQ(menu.width(), menu.parentWidget()->width() - TambrixPicker::menuInset);
+        const auto* control = static_cast<TambrixPicker*>(menu.parentWidget());
+        const QRect panel = control->menuPanel();
+        EXPECT_EQ(panel.width(), control->width() - TambrixPicker::menuInset);
+        EXPECT_EQ(menu.mapToGlobal(panel.topLeft()).x(), control->mapToGlobal(QPoint(TambrixPicker::menuInset / 2, 0)).x());
+        // The panel casts a shadow into the room around it: darkest just below it, gone at the window's edge.
+        const QImage shot = menu.grab().toImage();
+        shot.save(QStringLiteral("artefacts/picker-menu-open.png"));
+        const int middle = panel.center().x();
+        EXPECT_GT(qAlpha(shot.pixel(middle, panel.bottom() + 4)), 0x10);
+        EXPECT_EQ(qAlpha(shot.pixel(0, 0)), 0);
+        EXPECT_EQ(shot.pixelColor(panel.left() + 3, panel.center().y()), QColor(Qt::white)) << "the panel itself is white";
         const QRect second = menu.actionGeometry(menu.actions()[1]);
         QTest::mouseClick(&menu, Qt::LeftButton, {}, second.center());
     });
