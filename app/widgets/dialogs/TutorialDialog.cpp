@@ -28,7 +28,8 @@ TutorialDialog::TutorialDialog(Content content, QWidget* parent) : QWidget(paren
         column->addStretch(1);
     else
         column->addSpacing(42);
-    auto* card = new TutorialCard({ shown.title, shown.text, shown.textColour, label }, QMargins(32, 32, 32, 32), this);
+    auto* card = new TutorialCard({ shown.title, shown.text, shown.textColour, label },
+        QMargins(cardMargin, cardMargin, cardMargin, cardMargin), this);
     cardWidget = card;
     closeButton = card->button();
     closeButton->setOnPressed([this] { OwnRoute::close(this); });
@@ -54,11 +55,21 @@ QRect TutorialDialog::placedIn(const QRectF& box)
     const auto neededHeight = [column, width] {
         return column->hasHeightForWidth() ? column->totalHeightForWidth(width) : column->totalMinimumSize().height();
     };
+    QLayout* cardColumn = cardWidget->layout();
+    QMargins inner = cardColumn->contentsMargins();
+    inner.setTop(cardMargin);
+    cardColumn->setContentsMargins(inner);
+    cardWidget->updateGeometry(); // the bubble's column measures the card anew
     int needed = neededHeight();
     if (needed > box.height() && shown.arrow == TutorialPlacement::Arrow::down)
     {
         margins.setTop(std::max(0, sideInset - (needed - int(box.height()))));
         column->setContentsMargins(margins);
+        needed = neededHeight();
+        // Then the card's own space above its title, down to half of it.
+        inner.setTop(std::max(cardMargin / 2, cardMargin - (needed - int(box.height()))));
+        cardColumn->setContentsMargins(inner);
+        cardWidget->updateGeometry();
         needed = neededHeight();
     }
     QRectF placed = box;

@@ -21,6 +21,7 @@ public:
     static constexpr QSizeF arrowSize = TutorialPlacement::arrowSize;
     static constexpr int stripHeight = 8;
     static constexpr int sideInset = 16; // the empty space left, above and right of the card
+    static constexpr int cardMargin = 32; // the card's inner margin
 
     struct Content
     {
@@ -40,8 +41,9 @@ public:
     // The arrow's rectangle in the bubble, as painted.
     QRectF arrowRect() const;
     // The box the bubble takes in place of `box` (a longer text or another language needs more lines): as given
-    // while the card fits; else a downward bubble's empty inset above the card gives way first, then the box
-    // grows away from the arrow's side, so that the arrow stays where it points.
+    // while the card fits; else a downward bubble's empty inset above the card gives way first, then half of the
+    // card's space above its title, then the box grows away from the arrow's side, so that the arrow stays where
+    // it points.
     QRect placedIn(const QRectF& box);
     QWidget* card() const { return cardWidget; }
     TambrixButton* button() const { return closeButton; }
