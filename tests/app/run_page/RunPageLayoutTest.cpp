@@ -9,10 +9,8 @@
 #include "widgets/elements/ImageButton.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/playalong/PauseButton.h"
-#include "widgets/playalong/PlayAlongHighwayView.h"
 #include "widgets/playalong/PlayAlongWidget.h"
 #include "widgets/playalong/RunDriver.h"
-#include "widgets/playalong/SheetMusicWidget.h"
 
 #include <algorithm>
 
@@ -25,8 +23,6 @@ protected:
     {
         RunPageFixture::SetUp();
         settings.setBool(RunDriver::practiceTutorialDueKey, false);
-        PlayAlongHighwayView::install();
-        SheetMusicWidget::install();
     }
     void TearDown() override
     {
