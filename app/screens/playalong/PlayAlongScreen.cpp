@@ -33,7 +33,9 @@
 #include "widgets/dialogs/TutorialDialogs.h"
 #include "widgets/playalong/CongratsOverlay.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
+#include "widgets/elements/ImageButton.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
+#include "widgets/playalong/PauseButton.h"
 #include "widgets/playalong/PlayAlongWidget.h"
 #include "widgets/playalong/RunDriver.h"
 #include "widgets/playalong/ScoringWidget.h"
@@ -356,7 +358,8 @@ void PlayAlongScreen::buildStage()
     const RunOverlayModels models = overlayModels();
     QWidget* score = new ScoringWidget({ &models.run, &models.playback, &models.duration, models.sensors, models.appearance });
     rows->addWidget(score);
-    overlay->setFixedWidth(run->mode() == PlayAlongMode::practice ? practiceOverlayWidth : overlayWidth);
+    overlay->setFixedWidth(topOverlayWidth());
+    overlay->installEventFilter(this);
     overlayFade = new Tween(overlayFadeMs, this);
     connect(overlayFade, &Tween::valueChanged, this, [this](double value) {
         if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(overlay->graphicsEffect()))
@@ -372,6 +375,8 @@ bool PlayAlongScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == stage->parentWidget())
         layOutParts();
+    else if (event->type() == QEvent::LayoutRequest && watched == overlay)
+        placeOverlay();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -382,6 +387,9 @@ void PlayAlongScreen::resizeEvent(QResizeEvent* event)
     if (congrats)
         congrats->setGeometry(rect());
 }
+
+// The top overlay's own width; a playing area narrower than that (a narrow window) narrows the overlay with it.
+int PlayAlongScreen::topOverlayWidth() const { return run->mode() == PlayAlongMode::practice ? practiceOverlayWidth : overlayWidth; }
 
 void PlayAlongScreen::layOutParts()
 {
@@ -395,7 +403,14 @@ void PlayAlongScreen::layOutParts()
     const bool lowered = area->showsSheetMusic() && run->mode() == PlayAlongMode::performance;
     const int top = lowered ? sheetMusicOffset : 0;
     area->setGeometry(0, top, stage->width(), std::max(0, stage->height() - top));
-    overlay->adjustSize();
+    placeOverlay();
+}
+
+// The overlay stands in no layout: it is sized again whenever its rows change (another language's texts).
+void PlayAlongScreen::placeOverlay()
+{
+    overlay->setFixedWidth(std::min(topOverlayWidth(), stage->width()));
+    overlay->resize(overlay->width(), overlay->sizeHint().expandedTo(overlay->minimumSizeHint()).height());
     overlay->move((stage->width() - overlay->width()) / 2, 0);
     overlay->raise();
 }
@@ -415,6 +430,14 @@ QWidget* PlayAlongScreen::dialogContext()
     return this;
 }
 
+QWidget* PlayAlongScreen::shownPauseButton() const
+{
+    for (const PauseButton* pause : findChildren<PauseButton*>())
+        if (pause->isVisible() && pause->button() != nullptr && pause->button()->isVisible())
+            return pause->button();
+    return nullptr;
+}
+
 QCoro::Task<> PlayAlongScreen::showTutorialDialog(RunTutorialDialog kind)
 {
     if (const auto& show = PlayAlongScreenHooks::shared().tutorialDialog)
@@ -424,7 +447,7 @@ QCoro::Task<> PlayAlongScreen::showTutorialDialog(RunTutorialDialog kind)
     }
     switch (kind)
     {
-    case RunTutorialDialog::pause: co_await TutorialDialogs::showPauseDialog(); break;
+    case RunTutorialDialog::pause: co_await TutorialDialogs::showPauseDialog(shownPauseButton()); break;
     case RunTutorialDialog::tempo: co_await TutorialDialogs::showTempoDialog(); break;
     case RunTutorialDialog::volume: co_await TutorialDialogs::showVolumeDialog(); break;
     case RunTutorialDialog::loop: co_await TutorialDialogs::showLoopDialog(); break;

@@ -107,6 +107,10 @@ private:
     QCoro::Task<> practiceTutorialStep();
     QCoro::Task<> openSummary();
     QCoro::Task<> showTutorialDialog(RunTutorialDialog kind);
+    // The image of the pause button the page shows, for the pause bubble to point at; none while hidden.
+    QWidget* shownPauseButton() const;
+    int topOverlayWidth() const;
+    void placeOverlay();
     bool isShown() const;
     bool isTutorialCourse() const;
     QWidget* dialogContext();

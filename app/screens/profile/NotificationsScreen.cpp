@@ -53,6 +53,7 @@ NotificationsScreen::NotificationsScreen(UserModel& userModel, FetchPage fetch, 
     empty->setWordWrap(true);
     empty->setFont(Theme::text(Theme::TextRole::bodyLarge).font());
     empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    empty->setProperty("mayOverlap", true);
     empty->setContentsMargins(32, 32, 32, 0);
     over->addWidget(empty, 0, 0, Qt::AlignTop);
 

@@ -49,6 +49,7 @@ ValidationWidget::ValidationWidget(
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    setProperty("revealsPart", true); // it opens over its banner, from no height to the banner's
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(padding, padding, padding / 2, padding);
     row->setSpacing(10);

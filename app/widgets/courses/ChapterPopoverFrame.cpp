@@ -10,6 +10,8 @@ ChapterPopoverFrame::ChapterPopoverFrame(ChapterPopoverWidget* content, QWidget*
 {
     setObjectName(QStringLiteral("ChapterPopoverFrame"));
     setAttribute(Qt::WA_TranslucentBackground);
+    // The room for the panel's shadow reaches past the column's edges, where the shadow has faded out.
+    setProperty("mayOverhang", true);
     popover->setParent(this);
     fade = new Tween(fadeMs, this);
     connect(fade, &Tween::valueChanged, this, &ChapterPopoverFrame::applyOpacity);

@@ -62,6 +62,7 @@ ChapterPopoverWidget::ChapterPopoverWidget(Models shared, QWidget* parent) : QWi
     control = new TambrixSegmentedControl(options, column);
 
     pager = new QWidget(column);
+    pager->setProperty("revealsPart", true); // one level page of the strip at a time
     pager->installEventFilter(this);
     strip = new QWidget(pager);
     for (Page& shown : pages)

@@ -4,6 +4,8 @@
 #include "utils/AppLocalization.h"
 #include "utils/navigation/DismissibleDialogRoute.h"
 
+#include <QPointer>
+
 QString BottomTutorialDialog::title(Page page)
 {
     const AppLocalizations& texts = AppLocalization::instance();
@@ -25,6 +27,9 @@ QCoro::Task<> BottomTutorialDialog::show(QWidget* context, Page page)
         .isLast = isLast(page),
         .arrowOffset = TutorialPlacement::tabBar(QSizeF(), tab).arrowOffset });
     DismissibleDialogRoute::Options options;
-    options.placement = [tab](const QRect& stage) { return TutorialPlacement::tabBar(QSizeF(stage.size()), tab).box.toRect(); };
+    options.placement = [tab, shown = QPointer<TutorialDialog>(bubble)](const QRect& stage) {
+        const QRectF box = TutorialPlacement::tabBar(QSizeF(stage.size()), tab).box;
+        return shown ? shown->placedIn(box) : box.toRect();
+    };
     co_await DismissibleDialogRoute::show(context, bubble, options);
 }

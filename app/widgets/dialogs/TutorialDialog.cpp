@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TutorialDialog::TutorialDialog(Content content, QWidget* parent) : QWidget(parent), shown(std::move(content))
 {
     setObjectName(QStringLiteral("tutorialDialog"));
@@ -20,13 +22,14 @@ TutorialDialog::TutorialDialog(Content content, QWidget* parent) : QWidget(paren
         label = shown.isLast ? texts.doneTitle() : texts.nextTitle();
     }
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 68);
+    column->setContentsMargins(sideInset, sideInset, sideInset, 68);
     column->setSpacing(0);
     if (shown.arrow == TutorialPlacement::Arrow::down)
         column->addStretch(1);
     else
         column->addSpacing(42);
-    auto* card = new TutorialCard({ shown.title, shown.text, shown.textColour, label }, QMargins(32, 32, 32, 32), this);
+    auto* card = new TutorialCard({ shown.title, shown.text, shown.textColour, label },
+        QMargins(cardMargin, cardMargin, cardMargin, cardMargin), this);
     cardWidget = card;
     closeButton = card->button();
     closeButton->setOnPressed([this] { OwnRoute::close(this); });
@@ -38,8 +41,46 @@ TutorialDialog::TutorialDialog(Content content, QWidget* parent) : QWidget(paren
 QRectF TutorialDialog::arrowRect() const
 {
     if (shown.arrow == TutorialPlacement::Arrow::down)
-        return { QPointF(shown.arrowOffset, height() - 50 - arrowSize.height()), arrowSize };
+        return { QPointF(shown.arrowOffset, height() - TutorialPlacement::downArrowAboveBottom - arrowSize.height()), arrowSize };
     return { QPointF(shown.arrowOffset, 40), arrowSize };
+}
+
+QRect TutorialDialog::placedIn(const QRectF& box)
+{
+    QLayout* column = layout();
+    QMargins margins = column->contentsMargins();
+    margins.setTop(sideInset);
+    column->setContentsMargins(margins);
+    const int width = qRound(box.width());
+    const auto neededHeight = [column, width] {
+        return column->hasHeightForWidth() ? column->totalHeightForWidth(width) : column->totalMinimumSize().height();
+    };
+    QLayout* cardColumn = cardWidget->layout();
+    QMargins inner = cardColumn->contentsMargins();
+    inner.setTop(cardMargin);
+    cardColumn->setContentsMargins(inner);
+    cardWidget->updateGeometry(); // the bubble's column measures the card anew
+    int needed = neededHeight();
+    if (needed > box.height() && shown.arrow == TutorialPlacement::Arrow::down)
+    {
+        margins.setTop(std::max(0, sideInset - (needed - int(box.height()))));
+        column->setContentsMargins(margins);
+        needed = neededHeight();
+        // Then the card's own space above its title, down to half of it.
+        inner.setTop(std::max(cardMargin / 2, cardMargin - (needed - int(box.height()))));
+        cardColumn->setContentsMargins(inner);
+        cardWidget->updateGeometry();
+        needed = neededHeight();
+    }
+    QRectF placed = box;
+    if (needed > box.height())
+    {
+        if (shown.arrow == TutorialPlacement::Arrow::down)
+            placed.setTop(box.bottom() - needed);
+        else
+            placed.setHeight(needed);
+    }
+    return placed.toRect();
 }
 
 void TutorialDialog::paintEvent(QPaintEvent*)

@@ -18,8 +18,10 @@ class TutorialDialog : public QWidget
 public:
     static inline const QColor orange { 0xFFFF7F00 };
     static inline const QString arrowAsset = QStringLiteral("assets/images/courses/arrow-up.png");
-    static constexpr QSizeF arrowSize { 24, 21 };
+    static constexpr QSizeF arrowSize = TutorialPlacement::arrowSize;
     static constexpr int stripHeight = 8;
+    static constexpr int sideInset = 16; // the empty space left, above and right of the card
+    static constexpr int cardMargin = 32; // the card's inner margin
 
     struct Content
     {
@@ -38,6 +40,11 @@ public:
     const Content& content() const { return shown; }
     // The arrow's rectangle in the bubble, as painted.
     QRectF arrowRect() const;
+    // The box the bubble takes in place of `box` (a longer text or another language needs more lines): as given
+    // while the card fits; else a downward bubble's empty inset above the card gives way first, then half of the
+    // card's space above its title, then the box grows away from the arrow's side, so that the arrow stays where
+    // it points.
+    QRect placedIn(const QRectF& box);
     QWidget* card() const { return cardWidget; }
     TambrixButton* button() const { return closeButton; }
 

@@ -49,7 +49,10 @@ QCoro::Task<> TutorialDialogs::showAt(std::function<Bubble(QSizeF window)> place
     const Bubble first = place(QSizeF(context->size()));
     auto* bubble = new TutorialDialog({ .title = title, .text = text, .isLast = isLast, .arrowOffset = first.arrowOffset, .arrow = first.arrow });
     DismissibleDialogRoute::Options options;
-    options.placement = [place](const QRect& stage) { return place(QSizeF(stage.size())).box.toRect(); };
+    options.placement = [place, shown = QPointer<TutorialDialog>(bubble)](const QRect& stage) {
+        const QRectF box = place(QSizeF(stage.size())).box;
+        return shown ? shown->placedIn(box) : box.toRect();
+    };
     co_await DismissibleDialogRoute::show(context, bubble, options);
 }
 
@@ -75,9 +78,16 @@ QCoro::Task<> TutorialDialogs::showDifficultyDialog(ChapterLevel level, const QS
 
 QCoro::Task<> TutorialDialogs::showInfoDialog() { return showCard(info(), texts().infoTitle(), texts().infoBody(), true); }
 
-QCoro::Task<> TutorialDialogs::showPauseDialog()
+QCoro::Task<> TutorialDialogs::showPauseDialog(QWidget* pauseButton)
 {
-    return showAt([](QSizeF window) { return pause(window, safeAreaBottom); }, texts().pauseSongTitle(), texts().pauseSongBody(), true);
+    // The bubble's box is in the root's coordinates, which the button's place is read in at every placement.
+    const auto place = [button = QPointer<QWidget>(pauseButton), context = QPointer<QWidget>(root())](QSizeF window) {
+        std::optional<QRectF> anchor;
+        if (button && context && button->isVisible())
+            anchor = QRectF(context->mapFromGlobal(button->mapToGlobal(QPoint(0, 0))), QSizeF(button->size()));
+        return pause(window, safeAreaBottom, anchor);
+    };
+    return showAt(place, texts().pauseSongTitle(), texts().pauseSongBody(), true);
 }
 
 QCoro::Task<> TutorialDialogs::showTempoDialog()

@@ -27,7 +27,8 @@ public:
     static QCoro::Task<> showDifficultyDialog(ChapterLevel level, const QString& levelName, const QString& description);
     static QCoro::Task<> showInfoDialog();
     // The play-along screen and its practice controls.
-    static QCoro::Task<> showPauseDialog();
+    // `pauseButton`, when the page shows one, is what the arrow points at.
+    static QCoro::Task<> showPauseDialog(QWidget* pauseButton = nullptr);
     static QCoro::Task<> showTempoDialog();
     static QCoro::Task<> showVolumeDialog();
     static QCoro::Task<> showLoopDialog();

@@ -32,7 +32,14 @@ double pauseLift(double safeBottom) { return std::max(44 - safeBottom, 0.0); }
 
 double practiceControlsLift(double safeBottom) { return std::max(50 - safeBottom, 0.0); }
 
-Bubble pause(QSizeF window, double safeBottom) { return atBottomLeft(window, pauseLift(safeBottom), 320); }
+Bubble pause(QSizeF window, double safeBottom, std::optional<QRectF> pauseButton)
+{
+    if (!pauseButton)
+        return atBottomLeft(window, pauseLift(safeBottom), 320);
+    const double lift = std::max(window.height() - pauseButton->top() - downArrowAboveBottom, 0.0);
+    const double offset = std::clamp(pauseButton->center().x() - arrowSize.width() / 2, 0.0, columnWidth - arrowSize.width());
+    return atBottomLeft(window, lift, offset);
+}
 
 Bubble tempo(QSizeF window, double safeBottom) { return atBottomLeft(window, practiceControlsLift(safeBottom), 41); }
 

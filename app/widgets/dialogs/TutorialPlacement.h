@@ -25,6 +25,9 @@ struct Bubble
 };
 
 inline constexpr double columnWidth = 375;
+// The arrow's size, and how far above the box's bottom edge a downward arrow's tip stands.
+inline constexpr QSizeF arrowSize { 24, 21 };
+inline constexpr double downArrowAboveBottom = 50;
 
 // The chapter pop-up's bubbles, anchored to the window's top-left corner.
 Bubble practice();
@@ -32,7 +35,9 @@ Bubble perform();
 Bubble difficulty(ChapterLevel level);
 Bubble info();
 // The practice controls' bubbles, at the bottom-left: b = max(lift − P, 0) empty below the 290-point box.
-Bubble pause(QSizeF window, double safeBottom);
+// Given the pause button's box in the window, the pause bubble's arrow is centred over the button with its tip
+// on the button's top edge, wherever the run page has put it.
+Bubble pause(QSizeF window, double safeBottom, std::optional<QRectF> pauseButton = std::nullopt);
 Bubble tempo(QSizeF window, double safeBottom);
 Bubble volume(QSizeF window, double safeBottom);
 Bubble loop(QSizeF window, double safeBottom);

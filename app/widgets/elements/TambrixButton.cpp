@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <QPainterPath>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -328,7 +329,12 @@ void TambrixButton::resizeEvent(QResizeEvent*)
 {
     const QRect body = bodyRect();
     if (content != nullptr)
-        content->setGeometry(body.marginsRemoved(padding()));
+    {
+        // A content of a fixed size (an icon) stands in the middle of the room it is given, not at its corner.
+        const QRect room = body.marginsRemoved(padding());
+        const QSize size = room.size().boundedTo(content->maximumSize()).expandedTo(content->minimumSize());
+        content->setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, room));
+    }
     if (spinner != nullptr)
     {
         const int s = qRound(indicatorSize());

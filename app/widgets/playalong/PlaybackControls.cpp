@@ -84,6 +84,7 @@ PlaybackControls::PlaybackControls(Models given, Dependencies dependencies, QWid
     outer->setContentsMargins(0, 0, 0, 0);
     buttons = new QWidget;
     buttons->setObjectName(QStringLiteral("playbackControlsRow"));
+    buttons->setProperty("revealsPart", true); // the controls open from no height while the run is paused
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(gap);

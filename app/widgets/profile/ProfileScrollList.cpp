@@ -16,10 +16,16 @@ ProfileScrollList::ProfileScrollList(Refresh onRefresh, std::function<void()> at
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget { background: transparent; }"));
     auto* body = new QWidget;
-    content = new QVBoxLayout(body);
-    content->setContentsMargins(16, 16, 16, 16);
+    // The rows stand at the top above a stretch. Aligning the column itself to the top would measure wrapped
+    // texts at the column's widest preferred width, fewer lines than shown, and squeeze the rows below them.
+    auto* outer = new QVBoxLayout(body);
+    outer->setContentsMargins(16, 16, 16, 16);
+    outer->setSpacing(0);
+    content = new QVBoxLayout;
+    content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
-    content->setAlignment(Qt::AlignTop);
+    outer->addLayout(content);
+    outer->addStretch(1);
     area->setWidget(body);
     endListener = new ScrollEndListener(area, std::move(atEnd));
 

@@ -1,6 +1,7 @@
 // The teacher's classroom pages against the account server's double: the grid with a tile of each status,
 // the invitation form's checks and answers, and the student page of an accepted and an invited student.
 #include "ClassroomPageFixture.h"
+#include "LayoutCheck.h"
 
 #include "models/provider/ActivityModel.h"
 #include "screens/activity/ActivityScreen.h"
@@ -302,4 +303,29 @@ TEST_F(ClassroomPagesTest, TheOwnAndAStudentsActivityAskTheSameWeekStart)
 
     EXPECT_EQ(own, 0);
     EXPECT_NE(asked.find("startOfWeekDay=" + std::to_string(own)), std::string::npos) << asked;
+}
+
+// The teacher's pages in the tab column at both window sizes and in three languages: the grid, the invitation
+// form and an accepted and an invited student.
+TEST_F(ClassroomPagesTest, EveryClassroomPageFitsItsColumn)
+{
+    run(model<ClassroomModel>().fetchStudents());
+    StudentScreen* student = nullptr;
+    const auto studentPage = [&](const QString& id) {
+        return [&, id](QWidget* host) {
+            return student = new StudentScreen(enrolment(id), StudentGridItemWidget::heroTag(0), model<ClassroomModel>(), host);
+        };
+    };
+    const auto studentLoaded = [&] {
+        waitFor([&] { return student->detail().has_value(); });
+        settle(400);
+    };
+    tambrix::test::checkLayouts({
+        { "classroom-grid", [&](QWidget* host) { return new ClassroomScreen(model<ClassroomModel>(), model<UserModel>(), host); },
+            [&] { settle(400); }, true },
+        { "classroom-add-student", [&](QWidget* host) { return new AddStudentScreen(model<ClassroomModel>(), host); },
+            [&] { settle(400); }, true },
+        { "classroom-student", studentPage("e-3"), studentLoaded, true },
+        { "classroom-student-invited", studentPage("e-7"), studentLoaded, true },
+    });
 }

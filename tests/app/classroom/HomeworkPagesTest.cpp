@@ -2,6 +2,7 @@
 // archived homework, adding homework, the student's side with replies and play buttons, and the picker's
 // segments, tags and check boxes.
 #include "ClassroomPageFixture.h"
+#include "LayoutCheck.h"
 
 #include "models/provider/CourseModel.h"
 #include "screens/classroom/HomeworkAssignmentScreen.h"
@@ -280,4 +281,58 @@ TEST_F(HomeworkPagesTest, ThePickerFiltersBySegmentAndTagsAndAssignsParts)
         return closing.isNull();
     }));
     EXPECT_TRUE(model<SkillTagFilterModel>().selectedTags().empty()) << "leaving the picker ends the selection";
+}
+
+// The homework pages in the tab column at both window sizes and in three languages: the teacher's active and
+// archived homework, the assignment picker with a course opened, its tag filter, and the student's homework
+// with its replies open.
+TEST_F(HomeworkPagesTest, EveryHomeworkPageFitsItsColumn)
+{
+    signInAs("coach@tambrix.example", "Casey Coach");
+    HomeworkModel& homework = model<HomeworkModel>();
+    run(homework.fetchHomework("e-3"));
+    HomeworkScreen* screen = nullptr;
+    HomeworkAssignmentScreen* picker = nullptr;
+    const auto settled = [this] { settle(400); };
+    tambrix::test::checkLayouts({
+        { "homework-teacher-active", [&](QWidget* host) { return new HomeworkScreen(homework, QStringLiteral("e-3"), host); },
+            settled, true },
+        { "homework-teacher-archived",
+            [&](QWidget* host) { return screen = new HomeworkScreen(homework, QStringLiteral("e-3"), host); },
+            [&] {
+                screen->selectSegment(HomeworkListType::archived);
+                settle(200);
+                screen->cards().back()->setRepliesOpen(true);
+                settle(400);
+            },
+            true },
+        { "homework-picker", [&](QWidget* host) { return picker = new HomeworkAssignmentScreen(homework, nullptr, {}, host); },
+            [&] {
+                waitFor([&] { return !picker->isLoading() && !picker->courseWidgets().empty(); });
+                picker->courseWidgets()[0]->toggle();
+                settle(200);
+                picker->courseWidgets()[0]->chapters().at(1)->toggle();
+                settle(400);
+            },
+            true },
+        { "homework-tags", [&](QWidget* host) { return new TagsFilterScreen(model<SkillTagFilterModel>(), host); },
+            [&] {
+                waitFor([&] { return model<SkillTagFilterModel>().allTags().has_value(); });
+                settle(400);
+            },
+            true },
+    });
+
+    signInAs("student@tambrix.example", "Sam Student");
+    HomeworkModel& own = model<HomeworkModel>();
+    run(own.fetchOwnHomework());
+    tambrix::test::checkLayouts({
+        { "homework-student", [&](QWidget* host) { return screen = new HomeworkScreen(own, std::nullopt, host); },
+            [&] {
+                settle(200);
+                screen->cards().front()->setRepliesOpen(true);
+                settle(400);
+            },
+            true },
+    });
 }

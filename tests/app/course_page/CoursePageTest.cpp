@@ -1,4 +1,5 @@
 #include "CoursePageFixture.h"
+#include "LayoutCheck.h"
 
 #include "models/classes/ChapterLockRules.h"
 #include "screens/courses/CoursePageHooks.h"
@@ -493,4 +494,28 @@ TEST_F(CoursePageTest, AClickOnTheFreePlayPaneClosesThePopUp)
     EXPECT_EQ(padClicks, 0) << "the click that closes the pop-up goes no further";
     click(pane, QPoint(200, 300));
     EXPECT_EQ(padClicks, 1);
+}
+
+// The course page in the tab column at both window sizes and in three languages: the chapter road, and the
+// chapter pop-up open on each of its level pages.
+TEST_F(CoursePageTest, TheCoursePageAndItsPopUpFitTheColumn)
+{
+    const Course course = loadCourse();
+    CourseDetailScreen* shown = nullptr;
+    const auto build = [&](QWidget* host) {
+        CourseDetailScreen::Models models { model.get(), samples.get(), loading.get(), user.get(), settings.get() };
+        return shown = new CourseDetailScreen(course, {}, std::nullopt, std::nullopt, models, host);
+    };
+    std::vector<tambrix::test::LayoutPage> pages = { { "course-page", build, [&] { advance(300); }, true } };
+    for (int level = 0; level < 3; ++level)
+        pages.push_back({ QStringLiteral("course-popup-level%1").arg(level), build,
+            [&, level] {
+                advance(50);
+                shown->tapChapter(1);
+                advance(250);
+                shown->popover()->selectPage(level);
+                advance(400);
+            },
+            true });
+    tambrix::test::checkLayouts(pages);
 }

@@ -1,4 +1,7 @@
 #include "CoursePageFixture.h"
+#include "LayoutCheck.h"
+
+#include <QVBoxLayout>
 
 #include "models/classes/AttemptStatistics.h"
 #include "screens/account/CreateAccountScreen.h"
@@ -441,4 +444,41 @@ TEST(TabularFiguresTest, APreviewCountdownKeepsItsWidthWhileItsDigitsChange)
                 leftmostInk = std::min(leftmostInk, x);
     EXPECT_GE(leftmostInk, int(200 - width) - 1);
     EXPECT_LT(leftmostInk, 200 - int(width / 2));
+}
+
+// The leaderboard, short and long, and a chapter's info sheet in the tab column at both window sizes and in
+// three languages.
+TEST_F(LevelRowTest, TheLeaderboardAndTheInfoSheetFitTheColumn)
+{
+    const Course course = loadCourse();
+    const auto settled = [this] { advance(500); };
+    tambrix::test::checkLayouts({
+        { "leaderboard-short", [](QWidget* column) { return new HighscoreWidget(entries(2), column); }, settled, true },
+        { "leaderboard-long", [](QWidget* column) { return new HighscoreWidget(entries(16), column); }, settled, true },
+        { "chapter-info",
+            [this](QWidget* column) {
+                auto* sheet = new ChapterInfoScreen(model->chapters()[4], 0, column, {});
+                sheet->setParent(column);
+                return sheet;
+            },
+            settled, true },
+        { "level-row-loading",
+            [&](QWidget* column) {
+                auto* page = new QWidget(column);
+                auto* rows = new QVBoxLayout(page);
+                rows->setContentsMargins(16, 16, 16, 16);
+                rows->addWidget(new ChapterLevelWidget(course, model->chapters()[0], ChapterLevel::basic, std::nullopt,
+                    { loading.get(), user.get(), settings.get() }, page));
+                rows->addStretch(1);
+                return page;
+            },
+            [this] {
+                loading->startHighwayLoading();
+                loading->setFileCount(3);
+                loading->drumKitSet();
+                loading->updateDownloadProgress(0.5);
+                advance(300);
+            },
+            true },
+    });
 }

@@ -1,4 +1,5 @@
 #include "ApiTestFixture.h"
+#include "LayoutCheck.h"
 #include "LocalizationScope.h"
 #include "RequestsInFlight.h"
 #include "models/provider/CourseModel.h"
@@ -281,4 +282,23 @@ TEST_F(CoursesScreenTest, OneShotRequestsOpenTheirCourseOnce)
     model->notifyListeners();
     settle(30);
     EXPECT_EQ(opened.size(), 2u) << "consumed once";
+}
+
+// The courses tab in the tab column at both window sizes and in three languages, with the double's courses
+// and their covers: nothing cut, overlapping or scrolling sideways.
+TEST_F(CoursesScreenTest, TheCoursesTabFitsItsColumn)
+{
+    run(ApiClient::instance().getTokenHeaders());
+    CoursesScreen* shown = nullptr;
+    tambrix::test::checkLayouts({
+        { "courses-tab", [&](QWidget* host) { return shown = new CoursesScreen({ model.get(), nullptr, nullptr, { &openTutorial, &open31 } }, host); },
+            [&] {
+                waitFor([&] {
+                    const auto cards = shown->cards();
+                    return !cards.empty() && cards.front()->course().has_value() && cards.front()->showsCover();
+                });
+                settle();
+            },
+            true },
+    });
 }

@@ -1,3 +1,4 @@
+#include "LayoutCheck.h"
 #include "CoursesWidgetFixture.h"
 #include "screens/courses/EarnedAchievementScreen.h"
 #include "utils/clippers/DrumHeadClipper.h"
@@ -272,4 +273,24 @@ TEST_F(RewardDisplaysTest, RewardDialogShowsTheRodForm)
     EXPECT_FALSE(keys->drumHead());
     advance(2100);
     saveArtefact(keys->grab().toImage(), "earned-keys.png");
+}
+
+// The reward announcements over the whole window at both window sizes and in three languages: the rods with
+// their count, drum keys, the custom drum head and a completed tutorial level.
+TEST_F(RewardDisplaysTest, EveryRewardAnnouncementFitsTheWindow)
+{
+    Chapter chapter;
+    chapter.earnedBasicTensionRods = 4;
+    chapter.earnedModerateTensionRods = 1;
+    using Inputs = EarnedAchievementScreen::Inputs;
+    const std::pair<const char*, Inputs> rewards[] = {
+        { "reward-rods", { chapter, 1, 2, 2, std::nullopt, std::nullopt } },
+        { "reward-keys", { chapter, 1, 0, std::nullopt, 1, std::nullopt } },
+        { "reward-drum-head", { chapter, 1, 0, std::nullopt, std::nullopt, std::nullopt } },
+        { "reward-tutorial-level", { chapter, 1, 0, 2, std::nullopt, ChapterLevel::basic } },
+    };
+    std::vector<tambrix::test::LayoutPage> pages;
+    for (const auto& [name, inputs] : rewards)
+        pages.push_back({ name, [inputs](QWidget* host) { return new EarnedAchievementScreen(inputs, host); }, [this] { advance(2100); } });
+    tambrix::test::checkLayouts(pages);
 }

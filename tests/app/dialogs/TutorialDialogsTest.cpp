@@ -37,6 +37,9 @@ TEST(TutorialPlacementTest, EveryBubbleHasItsBoxAndArrow)
         { "pause, P = 0", pause(window, 0), { 0, 800 - 44 - 290, 375, 290 }, 320 },
         { "pause, P = 44", pause(window, 44), { 0, 800 - 290, 375, 290 }, 320 },
         { "pause, P = 10", pause(window, 10), { 0, 800 - 34 - 290, 375, 290 }, 320 },
+        // The arrow's tip 50 above the box's bottom lands on the button's top, centred over it.
+        { "pause over its button", pause(window, 0, QRectF(280, 700, 40, 40)), { 0, 700 + 50 - 290, 375, 290 }, 300 - 12 },
+        { "pause over a button at the column's edge", pause(window, 0, QRectF(360, 700, 40, 40)), { 0, 700 + 50 - 290, 375, 290 }, 375 - 24 },
         { "tempo", tempo(window, 0), { 0, 800 - 50 - 290, 375, 290 }, 41 },
         { "volume", volume(window, 0), { 0, 800 - 50 - 290, 375, 290 }, 97 },
         { "loop", loop(window, 0), { 0, 800 - 50 - 290, 375, 290 }, 255 },

@@ -2,6 +2,7 @@
 // and "See All"), and against the double: 25 followers paged 20 then 5, the search with its suggestions,
 // following a private user, and the notifications page hiding the profile page's dot.
 #include "ApiTestFixture.h"
+#include "LayoutCheck.h"
 #include "ProfileWindow.h"
 #include "RequestsInFlight.h"
 
@@ -261,4 +262,36 @@ TEST_F(FollowListScreenTest, openingTheNotificationsHidesTheProfilePagesDot)
     ASSERT_TRUE(waitFor([&] { return !user.notificationBubble(); }));
     EXPECT_FALSE(page->showsNotificationDot());
     ASSERT_TRUE(waitFor([&] { return !server->requestsTo("POST", "/users/self/notification").empty(); }));
+}
+
+// The follow lists, the search and the people lists of the settings in the tab column, at both window sizes
+// and in three languages, with the double's people loaded: nothing cut, overlapping or scrolling sideways.
+TEST_F(FollowListScreenTest, everyFollowPageFitsItsColumn)
+{
+    const auto loaded = [](std::function<bool()> ready) {
+        return [ready] {
+            waitFor(ready);
+            QTest::qWait(300);
+        };
+    };
+    FollowListScreen* lists = nullptr;
+    FollowListScreen* searching = nullptr;
+    ProfileListScreen* people = nullptr;
+    std::vector<tambrix::test::LayoutPage> pages = {
+        { "follow-lists",
+            [&](QWidget* host) { return lists = new FollowListScreen(*graph, me, false, false, &scheduler, host); },
+            loaded([&] { return lists->segments()->followersList()->rows()->rows().size() == 20u; }), true },
+        { "follow-search",
+            [&](QWidget* host) {
+                searching = new FollowListScreen(*graph, me, false, true, &scheduler, host);
+                scheduler.advance(std::chrono::milliseconds(FollowListScreen::searchDelayMs));
+                return searching;
+            },
+            loaded([&] { return searching->searchView()->results()->rows()->rows().size() == 5u; }), true },
+    };
+    for (const auto& [name, type] : { std::pair { "people-sent", ProfileListType::sentFollowRequests },
+             std::pair { "people-muted", ProfileListType::mutedUsers }, std::pair { "people-blocked", ProfileListType::blockedUsers } })
+        pages.push_back({ name, [&, type](QWidget* host) { return people = new ProfileListScreen(*graph, type, host); },
+            loaded([&] { return !people->rows()->rows().empty(); }), true });
+    tambrix::test::checkLayouts(pages);
 }

@@ -2,6 +2,7 @@
 // that open the person or nothing) and over a fake page operation (the empty page, a late answer after a
 // refresh).
 #include "ApiTestFixture.h"
+#include "LayoutCheck.h"
 #include "ProfileWindow.h"
 
 #include "models/provider/UserModel.h"
@@ -133,4 +134,30 @@ TEST_F(NotificationsScreenTest, anEmptyListSaysSoStaysPullableAndAnAnswerFromBef
     ASSERT_EQ(screen->rows().size(), 1u);
     EXPECT_EQ(screen->rows().front()->notification().id, "n2") << "the answer asked before the second refresh is dropped";
     EXPECT_EQ(asked, (std::vector<int> { 0, 0, 0 }));
+}
+
+// The notifications page in the tab column, full and empty, at both window sizes and in three languages:
+// long sentences wrap beside their age, nothing is cut or scrolls sideways.
+TEST_F(NotificationsScreenTest, theNotificationsPageFitsItsColumnFullAndEmpty)
+{
+    UserModel user(signedIn());
+    const auto some = [](int) -> QCoro::Task<std::vector<NotificationResponse>> {
+        std::vector<NotificationResponse> page;
+        for (int i = 0; i < 6; ++i)
+        {
+            NotificationResponse item = notification(QStringLiteral("n%1").arg(i));
+            item.title = i % 2 == 0 ? QStringLiteral("New follower") : QStringLiteral("Homework");
+            item.body = i % 2 == 0 ? QStringLiteral("Someone with a rather long drummer's name follows you now")
+                                   : QStringLiteral("Your teacher has given you a new homework assignment for the week");
+            item.hasRead = i > 2;
+            page.push_back(item);
+        }
+        co_return page;
+    };
+    const auto none = [](int) -> QCoro::Task<std::vector<NotificationResponse>> { co_return std::vector<NotificationResponse> {}; };
+    const auto settle = [] { QTest::qWait(50); };
+    tambrix::test::checkLayouts({
+        { "notifications", [&](QWidget* host) { return new NotificationsScreen(user, some, nullptr, host); }, settle, true },
+        { "notifications-empty", [&](QWidget* host) { return new NotificationsScreen(user, none, nullptr, host); }, settle, true },
+    });
 }
