@@ -1,5 +1,8 @@
 #include "AppTestSupport.h"
 
+#include "widgets/TambrixToastWidget.h"
+#include "widgets/elements/StyledText.h"
+
 #include <QStandardPaths>
 
 namespace tambrix::test {
@@ -20,6 +23,19 @@ IsolatedHome::~IsolatedHome()
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
+}
+
+std::vector<ShownToast> shownToasts(const QWidget& window)
+{
+    std::vector<ShownToast> shown;
+    for (const TambrixToastWidget* toast : window.findChildren<TambrixToastWidget*>())
+    {
+        ShownToast entry { {}, toast->imageAsset() };
+        for (const StyledText* text : toast->findChildren<StyledText*>())
+            entry.texts << text->text();
+        shown.push_back(std::move(entry));
+    }
+    return shown;
 }
 
 } // namespace tambrix::test

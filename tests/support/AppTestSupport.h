@@ -2,9 +2,13 @@
 
 #include "EventLoopWait.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
+
+class QWidget;
 
 namespace tambrix::test {
 
@@ -26,5 +30,13 @@ inline bool runEventLoopUntil(const std::function<bool()>& predicate, int timeou
 {
     return runMainLoopUntil(predicate, timeoutMs);
 }
+
+struct ShownToast
+{
+    QStringList texts; // the message, then the description when there is one
+    QString imageAsset;
+};
+// The toasts shown below `window`, oldest first.
+std::vector<ShownToast> shownToasts(const QWidget& window);
 
 } // namespace tambrix::test
