@@ -3,6 +3,7 @@
 #include "widgets/TambrixToastWidget.h"
 #include "widgets/elements/StyledText.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 namespace tambrix::test {
@@ -23,6 +24,16 @@ IsolatedHome::~IsolatedHome()
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
+}
+
+bool damageDatabasePages(const QString& path)
+{
+    QFile file(path);
+    constexpr qint64 pageSize = 4096;
+    if (!file.open(QIODevice::ReadWrite) || file.size() <= 8 * pageSize)
+        return false;
+    file.seek(4 * pageSize);
+    return file.write(QByteArray(2 * pageSize, char(0x5A))) == 2 * pageSize;
 }
 
 std::vector<ShownToast> shownToasts(const QWidget& window)

@@ -31,6 +31,10 @@ inline bool runEventLoopUntil(const std::function<bool()>& predicate, int timeou
     return runMainLoopUntil(predicate, timeoutMs);
 }
 
+// Overwrites two pages in the middle of a database file with garbage, as a failing disk leaves it; false when
+// the file is too small to have them.
+bool damageDatabasePages(const QString& path);
+
 struct ShownToast
 {
     QStringList texts; // the message, then the description when there is one

@@ -31,15 +31,7 @@ namespace {
 
 QString databasePath(const QString& home) { return home + "/data/korvanta_database.db"; }
 
-void damagePages(const QString& path)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    constexpr qint64 pageSize = 4096;
-    ASSERT_GT(file.size(), 8 * pageSize);
-    file.seek(4 * pageSize);
-    file.write(QByteArray(2 * pageSize, char(0x5A)));
-}
+void damagePages(const QString& path) { ASSERT_TRUE(tambrix::test::damageDatabasePages(path)); }
 
 void dropCourseTables(const QString& path)
 {
