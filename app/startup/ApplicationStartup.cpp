@@ -1,5 +1,4 @@
 #include "models/provider/AnimatedImageModel.h"
-#include "widgets/playalong/DynamicConsistencyMeterWidget.h"
 #include "ApplicationStartup.h"
 #include "utils/navigation/ConnectionScreenPresenter.h"
 
@@ -16,7 +15,6 @@
 #include "screens/root/TambrixApp.h"
 #include "screens/classroom/ClassroomPages.h"
 #include "screens/courses/CoursesTab.h"
-#include "screens/connection/SensorPagesHooks.h"
 #include "screens/profile/ProfileScreen.h"
 #include "services/TambrixInterop.h"
 #include "services/analytics/AnalyticsSink.h"
@@ -30,8 +28,6 @@
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
 #include "widgets/dialogs/AppLaunchDialogs.h"
-#include "widgets/playalong/PlayAlongHighwayView.h"
-#include "widgets/playalong/SheetMusicWidget.h"
 #include "screens/account/EditProfileHooks.h"
 #include "screens/account/SettingsHooks.h"
 #include "screens/courses/CourseHooks.h"
@@ -135,17 +131,12 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     // 8. The shared models.
     const QPointer<QWidget> view = options.view;
     Providers::install(co_await ProviderHelper::createProviders(ProviderHelper::Options { &settings }));
-    PlayAlongHighwayView::install();
-    SheetMusicWidget::install();
-    CoursesTab::registerPage();
+    CoursesTab::installMetalLink();
     AppLaunchDialogs::installInTabBar();
     ConnectionScreenPresenter::install();
-    SensorPagesHooks::install();
     ProfileScreen::install();
     ClassroomPages::install();
     AnimatedImageModel::installFrameHooks();
-    DynamicConsistencyMeterWidget::installHighwayMeters();
-    DynamicConsistencyMeterWidget::installSheetMusicMeters();
     if (const QStringList missing = ApplicationStartup::uninstalledSeams(); !missing.isEmpty())
         throw std::runtime_error("seams left empty: " + missing.join(QStringLiteral(", ")).toStdString());
     if (options.view != nullptr && view.isNull())

@@ -18,7 +18,7 @@ class TambrixApp;
 class QWidget;
 
 // The application's start, each step finished before the next begins: bind to the host's engine, the
-// analytics and crash-report stand-ins, the media player, the local database, the package information,
+// analytics and crash reports, the media player, the local database, the package information,
 // the settings store, the version bookkeeping, the shared models, and finally the root view in the host's
 // view. A step that fails ends the start before the UI runs.
 class ApplicationStartup

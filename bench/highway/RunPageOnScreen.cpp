@@ -13,9 +13,7 @@
 #include "utils/navigation/TambrixNavigator.h"
 #include "utils/painters/NoteHighwayGeometry.h"
 #include "utils/styles/Theme.h"
-#include "widgets/playalong/DynamicConsistencyMeterWidget.h"
 #include "widgets/playalong/NoteHighwayWidget.h"
-#include "widgets/playalong/PlayAlongHighwayView.h"
 #include "widgets/playalong/PlayAlongWidget.h"
 #include "widgets/playalong/RunDriver.h"
 
@@ -49,9 +47,7 @@ RunPageOnScreen::RunPageOnScreen(TambrixInteropSender& sender)
     Theme::registerFonts();
     settings = std::make_unique<SettingsStore>(home.path() + "/settings.ini");
     settings->setBool(RunDriver::practiceTutorialDueKey, false);
-    // What the start-up installs: the highway and its meters in the playing area, the live score above it.
-    PlayAlongHighwayView::install();
-    DynamicConsistencyMeterWidget::installHighwayMeters();
+    // The playing area builds the real highway and its meters, the live score above it.
 
     frame.resize(width, height);
     new LocalizationScope(&frame, { "en-US" });

@@ -1,6 +1,7 @@
 #include "DemoCourses.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -290,8 +291,23 @@ Json DemoCourses::recordSession(const Json& session)
     progressPoints[*location].push_back({ { "dynamicConsistency", 0.5 }, { "timingAccuracy", score }, { "score", score },
         { "timestamp", session.value("endTs", 0LL) } });
 
-    // The answer reports totals after the run: the level's rods (the best run counts: 4 from 90 % perfect,
-    // 3 from 70 %, 2 from 50 %, 1 above nothing) and the course's keys (one per earned drum head, at most 3).
+    // The answer reports totals after the run: the level's rods (the best run counts) and the course's keys
+    // (one per earned drum head, at most 3). A run's rods follow the grade the summary shows: the perfect
+    // entries' share of the song's notes, with the measured dynamics' mean where there is one (the fourth
+    // root of share³ × dynamics), times 5, whole rods, at most 4.
+    const double notes = session.value("totalNotes", Json()).is_number() && session["totalNotes"].get<double>() > 0
+        ? session["totalNotes"].get<double>()
+        : double(data.size());
+    const double share = notes > 0 ? std::min(1.0, perfect / notes) : 0.0;
+    double dynamicsSum = 0;
+    int dynamicsMeasured = 0;
+    for (const Json& entry : data)
+        if (entry.value("dynamicConsistency", Json()).is_number())
+        {
+            dynamicsSum += entry["dynamicConsistency"].get<double>();
+            ++dynamicsMeasured;
+        }
+    const double grade = dynamicsMeasured == 0 ? share : std::pow(share * share * share * dynamicsSum / dynamicsMeasured, 0.25);
     const auto [chapterId, level] = *location;
     const long long courseId = chapterId / 10;
     Json* course = nullptr;
@@ -303,7 +319,7 @@ Json DemoCourses::recordSession(const Json& session)
         { "chapterLevel", 1 }, { "chapterTitle", "Chapter 1" }, { "difficulty", difficulties[level] } };
     if (level < 2)
     {
-        const long long runRods = score >= 0.9 ? 4 : score >= 0.7 ? 3 : score >= 0.5 ? 2 : score > 0 ? 1 : 0;
+        const long long runRods = static_cast<long long>(std::trunc(std::min(grade * 5, 4.0)));
         long long& total = progressTotals.rodTotals[{ chapterId, level }];
         if (course)
             (*course)["earnedTensionRods"] = (*course)["earnedTensionRods"].get<long long>() + std::max(0LL, runRods - total);

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr qreal floorY = 292;
+// Where a part's origin x lands, mirrored, is this less the x.
+constexpr qreal mirroredEdge = 451;
 
 const std::vector<std::vector<const char*>>& table(const char* name)
 {
@@ -287,6 +289,16 @@ std::vector<KitPicturePainter::Part> KitPicturePainter::libraryParts(const QStri
             QPointF(QString(padRow[5]).toDouble() * 375 + 38, QString(padRow[6]).toDouble() * 250 + 19.5),
             QString(padRow[7]).toInt(), partSize(folder) };
         parts.push_back(part);
+    }
+    // A part stays inside the kit's area whichever way the kit is turned. It starts at x = 375 s + 38 and runs
+    // to the right; mirrored for a left hand it ends at 375 (1 - s) + 38 = 451 - x and runs to the left, so
+    // it may be at most 451 - x wide (the right edge's 455 - x is the looser bound). One drawn wider would
+    // be cut straight by the view's edge, so it is drawn smaller instead.
+    for (Part& part : parts)
+    {
+        const qreal room = mirroredEdge - part.origin.x();
+        if (!isStand(part.folder) && part.size.width() > room && room > 0)
+            part.size *= room / part.size.width();
     }
     // Stands reach from their place to the middle of what they hold and down to the floor.
     for (Part& part : parts)

@@ -230,36 +230,42 @@ void selectDevice(QPainter& p, QSizeF s)
 
 void headphones(QPainter& p, QSizeF s)
 {
-    softBackdrop(p, s, QColor(0xFFF4F6F9), QColor(0xFFE6E9EE));
+    // Wired headphones plugged into the computer the kit plays on: a whole scene over the media area, so
+    // the picture fills its place instead of standing in it as a box.
+    softBackdrop(p, s, QColor(0xFFF4F6F9), QColor(0xFFE2E6EC));
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(s.width() / 2, s.height() * 0.5);
-    floorShadow(p, centre + QPointF(0, 330), 520, 60);
+    laptop(p, QPointF(s.width() * 0.66, s.height() * 0.55), 0.62, false);
+    const QPointF centre(s.width() * 0.3, s.height() * 0.46);
+    const qreal k = 0.72;
+    floorShadow(p, centre + QPointF(0, 330 * k), 520 * k, 50 * k);
     // Band.
-    p.setPen(roundPen(QColor(0xFF2B2D31), 46));
+    const QRectF arc(centre.x() - 250 * k, centre.y() - 300 * k, 500 * k, 520 * k);
+    p.setPen(roundPen(QColor(0xFF2B2D31), 46 * k));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(centre.x() - 250, centre.y() - 300, 500, 520), 10 * 16, 160 * 16);
-    p.setPen(roundPen(red, 14));
-    p.drawArc(QRectF(centre.x() - 250, centre.y() - 300, 500, 520), 40 * 16, 100 * 16);
+    p.drawArc(arc, 10 * 16, 160 * 16);
+    p.setPen(roundPen(red, 14 * k));
+    p.drawArc(arc, 40 * 16, 100 * 16);
     // Cups.
     for (const int side : { -1, 1 })
     {
-        const QPointF cup = centre + QPointF(side * 235, 70);
+        const QPointF cup = centre + QPointF(side * 235 * k, 70 * k);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xFF3A3D42));
-        p.drawRoundedRect(QRectF(cup.x() - 70, cup.y() - 120, 140, 240), 60, 60);
+        p.drawRoundedRect(QRectF(cup.x() - 70 * k, cup.y() - 120 * k, 140 * k, 240 * k), 60 * k, 60 * k);
         p.setBrush(QColor(0xFF55595F));
-        p.drawRoundedRect(QRectF(cup.x() - side * 30 - 45, cup.y() - 100, 90, 200), 40, 40);
+        p.drawRoundedRect(QRectF(cup.x() - side * 30 * k - 45 * k, cup.y() - 100 * k, 90 * k, 200 * k), 40 * k, 40 * k);
     }
-    // The cable, wired as the advice asks.
+    // The cable runs from the left cup along the floor into the computer's side.
+    const QPointF jack(s.width() * 0.66 - 372 * 0.62, s.height() * 0.55 + 182 * 0.62);
     QPainterPath cable;
-    cable.moveTo(centre + QPointF(-235, 190));
-    cable.cubicTo(centre + QPointF(-230, 330), centre + QPointF(40, 260), centre + QPointF(120, 360));
+    cable.moveTo(centre + QPointF(-235 * k, 190 * k));
+    cable.cubicTo(centre + QPointF(-240 * k, 420 * k), jack + QPointF(-260, 160), jack + QPointF(-40, 0));
     p.setPen(roundPen(QColor(0xFF2B2D31), 9));
     p.setBrush(Qt::NoBrush);
     p.drawPath(cable);
     p.setPen(Qt::NoPen);
     p.setBrush(steel);
-    p.drawRoundedRect(QRectF(centre.x() + 108, centre.y() + 350, 28, 60), 6, 6);
+    p.drawRoundedRect(QRectF(jack.x() - 44, jack.y() - 10, 48, 20), 6, 6);
 }
 
 void fingerDrumming(QPainter& p, QSizeF s)
@@ -721,7 +727,7 @@ void OnboardingPicturePainter::writeAll() const
     const QString folder = "assets/images/onboarding/";
     write(folder + "onboarding-background.png", QSize(420, 800), background);
     write(folder + "onboarding-select-device-desktop.png", mediaPixels, selectDevice);
-    write(folder + "onboarding-headphones.png", QSize(908, 908), headphones);
+    write(folder + "onboarding-headphones.png", mediaPixels, headphones);
     write(folder + "onboarding-finger-drumming-desktop.png", mediaPixels, fingerDrumming);
     write(folder + "onboarding-getting-started.png", mediaPixels, gettingStarted);
     write(folder + "onboarding-absolute-beginners.jpeg", mediaPixels, absoluteBeginners);

@@ -9,7 +9,6 @@
 #include "utils/LocaleFormats.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/activity/ActivityWidget.h"
-#include "widgets/tab_bar/TabPageFactory.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -73,14 +72,16 @@ void ActivityScreen::build()
         { { QStringLiteral("signed_in"), verified ? QStringLiteral("Yes") : QStringLiteral("No") } });
 }
 
-void ActivityScreen::registerTab()
+void ActivityScreen::provideModel()
 {
     if (Providers::isInstalled() && !Providers::shared().offers<ActivityModel>())
         Providers::shared().provideLazily<ActivityModel>(
             [] { return std::make_unique<ActivityModel>(LocaleFormats::firstDayOfWeek(AppLocalization::locale())); });
-    TabPageFactory::set(TabBarItem::activity, [](LocalizationScope&) -> QWidget* {
-        if (!Providers::isInstalled() || !Providers::shared().offers<ActivityModel>())
-            return nullptr;
-        return new ActivityScreen;
-    });
+}
+
+ActivityScreen* ActivityScreen::buildTabPage()
+{
+    if (!Providers::isInstalled() || !Providers::shared().offers<ActivityModel>())
+        return nullptr;
+    return new ActivityScreen;
 }

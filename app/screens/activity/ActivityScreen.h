@@ -24,8 +24,10 @@ public:
     ActivityWidget* content() const { return body; }
     PageScaffold* scaffold() const { return frame; }
 
-    // The Activity tab's page, and the root's model registered for its first read.
-    static void registerTab();
+    // The root's activity model, registered for its first read.
+    static void provideModel();
+    // The Activity tab's page over that model; none when the registry lacks it.
+    static ActivityScreen* buildTabPage();
 
 private:
     void build();

@@ -6,9 +6,11 @@
 #include "models/provider/HomeworkModel.h"
 #include "models/provider/Providers.h"
 #include "models/provider/UserModel.h"
+#include "utils/LocalizationHelperStateless.h"
+#include "utils/navigation/DismissibleDialogRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
-#include "widgets/classroom/KorvantaFilterChip.h"
-#include "widgets/practice/PracticeSkillTags.h"
+#include "widgets/dialogs/ConfirmationDialog.h"
+#include "widgets/dialogs/ConfirmationDialogs.h"
 #include "widgets/profile/ProfileCardHooks.h"
 
 #include <QDebug>
@@ -49,9 +51,11 @@ void install()
         return TambrixNavigator::push(context, new ClassroomScreen(classroom(), Providers::shared().read<UserModel>()));
     };
     hooks.openOwnHomework = [](QWidget* context) { return TambrixNavigator::push(context, new HomeworkScreen(homework(), std::nullopt)); };
-    PracticeSkillTags::setChipFactory([](const SkillTagResponse& tag, QWidget* parent) -> QWidget* {
-        return new KorvantaFilterChip(false, std::make_shared<const SkillTagResponse>(tag), {}, parent);
-    });
+    hooks.confirmDecline = [](QWidget* context, std::function<void()> onDecline) -> QCoro::Task<> {
+        ConfirmationDialog* dialog =
+            ConfirmationDialogs::declineInvitationDialog(LocalizationHelperStateless::localizations(context), std::move(onDecline));
+        co_await DismissibleDialogRoute::show(context, dialog);
+    };
 }
 
 } // namespace ClassroomPages

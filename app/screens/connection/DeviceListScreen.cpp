@@ -1,8 +1,8 @@
 #include "DeviceListScreen.h"
 
 #include "BluetoothConnectionScreen.h"
-#include "ConnectionPageFactory.h"
 #include "ConnectionPages.h"
+#include "Korvanta2ConfigScreen.h"
 #include "models/provider/SensorsModel.h"
 #include "models/provider/SharedModels.h"
 #include "services/TambrixInteropSender.h"
@@ -137,7 +137,7 @@ void DeviceListScreen::refresh()
     {
         if (hub == nullptr)
         {
-            hub = ConnectionPageFactory::create(ConnectionPageFactory::Page::korvanta2Config);
+            hub = new Korvanta2ConfigScreen(nullptr);
             stack->addWidget(hub);
         }
         stack->setCurrentWidget(hub);

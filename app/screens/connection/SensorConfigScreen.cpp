@@ -7,6 +7,7 @@
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/ProfileWidget.h"
+#include "widgets/connection/NoteAnimationWidget.h"
 #include "widgets/dialogs/PopupColumn.h"
 
 #include <QFrame>
@@ -37,18 +38,6 @@ protected:
 };
 
 } // namespace
-
-SensorConfigScreen::HitIndicatorFactory& SensorConfigScreen::hitIndicator()
-{
-    static HitIndicatorFactory factory = [](const QString&) -> QWidget* {
-        // Stands in until the connection pages' hit indicator is in place.
-        auto* place = new QWidget;
-        place->setObjectName(QStringLiteral("hitIndicatorPlaceholder"));
-        place->setFixedHeight(64);
-        return place;
-    };
-    return factory;
-}
 
 SensorConfigScreen::SensorConfigScreen(QString id, SensorsModel* sensorsModel, QWidget* parent)
     : QWidget(parent), sensorId(std::move(id)), model(sensorsModel != nullptr ? sensorsModel : SharedModels::find<SensorsModel>())
@@ -139,8 +128,7 @@ QWidget* SensorConfigScreen::buildList()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
-    if (QWidget* indicator = hitIndicator() ? hitIndicator()(sensorId) : nullptr)
-        column->addWidget(indicator);
+    column->addWidget(new NoteAnimationWidget(sensorId));
 
     field = new QLineEdit;
     field->setObjectName(QStringLiteral("sensorNameField"));

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 class PageScaffold;
 class ProfileWidget;
 class QLabel;
@@ -24,10 +22,6 @@ class SensorConfigScreen : public QWidget, public LocalizationHelperStateful
     Q_OBJECT
 public:
     static constexpr int maxNameLength = 20;
-
-    // The hit indicator of a device, by its id; another area provides it.
-    using HitIndicatorFactory = std::function<QWidget*(const QString& sensorId)>;
-    static HitIndicatorFactory& hitIndicator();
 
     // The model is the shared one when none is given.
     explicit SensorConfigScreen(QString sensorId, SensorsModel* model = nullptr, QWidget* parent = nullptr);

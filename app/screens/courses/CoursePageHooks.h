@@ -21,8 +21,8 @@
 
 // What the course page, its pop-up and its sheets open of other areas: the run's start and screens, the
 // walk-through bubbles, the onboarding's explore page, profile pictures and pages, and the run summary's
-// panels. The run's start is the application's own; the others start as labelled placeholders until the
-// issue that builds the real piece fills its hook at start.
+// panels. The run's start is the application's own; the others are installed at start by the areas that
+// own them (the start checks that none is left empty).
 struct CoursePageHooks
 {
     // Shows an explanation bubble at an anchor (title, text); handed to the summary panels.

@@ -139,7 +139,7 @@ void CoursesScreen::refresh()
     const CourseModel& courses = *models.courses;
     std::vector<std::optional<Course>> shown;
     if (courses.courses().empty())
-        shown.assign(placeholderCards, std::nullopt);
+        shown.assign(loadingCards, std::nullopt);
     for (const Course& course : courses.courses())
     {
         if (course.chapterCount == 0)

@@ -23,7 +23,7 @@ class CoursesScreen : public QWidget, public LocalizationHelperStateful
     Q_OBJECT
 
 public:
-    static constexpr int placeholderCards = 4;
+    static constexpr int loadingCards = 4;
 
     struct Models
     {

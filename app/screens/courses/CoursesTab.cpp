@@ -16,32 +16,33 @@
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
 #include "widgets/tab_bar/TabBarWidget.h"
-#include "widgets/tab_bar/TabPageFactory.h"
 
 #include <QPointer>
 
 namespace CoursesTab {
 
-void registerPage()
+QWidget* buildPage(LocalizationScope& scope)
 {
-    TabPageFactory::set(TabBarItem::courses, [](LocalizationScope& scope) -> QWidget* {
-        if (!Providers::isInstalled())
-            return nullptr;
-        Providers& shared = Providers::shared();
-        if (!shared.offers<CourseModel>())
-            return nullptr;
-        CoursesScreen::Models models;
-        models.courses = &shared.read<CourseModel>();
-        models.appearance = shared.offers<AppearanceModel>() ? &shared.read<AppearanceModel>() : nullptr;
-        models.user = shared.offers<UserModel>() ? &shared.read<UserModel>() : nullptr;
-        if (shared.offers<TabBarModel>())
-        {
-            TabBarModel& tabs = shared.read<TabBarModel>();
-            models.requests = { &tabs.openTutorialCourseOnShow, &tabs.openCourse31OnShow };
-        }
-        // Built below the window's catalogue; the tab bar takes the page over.
-        return new CoursesScreen(models, qobject_cast<QWidget*>(scope.parent()));
-    });
+    if (!Providers::isInstalled())
+        return nullptr;
+    Providers& shared = Providers::shared();
+    if (!shared.offers<CourseModel>())
+        return nullptr;
+    CoursesScreen::Models models;
+    models.courses = &shared.read<CourseModel>();
+    models.appearance = shared.offers<AppearanceModel>() ? &shared.read<AppearanceModel>() : nullptr;
+    models.user = shared.offers<UserModel>() ? &shared.read<UserModel>() : nullptr;
+    if (shared.offers<TabBarModel>())
+    {
+        TabBarModel& tabs = shared.read<TabBarModel>();
+        models.requests = { &tabs.openTutorialCourseOnShow, &tabs.openCourse31OnShow };
+    }
+    // Built below the window's catalogue; the tab bar takes the page over.
+    return new CoursesScreen(models, qobject_cast<QWidget*>(scope.parent()));
+}
+
+void installMetalLink()
+{
     TabBarWidget::hooks().openMetalCourse = [](QWidget* tabBar) -> QCoro::Task<> {
         if (!Providers::isInstalled() || !Providers::shared().offers<CourseModel>())
             co_return;

@@ -1,15 +1,19 @@
 #pragma once
 
-// The courses tab's page in the tab bar: the courses screen over the shared course, appearance and user
-// models, as long as the registry offers them.
 #include <QCoroTask>
 
 class CourseModel;
+class LocalizationScope;
 class QWidget;
 
 namespace CoursesTab {
 
-void registerPage();
+// The courses tab's page in the tab bar: the courses screen over the shared course, appearance and user
+// models; none when the registry lacks the courses.
+QWidget* buildPage(LocalizationScope& scope);
+
+// The tab bar's link to the metal course.
+void installMetalLink();
 
 // The metal course's link: the course (fetched when the list lacks it), its chapters (fetched when none are
 // stored), the stored tooltips, then its page directly above the main layout. Fails when there is no course

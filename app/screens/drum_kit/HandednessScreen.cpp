@@ -5,24 +5,13 @@
 #include "utils/LocalizationRefresh.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/drum_kit/HandednessWidget.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-HandednessScreen::KitViewFactory& kitViewFactory()
-{
-    static HandednessScreen::KitViewFactory factory;
-    return factory;
-}
-
-} // namespace
-
-void HandednessScreen::setKitViewFactory(KitViewFactory factory) { kitViewFactory() = std::move(factory); }
 
 HandednessScreen::HandednessScreen(DrumKitModel& kitModel, QWidget* parent)
     : KitSettingSubpage(kitModel, QStringLiteral("handedness"), new QWidget, parent)
@@ -41,13 +30,9 @@ HandednessScreen::HandednessScreen(DrumKitModel& kitModel, QWidget* parent)
     kitBox = new QWidget;
     kitBox->setObjectName(QStringLiteral("handednessKitArea"));
     kitBox->setFixedSize(static_cast<int>(std::lround(kitAreaWidth)), static_cast<int>(std::lround(kitAreaHeight * scale)));
-    if (kitViewFactory())
-        if (QWidget* kit = kitViewFactory()(model, scale))
-        {
-            auto* holder = new QVBoxLayout(kitBox);
-            holder->setContentsMargins(0, 0, 0, 0);
-            holder->addWidget(kit);
-        }
+    auto* holder = new QVBoxLayout(kitBox);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(new DrumKitWidget(DrumKitWidget::Inputs::atScale(scale)));
     column->addWidget(kitBox, 0, Qt::AlignHCenter);
 
     handedness = new HandednessWidget(model, [this] { madeChange = true; });

@@ -2,8 +2,6 @@
 
 #include "KitSettingSubpage.h"
 
-#include <functional>
-
 class DrumKitModel;
 class HandednessWidget;
 class QLabel;
@@ -17,10 +15,6 @@ public:
     // The kit area: 341.25 points wide, of which 299 × scale points of height are shown.
     static constexpr double kitAreaWidth = 341.25;
     static constexpr double kitAreaHeight = 299;
-
-    // Builds the on-screen kit at a scale; until it exists the kit area stays an empty box.
-    using KitViewFactory = std::function<QWidget*(DrumKitModel& model, double scale)>;
-    static void setKitViewFactory(KitViewFactory factory);
 
     explicit HandednessScreen(DrumKitModel& model, QWidget* parent = nullptr);
 

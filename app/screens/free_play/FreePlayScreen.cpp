@@ -36,12 +36,6 @@ FreePlayScreen::StartConnectionFlow& FreePlayScreen::startConnectionFlow()
     return hook;
 }
 
-FreePlayScreen::KitViewFactory& FreePlayScreen::kitViewFactory()
-{
-    static KitViewFactory factory;
-    return factory;
-}
-
 FreePlayScreen::FreePlayScreen(LocalizationScope& texts, QWidget* parent) : FreePlayScreen(texts, Options(), parent) {}
 
 FreePlayScreen::FreePlayScreen(LocalizationScope& texts, Options seams, QWidget* parent)
@@ -171,8 +165,7 @@ void FreePlayScreen::rebuildKit()
 {
     if (kit)
         kit->deleteLater();
-    const KitViewFactory& factory = kitViewFactory();
-    kit = factory ? factory(currentScale, this) : new DrumKitLoadingWidget(currentScale, this);
+    kit = new DrumKitLoadingWidget(currentScale, this);
     kit->show();
 }
 

@@ -28,11 +28,6 @@ public:
     // The tab column and the divider beside the pane.
     static constexpr int columnAndDivider = 376;
 
-    // The kit's view for a scale; the on-screen kit registers itself here, until then the pane keeps an
-    // empty place of the kit's size.
-    using KitViewFactory = std::function<QWidget*(qreal scale, QWidget* parent)>;
-    static KitViewFactory& kitViewFactory();
-
     // Opens the connection screens (or the onboarding device choice) from the button; `home` is whether the
     // home tab is selected. Filled by the connection screens' presenter.
     using StartConnectionFlow = std::function<void(QWidget* button, bool home)>;

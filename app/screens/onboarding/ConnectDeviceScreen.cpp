@@ -1,9 +1,9 @@
 #include "ConnectDeviceScreen.h"
 
 #include "CalibrateSensorsScreen1.h"
+#include "ElectronicKitCable1Screen.h"
 #include "HeadphonesScreen.h"
 #include "OnboardingNavigation.h"
-#include "OnboardingPageFactory.h"
 #include "models/provider/OnboardingTarget.h"
 #include "models/provider/SensorsTarget.h"
 #include "models/provider/SharedModels.h"
@@ -11,6 +11,7 @@
 #include "utils/Clock.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
+#include "utils/navigation/ConnectionScreenPresenter.h"
 #include "utils/navigation/ElectronicKitConnectedScreenFactory.h"
 #include "utils/navigation/PageLife.h"
 #include "widgets/PageScaffold.h"
@@ -206,8 +207,7 @@ void ConnectDeviceScreen::noDevicePressed()
 void ConnectDeviceScreen::electronicKitPressed()
 {
     OnboardingAnalytics::connectButtonTapped(QStringLiteral("Electronic Drum Kit"));
-    OnboardingNavigation::open(
-        this, OnboardingPageFactory::create(OnboardingPageFactory::Page::electronicKitCable1), OnboardingNavigation::over());
+    OnboardingNavigation::open(this, new ElectronicKitCable1Screen, OnboardingNavigation::over());
 }
 
 void ConnectDeviceScreen::summaryMainPressed()
@@ -237,7 +237,7 @@ void ConnectDeviceScreen::summarySecondaryPressed()
 {
     if (sensors != nullptr && sensors->inputCount() < 4)
         OnboardingAnalytics::connectedAddMoreTapped();
-    OnboardingPageFactory::showConnectionScreen(this, true);
+    ConnectionScreenPresenter::open(this, true);
 }
 
 void ConnectDeviceScreen::backPressed()

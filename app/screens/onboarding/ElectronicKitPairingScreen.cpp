@@ -1,9 +1,9 @@
 #include "ElectronicKitPairingScreen.h"
 
-#include "OnboardingPageFactory.h"
 #include "services/analytics/OnboardingAnalytics.h"
 #include "utils/AppLocalization.h"
 #include "utils/clippers/RoundedClipEffect.h"
+#include "utils/navigation/ConnectionScreenPresenter.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/PageLife.h"
 #include "utils/navigation/PageRoute.h"
@@ -35,7 +35,7 @@ void ElectronicKitPairingScreen::mainPressed()
 {
     setAreaActive(true);
     // The presenter opens its page on the navigator of the key it is given: the area's.
-    OnboardingPageFactory::showConnectionScreen(startPage, true);
+    ConnectionScreenPresenter::open(startPage, true);
 }
 
 void ElectronicKitPairingScreen::setAreaActive(bool active)

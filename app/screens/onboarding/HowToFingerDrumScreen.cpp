@@ -7,15 +7,19 @@
 #include "utils/LocalizationRefresh.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/onboarding/OnboardingPage.h"
+#include "widgets/onboarding/OnboardingSheetWidget.h"
 #include "widgets/onboarding/OnboardingTextColumn.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-// Keeps the kit box 48 points below its top, centred, as wide as the height allows.
+// Keeps the kit box 48 points below its top, centred, as high as the texts below it leave room for: it ends
+// above the bottom card, which may be taller than its least height when the texts wrap.
 class KitOverlay : public QWidget
 {
 public:
@@ -25,25 +29,45 @@ public:
         box->setParent(this);
     }
 
-protected:
-    void resizeEvent(QResizeEvent*) override
+    void follow(QWidget* texts)
     {
-        const int width = HowToFingerDrumScreen::kitBoxWidth(height());
+        bottomCard = texts;
+        texts->installEventFilter(this);
+        place();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == bottomCard && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+            place();
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        const int textsTop = bottomCard ? bottomCard->mapTo(window(), QPoint(0, 0)).y() - mapTo(window(), QPoint(0, 0)).y()
+                                        : height();
+        const int width = HowToFingerDrumScreen::kitBoxWidth;
         box->setGeometry((this->width() - width) / 2, HowToFingerDrumScreen::kitTopMargin, width,
-                         HowToFingerDrumScreen::kitBoxHeight);
+                         HowToFingerDrumScreen::kitBoxHeight(height(), textsTop));
         // Only the kit takes the pointer; the buttons of the bottom card stay reachable.
         setMask(QRegion(box->geometry()));
     }
 
-private:
     QWidget* box;
+    QPointer<QWidget> bottomCard;
 };
 
 } // namespace
 
-int HowToFingerDrumScreen::kitBoxWidth(int overlayHeight)
+int HowToFingerDrumScreen::kitBoxHeight(int overlayHeight, int textsTop)
 {
-    return std::max(0, std::min(kitBoxMaxWidth, overlayHeight - kitTopMargin - 300));
+    const int belowMargin = overlayHeight - kitTopMargin - 300;
+    return std::max(0, std::min({ kitBoxMaxHeight, belowMargin, textsTop - kitTopMargin }));
 }
 
 HowToFingerDrumScreen::HowToFingerDrumScreen(QWidget* parent) : QWidget(parent)
@@ -62,11 +86,13 @@ HowToFingerDrumScreen::HowToFingerDrumScreen(QWidget* parent) : QWidget(parent)
     bar.onMainPressed = [this] { continuePressed(); };
     OnboardingPage::Layout layout;
     layout.media = OnboardingPage::greySurface();
-    layout.overlay = new KitOverlay(box);
+    auto* overlay = new KitOverlay(box);
+    layout.overlay = overlay;
     layout.ownBack = [this] { backPressed(); };
     const OnboardingPage::Parts parts = OnboardingPage::build(this, layout, std::move(bar));
     frame = parts.sheet;
     texts = parts.texts;
+    overlay->follow(frame->bottomCard());
 
     LocalizationRefresh::install(this, [this] {
         texts->setTexts(localizations().howToFingerDrumTitle(), localizations().howToFingerDrumBody());

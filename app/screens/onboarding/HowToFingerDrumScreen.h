@@ -15,14 +15,16 @@ class HowToFingerDrumScreen : public QWidget, public LocalizationHelperStateful
 
 public:
     static constexpr int kitTopMargin = 48;
-    static constexpr int kitBoxHeight = 454;
-    static constexpr int kitBoxMaxWidth = 500;
+    // As wide as the kit's 455-point area, less the point the centring would leave over.
+    static constexpr int kitBoxWidth = 454;
+    static constexpr int kitBoxMaxHeight = 500;
 
     explicit HowToFingerDrumScreen(QWidget* parent = nullptr);
 
-    // The kit box's width for the height of the overlay: the smaller of 500 and the height left below the
-    // top margin less 300.
-    static int kitBoxWidth(int overlayHeight);
+    // The kit box's height for the height of the overlay: the smaller of 500 and the height left below the
+    // top margin less the 300 points the texts and the buttons below it take, and never reaching down to the
+    // top of the texts (in the overlay's coordinates).
+    static int kitBoxHeight(int overlayHeight, int textsTop);
 
     void continuePressed();
     void backPressed();

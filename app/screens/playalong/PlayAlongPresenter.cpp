@@ -42,7 +42,7 @@
 
 namespace {
 
-PlayAlongPresenter::Services& installed()
+PlayAlongPresenter::Services& installedPresenterServices()
 {
     static PlayAlongPresenter::Services services;
     return services;
@@ -326,12 +326,12 @@ QCoro::Task<PlayAlongScreen*> RunStart::run(PlayAlongMode mode, Course course, C
 
 } // namespace
 
-void PlayAlongPresenter::setServices(Services services) { installed() = std::move(services); }
+void PlayAlongPresenter::setServices(Services services) { installedPresenterServices() = std::move(services); }
 
 QCoro::Task<PlayAlongScreen*> PlayAlongPresenter::loadSong(QWidget* context, PlayAlongMode mode, Course course,
     Chapter chapter, ChapterLevel level, std::optional<Midi> section)
 {
-    Services services = resolve(installed());
+    Services services = resolve(installedPresenterServices());
     SongLoadingModel* loading = services.loading();
     if (loading == nullptr)
         throw std::logic_error("PlayAlongPresenter::loadSong: no start progress model");

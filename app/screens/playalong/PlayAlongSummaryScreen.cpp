@@ -59,7 +59,7 @@ constexpr int bottomFadeHeight = 128;
 constexpr int cardRadius = 20;
 constexpr int buttonClearance = 36;
 
-PlayAlongSummaryScreen::Services& installed()
+PlayAlongSummaryScreen::Services& installedSummaryServices()
 {
     static PlayAlongSummaryScreen::Services services;
     return services;
@@ -194,14 +194,14 @@ private:
     bool fromTop;
 };
 
-void PlayAlongSummaryScreen::setServices(Services services) { installed() = std::move(services); }
+void PlayAlongSummaryScreen::setServices(Services services) { installedSummaryServices() = std::move(services); }
 
 PlayAlongSummaryScreen::PlayAlongSummaryScreen(NoteHighwaySummary summary,
     std::optional<std::vector<ChapterProgressResponse>> points, QWidget* parent)
     : QWidget(parent)
     , result(std::move(summary))
     , progress(std::move(points))
-    , services(completed(installed()))
+    , services(completed(installedSummaryServices()))
     , grade(new Tween(gradeMs, this))
     , scrolling(new Tween(scrollMs, this))
 {

@@ -22,7 +22,6 @@
 #include "widgets/profile/ProfileTeacherCard.h"
 #include "widgets/profile/ProfileTabImage.h"
 #include "widgets/tab_bar/TabBarWidget.h"
-#include "widgets/tab_bar/TabPageFactory.h"
 
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
@@ -152,9 +151,6 @@ ProfileScreen::ProfileScreen(UserModel& userModel, FollowModel& model, std::shar
 void ProfileScreen::install()
 {
     TabBarWidget::hooks().makeProfileImage = [](bool active) -> QWidget* { return new ProfileTabImage(Providers::of<UserModel>(), active); };
-    TabPageFactory::set(TabBarItem::profile, [](LocalizationScope&) -> QWidget* {
-        return new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>());
-    });
 }
 
 ProfilePagePresenter ProfileScreen::presenter() const

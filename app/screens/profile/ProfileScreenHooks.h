@@ -9,9 +9,9 @@
 
 class QWidget;
 
-// What the profile page opens of other areas and of pages still to come: the follow lists, the
-// notifications, the settings, the profile editing page and the support contact. The pages that do not
-// exist yet start as labelled placeholders; each completes when its page has closed.
+// What the profile page opens of other areas: the follow lists, the notifications, the settings, the
+// profile editing page and the support contact; each completes when its page has closed. The real pages
+// are the defaults; the profile and social tests put recorders here.
 struct ProfileScreenHooks
 {
     std::function<QCoro::Task<>(QWidget* context, std::shared_ptr<ProfileUser> profile, bool isFollowing, bool search)>

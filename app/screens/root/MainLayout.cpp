@@ -5,11 +5,7 @@
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
-#include "screens/drum_kit/DrumKitGridScreen.h"
-#include "screens/drum_kit/HandednessScreen.h"
-#include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/tab_bar/TabBarWidget.h"
-#include "widgets/tab_bar/TabPageFactory.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -18,11 +14,6 @@ MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     : QWidget(parent), column(new QWidget(this)), left(new Navigator(column)), line(new QWidget(this))
 {
     setObjectName("mainLayout");
-    // The kit chooser is the home tab's page; the handedness page shows the on-screen kit.
-    TabPageFactory::set(TabBarItem::home, [](LocalizationScope&) { return new DrumKitGridScreen; });
-    HandednessScreen::setKitViewFactory(
-        [](DrumKitModel&, double scale) { return new DrumKitWidget(DrumKitWidget::Inputs::atScale(scale)); });
-
     column->setObjectName("tabColumn");
     column->setFixedWidth(tabColumnWidth);
     auto* columnLayout = new QVBoxLayout(column);
@@ -31,7 +22,7 @@ MainLayout::MainLayout(LocalizationScope& scope, QWidget* parent)
     left->setObjectName("leftNavigator");
     NavigatorKeys::leftNavigator() = left;
     // The root's activity model is registered here, built at the Activity tab's first read.
-    ActivityScreen::registerTab();
+    ActivityScreen::provideModel();
     left->push(new PageRoute(new TabBarWidget(scope)));
 
     line->setObjectName("divider");

@@ -75,8 +75,12 @@ QWidget* kitArea(QWidget* parent, std::vector<DrumKitItem> emphasised, double sc
     DrumKitWidget* kit = explanationKit(area, std::move(emphasised), scale);
     kit->move(0, markerRoom);
     const double shift = (DrumKitExplanationScreen::kitWidth - width) / 2.0;
+    std::vector<DrumKitExplanationItemWidget*> placed;
     for (Item item : items)
-        markers.push_back(new DrumKitExplanationItemWidget(item, markerRoom + height / 2.0, shift, hidden, coloured, area));
+        placed.push_back(new DrumKitExplanationItemWidget(item, markerRoom + height / 2.0, shift, hidden, coloured, area));
+    // The drums lie close together: each name takes a side where it meets no neighbour.
+    DrumKitExplanationItemWidget::placeLabels(placed, QRectF(area->rect()));
+    markers.insert(markers.end(), placed.begin(), placed.end());
     return area;
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 // SQLite's limit of bound parameters in one statement.
-constexpr size_t maxPlaceholders = 32000;
+constexpr size_t maxBoundParameters = 32000;
 
 } // namespace
 
@@ -63,9 +63,9 @@ void SyncDatabaseService::clearFailedRequests(const std::vector<FailedRequest>& 
     for (const FailedRequest& request : requests)
         if (request.id)
             ids.push_back(*request.id);
-    for (size_t start = 0; start < ids.size(); start += maxPlaceholders)
+    for (size_t start = 0; start < ids.size(); start += maxBoundParameters)
     {
-        const size_t count = std::min(maxPlaceholders, ids.size() - start);
+        const size_t count = std::min(maxBoundParameters, ids.size() - start);
         SQLite::Statement remove(DatabaseHandler::database(), "DELETE FROM failed_requests WHERE id IN (" + DatabaseRow::placeholders(count) + ")");
         for (size_t i = 0; i < count; ++i)
             remove.bind(static_cast<int>(i + 1), ids[start + i]);

@@ -5,8 +5,8 @@
 #include "models/provider/ElectronicDrumKitModel.h"
 #include "models/provider/SensorsModel.h"
 #include "models/provider/SharedModels.h"
-#include "screens/connection/ConnectionPageFactory.h"
 #include "screens/connection/ConnectionPages.h"
+#include "screens/connection/SensorConfigScreen.h"
 #include "services/analytics/FreePlayAnalytics.h"
 #include "utils/LocalizationHelperStateless.h"
 #include "utils/LocalizationRefresh.h"
@@ -179,7 +179,7 @@ void DeviceConnectedItem::opened()
     if (motionSensor)
     {
         PushOptions options;
-        TambrixNavigator::push(this, ConnectionPageFactory::create(ConnectionPageFactory::Page::sensorConfig, current.id), options);
+        TambrixNavigator::push(this, new SensorConfigScreen(current.id), options);
         return;
     }
     static_cast<void>(DeviceDetectedPresenter::presentScreen(this));

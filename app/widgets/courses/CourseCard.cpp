@@ -228,7 +228,7 @@ void CourseCard::paintEvent(QPaintEvent*)
         painter.restore();
     }
     else
-        painter.fillRect(imageArea, imagePlaceholder);
+        painter.fillRect(imageArea, loadingImageColour);
 
     if (shown->news && !shown->news->isEmpty())
     {

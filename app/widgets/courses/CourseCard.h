@@ -36,7 +36,7 @@ public:
     static constexpr int progressHeight = 48;
     static constexpr int cornerRadius = 20;
     static constexpr int shimmerMs = 1000;
-    static inline const QColor imagePlaceholder { 0xFF464646 };
+    static inline const QColor loadingImageColour { 0xFF464646 };
 
     CourseCard(std::optional<Course> course, CourseModel& model, CourseOpeningRequests requests, QWidget* parent = nullptr);
 

@@ -17,9 +17,9 @@ void CoverArtImage::setAddress(const QUrl& address)
     source->setAddress(address);
 }
 
-void CoverArtImage::setPlaceholderColour(const QColor& colour)
+void CoverArtImage::setLoadingColour(const QColor& colour)
 {
-    placeholderColour = colour;
+    loadingColour = colour;
     update();
 }
 
@@ -39,5 +39,5 @@ void CoverArtImage::paintEvent(QPaintEvent*)
     if (const auto& image = source->image())
         painter.drawImage(QRectF(rect()), *image);
     else
-        painter.fillRect(rect(), placeholderColour);
+        painter.fillRect(rect(), loadingColour);
 }

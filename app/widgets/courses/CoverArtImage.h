@@ -12,13 +12,13 @@ class CoverArtImage : public QWidget
     Q_OBJECT
 
 public:
-    static inline const QColor placeholder { 0xFFEBEBEB };
+    static inline const QColor defaultLoadingColour { 0xFFEBEBEB };
 
     CoverArtImage(const QUrl& address, qreal cornerRadius, QWidget* parent = nullptr);
 
     void setAddress(const QUrl& address);
     // The grey shown without a picture (the course cards use a dark one).
-    void setPlaceholderColour(const QColor& colour);
+    void setLoadingColour(const QColor& colour);
     bool showsPicture() const;
 
 protected:
@@ -27,5 +27,5 @@ protected:
 private:
     CoverArtSource* source;
     qreal radius;
-    QColor placeholderColour = placeholder;
+    QColor loadingColour = defaultLoadingColour;
 };

@@ -81,11 +81,25 @@ DrumKitWidget::DrumKitWidget(Inputs inputs, QWidget* parent) : QWidget(parent), 
         connect(hovers, &HoverTarget::changed, this, &DrumKitWidget::hoversChanged);
     if (auto* position = SharedModels::find<PositionTarget>())
         connect(position, &PositionTarget::changed, this, &DrumKitWidget::hoversChanged);
-    setFixedSize(sizeHint());
+    // A holder without a layout shows the view at its scaled size, the pads included.
+    resize(sizeHint());
     rebuild();
 }
 
 DrumKitWidget::~DrumKitWidget() = default;
+
+void DrumKitWidget::fitSize()
+{
+    // The kit's picture has the size of its scaled area; the finger pads take whatever box their page gives
+    // them and size themselves to it, so a page that holds the view in a layout gets a grid of its own width.
+    if (pads != nullptr)
+    {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    else
+        setFixedSize(sizeHint());
+}
 
 QSize DrumKitWidget::sizeHint() const
 {
@@ -99,7 +113,11 @@ void DrumKitWidget::setInputs(Inputs inputs)
     tinted.clear();
     resting.clear();
     if (sizeChanged)
-        setFixedSize(sizeHint());
+    {
+        // A holder without a layout keeps the view at its scaled size; a layout places it anew.
+        resize(sizeHint());
+        updateGeometry();
+    }
     rebuild();
 }
 
@@ -192,6 +210,7 @@ void DrumKitWidget::rebuild()
         delete pads;
         pads = nullptr;
     }
+    fitSize();
     // The stick animations lie above every item, one per coloured type. Each keeps its place in the list from
     // one build to the next and is only told its new item, so a running foot cycle is not cut short.
     std::vector<ColoredDrumKitItemType> stickItems;

@@ -93,6 +93,7 @@ private:
     KitLook kitLook() const;
     void kitChanged();
     void rebuild();
+    void fitSize();
     void refreshItems();
     void notesChanged();
     void hoversChanged();

@@ -5,18 +5,28 @@
 #include <algorithm>
 #include <cmath>
 
-int DrumPadRow::padSize(qreal availableWidth, qreal windowHeight)
+namespace {
+
+// A pad's gap on each side, as a share of its size.
+constexpr qreal gapShare = 8 / 158.0;
+
+} // namespace
+
+int DrumPadRow::padSize(qreal availableWidth, qreal windowHeight, qreal gridHeight)
 {
-    const qreal bound = std::min(availableWidth - 100, 5 * std::min((windowHeight - 350) / 4, 158.0)) / 5;
+    const qreal byWidthAndWindow = std::min(availableWidth - 100, 5 * std::min((windowHeight - 350) / 4, 158.0)) / 5;
+    // A row is a pad and its two gaps high; four of them stay within the grid rather than overlap or be cut.
+    const qreal byGrid = gridHeight / 4 / (1 + 2 * gapShare);
+    const qreal bound = std::min(byWidthAndWindow, byGrid);
     // A window too small for pads gives empty pads, never a negative size.
     return std::max(0, static_cast<int>(bound));
 }
 
-DrumPadRow::Layout DrumPadRow::layout(qreal availableWidth, qreal windowHeight, bool shifted)
+DrumPadRow::Layout DrumPadRow::layout(qreal availableWidth, qreal windowHeight, bool shifted, qreal gridHeight)
 {
     Layout result;
-    result.padSize = padSize(availableWidth, windowHeight);
-    result.gap = result.padSize / 158.0 * 8;
+    result.padSize = padSize(availableWidth, windowHeight, gridHeight);
+    result.gap = result.padSize * gapShare;
     const qreal cell = result.padSize + 2 * result.gap;
     result.height = cell;
     if (cell <= 0)
@@ -28,12 +38,16 @@ DrumPadRow::Layout DrumPadRow::layout(qreal availableWidth, qreal windowHeight, 
     const qreal leftBox = side + shift;
     for (int i = 0; i < 4; ++i)
         result.pads[i] = QRectF(leftBox + i * cell, 0, cell, cell);
-    // Blank pads fill the box on the left from its right edge and the box on the right from its left edge.
+    // Blank pads fill the box on the left from its right edge and the box on the right from its left edge, as
+    // far as they fit whole.
+    const auto fits = [availableWidth](const QRectF& box) { return box.left() >= -0.5 && box.right() <= availableWidth + 0.5; };
     for (int i = 1; i <= result.blanksPerSide; ++i)
-        result.blanks.push_back(QRectF(leftBox - i * cell, 0, cell, cell));
+        if (const QRectF box(leftBox - i * cell, 0, cell, cell); fits(box))
+            result.blanks.push_back(box);
     const qreal rightStart = leftBox + 4 * cell;
     for (int i = 0; i < result.blanksPerSide; ++i)
-        result.blanks.push_back(QRectF(rightStart + i * cell, 0, cell, cell));
+        if (const QRectF box(rightStart + i * cell, 0, cell, cell); fits(box))
+            result.blanks.push_back(box);
     return result;
 }
 
@@ -43,11 +57,11 @@ DrumPadRow::DrumPadRow(const Pads& rowPads, int row, const QStringList& keyLabel
     setObjectName(QStringLiteral("drumPadRow%1").arg(row));
 }
 
-void DrumPadRow::place(qreal availableWidth, qreal windowHeight)
+void DrumPadRow::place(qreal availableWidth, qreal windowHeight, qreal gridHeight)
 {
-    const Layout l = layout(availableWidth, windowHeight, rowNumber % 2 == 0);
+    const Layout l = layout(availableWidth, windowHeight, rowNumber % 2 == 0, gridHeight);
     setFixedSize(qRound(availableWidth), qRound(l.height));
-    if (l.padSize != builtPadSize || l.blanksPerSide != builtBlanks)
+    if (l.padSize != builtPadSize || static_cast<int>(l.blanks.size()) != builtBlanks)
         rebuild(l);
     const auto children = findChildren<DrumPadWidget*>(Qt::FindDirectChildrenOnly);
     const qreal g = l.gap;
@@ -79,5 +93,5 @@ void DrumPadRow::rebuild(const Layout& l)
         blank->show();
     }
     builtPadSize = l.padSize;
-    builtBlanks = l.blanksPerSide;
+    builtBlanks = static_cast<int>(l.blanks.size());
 }

@@ -26,19 +26,22 @@ public:
         int blanksPerSide = 0;
         // The four pads' boxes, each with its gap around it, from the row's left edge.
         std::array<QRectF, 4> pads;
-        // The blank fillers' boxes.
+        // The boxes of the blank fillers that lie wholly within the row: a filler the row's edge would cut is
+        // left out, so the grid ends in whole pads at both sides.
         std::vector<QRectF> blanks;
         qreal height = 0;
     };
 
-    // The row's layout for the width it is given and the window's height (both in points).
-    static Layout layout(qreal availableWidth, qreal windowHeight, bool shifted);
-    static int padSize(qreal availableWidth, qreal windowHeight);
+    // The row's layout for the width it is given and the window's height (both in points). The grid's height,
+    // when it is given one, also bounds the pads so that its four rows fit it.
+    static Layout layout(qreal availableWidth, qreal windowHeight, bool shifted, qreal gridHeight = unbounded);
+    static int padSize(qreal availableWidth, qreal windowHeight, qreal gridHeight = unbounded);
+    static constexpr qreal unbounded = 1e9;
 
     DrumPadRow(const Pads& pads, int row, const QStringList& labels, QWidget* parent = nullptr);
 
     // Lays the row out again for a new width or window height.
-    void place(qreal availableWidth, qreal windowHeight);
+    void place(qreal availableWidth, qreal windowHeight, qreal gridHeight = unbounded);
     int row() const { return rowNumber; }
 
 private:

@@ -62,7 +62,7 @@ void FingerDrumPadDesktop::place()
 {
     const qreal windowHeight = window() != nullptr ? window()->height() : height();
     for (DrumPadRow* r : findChildren<DrumPadRow*>(Qt::FindDirectChildrenOnly))
-        r->place(width(), windowHeight);
+        r->place(width(), windowHeight, height());
 }
 
 void FingerDrumPadDesktop::resizeEvent(QResizeEvent* event)

@@ -112,6 +112,8 @@ OnboardingSheetWidget::OnboardingSheetWidget(Options given, QWidget* parent)
     // The shadow sits on a holder so the card's own mask does not cut it off.
     shadowHolder = new ShadowCaster(this);
     shadowHolder->setObjectName("onboardingCardShadow");
+    // Its blur spreads around the card; where the card fills the window the window's edge ends the shadow.
+    shadowHolder->setProperty("mayOverhang", true);
 
     cardWidget = new RoundedSurface(cardRadius, false, this);
     cardWidget->setObjectName("onboardingCard");

@@ -1,7 +1,5 @@
 #include "DynamicConsistencyMeterWidget.h"
 
-#include "NoteHighwayDrumIcons.h"
-#include "SheetMusicWidget.h"
 #include "models/provider/NotesTarget.h"
 #include "models/provider/PlayAlongModel.h"
 #include "models/provider/PlaybackModel.h"
@@ -37,38 +35,6 @@ DynamicConsistencyMeterWidget::DynamicConsistencyMeterWidget(Options options, Mo
 }
 
 DynamicConsistencyMeterWidget::~DynamicConsistencyMeterWidget() { cancelTimers(); }
-
-void DynamicConsistencyMeterWidget::installHighwayMeters()
-{
-    NoteHighwayDrumIcons::setMeterFactory([](int lane, const NoteHighwayDrumIcons& row) -> QWidget* {
-        Options options;
-        options.drumType = DrumKitItemType(lane);
-        options.axis = Qt::Vertical;
-        Models models;
-        models.run = row.runOptions().run;
-        models.playback = row.runOptions().playback;
-        models.notes = SharedModels::find<NotesTarget>();
-        return new DynamicConsistencyMeterWidget(options, models);
-    });
-}
-
-void DynamicConsistencyMeterWidget::installSheetMusicMeters()
-{
-    SheetMusicWidget::setMeterFactory([](const SheetMusicWidget::Meter& meter, SheetMusicWidget& view) -> QWidget* {
-        Options options;
-        options.drumType = meter.drumType;
-        options.axis = Qt::Horizontal;
-        options.pedalHiHatOnly = meter.pedalHiHatOnly;
-        options.ignoreFreeHits = view.freeHitsIgnored();
-        Models models;
-        models.run = view.runModels().run;
-        models.playback = view.runModels().playback;
-        models.notes = SharedModels::find<NotesTarget>();
-        auto* widget = new DynamicConsistencyMeterWidget(options, models, &view);
-        connect(&view, &SheetMusicWidget::freeHitsIgnoredChanged, widget, &DynamicConsistencyMeterWidget::setIgnoreFreeHits);
-        return widget;
-    });
-}
 
 Scheduler& DynamicConsistencyMeterWidget::scheduler() const
 {

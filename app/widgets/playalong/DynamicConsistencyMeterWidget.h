@@ -52,12 +52,6 @@ public:
     DynamicConsistencyMeterWidget(Options options, Models models, QWidget* parent = nullptr);
     ~DynamicConsistencyMeterWidget() override;
 
-    // Puts a vertical meter beside each lane icon of the highway (shown while an input is connected).
-    static void installHighwayMeters();
-    // Puts the horizontal meters at the staff's end of the notation view; they ignore free hits while the
-    // view is dragged to other rows.
-    static void installSheetMusicMeters();
-
     // Whether a note of a lane goes to the meter of `meterLane` with the hi-hat filter.
     static bool inLane(int lane, int note, int meterLane, std::optional<bool> pedalHiHatOnly);
 

@@ -1,5 +1,8 @@
 #include "NoteHighwayDrumIcons.h"
 
+#include "DynamicConsistencyMeterWidget.h"
+#include "models/provider/NotesTarget.h"
+#include "models/provider/SharedModels.h"
 #include "utils/images/AssetPath.h"
 
 #include <QHBoxLayout>
@@ -17,13 +20,17 @@ constexpr int meterGap = 4;
 
 } // namespace
 
-NoteHighwayDrumIcons::MeterFactory& NoteHighwayDrumIcons::meterFactory()
+QWidget* NoteHighwayDrumIcons::buildMeter(int lane) const
 {
-    static MeterFactory factory;
-    return factory;
+    DynamicConsistencyMeterWidget::Options meterOptions;
+    meterOptions.drumType = DrumKitItemType(lane);
+    meterOptions.axis = Qt::Vertical;
+    DynamicConsistencyMeterWidget::Models models;
+    models.run = options.run;
+    models.playback = options.playback;
+    models.notes = SharedModels::find<NotesTarget>();
+    return new DynamicConsistencyMeterWidget(meterOptions, models);
 }
-
-void NoteHighwayDrumIcons::setMeterFactory(MeterFactory factory) { meterFactory() = std::move(factory); }
 
 QString NoteHighwayDrumIcons::iconAsset(int lane)
 {
@@ -82,7 +89,7 @@ void NoteHighwayDrumIcons::refresh()
         auto* placeRow = new QHBoxLayout(place);
         placeRow->setContentsMargins(0, 0, 0, 0);
         placeRow->setSpacing(0);
-        QWidget* meter = connected && meterFactory() ? meterFactory()(lane, *this) : nullptr;
+        QWidget* meter = connected ? buildMeter(lane) : nullptr;
         if (meter != nullptr)
         {
             placeRow->addSpacing(meterGap);

@@ -21,10 +21,6 @@ public:
     static constexpr int spaceAbove = 20;
     static constexpr int laneCount = 8;
 
-    // The lane's dynamics meter for the row's run; until the meters are built a row has only the spaces.
-    using MeterFactory = std::function<QWidget*(int lane, const NoteHighwayDrumIcons& row)>;
-    static void setMeterFactory(MeterFactory factory);
-
     struct Options
     {
         std::function<bool()> inputConnected; // none: nothing is connected
@@ -46,7 +42,8 @@ public:
     const Options& runOptions() const { return options; }
 
 private:
-    static MeterFactory& meterFactory();
+    // The vertical dynamics meter beside a lane's icon, for the row's run.
+    QWidget* buildMeter(int lane) const;
 
     Options options;
     std::array<QLabel*, laneCount> icons {};

@@ -17,11 +17,6 @@ constexpr double boxCentre = HighwayPlacement::boxHeight / 2;
 
 } // namespace
 
-void PlayAlongHighwayView::install()
-{
-    PlayAlongWidget::setHighwayFactory([](PlayAlongWidget& area) -> QWidget* { return new PlayAlongHighwayView(area); });
-}
-
 PlayAlongHighwayView::PlayAlongHighwayView(PlayAlongWidget& area) : QWidget(&area), area(area)
 {
     setObjectName(QStringLiteral("playAlongHighway"));

@@ -17,9 +17,6 @@ class PlayAlongHighwayView : public QWidget
 public:
     explicit PlayAlongHighwayView(PlayAlongWidget& area);
 
-    // Puts this view into every playing area's highway slot.
-    static void install();
-
     NoteHighwayWidget* highway() const { return highwayWidget; }
     NoteHighwayDrumIcons* icons() const { return iconRow; }
     HighwayTutorialBubble* bubble() const { return tutorialBubble; }

@@ -2,9 +2,8 @@
 
 #include "RunDriver.h"
 
-#include "LocalizationScope.h"
-#include "screens/root/SlotPlaceholder.h"
-#include "utils/styles/Theme.h"
+#include "PlayAlongHighwayView.h"
+#include "SheetMusicWidget.h"
 
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -87,27 +86,13 @@ void PlayAlongWidget::showFrame(const PlayAlongFrame& frame)
 
 QWidget* PlayAlongWidget::buildView()
 {
-    const ViewFactory& factory = sheetMusic ? sheetMusicFactory() : highwayFactory();
-    if (factory)
+    if (const ViewFactory& factory = sheetMusic ? sheetMusicFactory() : highwayFactory())
     {
-        if (QWidget* built = factory(*this))
-        {
-            built->setParent(this);
-            return built;
-        }
+        QWidget* built = factory(*this);
+        built->setParent(this);
+        return built;
     }
-    const QString slotName = sheetMusic ? QStringLiteral("sheetMusicPlaceholder") : QStringLiteral("highwayPlaceholder");
-    LocalizationScope* scope = LocalizationScope::of(parentWidget());
-    if (scope == nullptr)
-    {
-        // Outside a window's catalogue (a view's own test): an unlabelled area of the same name.
-        auto* blank = new QWidget(this);
-        blank->setObjectName(slotName);
-        return blank;
-    }
-    const bool notation = sheetMusic;
-    return new SlotPlaceholder(
-        slotName,
-        [notation](const AppLocalizations& texts) { return notation ? texts.sheetMusic() : texts.noteHighway(); },
-        Theme::background, *scope, this);
+    if (sheetMusic)
+        return new SheetMusicWidget(*this);
+    return new PlayAlongHighwayView(*this);
 }

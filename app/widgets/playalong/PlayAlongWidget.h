@@ -16,9 +16,8 @@ class PlayAlongModel;
 class RunDriver;
 
 // The playing area of a run page: one view slot that shows either the note highway or the sheet music, and
-// the run's per-frame clock. The views are built by factories that their own code installs; until one is
-// installed, a labelled placeholder holds the slot. A view follows the area: it reads frame() and the run
-// models, and repaints on frameAdvanced().
+// the run's per-frame clock. A view follows the area: it reads frame() and the run models, and repaints on
+// frameAdvanced().
 class PlayAlongWidget : public QWidget
 {
     Q_OBJECT
@@ -34,7 +33,8 @@ public:
         PlaybackModel* playback = nullptr;
     };
 
-    // Builds a slot's view for the area (the area becomes its parent).
+    // Puts a view of a test's own in a slot instead of the highway or the notation (the area becomes its
+    // parent); an empty factory restores the real view.
     using ViewFactory = std::function<QWidget*(PlayAlongWidget& area)>;
     static void setHighwayFactory(ViewFactory factory);
     static void setSheetMusicFactory(ViewFactory factory);
@@ -55,7 +55,7 @@ public:
     const Models& models() const { return runModels; }
     const PlayAlongFrame& frame() const { return currentFrame; }
     FrameTicker& ticker() { return frameTicker; }
-    // The slot's view: the installed view, or the placeholder.
+    // The slot's view: the highway, the notation, or a test's own view.
     QWidget* view() const { return slotView; }
 
     // Called by the run's driver with the state of each frame; views are told with frameAdvanced().

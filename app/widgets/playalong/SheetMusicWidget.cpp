@@ -1,9 +1,11 @@
 #include "SheetMusicWidget.h"
 
+#include "DynamicConsistencyMeterWidget.h"
 #include "PlayAlongWidget.h"
 #include "models/provider/AppearanceModel.h"
 #include "models/provider/DurationModel.h"
 #include "models/provider/GuidedPracticeModel.h"
+#include "models/provider/NotesTarget.h"
 #include "models/provider/PlayAlongModel.h"
 #include "models/provider/PlaybackModel.h"
 #include "models/provider/Providers.h"
@@ -32,12 +34,6 @@ constexpr double canvasInset = 12;
 constexpr QRgb countInBoxColor = 0xFFEFEFEF;
 constexpr QRgb countInTextColor = 0xFF696969;
 
-SheetMusicWidget::MeterFactory& meterFactory()
-{
-    static SheetMusicWidget::MeterFactory factory;
-    return factory;
-}
-
 bool darkAppearance()
 {
     return Providers::isInstalled() && Providers::shared().offers<AppearanceModel>()
@@ -62,13 +58,6 @@ const std::vector<SheetMusicWidget::Meter>& SheetMusicWidget::meters()
         { 53, DrumKitItemType::ride, 0, false },
     };
     return list;
-}
-
-void SheetMusicWidget::setMeterFactory(MeterFactory factory) { meterFactory() = std::move(factory); }
-
-void SheetMusicWidget::install()
-{
-    PlayAlongWidget::setSheetMusicFactory([](PlayAlongWidget& area) -> QWidget* { return new SheetMusicWidget(area); });
 }
 
 SheetMusicWidget::SheetMusicWidget(PlayAlongWidget& area)
@@ -316,18 +305,28 @@ void SheetMusicWidget::refreshMeters()
     if (show)
         for (const Meter& meter : meters())
         {
-            QWidget* view = meterFactory() ? meterFactory()(meter, *this) : nullptr;
-            if (view == nullptr)
-            {
-                // Until the meters exist, a labelled stand-in keeps the place.
-                view = new QWidget(this);
-                view->setObjectName(QStringLiteral("dynamicsMeterPlaceholder"));
-                view->setAccessibleName(QStringLiteral("dynamics meter %1").arg(meter.note));
-            }
+            QWidget* view = buildMeter(meter);
             view->show();
             meterViews.push_back(view);
         }
     placeMeters();
+}
+
+QWidget* SheetMusicWidget::buildMeter(const Meter& meter)
+{
+    // Horizontal at the staff's end; it ignores free hits while the view is dragged to other rows.
+    DynamicConsistencyMeterWidget::Options options;
+    options.drumType = meter.drumType;
+    options.axis = Qt::Horizontal;
+    options.pedalHiHatOnly = meter.pedalHiHatOnly;
+    options.ignoreFreeHits = freeHitsIgnored();
+    DynamicConsistencyMeterWidget::Models models;
+    models.run = runModels().run;
+    models.playback = runModels().playback;
+    models.notes = SharedModels::find<NotesTarget>();
+    auto* widget = new DynamicConsistencyMeterWidget(options, models, this);
+    connect(this, &SheetMusicWidget::freeHitsIgnoredChanged, widget, &DynamicConsistencyMeterWidget::setIgnoreFreeHits);
+    return widget;
 }
 
 void SheetMusicWidget::placeMeters()

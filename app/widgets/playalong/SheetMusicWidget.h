@@ -57,18 +57,11 @@ public:
         bool pedalHiHatOnly = false;
     };
     static const std::vector<Meter>& meters();
-    // Builds the horizontal meter for one drum as a child of the view; without a factory each meter is a
-    // labelled placeholder. A meter that should follow `freeHitsIgnored` connects to its change signal.
-    using MeterFactory = std::function<QWidget*(const Meter& meter, SheetMusicWidget& view)>;
-    static void setMeterFactory(MeterFactory factory);
 
     SheetMusicWidget(Models models, FrameSource frame, QWidget* parent = nullptr);
     // The view of a playing area's sheet-music slot.
     explicit SheetMusicWidget(PlayAlongWidget& area);
     ~SheetMusicWidget() override;
-
-    // Puts this view into every playing area's sheet-music slot.
-    static void install();
 
     // Works out rows, bars and beats for the current frame and repaints.
     void rebuild();
@@ -110,6 +103,7 @@ private:
     void resetDrag();
     void setAppliedDrag(int offset);
     void placeMeters();
+    QWidget* buildMeter(const Meter& meter);
     void refreshMeters();
     bool paused() const;
     bool guided() const;

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,11 +14,6 @@ class PracticeSkillTags : public QWidget
     Q_OBJECT
 public:
     static constexpr int gap = 10;
-
-    // Builds one chip (not selected, without a callback) for a tag. Until the tag picker's chip is installed
-    // here, each chip is a labelled stand-in showing the tag's name.
-    using ChipFactory = std::function<QWidget*(const SkillTagResponse& tag, QWidget* parent)>;
-    static void setChipFactory(ChipFactory factory);
 
     explicit PracticeSkillTags(const std::vector<std::shared_ptr<const SkillTagResponse>>& tags, QWidget* parent = nullptr);
 

@@ -8,7 +8,8 @@ class QWidget;
 
 // What the profile cards reach of the classroom: the classroom and homework models' calls, the teacher's
 // classroom page, the student's own homework page and the confirmation before declining an invitation.
-// The pages start as labelled placeholders until the classroom fills them at start.
+// The classroom area lives above the profile widgets, so it installs these at start (the start checks that
+// every member is set); the cards' tests put recorders here.
 struct ProfileCardHooks
 {
     // Started and not awaited.

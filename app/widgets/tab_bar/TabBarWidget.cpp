@@ -167,10 +167,12 @@ void TabBarWidget::refresh()
     if (currentPage)
         currentPage->deleteLater();
     currentPage = TabPageFactory::build(TabBarItemContent::all[index], scope);
+    pageIndex = index;
+    if (!currentPage)
+        return;
     currentPage->setParent(this);
     column->insertWidget(0, currentPage, 1);
     currentPage->show();
-    pageIndex = index;
 }
 
 void TabBarWidget::tapped(int index)

@@ -1,39 +1,48 @@
 #include "TabPageFactory.h"
 
-#include "screens/root/SlotPlaceholder.h"
-#include "utils/styles/Theme.h"
+#include "models/provider/FollowModel.h"
+#include "models/provider/Providers.h"
+#include "models/provider/UserModel.h"
+#include "screens/activity/ActivityScreen.h"
+#include "screens/courses/CoursesTab.h"
+#include "screens/drum_kit/DrumKitGridScreen.h"
+#include "screens/profile/ProfileScreen.h"
 
 #include <array>
 
 namespace {
 
-std::array<TabPageFactory::Build, TabBarItemContent::all.size()>& builders()
+std::array<TabPageFactory::Build, TabBarItemContent::all.size()>& testPages()
 {
     static std::array<TabPageFactory::Build, TabBarItemContent::all.size()> rows;
     return rows;
 }
 
-QString placeholderName(TabBarItem item)
+QWidget* profilePage()
 {
-    static const char* names[] = { "homeTabPlaceholder", "coursesTabPlaceholder", "activityTabPlaceholder",
-        "profileTabPlaceholder" };
-    return QString::fromLatin1(names[TabBarItemContent::index(item)]);
+    if (!Providers::isInstalled() || !Providers::shared().offers<UserModel>() || !Providers::shared().offers<FollowModel>())
+        return nullptr;
+    return new ProfileScreen(Providers::of<UserModel>(), Providers::of<FollowModel>());
 }
 
 } // namespace
 
-void TabPageFactory::set(TabBarItem item, Build build) { builders()[TabBarItemContent::index(item)] = std::move(build); }
-
-void TabPageFactory::reset(TabBarItem item) { builders()[TabBarItemContent::index(item)] = {}; }
-
-bool TabPageFactory::hasPage(TabBarItem item) { return static_cast<bool>(builders()[TabBarItemContent::index(item)]); }
+void TabPageFactory::set(TabBarItem item, Build build) { testPages()[TabBarItemContent::index(item)] = std::move(build); }
 
 QWidget* TabPageFactory::build(TabBarItem item, LocalizationScope& scope)
 {
-    if (const Build& build = builders()[TabBarItemContent::index(item)])
-        if (QWidget* page = build(scope))
-            return page;
-    return new SlotPlaceholder(
-        placeholderName(item), [item](const AppLocalizations& texts) { return TabBarItemContent::label(item, texts); },
-        Theme::background, scope);
+    if (const Build& build = testPages()[TabBarItemContent::index(item)])
+        return build(scope);
+    switch (item)
+    {
+    case TabBarItem::home:
+        return new DrumKitGridScreen;
+    case TabBarItem::courses:
+        return CoursesTab::buildPage(scope);
+    case TabBarItem::activity:
+        return ActivityScreen::buildTabPage();
+    case TabBarItem::profile:
+        return profilePage();
+    }
+    return nullptr;
 }

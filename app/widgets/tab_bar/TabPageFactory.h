@@ -8,18 +8,15 @@
 
 class LocalizationScope;
 
-// Builds the page of each tab. The issue that builds a tab's screen registers it here; until then the tab
-// shows a labelled placeholder with the tab's name.
+// Builds the page of each tab: the kit chooser, the courses, the activity and the own profile.
 class TabPageFactory
 {
 public:
-    // None keeps the placeholder (a page whose models are not there).
     using Build = std::function<QWidget*(LocalizationScope& scope)>;
 
+    // A page of a test's own for the tab; an empty one restores the real page.
     static void set(TabBarItem item, Build build);
-    // Back to the placeholder (tests).
-    static void reset(TabBarItem item);
 
+    // None when the registry lacks the page's models (a tab bar built without them in a test).
     static QWidget* build(TabBarItem item, LocalizationScope& scope);
-    static bool hasPage(TabBarItem item);
 };

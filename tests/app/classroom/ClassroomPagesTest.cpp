@@ -10,7 +10,6 @@
 #include "screens/classroom/AddStudentScreen.h"
 #include "screens/classroom/ClassroomPages.h"
 #include "screens/classroom/HomeworkScreen.h"
-#include "widgets/practice/PracticeSkillTags.h"
 #include "widgets/profile/ProfileCardHooks.h"
 #include "screens/classroom/ClassroomScreen.h"
 #include "screens/classroom/StudentScreen.h"
@@ -269,8 +268,17 @@ TEST_F(ClassroomPagesTest, TheProfileCardsOpenTheRealPages)
     auto* homework = qobject_cast<HomeworkScreen*>(topPage());
     ASSERT_NE(homework, nullptr);
     EXPECT_EQ(homework->addButton(), nullptr) << "the own homework is the student's side";
+
+    bool declined = false;
+    auto confirming = hooks.confirmDecline(navigator, [&declined] { declined = true; });
+    settle();
+    ConfirmationDialog* dialog = shownDialog("declineInvitationDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->record().title, "Decline Invitation");
+    dialog->findChild<TambrixButton*>("confirmButton")->click();
+    settle();
+    EXPECT_TRUE(declined);
     ProfileCardHooks::reset();
-    PracticeSkillTags::setChipFactory({});
 }
 
 // The own activity tab and a student's activity page count weeks from one first day: the interface
@@ -280,7 +288,7 @@ TEST_F(ClassroomPagesTest, TheOwnAndAStudentsActivityAskTheSameWeekStart)
     const QLocale system = QLocale();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     signInAs("coach@tambrix.example", "Casey Coach");
-    ActivityScreen::registerTab();
+    ActivityScreen::provideModel();
     const int own = model<ActivityModel>().request().startOfWeekDay;
 
     StudentScreen* student = openStudent("e-3");

@@ -5,7 +5,6 @@
 #include "LocalizationScope.h"
 #include "models/provider/HomeworkModel.h"
 #include "models/provider/SkillTagFilterModel.h"
-#include "screens/classroom/ClassroomPages.h"
 #include "screens/classroom/HomeworkAssignmentScreen.h"
 #include "screens/classroom/HomeworkPlayFlow.h"
 #include "utils/AppLocalization.h"
@@ -21,7 +20,6 @@
 #include "widgets/dialogs/ConfirmationDialog.h"
 #include "widgets/elements/ElidedText.h"
 #include "widgets/practice/PracticeSkillTags.h"
-#include "widgets/profile/ProfileCardHooks.h"
 
 #include <QApplication>
 #include <QCoroSignal>
@@ -286,9 +284,8 @@ TEST(KorvantaFilterChipTest, OnlyAChipWithAnActionAnswersTapsAndShowsTheMark)
     }
 }
 
-TEST(ClassroomPagesInstallTest, TheProfileCardsAndThePracticePageGetTheClassroomsPieces)
+TEST(PracticeSkillTagsTest, EachTagIsTheTagPickersChipNotSelected)
 {
-    ClassroomPages::install();
     SkillTagResponse tag { 1, SkillTagType::fill, "Tom fill" };
     PracticeSkillTags tags({ std::make_shared<const SkillTagResponse>(tag) });
     ASSERT_EQ(tags.chips().size(), 1u);
@@ -296,8 +293,6 @@ TEST(ClassroomPagesInstallTest, TheProfileCardsAndThePracticePageGetTheClassroom
     ASSERT_NE(chip, nullptr);
     EXPECT_FALSE(chip->isSelected());
     EXPECT_FALSE(chip->showsCheckMark());
-    PracticeSkillTags::setChipFactory({});
-    ProfileCardHooks::reset();
 }
 
 TEST(ElidedTextTest, LongNamesStopAtTwoLinesWithAnEllipsis)

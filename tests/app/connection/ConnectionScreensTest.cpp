@@ -9,6 +9,7 @@
 #include "screens/connection/BluetoothConnectionScreen.h"
 #include "screens/connection/ConnectCableScreen.h"
 #include "screens/connection/DeviceListScreen.h"
+#include "screens/connection/Korvanta2ConfigScreen.h"
 #include "services/tracking/ActivityTrackingHandler.h"
 #include "utils/AppLocalization.h"
 #include "utils/Browser.h"
@@ -203,7 +204,7 @@ TEST_F(ConnectionScreensTest, ASecondGenerationSensorAmongThreeShowsTheHub)
     ASSERT_NE(page->scaffold()->leadingItem(), nullptr);
     EXPECT_EQ(page->scaffold()->leadingItem()->text(), "Close");
     EXPECT_FALSE(page->bottomBar()->isVisible()) << "no Done button";
-    EXPECT_EQ(page->content()->objectName(), "korvanta2ConfigPlaceholder");
+    EXPECT_NE(qobject_cast<Korvanta2ConfigScreen*>(page->content()), nullptr) << "the hub takes the list's place";
     screenshot("device-list-second-generation");
 
     QTest::mouseClick(page->scaffold()->leadingItem(), Qt::LeftButton);

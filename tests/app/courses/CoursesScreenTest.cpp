@@ -193,7 +193,7 @@ TEST_F(CoursesScreenTest, CoverWaitsForTheTokenHeaderMap)
     settle(30);
     EXPECT_FALSE(card("Fill Workshop")->showsCover());
     EXPECT_TRUE(server->requestsTo("GET", "/courses/2/image").empty()) << "no request before the map exists";
-    EXPECT_EQ(card("Fill Workshop")->grab().toImage().pixel(5, 100), CourseCard::imagePlaceholder.rgb());
+    EXPECT_EQ(card("Fill Workshop")->grab().toImage().pixel(5, 100), CourseCard::loadingImageColour.rgb());
 
     run(ApiClient::instance().getTokenHeaders());
     ASSERT_TRUE(waitFor([&] { return card("Fill Workshop")->showsCover(); }));

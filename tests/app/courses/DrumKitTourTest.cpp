@@ -1,4 +1,5 @@
 #include "CoursesWidgetFixture.h"
+#include "LayoutCheck.h"
 #include "models/provider/SampleModel.h"
 #include "screens/courses/CourseHooks.h"
 #include "screens/tour/DrumKitExplanationScreen.h"
@@ -17,6 +18,8 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+
+using tambrix::test::LayoutPage;
 
 namespace {
 
@@ -303,4 +306,57 @@ TEST_F(DrumKitTourTest, ShortSampleShowsTheToast)
     EXPECT_EQ(root->findChildren<TambrixToastWidget*>().size(), 1);
     advance(1000);
     EXPECT_FALSE(calls.contains("play"));
+}
+
+// The tour's two pages at both window sizes and in three languages: nothing cut, overlapping or scrolling
+// sideways, and no marker's name over another marker or name.
+TEST_F(DrumKitTourTest, BothPagesFitAndNoMarkerNameCoversAnother)
+{
+    current = kitItem("Snare", "HandRow1", 38);
+    const auto settle = [this] { advance(400); };
+    std::vector<DrumKitExplanationItemWidget*> shown;
+    const auto remember = [&shown](QWidget* page) {
+        shown.clear();
+        for (DrumKitExplanationItemWidget* marker : page->findChildren<DrumKitExplanationItemWidget*>())
+            shown.push_back(marker);
+    };
+    const auto markersApart = [&shown](const std::string& page) {
+        ASSERT_FALSE(shown.empty());
+        for (const DrumKitExplanationItemWidget* a : shown)
+        {
+            EXPECT_TRUE(a->parentWidget()->rect().contains(a->labelRect().toAlignedRect())) << page << ": a name leaves the kit area";
+            for (const DrumKitExplanationItemWidget* b : shown)
+                if (a != b)
+                {
+                    EXPECT_FALSE(a->labelShape().intersects(b->labelShape()))
+                        << page << ": names of markers " << int(a->item()) << " and " << int(b->item()) << " overlap";
+                    EXPECT_FALSE(a->labelShape().intersects(b->markerRect()))
+                        << page << ": the name of marker " << int(a->item()) << " covers marker " << int(b->item());
+                }
+        }
+    };
+    const auto firstPage = [&](const char* name, bool fromCourse) {
+        return LayoutPage { name,
+            [&, fromCourse](QWidget* host) -> QWidget* {
+                auto* page = new DrumKitExplanationScreen(fromCourse, host);
+                remember(page);
+                return page;
+            },
+            [&, name] {
+                settle();
+                markersApart(name);
+            } };
+    };
+    tambrix::test::checkLayouts({
+        firstPage("tour-first-page", false),
+        firstPage("tour-first-page-from-course", true),
+        { "tour-item-page",
+            [&](QWidget* host) -> QWidget* {
+                auto* page = new DrumKitItemExplanationScreen(host);
+                remember(page);
+                markersApart("item page");
+                return page;
+            },
+            settle },
+    });
 }

@@ -1,7 +1,6 @@
 #include "FreePlayFixture.h"
 #include "FakeEngine.h"
 #include "InProcessMessenger.h"
-#include "screens/root/SlotPlaceholder.h"
 #include "services/TambrixInterop.h"
 #include "services/TambrixInteropSender.h"
 #include "services/analytics/AnalyticsParameters.h"
@@ -16,6 +15,7 @@
 #include "utils/images/ImageLoader.h"
 #include "widgets/tab_bar/TabBarBottomBar.h"
 #include "widgets/tab_bar/TabBarWidget.h"
+#include "screens/drum_kit/DrumKitGridScreen.h"
 #include "widgets/tab_bar/TabPageFactory.h"
 
 #include <QGuiApplication>
@@ -42,10 +42,17 @@ struct RecordingSink : AnalyticsSink
     std::vector<QString> events;
 };
 
-QString shownPage(const TabBarWidget& bar)
+QString shownPage(const TabBarWidget& bar) { return bar.page() != nullptr ? bar.page()->objectName() : QString("(none)"); }
+
+// Each tab shows a named page of the test's own, so the switching is seen apart from the real pages.
+void putTestPages()
 {
-    const auto* placeholder = qobject_cast<const SlotPlaceholder*>(bar.page());
-    return placeholder != nullptr ? placeholder->objectName() + ":" + placeholder->title() : QString("(other)");
+    for (const TabBarItem item : TabBarItemContent::all)
+        TabPageFactory::set(item, [item](LocalizationScope&) {
+            auto* page = new QWidget;
+            page->setObjectName(QStringLiteral("page%1").arg(TabBarItemContent::index(item)));
+            return page;
+        });
 }
 
 } // namespace
@@ -66,9 +73,7 @@ protected:
         client.clock = &clock;
         client.scheduler = &scheduler;
         ApiClient::install(std::make_unique<ApiClient>(std::move(client)));
-        // Pages registered by a main layout built earlier in this program: every tab starts on its placeholder.
-        for (const TabBarItem item : TabBarItemContent::all)
-            TabPageFactory::reset(item);
+        putTestPages();
         sender.initializeLookupFunctions([](const char* name) { return dlsym(RTLD_DEFAULT, name); });
         TabBarWidget::Hooks& hooks = TabBarWidget::hooks();
         savedHooks = hooks;
@@ -100,6 +105,8 @@ protected:
     void TearDown() override
     {
         FreePlayFixture::TearDown();
+        for (const TabBarItem item : TabBarItemContent::all)
+            TabPageFactory::set(item, {});
         TabBarWidget::hooks() = savedHooks;
         TabBarTutorial::showBubble() = {};
         fake_engine::reset();
@@ -151,7 +158,7 @@ protected:
 TEST_F(TabBarTest, ShowsTheSelectedTabsPageAndTappingAnEntrySwitchesTheModelAndThePage)
 {
     TabBarWidget& tabs = build();
-    EXPECT_EQ(shownPage(tabs), "homeTabPlaceholder:Home");
+    EXPECT_EQ(shownPage(tabs), "page0");
     TabBarBottomBar* bottom = tabs.bottomBar();
     EXPECT_EQ(bottom->geometry(), QRect(0, 700 - TabBarBottomBar::barHeight, 375, TabBarBottomBar::barHeight));
     keepScreenshot(window.grab().toImage(), "tab-bar");
@@ -161,19 +168,17 @@ TEST_F(TabBarTest, ShowsTheSelectedTabsPageAndTappingAnEntrySwitchesTheModelAndT
     QApplication::processEvents();
     EXPECT_EQ(Providers::of<TabBarModel>().selectedIndex(), 2);
     EXPECT_EQ(bottom->selected(), 2);
-    EXPECT_EQ(shownPage(tabs), "activityTabPlaceholder:Activity");
+    EXPECT_EQ(shownPage(tabs), "page2");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(homePage.isNull()) << "the pages of the other tabs are not kept";
 
-    // A page registered for a tab replaces its placeholder.
-    TabPageFactory::set(TabBarItem::profile, [](LocalizationScope&) {
-        auto* page = new QWidget;
-        page->setObjectName("profilePage");
-        return page;
-    });
+    // Without a page of the test's own, the home tab shows the real kit chooser.
+    TabPageFactory::set(TabBarItem::home, {});
+    Providers::of<TabBarModel>().changeSelectedTabBar(0);
+    EXPECT_NE(qobject_cast<DrumKitGridScreen*>(tabs.page()), nullptr) << shownPage(tabs).toStdString();
+    putTestPages();
     Providers::of<TabBarModel>().changeSelectedTabBar(3);
-    EXPECT_EQ(tabs.page()->objectName(), "profilePage");
-    TabPageFactory::reset(TabBarItem::profile);
+    EXPECT_EQ(shownPage(tabs), "page3");
 
     // The bar's own picture: the selected entry's label is blue, the others grey.
     const QImage shot = bottom->grab().toImage();

@@ -3,6 +3,7 @@
 
 #include "utils/painters/NoteHighwayProjection.h"
 #include "utils/styles/Theme.h"
+#include "widgets/playalong/DynamicConsistencyMeterWidget.h"
 #include "widgets/playalong/NoteHighwayDrumIcons.h"
 #include "widgets/playalong/NoteHighwayWidget.h"
 
@@ -118,14 +119,6 @@ TEST_F(HighwayWidgetTest, AProjectedFlashReachesAsFarAsItsHitAllowsAndNoFurther)
 TEST_F(HighwayWidgetTest, TheIconRowShowsEveryLaneAndItsMeterWhileAnInputIsConnected)
 {
     bool connected = false;
-    int meters = 0;
-    NoteHighwayDrumIcons::setMeterFactory([&](int lane, const NoteHighwayDrumIcons&) {
-        ++meters;
-        auto* meter = new QLabel(QString::number(lane));
-        meter->setObjectName(QStringLiteral("meter"));
-        meter->setFixedSize(4, 30);
-        return meter;
-    });
     NoteHighwayDrumIcons row({ .inputConnected = [&] { return connected; } });
     EXPECT_EQ(row.size(), QSize(375, 64));
     for (int lane = 0; lane < 8; ++lane)
@@ -137,11 +130,18 @@ TEST_F(HighwayWidgetTest, TheIconRowShowsEveryLaneAndItsMeterWhileAnInputIsConne
 
     connected = true;
     row.refresh();
-    EXPECT_EQ(meters, 8);
+    std::vector<QWidget*> meters;
     for (int lane = 0; lane < 8; ++lane)
-        ASSERT_NE(row.meter(lane), nullptr);
+    {
+        auto* meter = qobject_cast<DynamicConsistencyMeterWidget*>(row.meter(lane));
+        ASSERT_NE(meter, nullptr) << lane;
+        EXPECT_EQ(meter->meterOptions().drumType, DrumKitItemType(lane));
+        EXPECT_EQ(meter->meterOptions().axis, Qt::Vertical);
+        meters.push_back(meter);
+    }
     row.refresh(); // still connected: the meters stay
-    EXPECT_EQ(meters, 8);
+    for (int lane = 0; lane < 8; ++lane)
+        EXPECT_EQ(row.meter(lane), meters[static_cast<size_t>(lane)]);
     row.resize(row.size());
     const QImage shot = row.grab().toImage();
     HighwayFrameFixture::save(shot, "highway-drum-icons.png");
@@ -155,7 +155,6 @@ TEST_F(HighwayWidgetTest, TheIconRowShowsEveryLaneAndItsMeterWhileAnInputIsConne
     connected = false;
     row.refresh();
     EXPECT_EQ(row.meter(0), nullptr);
-    NoteHighwayDrumIcons::setMeterFactory({});
 }
 
 } // namespace
@@ -168,7 +167,6 @@ namespace {
 TEST(PlayAlongHighwayViewTest, FillsTheHighwaySlotAndPlacesTheIconsUnderTheHitLine)
 {
     Theme::registerFonts();
-    PlayAlongHighwayView::install();
     PlayAlongWidget area({}, { .drive = FrameTicker::Drive::manual });
     area.resize(1065, 850);
     auto* view = qobject_cast<PlayAlongHighwayView*>(area.view());

@@ -60,7 +60,7 @@ protected:
         kitServices.settings = &bed.settings;
         kitServices.scheduler = &bed.scheduler;
         kitServices.engine = [this]() -> TambrixInteropSender& { return bed.bridge->sender(); };
-        auto ownedKits = std::make_unique<DrumKitModel>(std::vector<DrumKit> {}, std::vector<DrumKitItem> {}, 0, kitServices);
+        auto ownedKits = std::make_unique<DrumKitModel>(kitsOnFile(), std::vector<DrumKitItem> {}, kitsOnFile().empty() ? 0 : 1, kitServices);
         drumKit = ownedKits.get();
         providers->provideAs<DrumKitTarget>(std::move(ownedKits));
         providers->provideAs<OnboardingTarget>(std::move(ownedOnboarding));
@@ -94,6 +94,9 @@ protected:
         Clock::setShared(nullptr);
         Scheduler::setShared(nullptr);
     }
+
+    // The kits the kit model starts with, the first one selected; none unless a test needs them.
+    virtual std::vector<DrumKit> kitsOnFile() const { return {}; }
 
     // Opens the page over the first one, as the flow's entry does, and lets it settle.
     template <typename Page>

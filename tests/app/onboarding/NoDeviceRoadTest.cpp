@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 class NoDeviceRoadTest : public FlowFixture
@@ -141,17 +143,25 @@ TEST_F(NoDeviceRoadTest, BothFormsOfTheCoursePointerFinishTheFlowMaybeLaterOpens
     }
 }
 
-TEST_F(NoDeviceRoadTest, TheKitBoxNarrowsInAShortWindow)
+TEST_F(NoDeviceRoadTest, TheKitBoxIsLowerInAShortWindow)
 {
-    for (const auto& [height, expected] : std::vector<std::pair<int, int>> { { 900, 500 }, { 700, 352 }, { 300, 0 } })
-        EXPECT_EQ(HowToFingerDrumScreen::kitBoxWidth(height), expected) << height;
+    struct Case
+    {
+        int overlayHeight;
+        int textsTop;
+        int boxHeight;
+    };
+    for (const Case c : { Case { 900, 900, 500 }, Case { 700, 700, 352 }, Case { 300, 300, 0 }, Case { 800, 424, 376 },
+             Case { 800, 30, 0 } })
+        EXPECT_EQ(HowToFingerDrumScreen::kitBoxHeight(c.overlayHeight, c.textsTop), c.boxHeight) << c.overlayHeight << " " << c.textsTop;
 
     window.resize(1200, 700);
     root->resize(window.size());
     auto* page = open(new HowToFingerDrumScreen);
     const int overlayHeight = page->sheet()->card()->height();
-    EXPECT_EQ(page->kitBox()->width(), std::min(500, overlayHeight - 48 - 300));
-    EXPECT_EQ(page->kitBox()->height(), 454);
+    const int textsTop = page->sheet()->bottomCard()->mapTo(page->sheet()->card(), QPoint(0, 0)).y();
+    EXPECT_EQ(page->kitBox()->height(), std::min({ 500, overlayHeight - 48 - 300, textsTop - 48 }));
+    EXPECT_EQ(page->kitBox()->width(), 454) << "the kit's whole width";
     EXPECT_NE(page->kitBox()->findChild<DrumKitWidget*>(), nullptr) << "the playable kit is in the box";
 }
 

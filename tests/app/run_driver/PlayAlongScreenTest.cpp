@@ -1,8 +1,8 @@
 #include "LocalizationScope.h"
 #include "RunModelsFixture.h"
 #include "screens/playalong/PlayAlongScreen.h"
-#include "screens/root/SlotPlaceholder.h"
 #include "utils/AppLocalization.h"
+#include "widgets/playalong/PlayAlongHighwayView.h"
 #include "widgets/playalong/PlayAlongWidget.h"
 #include "widgets/playalong/RunDriver.h"
 
@@ -28,9 +28,7 @@ TEST_F(PlayAlongScreenTest, ShowsThePlayingAreaCountsInOnItsFirstFrameAndLetsThe
         [&] { return screen->playbackModel().playbackType() == PlaybackType::countdown; }, 3000))
         << "the first frame starts the count-in";
     EXPECT_TRUE(screen->playingArea()->driver()->countdownRunning());
-    auto* placeholder = qobject_cast<SlotPlaceholder*>(screen->playingArea()->view());
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->title(), "Note Highway");
+    EXPECT_NE(qobject_cast<PlayAlongHighwayView*>(screen->playingArea()->view()), nullptr);
 
     const QImage shot = window.grab().toImage();
     if (const QString dir = qEnvironmentVariable("TAMBRIX_SCREENSHOT_DIR"); !dir.isEmpty())

@@ -1,9 +1,10 @@
 #include "AppTestSupport.h"
 #include "LocalizationScope.h"
-#include "screens/root/SlotPlaceholder.h"
 #include "utils/Clock.h"
 #include "widgets/playalong/HighwayPlacement.h"
+#include "widgets/playalong/PlayAlongHighwayView.h"
 #include "widgets/playalong/PlayAlongWidget.h"
+#include "widgets/playalong/SheetMusicWidget.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -44,7 +45,7 @@ protected:
     ManualClock clock;
 };
 
-TEST_F(PlayAlongWidgetTest, WithoutInstalledViewsEachSlotShowsItsLabelledPlaceholder)
+TEST_F(PlayAlongWidgetTest, EachSlotBuildsItsRealViewFillingTheArea)
 {
     for (const bool sheetMusic : { false, true })
     {
@@ -53,11 +54,13 @@ TEST_F(PlayAlongWidgetTest, WithoutInstalledViewsEachSlotShowsItsLabelledPlaceho
         root.show();
         area->show();
         QCoreApplication::processEvents();
-        auto* placeholder = qobject_cast<SlotPlaceholder*>(area->view());
-        ASSERT_NE(placeholder, nullptr);
-        EXPECT_EQ(placeholder->objectName(), sheetMusic ? "sheetMusicPlaceholder" : "highwayPlaceholder");
-        EXPECT_EQ(placeholder->title(), sheetMusic ? "Sheet Music" : "Note Highway");
-        EXPECT_EQ(placeholder->geometry(), area->rect());
+        QWidget* view = area->view();
+        if (sheetMusic)
+            EXPECT_NE(qobject_cast<SheetMusicWidget*>(view), nullptr);
+        else
+            EXPECT_NE(qobject_cast<PlayAlongHighwayView*>(view), nullptr);
+        EXPECT_EQ(view->parentWidget(), area);
+        EXPECT_EQ(view->geometry(), area->rect());
         if (!sheetMusic)
         {
             const QImage screenshot = root.grab().toImage();
@@ -69,11 +72,10 @@ TEST_F(PlayAlongWidgetTest, WithoutInstalledViewsEachSlotShowsItsLabelledPlaceho
     }
 }
 
-TEST_F(PlayAlongWidgetTest, InstalledViewsFillTheirSlotAndFollowTheFrames)
+TEST_F(PlayAlongWidgetTest, AViewOfATestsOwnTakesTheSlotAndFollowsTheFrames)
 {
     RecordingView* highway = nullptr;
     PlayAlongWidget::setHighwayFactory([&](PlayAlongWidget& area) { return highway = new RecordingView(area); });
-    PlayAlongWidget::setSheetMusicFactory([](PlayAlongWidget&) { return nullptr; }); // declines: placeholder
 
     PlayAlongWidget area({}, { false, &clock, FrameTicker::Drive::manual }, &root);
     ASSERT_EQ(area.view(), highway);
@@ -83,8 +85,9 @@ TEST_F(PlayAlongWidgetTest, InstalledViewsFillTheirSlotAndFollowTheFrames)
     EXPECT_EQ(highway->songTimes, (std::vector<double> { 1.5, 1.6 }));
     EXPECT_TRUE(area.frame().rewinding);
 
-    PlayAlongWidget notation({}, { true, &clock, FrameTicker::Drive::manual }, &root);
-    EXPECT_EQ(notation.view()->objectName(), "sheetMusicPlaceholder");
+    PlayAlongWidget::setHighwayFactory({});
+    PlayAlongWidget restored({}, { false, &clock, FrameTicker::Drive::manual }, &root);
+    EXPECT_NE(qobject_cast<PlayAlongHighwayView*>(restored.view()), nullptr) << "an empty factory restores the real view";
 }
 
 TEST(HighwayPlacementTest, ScalesByHeightOnWideAreasAndByWidthOnNarrowOnes)

@@ -272,7 +272,6 @@ TEST_F(PlayAlongScreenPageTest, TheTutorialCourseShowsItsDialogsOnceEachInOrderA
 
 TEST_F(PlayAlongScreenPageTest, TheTopOverlayShowsTheLiveScoreOfTheRun)
 {
-    PlayAlongHighwayView::install();
     open(PlayAlongMode::performance);
     ASSERT_TRUE(until([&] { return countingIn(); }));
     auto* score = screen->topOverlay()->findChild<ScoringWidget*>();
@@ -380,7 +379,6 @@ TEST_F(PlayAlongScreenPageTest, AMasteredGuidedLoopLaysTheCongratulationOverTheP
 
 TEST_F(PlayAlongScreenPageTest, ThePlayingAreaShowsTheHighwayBesideTheColumn)
 {
-    PlayAlongHighwayView::install();
     open(PlayAlongMode::performance);
     ASSERT_TRUE(until([&] { return countingIn(); }));
     EXPECT_NE(qobject_cast<PlayAlongHighwayView*>(screen->playingArea()->view()), nullptr);
@@ -391,8 +389,6 @@ TEST_F(PlayAlongScreenPageTest, ThePlayingAreaShowsTheHighwayBesideTheColumn)
 
 TEST_F(PlayAlongScreenPageTest, WithSheetMusicOnAPerformanceShowsTheNotationLoweredAndATutorialTheHighway)
 {
-    SheetMusicWidget::install();
-    PlayAlongHighwayView::install();
     course.sheetMusic = true;
     open(PlayAlongMode::performance);
     ASSERT_TRUE(until([&] { return countingIn(); }));

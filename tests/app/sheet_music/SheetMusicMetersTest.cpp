@@ -81,11 +81,9 @@ protected:
         providers->provideAs<NotesTarget>(std::move(hits));
         Providers::install(std::move(providers));
         NavigatorKeys::applicationKey() = &navigator;
-        DynamicConsistencyMeterWidget::installSheetMusicMeters();
     }
     ~SheetMusicMeters() override
     {
-        SheetMusicWidget::setMeterFactory({});
         NavigatorKeys::applicationKey() = nullptr;
         Providers::install(std::make_unique<Providers>());
         Scheduler::setShared(nullptr);

@@ -4,14 +4,23 @@
 #include "models/provider/AppearanceModel.h"
 #include "models/provider/LanguageModel.h"
 #include "models/provider/UserModel.h"
-#include "screens/root/SlotPlaceholder.h"
+#include "screens/account/EditProfileHooks.h"
+#include "screens/account/SettingsHooks.h"
+#include "screens/courses/CourseHooks.h"
+#include "screens/courses/CoursePageHooks.h"
+#include "screens/onboarding/ElectronicKitWizardHooks.h"
 #include "screens/root/TambrixApp.h"
+#include "screens/settings/CommunityUpdateHooks.h"
+#include "screens/tour/DrumKitTourHooks.h"
 #include "services/analytics/CrashReporter.h"
 #include "services/api/ApiClient.h"
 #include "services/session/ApplicationUserSession.h"
 #include "startup/ApplicationStartup.h"
 #include "startup/VersionBookkeeping.h"
 #include "utils/ConnectivityMonitor.h"
+#include "widgets/playalong/HighwayFrameHooks.h"
+#include "widgets/profile/ProfileCardHooks.h"
+#include "widgets/tab_bar/TabBarWidget.h"
 
 #include <QFile>
 #include <QLabel>
@@ -104,6 +113,25 @@ TEST_F(ApplicationStartupTest, RunsEveryStepAndShowsTheRootInTheHostView)
 // The start installs every seam between the areas; none is left for a page to find empty later.
 TEST_F(ApplicationStartupTest, EverySeamIsInstalledByTheStart)
 {
+    // What earlier tests in this process installed goes first, so only the start can fill the seams.
+    HighwayFrameHooks::reset();
+    DrumKitTourHooks::reset();
+    CourseHooks::reset();
+    CoursePageHooks::reset();
+    SettingsHooks::reset();
+    EditProfileHooks::reset();
+    ProfileCardHooks::reset();
+    CommunityUpdateHooks::reset();
+    ElectronicKitWizardHooks::reset();
+    TabBarWidget::Hooks& tabBar = TabBarWidget::hooks();
+    tabBar.makeProfileImage = {};
+    tabBar.openMetalCourse = {};
+    tabBar.presentAppLaunchDialogs = {};
+    const QStringList before = ApplicationStartup::uninstalledSeams();
+    for (const char* seam : { "ProfileCardHooks.openClassroom", "ProfileCardHooks.confirmDecline", "TabBarWidget.makeProfileImage",
+             "TabBarWidget.openMetalCourse" })
+        EXPECT_TRUE(before.contains(QString::fromLatin1(seam))) << seam << " is reported while empty";
+
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(ApplicationStartup::uninstalledSeams(), QStringList());
 }

@@ -183,7 +183,12 @@ TEST_F(RootLayoutTest, TheTabBarTutorialFollowsTheGettingStartedEndingOnly)
         else
             bar->mainButton()->click();
         ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return root.findChild<TabBarWidget*>() != nullptr; }));
-        tambrix::test::runEventLoopUntil([&] { return bubbles.size() >= row.shown.size() && !row.shown.empty(); }, 1000);
+        // The second bubble follows the first after a short pause, which a loaded machine stretches: wait for
+        // what should come; after "Maybe Later" give a bubble time to appear that should not.
+        if (row.shown.empty())
+            tambrix::test::runMainLoopFor(1000);
+        else
+            tambrix::test::runEventLoopUntil([&] { return bubbles.size() >= row.shown.size(); });
         EXPECT_EQ(bubbles, row.shown) << "maybe later " << row.maybeLater;
         app.reset();
         Providers::install(nullptr);

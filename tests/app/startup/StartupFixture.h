@@ -3,6 +3,8 @@
 #include "AppTestSupport.h"
 
 #include "models/provider/Providers.h"
+#include "services/TambrixInterop.h"
+#include "services/api/ApiClient.h"
 #include "services/database/DatabaseHandler.h"
 #include "utils/SettingsStore.h"
 
@@ -15,7 +17,8 @@
 #include <memory>
 #include <optional>
 
-// A fresh home, settings file and database per test; the registry of shared models is released afterwards.
+// A fresh home, settings file and database per test; the registry of shared models and what a start
+// installs over the test's settings are released afterwards.
 class StartupFixture : public ::testing::Test
 {
 protected:
@@ -29,6 +32,10 @@ protected:
     {
         Providers::install(nullptr);
         DatabaseHandler::close();
+        // A start installs the process's REST client and engine environment over this test's settings
+        // store, which goes with the test: the next test in this process must not reach it.
+        ApiClient::install(nullptr);
+        TambrixInterop::setEnvironment({});
     }
 
     QString settingsPath() const { return folder.filePath("settings.ini"); }

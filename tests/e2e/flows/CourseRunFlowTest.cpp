@@ -153,6 +153,7 @@ void startRun(E2eSession& session, const QString& button)
 {
     ASSERT_TRUE(session.click(button)) << describeWindow(session);
     ASSERT_TRUE(session.waitFor("name=playAlongScreen > name=playAlongWidget").isValid()) << describeWindow(session);
+    expectTheRunsRealKit(session);
     ASSERT_TRUE(E2eSession::waitUntil([&] { return judgingTimeNow(session) >= 0.3; }))
         << "the song never started: " << session.property("judgingTime", "name=playAlongWidget").toStdString();
 }
@@ -238,9 +239,7 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     const Steady::time_point recordingFrom = Steady::now() - std::chrono::milliseconds(300);
     ASSERT_TRUE(session.click("name=ChapterPopoverWidget > name=performButton")) << describeWindow(session);
     ASSERT_TRUE(session.waitFor("name=playAlongScreen > name=playAlongWidget").isValid()) << describeWindow(session);
-    // The side panel's small kit is the real on-screen kit, and nothing in the run stands in for a piece.
-    EXPECT_TRUE(session.find("name=highwayBottom > name=highwayKitBox > name=drumKit").isValid()) << describeWindow(session);
-    EXPECT_EQ(standInsShown(session), QStringList());
+    expectTheRunsRealKit(session);
     // The count-in, then the song: its clock runs from 0 at the first note.
     ASSERT_TRUE(E2eSession::waitUntil([&] { return judgingTimeNow(session) >= 0.3; }))
         << "the song never started: " << session.property("judgingTime", "name=playAlongWidget").toStdString();

@@ -321,15 +321,21 @@ bool E2eSession::clickAt(QPoint point)
 
 bool E2eSession::click(const QString& selector, int timeoutMs)
 {
-    // A widget that slides in is clicked where it comes to rest, one below the fold once scrolled to.
+    // A widget that slides in is clicked where it comes to rest, one below the fold once scrolled to. Two
+    // equal places say it rests only if the program's event loop turned between them (a slide moves on
+    // its turns): on a loaded machine the loop can stand still for longer than the pause.
+    constexpr int pauseMs = 150;
     QRect place;
     const bool resting = waitUntil(
         [&] {
             ask("reveal " + selector);
+            ask("gap reset");
             const QRect before = find(selector);
-            QThread::msleep(150);
+            QThread::msleep(pauseMs);
             place = find(selector);
-            return place.isValid() && place == before;
+            const QStringList gap = ask("gap");
+            const bool loopTurned = !gap.isEmpty() && gap.first().section(' ', 1, 1).toDouble() < pauseMs;
+            return place.isValid() && place == before && loopTurned;
         },
         timeoutMs);
     return resting && clickAt(place.center());

@@ -55,10 +55,23 @@ QStringList standInsShown(E2eSession& session)
     {
         // "<class> <object name> <place> <size> <text>": the text may hold anything, so it is not looked at.
         const QStringList fields = line.split(QLatin1Char(' '));
-        if (fields.size() >= 2 && (fields[0].contains(QLatin1String("Placeholder")) || fields[1].contains(QLatin1String("Placeholder"))))
+        const auto standsIn = [](const QString& name) {
+            return name.contains(QLatin1String("placeholder"), Qt::CaseInsensitive)
+                || name.contains(QLatin1String("standin"), Qt::CaseInsensitive);
+        };
+        if (fields.size() >= 2 && (standsIn(fields[0]) || standsIn(fields[1])))
             found << line;
     }
     return found;
+}
+
+void expectTheRunsRealKit(E2eSession& session)
+{
+    EXPECT_TRUE(session.waitFor("name=highwayBottom > name=highwayKitBox > name=drumKit").isValid()) << describeWindow(session);
+    EXPECT_TRUE(session.find("name=playAlongWidget > name=playAlongHighway").isValid()
+        || session.find("name=playAlongWidget > name=sheetMusic").isValid())
+        << "the playing area shows the highway or the notation\n" << describeWindow(session);
+    EXPECT_EQ(standInsShown(session), QStringList());
 }
 
 void backFromCoursePage(E2eSession& session)

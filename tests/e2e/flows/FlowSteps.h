@@ -21,6 +21,10 @@ void walkTabBarTutorial(E2eSession& session, const QString& screenshotPrefix = {
 // The visible widgets whose class or object name says they stand in for a missing piece; none is expected.
 QStringList standInsShown(E2eSession& session);
 
+// On an open run page: the side panel's small kit is the real on-screen kit, and no widget of the window
+// stands in for a piece.
+void expectTheRunsRealKit(E2eSession& session);
+
 // Closes the course page the onboarding opened, back to the tab bar. A click that lands while the page
 // still moves in is lost, so the back button is clicked again until the tab bar shows.
 void backFromCoursePage(E2eSession& session);

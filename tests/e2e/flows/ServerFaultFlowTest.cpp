@@ -234,6 +234,7 @@ TEST_P(ServerFaultFlow, SongDownloadShowsTheStartErrorKeepsWhatWasStoredAndPlays
 
     ASSERT_TRUE(session.click(perform)) << describeWindow(session);
     EXPECT_TRUE(session.waitFor("name=playAlongScreen").isValid()) << "the next try opens the run\n" << describeWindow(session);
+    expectTheRunsRealKit(session);
     session.screenshot(shotName("song-retried"));
 }
 

@@ -3,11 +3,9 @@
 #include "models/provider/ElectronicDrumKitModel.h"
 #include "models/provider/NotesModel.h"
 #include "models/provider/SensorsModel.h"
-#include "screens/connection/ConnectionPageFactory.h"
 #include "screens/connection/DeviceListScreen.h"
 #include "screens/connection/Korvanta2ConfigScreen.h"
 #include "screens/connection/SensorConfigScreen.h"
-#include "screens/connection/SensorPagesHooks.h"
 #include "utils/Clock.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/connection/DeviceConnectedItem.h"
@@ -22,9 +20,9 @@ const char* const firstGenerationSensor = R"("f":{"uuid":"CC:DD","name":"KV1 Sen
 
 } // namespace
 
-// The device list as the application builds it once the sensor pages are installed: the sensors, kit and
-// notes models in the registry, device lists through the real receiver.
-class SensorPagesHooksTest : public SensorPagesFixture
+// The device list as the application builds it: the sensors, kit and notes models in the registry, device
+// lists through the real receiver; the list opens the real hub and sensor pages.
+class DeviceListSensorPagesTest : public SensorPagesFixture
 {
 protected:
     void SetUp() override
@@ -39,15 +37,10 @@ protected:
         providers->provideAs<SensorsTarget>(std::move(ownedSensors));
         providers->provideAs<NotesTarget>(std::move(ownedNotes));
         Providers::install(std::move(providers));
-        previousIndicator = SensorConfigScreen::hitIndicator();
-        SensorPagesHooks::install();
     }
     void TearDown() override
     {
         freshNavigator();
-        ConnectionPageFactory::install(ConnectionPageFactory::Page::korvanta2Config, {});
-        ConnectionPageFactory::install(ConnectionPageFactory::Page::sensorConfig, {});
-        SensorConfigScreen::hitIndicator() = previousIndicator;
         Providers::install(nullptr);
         SensorPagesFixture::TearDown();
     }
@@ -71,10 +64,9 @@ protected:
     SystemClock clock;
     SensorsModel* sensors = nullptr;
     NotesModel* notes = nullptr;
-    SensorConfigScreen::HitIndicatorFactory previousIndicator;
 };
 
-TEST_F(SensorPagesHooksTest, ASecondGenerationSensorPutsTheHubInTheDeviceList)
+TEST_F(DeviceListSensorPagesTest, ASecondGenerationSensorPutsTheHubInTheDeviceList)
 {
     list(secondGenerationStick);
     DeviceListScreen* devices = showDeviceList();
@@ -85,7 +77,7 @@ TEST_F(SensorPagesHooksTest, ASecondGenerationSensorPutsTheHubInTheDeviceList)
     screenshot(QStringLiteral("device-list-hub"));
 }
 
-TEST_F(SensorPagesHooksTest, AFirstGenerationRowOpensItsSensorPageWithALiveHitIndicator)
+TEST_F(DeviceListSensorPagesTest, AFirstGenerationRowOpensItsSensorPageWithALiveHitIndicator)
 {
     list(firstGenerationSensor);
     DeviceListScreen* devices = showDeviceList();
@@ -96,7 +88,6 @@ TEST_F(SensorPagesHooksTest, AFirstGenerationRowOpensItsSensorPageWithALiveHitIn
     auto* page = qobject_cast<SensorConfigScreen*>(topPage());
     ASSERT_NE(page, nullptr) << "the row opened: " << (topPage() ? topPage()->objectName().toStdString() : "nothing");
     EXPECT_EQ(page->scaffold()->titleLabel()->text(), "KV1 Sensor");
-    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("hitIndicatorPlaceholder")), nullptr);
     auto* indicator = page->findChild<NoteAnimationWidget*>();
     ASSERT_NE(indicator, nullptr);
     EXPECT_TRUE(indicator->isVisible());

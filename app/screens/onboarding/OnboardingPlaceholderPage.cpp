@@ -1,8 +1,0 @@
-#include "OnboardingPlaceholderPage.h"
-
-#include "utils/AppLocalization.h"
-
-OnboardingPlaceholderPage::OnboardingPlaceholderPage(const QString& name, QWidget* parent)
-    : TitledPlaceholderPage(name, AppLocalization::instance().gettingStartedTitle(), parent)
-{
-}
