@@ -5,8 +5,6 @@
 #include "models/enums/utils/TabBarItem.h"
 #include "models/provider/CourseModel.h"
 #include "models/provider/TabBarModel.h"
-#include "screens/courses/CoursesTab.h"
-#include "widgets/tab_bar/TabPageFactory.h"
 #include "widgets/TambrixToast.h"
 #include "widgets/courses/SheetMusicRowWidget.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
@@ -67,7 +65,6 @@ TEST_F(UnwritableSettingsTest, ARefusedWriteIsToldOnceKeepsTheValuesAndIsMadeUpF
 TEST_F(UnwritableSettingsTest, TheSheetMusicSwitchSaysItsChangeCouldNotBeSavedAndKeepsWorking)
 {
     finishOnboarding();
-    CoursesTab::registerPage();
     TambrixApp& root = buildRoot(QSize(1440, 900));
     showAndWaitForFirstFrame();
     providers->read<TabBarModel>().changeSelectedTabBar(TabBarItemContent::index(TabBarItem::courses));
@@ -92,6 +89,4 @@ TEST_F(UnwritableSettingsTest, TheSheetMusicSwitchSaysItsChangeCouldNotBeSavedAn
     QCoreApplication::processEvents();
     EXPECT_EQ(storedText(CourseModel::sheetMusicKey), "b:false");
     EXPECT_EQ(tambrix::test::shownToasts(root).size(), 1u) << "a written change tells nothing";
-    app.reset();
-    TabPageFactory::reset(TabBarItem::courses);
 }
