@@ -29,6 +29,9 @@ FingerDrummingKey::Outcome FingerDrummingKey::play(const QString& typed, DrumKit
         return Outcome::noDrum;
 
     const int note = coloredDrumKitItemMidiNote(*pads[static_cast<size_t>(index)]);
+    // The sound first: judging the hit redraws the run, which must not stand between the key and its sound.
+    if (playNote)
+        playNote(note);
     if (notes != nullptr)
     {
         notes->addPressedKey(typed);
@@ -37,7 +40,5 @@ FingerDrummingKey::Outcome FingerDrummingKey::play(const QString& typed, DrumKit
         else
             notes->playNoteManually(0, note);
     }
-    if (playNote)
-        playNote(note);
     return Outcome::played;
 }

@@ -3,8 +3,8 @@
 // as the window sends it). Goal: a median under 1 ms and a 99th percentile under 3 ms.
 // And from that key to the first sound: the engine is the one the host builds, with the "Standard" kit in
 // its sampler, rendering block by block on the silent output. Goal: the key's sound comes out in the first
-// block that begins after the key, at most 0.5 ms into it.
-// And what the process holds with that engine and a run page open. Goal: under 250 MB.
+// block that begins after the key, at most 0.5 ms into it, for 99.9 % of the keys.
+// And what the process holds with that engine and a run page open. Goal: under 200 MB.
 #include "FirstSoundWatch.h"
 #include "InProcessMessenger.h"
 #include "Interop/EngineBridge.h"
@@ -274,9 +274,15 @@ void HostKeyEventToFirstSound(benchmark::State& state)
     state.counters["late_by_median_ms"] = percentile(lateBy, 0.5);
     state.counters["late_by_p99_ms"] = percentile(lateBy, 0.99);
     state.counters["late_by_max_ms"] = percentile(lateBy, 1.0);
+    state.counters["late_by_p999_ms"] = percentile(lateBy, 0.999);
     state.counters["in_next_block"] = static_cast<double>(inNextBlock) / static_cast<double>(latencies.size());
+    // The goal: 0.999 of the keys heard at most 0.5 ms into the first block after them.
+    const auto onTime = std::count_if(lateBy.begin(), lateBy.end(), [](double ms) { return ms <= 0.5; });
+    state.counters["within_0.5ms_of_next_block"] = static_cast<double>(onTime) / static_cast<double>(lateBy.size());
+    state.counters["goal_within"] = 0.999;
 }
-BENCHMARK(HostKeyEventToFirstSound)->Arg(128)->Arg(512)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Enough keys for the 99.9th percentile to rest on more than one of them.
+BENCHMARK(HostKeyEventToFirstSound)->Arg(128)->Arg(512)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Resident memory once the run has played for a few seconds (its hits judged, its pictures made), and the
 // peak until then. Run it on its own (--benchmark_filter=ResidentMemory) so that nothing the other
@@ -302,6 +308,7 @@ void ResidentMemoryWithTheStandardKitAndARunOpen(benchmark::State& state)
             Road::waitFor([&, until = playing.elapsed() + 200] { return playing.elapsed() >= until; });
         }
         state.counters["resident_MB"] = processStatusMegabytes("self", "VmRSS:");
+        state.counters["goal_MB"] = 200;
         state.counters["peak_resident_MB"] = processStatusMegabytes("self", "VmHWM:");
     }
     state.counters["kit_progress"] = r.kit().progress();

@@ -1,16 +1,20 @@
 // The drum notation's costs. The layout of a 300-bar, 6,000-note song through the run model (goal: under
 // 30 ms), and one frame of the notation painter at 1440 × 900 with three bars a row mid-song, six rows and
-// more in view and 5,000 judged hits behind (goal: under 6 ms of CPU), in a release build.
+// more in view and 5,000 judged hits behind (goal: under 6 ms of CPU), in a release build. And a frame of the
+// run's view as the display asks for them: the cursor a sixtieth of a second further, the notes it passed
+// judged (goal: under 3 ms of CPU).
 #include "models/provider/PlayAlongModel.h"
 #include "utils/painters/SheetMusicIndex.h"
 #include "utils/painters/SheetMusicInputs.h"
 #include "utils/painters/SheetMusicPainter.h"
 #include "utils/styles/Theme.h"
+#include "widgets/playalong/SheetMusicWidget.h"
 
 #include "AppLocalizations.h"
 #include "LocalizationScope.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -109,6 +113,39 @@ void BM_NotationFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NotationFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_RunFrame(benchmark::State& state)
+{
+    Theme::registerFonts();
+    QWidget window;
+    new LocalizationScope(&window, { "en" });
+    window.resize(1440, 900);
+    const auto run = longSong();
+    (void)run->calculateSheetMusic();
+    double songTime = 150 * barSeconds;
+    const auto frame = [&] {
+        return SheetMusicWidget::Frame { .songTime = songTime, .countdownNumber = std::nullopt, .clockRunning = true };
+    };
+    SheetMusicWidget view({ .run = run.get() }, frame, &window);
+    view.resize(window.size());
+    window.show();
+    QCoreApplication::processEvents();
+    const auto& notes = run->midiNotes();
+    size_t next = 0;
+    while (next < notes.size() && notes[next].timestamp < songTime)
+        ++next;
+    for (auto _ : state)
+    {
+        songTime += 1.0 / 60;
+        for (; next < notes.size() && notes[next].timestamp <= songTime; ++next)
+            if (notes[next].isDrumNote())
+                run->addPerfectHit(notes[next], nullptr);
+        view.rebuild();
+        QCoreApplication::processEvents();
+    }
+    state.counters["judged"] = double(run->noteHits().size());
+}
+BENCHMARK(BM_RunFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1200);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // From the start of the program (the host, which then loads the application library) to the end of the
 // first frame that shows the main layout: a fresh home with the onboarding done, an X display of its own,
 // the account server's double and silent audio, as the end-to-end flows run it. The program's test probe
-// tells when that frame was drawn, on the steady clock both processes share. Goal: under 1 s.
+// tells when that frame was drawn, on the steady clock both processes share. Goal: under 250 ms.
 #include "E2eSession.h"
 #include "FlowSteps.h"
 #include "Median.h"
@@ -74,6 +74,7 @@ void ProgramStartToFirstMainLayoutFrame(benchmark::State& state)
     if (startMs.empty())
         return;
     state.counters["median_ms"] = median(startMs);
+    state.counters["goal_ms"] = 250;
     state.counters["worst_ms"] = *std::max_element(startMs.begin(), startMs.end());
     // What the program holds at that frame (the kit is still loading), and once it has settled.
     state.counters["resident_MB"] = median(residentMb);
@@ -83,7 +84,7 @@ BENCHMARK(ProgramStartToFirstMainLayoutFrame)->Iterations(7)->UseManualTime()->U
 
 // The program's resident memory with the Standard kit loaded and a run open: the first course's first
 // chapter, its basic level performed, measured once the song has played for a few seconds. The level is
-// opened through the window with the flows' own steps. Goal: under 250 MB.
+// opened through the window with the flows' own steps. Goal: under 200 MB.
 void ResidentMemoryWithTheKitLoadedAndARunOpen(benchmark::State& state)
 {
     std::vector<double> residentMb;
@@ -128,6 +129,7 @@ void ResidentMemoryWithTheKitLoadedAndARunOpen(benchmark::State& state)
     if (residentMb.empty())
         return;
     state.counters["resident_MB"] = median(residentMb);
+    state.counters["goal_MB"] = 200;
     state.counters["peak_MB"] = median(peakMb);
 }
 BENCHMARK(ResidentMemoryWithTheKitLoadedAndARunOpen)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -133,7 +133,7 @@ void decodeAllSamples(benchmark::State& state)
 }
 BENCHMARK(decodeAllSamples)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the loaded "Standard" kit keeps in memory: its decoded audio, 32-bit floats.
+// What the loaded "Standard" kit keeps in memory: its decoded audio, 16-bit samples.
 void standardKitMemory(benchmark::State& state)
 {
     double bytes = 0;
@@ -143,8 +143,7 @@ void standardKitMemory(benchmark::State& state)
         bytes = 0;
         for (int i = 0; i < synth.getNumSounds(); ++i)
             if (auto* sound = dynamic_cast<TambrixSamplerSound*>(synth.getSound(i).get()))
-                bytes += static_cast<double>(sound->getAudioData()->getNumChannels())
-                         * sound->getAudioData()->getNumSamples() * sizeof(float);
+                bytes += static_cast<double>(sound->storedBytes());
         state.counters["sounds"] = synth.getNumSounds();
     }
     state.counters["decoded_MB"] = bytes / (1024.0 * 1024.0);

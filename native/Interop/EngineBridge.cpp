@@ -56,3 +56,13 @@ bool EngineBridge::post(std::function<void(UserActionHandler&)> work)
     auto* handler = userActionHandler.load(std::memory_order_acquire);
     return juce::MessageManager::callAsync([handler, work = std::move(work)] { work(*handler); });
 }
+
+bool EngineBridge::runOnMessageThread(const std::function<void(UserActionHandler&)>& work)
+{
+    if (!isSetUp())
+        return false;
+    if (!juce::MessageManager::existsAndIsCurrentThread())
+        return post(work);
+    work(*userActionHandler.load(std::memory_order_acquire));
+    return true;
+}

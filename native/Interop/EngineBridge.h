@@ -28,6 +28,9 @@ public:
     // Posts work for the facade to the message thread (the main thread), in calling order. False (and
     // the work is dropped) while the engine is not built.
     bool post(std::function<void(UserActionHandler&)> work);
+    // Runs the work at once when called on the message thread, else posts it. For what must not wait for
+    // another turn of the event loop (a played pad's sound); it may overtake work posted before it.
+    bool runOnMessageThread(const std::function<void(UserActionHandler&)>& work);
 
     const EngineMessageTarget& messageTarget() const { return target; }
 

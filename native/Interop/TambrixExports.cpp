@@ -212,7 +212,9 @@ void stopRecording(void)
 
 void playNote(int32_t note)
 {
-    post([note](UserActionHandler& engine) { engine.playNote(note); });
+    // A pad's sound goes to the synthesiser before this call returns: a turn of the event loop later it
+    // could miss the audio block that begins meanwhile.
+    EngineBridge::instance().runOnMessageThread([note](UserActionHandler& engine) { engine.playNote(note); });
 }
 
 void connectToRawBLE(void)

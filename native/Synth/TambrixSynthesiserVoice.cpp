@@ -18,6 +18,11 @@ float finiteOrOne(float value)
 TambrixSynthesiserVoice::TambrixSynthesiserVoice() = default;
 TambrixSynthesiserVoice::~TambrixSynthesiserVoice() = default;
 
+bool TambrixSynthesiserVoice::canPlaySound(juce::SynthesiserSound* sound)
+{
+    return dynamic_cast<const TambrixSamplerSound*>(sound) != nullptr;
+}
+
 void TambrixSynthesiserVoice::startNote(int midiNoteNumber, float, juce::SynthesiserSound*, int)
 {
     // the velocity was set by the synthesiser before the start
@@ -50,7 +55,7 @@ void TambrixSynthesiserVoice::finish()
 void TambrixSynthesiserVoice::renderNextBlock(juce::AudioBuffer<float>& buffer, int startSample, int numSamples)
 {
     auto* sound = dynamic_cast<TambrixSamplerSound*>(getCurrentlyPlayingSound().get());
-    if (sound == nullptr || sound->getAudioData() == nullptr)
+    if (sound == nullptr || sound->getNumChannels() == 0)
         return;
 
     float noteGain = TambrixSynth::getGainLevel(note);
@@ -61,9 +66,10 @@ void TambrixSynthesiserVoice::renderNextBlock(juce::AudioBuffer<float>& buffer, 
     leftPanGain = finiteOrOne(std::min(1.0f, 2.0f * (1.0f - pan)));
     rightPanGain = finiteOrOne(std::min(1.0f, 2.0f * pan));
 
-    const auto& data = *sound->getAudioData();
-    const float* sourceLeft = data.getReadPointer(0);
-    const float* sourceRight = data.getNumChannels() > 1 ? data.getReadPointer(1) : sourceLeft;
+    const std::int16_t* sourceLeft = sound->getChannel(0);
+    const std::int16_t* sourceRight = sound->getNumChannels() > 1 ? sound->getChannel(1) : sourceLeft;
+    const int storedSamples = sound->getNumSamples();
+    constexpr float scale = TambrixSamplerSound::sampleScale;
     const int endIndex = sound->getEndIndex();
     const int start = playPosition;
     const int lastIndex = std::max(endIndex, start);
@@ -76,8 +82,8 @@ void TambrixSynthesiserVoice::renderNextBlock(juce::AudioBuffer<float>& buffer, 
             chokeLevel *= chokeFactorPerSample;
         const int position = start + i;
         // a sound shorter than its stored end (never made by the loader) must not be read past its data
-        const float l = position < data.getNumSamples() ? sourceLeft[position] : 0.0f;
-        const float r = position < data.getNumSamples() ? sourceRight[position] : 0.0f;
+        const float l = position < storedSamples ? static_cast<float>(sourceLeft[position]) * scale : 0.0f;
+        const float r = position < storedSamples ? static_cast<float>(sourceRight[position]) * scale : 0.0f;
         const float envelope = static_cast<float>(chokeLevel);
         if (outRight != nullptr) {
             outLeft[startSample + i] += l * leftPanGain * voiceGain * envelope;

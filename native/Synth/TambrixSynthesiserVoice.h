@@ -10,6 +10,8 @@ public:
     TambrixSynthesiserVoice();
     ~TambrixSynthesiserVoice() override;
 
+    // Only our own sounds: their samples are read directly.
+    bool canPlaySound(juce::SynthesiserSound* sound) override;
     void startNote(int midiNoteNumber, float velocity, juce::SynthesiserSound* sound, int pitchWheel) override;
     // A drum hit is not held: only a hard stop (all sound off) ends it early.
     void stopNote(float velocity, bool allowTailOff) override;

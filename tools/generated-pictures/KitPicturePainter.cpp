@@ -362,21 +362,25 @@ void KitPicturePainter::writeKitPicture(const QString& kitName, const QString& l
 {
     std::vector<Part> parts = libraryParts(library);
     std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.zIndex < b.zIndex; });
-    constexpr int scale = 2;
-    QImage image(QSize(455, 299) * scale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    for (const Part& part : parts)
+    // One file a screen density, so a plain screen never decodes the pixels of a dense one.
+    for (const int scale : { 1, 2, 3 })
     {
-        painter.save();
-        painter.translate(part.origin);
-        paintPart(painter, part);
-        painter.restore();
+        QImage image(QSize(455, 299) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        for (const Part& part : parts)
+        {
+            painter.save();
+            painter.translate(part.origin);
+            paintPart(painter, part);
+            painter.restore();
+        }
+        painter.end();
+        const QString folder = scale == 1 ? QString() : QStringLiteral("%1.0x/").arg(scale);
+        writeImage(image, root + "/assets/SampleLibraries/" + kitName + "/" + folder + kitName + ".png");
     }
-    painter.end();
-    writeImage(image, root + "/assets/SampleLibraries/" + kitName + "/" + kitName + ".png");
 }
 
 void KitPicturePainter::writeAll() const

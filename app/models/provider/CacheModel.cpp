@@ -1,6 +1,7 @@
 #include "CacheModel.h"
 
 #include "services/songs/SongApiService.h"
+#include "utils/WorkerPool.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -93,7 +94,7 @@ QCoro::Task<> CacheModel::calculateCacheSize()
         const QString root = dependencies.root();
         auto fileSize = dependencies.fileSize;
         // A named future: g++ 12 mishandles temporaries in co_await.
-        QFuture<std::int64_t> work = QtConcurrent::run([root, fileSize] { return sumOfFolders(root, fileSize); });
+        QFuture<std::int64_t> work = QtConcurrent::run(&workerPool(), [root, fileSize] { return sumOfFolders(root, fileSize); });
         measured = co_await work;
     }
     catch (const std::exception& error)
@@ -120,7 +121,7 @@ QCoro::Task<bool> CacheModel::clearCache()
     {
         const QString root = dependencies.root();
         auto removeFolder = dependencies.removeFolder;
-        QFuture<std::optional<QString>> work = QtConcurrent::run([root, removeFolder] { return removeFolders(root, removeFolder); });
+        QFuture<std::optional<QString>> work = QtConcurrent::run(&workerPool(), [root, removeFolder] { return removeFolders(root, removeFolder); });
         failure = co_await work;
     }
     catch (const std::exception& error)

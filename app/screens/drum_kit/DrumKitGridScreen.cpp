@@ -187,8 +187,7 @@ void DrumKitGridScreen::refresh()
         if (pads)
             content.pads = model->getFingerDrummingPads(kit.id.value_or(0) - 1);
         else
-            content.picture = AssetPath::pixmap(
-                QStringLiteral("assets/SampleLibraries/") + kit.name + "/" + kit.name + ".png", devicePixelRatioF());
+            content.pictureAsset = QStringLiteral("assets/SampleLibraries/") + kit.name + "/" + kit.name + ".png";
         tile->setContent(std::move(content));
         tile->onTap = [this, position] { drumKitItemTapped(position); };
     }

@@ -41,6 +41,7 @@
 
 #include <QDebug>
 #include <QGraphicsOpacityEffect>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QVBoxLayout>
@@ -73,21 +74,49 @@ bool sheetMusicOn(const std::function<CourseTarget*()>& course)
 } // namespace
 
 // The playing area's clipped stage: the run's background gradient, the playing area and the top overlay.
+// The gradient stands still while the transparent highway above it repaints in every frame: it is drawn once
+// per size and colours into a picture, and a frame copies only the pixels it exposes.
 class PlayAlongScreen::Stage : public QWidget
 {
 public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        QPainter painter(this);
-        const QRectF bounds = rect();
         std::vector<QColor> colours;
         if (const AppearanceModel* appearance = SharedModels::find<AppearanceModel>())
             colours = appearance->getSelectedColors();
         if (colours.empty())
             colours = { QColor(0xFFEFEFEF) };
+        const qreal ratio = devicePixelRatioF();
+        if (picture.isNull() || pictureColours != colours || picture.deviceIndependentSize() != QSizeF(size())
+            || picture.devicePixelRatio() != ratio)
+        {
+            pictureColours = colours;
+            picture = gradientPicture(colours, ratio);
+        }
+        // Rectangle by rectangle: a copy under a clip of one rectangle is a plain copy of rows, one under a
+        // region of several goes through the raster engine's general path.
+        QPainter painter(this);
+        for (const QRect& exposed : event->region())
+        {
+            painter.setClipRect(exposed);
+            painter.drawImage(exposed, picture, QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
+        }
+    }
+
+private:
+    QImage gradientPicture(std::vector<QColor> colours, qreal ratio) const
+    {
+        const bool opaque = std::all_of(colours.begin(), colours.end(), [](const QColor& c) { return c.alpha() == 255; });
+        QImage image((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)),
+            opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        if (!opaque)
+            image.fill(Qt::transparent);
+        QPainter painter(&image);
+        const QRectF bounds = rect();
         std::reverse(colours.begin(), colours.end());
         // Centred on the bottom-left corner, radius the shorter side, then moved right by half the width.
         QRadialGradient gradient(bounds.bottomLeft(), std::min(bounds.width(), bounds.height()));
@@ -96,7 +125,11 @@ protected:
         QBrush brush(gradient);
         brush.setTransform(PlayAlongBackgroundTransformer::transform(bounds));
         painter.fillRect(bounds, brush);
+        return image;
     }
+
+    QImage picture;
+    std::vector<QColor> pictureColours;
 };
 
 PlayAlongScreen::PlayAlongScreen(std::unique_ptr<PlaybackModel> playbackModel, std::unique_ptr<DurationModel> durationModel,

@@ -51,8 +51,8 @@ std::function<void()> afterFirstFrameOf(const TambrixApp::Options& options)
     return [] { TambrixInterop::instance(); };
 }
 
-// The rod and key animations, loaded without waiting at every build of the root; a failure is logged and the
-// next build resumes where it stopped.
+// The rod and key animations, loaded without waiting after the first frame of every build of the root; a
+// failure is logged and the next build resumes where it stopped.
 QCoro::Task<> loadAnimatedFrames(Providers& providers)
 {
     if (!providers.offers<AnimatedImageModel>())
@@ -78,7 +78,6 @@ TambrixApp::TambrixApp(Options options, QWidget* parent)
     setObjectName("tambrixApp");
     RootTheme::apply(*this);
     applyLanguage();
-    loadAnimatedFrames(providersOf(options));
     connect(&language, &LanguageModel::changed, this, [this, providers = &providersOf(options)] {
         applyLanguage();
         loadAnimatedFrames(*providers);
@@ -101,8 +100,14 @@ TambrixApp::TambrixApp(Options options, QWidget* parent)
         connect(&providers.read<OnboardingTarget>(), &OnboardingTarget::changed, this, &TambrixApp::refreshHome);
     root->push(new PageRoute(homeView));
 
-    // Created last so it lies above the navigator.
-    new FirstFrameProbe(afterFirstFrameOf(options), this);
+    // Created last so it lies above the navigator. The animations are decoded after the first frame, which
+    // shows none of them: their workers would only slow it down.
+    new FirstFrameProbe(
+        [afterFirstFrame = afterFirstFrameOf(options), providers = &providersOf(options)] {
+            afterFirstFrame();
+            loadAnimatedFrames(*providers);
+        },
+        this);
 }
 
 void TambrixApp::refreshHome()

@@ -1,11 +1,11 @@
 #include "AssetStreamProtocol.h"
 
+#include "MpvLibrary.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 #include <QString>
 
-#include <mpv/client.h>
-#include <mpv/stream_cb.h>
 
 #include <memory>
 
@@ -66,11 +66,11 @@ static void registerGeneratedClips()
 #endif
 }
 
-bool AssetStreamProtocol::install(mpv_handle* player)
+bool AssetStreamProtocol::install(const MpvLibrary& mpv, mpv_handle* player)
 {
     registerGeneratedClips();
-    const int result = mpv_stream_cb_add_ro(player, scheme, nullptr, openAsset);
+    const int result = mpv.stream_cb_add_ro(player, scheme, nullptr, openAsset);
     if (result < 0)
-        qCWarning(assetStreamLog) << "The player refused our own clips:" << mpv_error_string(result);
+        qCWarning(assetStreamLog) << "The player refused our own clips:" << mpv.error_string(result);
     return result >= 0;
 }

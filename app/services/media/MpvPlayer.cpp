@@ -1,13 +1,12 @@
 #include "MpvPlayer.h"
 
 #include "AssetStreamProtocol.h"
+#include "MpvLibrary.h"
 #include "startup/MediaPlayerSetup.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>
 
-#include <mpv/client.h>
-#include <mpv/render.h>
 
 Q_LOGGING_CATEGORY(videoLog, "tambrix.media.video")
 
@@ -21,7 +20,10 @@ MpvPlayer::MpvPlayer(QObject* parent) : QObject(parent)
 {
     ++alive;
     MediaPlayerSetup::ensureInitialized();
-    handle = mpv_create();
+    mpv = MpvLibrary::get();
+    if (mpv == nullptr)
+        return;
+    handle = mpv->create();
     if (handle == nullptr)
     {
         qCWarning(videoLog) << "The video player could not be created";
@@ -44,33 +46,33 @@ MpvPlayer::MpvPlayer(QObject* parent) : QObject(parent)
         { "background", "#000000" },
     };
     for (const auto& [name, value] : options)
-        mpv_set_option_string(handle, name, value);
-    if (mpv_initialize(handle) < 0)
+        mpv->set_option_string(handle, name, value);
+    if (mpv->initialize(handle) < 0)
     {
         qCWarning(videoLog) << "The video player could not be started";
-        mpv_terminate_destroy(handle);
+        mpv->terminate_destroy(handle);
         handle = nullptr;
         return;
     }
-    AssetStreamProtocol::install(handle);
-    mpv_observe_property(handle, 0, "dwidth", MPV_FORMAT_INT64);
-    mpv_observe_property(handle, 0, "dheight", MPV_FORMAT_INT64);
+    AssetStreamProtocol::install(*mpv, handle);
+    mpv->observe_property(handle, 0, "dwidth", MPV_FORMAT_INT64);
+    mpv->observe_property(handle, 0, "dheight", MPV_FORMAT_INT64);
 
     mpv_render_param params[] = {
         { MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW) },
         { MPV_RENDER_PARAM_INVALID, nullptr },
     };
-    if (mpv_render_context_create(&renderer, handle, params) < 0)
+    if (mpv->render_context_create(&renderer, handle, params) < 0)
     {
         qCWarning(videoLog) << "The video player has no software renderer";
         renderer = nullptr;
         return;
     }
     // Both callbacks come from the player's threads: they only post to the main thread.
-    mpv_set_wakeup_callback(
+    mpv->set_wakeup_callback(
         handle, [](void* self) { QMetaObject::invokeMethod(static_cast<MpvPlayer*>(self), &MpvPlayer::readEvents, Qt::QueuedConnection); },
         this);
-    mpv_render_context_set_update_callback(
+    mpv->render_context_set_update_callback(
         renderer,
         [](void* self) {
             QMetaObject::invokeMethod(static_cast<MpvPlayer*>(self), &MpvPlayer::rendererUpdated, Qt::QueuedConnection);
@@ -82,11 +84,11 @@ MpvPlayer::~MpvPlayer()
 {
     // The renderer goes first (no more update calls once it returns), then the core.
     if (renderer != nullptr)
-        mpv_render_context_free(renderer);
+        mpv->render_context_free(renderer);
     if (handle != nullptr)
     {
-        mpv_set_wakeup_callback(handle, nullptr, nullptr);
-        mpv_terminate_destroy(handle);
+        mpv->set_wakeup_callback(handle, nullptr, nullptr);
+        mpv->terminate_destroy(handle);
     }
     --alive;
 }
@@ -101,7 +103,7 @@ void MpvPlayer::open(const QString& clip)
     failed = false;
     const QByteArray utf8 = clip.toUtf8();
     const char* command[] = { "loadfile", utf8.constData(), nullptr };
-    mpv_command_async(handle, 0, command);
+    mpv->command_async(handle, 0, command);
 }
 
 void MpvPlayer::setPaused(bool pause)
@@ -110,7 +112,7 @@ void MpvPlayer::setPaused(bool pause)
     if (!isValid())
         return;
     int flag = pause ? 1 : 0;
-    mpv_set_property_async(handle, 0, "pause", MPV_FORMAT_FLAG, &flag);
+    mpv->set_property_async(handle, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 bool MpvPlayer::render(QImage& image)
@@ -126,7 +128,7 @@ bool MpvPlayer::render(QImage& image)
         { MPV_RENDER_PARAM_SW_POINTER, image.bits() },
         { MPV_RENDER_PARAM_INVALID, nullptr },
     };
-    if (mpv_render_context_render(renderer, params) < 0)
+    if (mpv->render_context_render(renderer, params) < 0)
         return false;
     // The renderer leaves the fourth byte empty; RGB32 wants it opaque.
     for (int y = 0; y < image.height(); ++y)
@@ -140,7 +142,7 @@ bool MpvPlayer::render(QImage& image)
 
 void MpvPlayer::rendererUpdated()
 {
-    if (renderer != nullptr && (mpv_render_context_update(renderer) & MPV_RENDER_UPDATE_FRAME) != 0)
+    if (renderer != nullptr && (mpv->render_context_update(renderer) & MPV_RENDER_UPDATE_FRAME) != 0)
         emit frameReady();
 }
 
@@ -150,7 +152,7 @@ void MpvPlayer::readEvents()
         return;
     for (;;)
     {
-        const mpv_event* event = mpv_wait_event(handle, 0);
+        const mpv_event* event = mpv->wait_event(handle, 0);
         if (event->event_id == MPV_EVENT_NONE)
             return;
         if (event->event_id == MPV_EVENT_FILE_LOADED)
@@ -184,9 +186,9 @@ void MpvPlayer::readEvents()
             {
                 // One line, and no endless retries of a clip that cannot play: the area stays black.
                 failed = true;
-                qCWarning(videoLog) << "Could not play" << address << ":" << mpv_error_string(end->error);
+                qCWarning(videoLog) << "Could not play" << address << ":" << mpv->error_string(end->error);
                 const char* stop[] = { "stop", nullptr };
-                mpv_command_async(handle, 0, stop);
+                mpv->command_async(handle, 0, stop);
                 emit failedToPlay();
             }
         }

@@ -7,6 +7,7 @@
 
 struct mpv_handle;
 struct mpv_render_context;
+struct MpvLibrary;
 
 // One video player: the libmpv core with its software renderer, so frames land in our own images and the
 // widget draws them like any picture. It plays one clip, repeats it endlessly and has no window, key bindings,
@@ -56,6 +57,7 @@ private:
     void readEvents();
     void rendererUpdated();
 
+    const MpvLibrary* mpv = nullptr;
     mpv_handle* handle = nullptr;
     mpv_render_context* renderer = nullptr;
     QString address;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmapCache>
 
 #include <algorithm>
@@ -64,6 +65,23 @@ QPixmap pixmap(const QString& assetPath, qreal devicePixelRatio)
     else if (file.contains(QLatin1String("/2.0x/")))
         image.setDevicePixelRatio(2.0);
     return image;
+}
+
+QPixmap pixmapFittedInto(const QString& assetPath, const QSizeF& box, qreal devicePixelRatio)
+{
+    QImageReader reader(densityVariant(assetPath, devicePixelRatio));
+    const QSize full = reader.size();
+    if (!full.isValid() || box.isEmpty())
+        return QPixmap();
+    // Never larger than the file: a small picture in a large box is drawn up from its own pixels.
+    const QSize fitted = full.scaled((box * devicePixelRatio).toSize().boundedTo(full), Qt::KeepAspectRatio);
+    if (fitted.isEmpty())
+        return QPixmap();
+    reader.setScaledSize(fitted);
+    reader.setQuality(100); // the smooth reduction, as a smooth draw of the whole picture would give
+    QPixmap picture = QPixmap::fromImage(reader.read());
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 } // namespace AssetPath

@@ -18,4 +18,9 @@ QString densityVariant(const QString& assetPath, qreal devicePixelRatio);
 // image's logical size and stays sharp on a dense screen.
 QPixmap pixmap(const QString& assetPath, qreal devicePixelRatio);
 
+// The asset decoded at the size it is drawn: fitted inside the box (in points), keeping its proportions, with
+// the box's pixels for that ratio. Not cached: the caller keeps it while it is shown. Null when the asset is
+// missing or undecodable.
+QPixmap pixmapFittedInto(const QString& assetPath, const QSizeF& box, qreal devicePixelRatio);
+
 } // namespace AssetPath

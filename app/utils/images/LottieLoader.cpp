@@ -1,6 +1,7 @@
 #include "LottieLoader.h"
 
 #include "AssetPath.h"
+#include "utils/WorkerPool.h"
 
 #include <QCoroFuture>
 #include <QFile>
@@ -36,7 +37,7 @@ QCoro::Task<LottieLoader::Composition> ResourceLottieLoader::load(QString assetP
         co_return Composition();
     const QByteArray bytes = file.readAll();
     // A named future: g++ 12 mishandles temporaries in co_await.
-    QFuture<Composition> work = QtConcurrent::run([bytes] { return LottieComposition::fromZip(bytes); });
+    QFuture<Composition> work = QtConcurrent::run(&workerPool(), [bytes] { return LottieComposition::fromZip(bytes); });
     Composition composition = co_await work;
     co_return composition;
 }

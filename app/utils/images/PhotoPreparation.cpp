@@ -1,4 +1,5 @@
 #include "PhotoPreparation.h"
+#include "utils/WorkerPool.h"
 
 #include <qcoro/qcorofuture.h>
 
@@ -59,7 +60,7 @@ QCoro::Task<std::optional<QByteArray>> fixOrientationAsync(QString filePath)
     const QByteArray bytes = readAll(filePath);
     // The worker gets its own copy of the bytes and shares nothing with the application.
     // (The future is a named object: a temporary inside the co_await expression is destroyed twice by g++ 12.)
-    QFuture<std::optional<QByteArray>> work = QtConcurrent::run(&fixOrientation, bytes);
+    QFuture<std::optional<QByteArray>> work = QtConcurrent::run(&workerPool(), &fixOrientation, bytes);
     std::optional<QByteArray> prepared = co_await work;
     co_return prepared;
 }

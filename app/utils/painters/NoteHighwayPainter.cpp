@@ -79,6 +79,30 @@ QRectF strokeRect(QPointF a, QPointF b, double width)
     return QRectF(QPointF(std::min(a.x(), b.x()), a.y() - width / 2), QPointF(std::max(a.x(), b.x()), a.y() + width / 2));
 }
 
+// The part of a convex outline between two rows: the same pixels as the outline under a clip of those rows,
+// without rasterising the whole outline to fill a few of them.
+QPolygonF withinRows(const QPolygonF& outline, double top, double bottom)
+{
+    const auto cut = [](const QPolygonF& shape, double row, bool keepBelow) {
+        QPolygonF kept;
+        const auto inside = [&](QPointF p) { return keepBelow ? p.y() >= row : p.y() <= row; };
+        for (qsizetype i = 0; i < shape.size(); ++i)
+        {
+            const QPointF a = shape[i];
+            const QPointF b = shape[(i + 1) % shape.size()];
+            if (inside(a))
+                kept << a;
+            if (inside(a) != inside(b))
+            {
+                const double t = (row - a.y()) / (b.y() - a.y());
+                kept << QPointF(a.x() + t * (b.x() - a.x()), row);
+            }
+        }
+        return kept;
+    };
+    return cut(cut(outline, top, true), bottom, false);
+}
+
 // A cleared sprite covering the view pixels, at the frame's pixel ratio.
 NoteHighwayCache::Sprite blankViewSprite(const QRect& pixels, qreal ratio)
 {
@@ -406,13 +430,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
         if (!rows.isEmpty())
             painter.drawImage(rows, line.image, QRectF((rows.topLeft() - line.origin) * frame.ratio, rows.size() * frame.ratio));
         if (covered > tipRow)
-        {
-            const double tipTop = std::floor(tipRow);
-            painter.save();
-            painter.setClipRect(QRectF(line.origin.x(), tipTop, line.size.width(), covered - tipTop), Qt::IntersectClip);
-            painter.drawPolygon(flash);
-            painter.restore();
-        }
+            painter.drawPolygon(withinRows(flash, std::floor(tipRow), covered));
     }
     painter.setTransform(frame.base);
 }

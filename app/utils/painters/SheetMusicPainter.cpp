@@ -62,7 +62,37 @@ QBrush SheetMusicPainter::calculateGradientShader(const Midi& midi, bool judged,
     return at.shader(midi, judged, headY);
 }
 
+double SheetMusicPainter::rowScroll() const
+{
+    const double animation = in.rowAnimation.value_or(0);
+    return (in.shownRow + (in.targetRow - in.shownRow) * animation) * rowHeight + in.dragOffset;
+}
+
 void SheetMusicPainter::paint(QPainter& painter, QSizeF size)
+{
+    // The cursor lies under the notation.
+    paintCursor(painter);
+    paintNotation(painter, size);
+}
+
+void SheetMusicPainter::paintCursor(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double at = rowScroll();
+    drawCursor(painter, -std::trunc(at), at);
+    painter.restore();
+}
+
+QRectF SheetMusicPainter::cursorBounds() const
+{
+    const double at = rowScroll();
+    const Cursor cursor = calculateCursor(-std::trunc(at), at);
+    constexpr double halfPen = 5.5;
+    return QRectF(cursor.from, cursor.to).normalized().adjusted(-halfPen, -halfPen, halfPen, halfPen);
+}
+
+void SheetMusicPainter::paintNotation(QPainter& painter, QSizeF size)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -71,14 +101,10 @@ void SheetMusicPainter::paint(QPainter& painter, QSizeF size)
     hairpinBarsLeft = 0;
     lastLabelled = -1;
 
-    const double animation = in.rowAnimation.value_or(0);
-    const double scroll = (in.shownRow + (in.targetRow - in.shownRow) * animation) * rowHeight + in.dragOffset;
-    const double y0 = -std::trunc(scroll);
-
-    // The cursor lies under the notation.
-    drawCursor(painter, y0, scroll);
+    const double at = rowScroll();
+    const double y0 = -std::trunc(at);
     drawStaves(painter, y0, size);
-    drawBars(painter, y0, scroll, size);
+    drawBars(painter, y0, at, size);
     if (in.raisedTempo)
         drawTempoChange(painter, QPointF(30, 30), LocaleFormats::percent(*in.raisedTempo, QLocale(in.languageCode)));
     painter.restore();

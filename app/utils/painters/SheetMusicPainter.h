@@ -26,7 +26,13 @@ public:
 
     explicit SheetMusicPainter(const SheetMusicInputs& inputs);
 
+    // The whole frame: the cursor and the notation over it.
     void paint(QPainter& painter, QSizeF size);
+    // The two layers apart: the cursor moves in every frame, the notation only with the rows and the hits.
+    void paintCursor(QPainter& painter) const;
+    void paintNotation(QPainter& painter, QSizeF size);
+    // The area the cursor covers, its round caps included.
+    QRectF cursorBounds() const;
 
     // The cursor's x, its opacity factor (before the 0.68 of its colour) and its line from top to bottom.
     struct Cursor
@@ -62,6 +68,8 @@ private:
     };
 
     double start(int bar) const { return bar == 0 ? 0 : ends[bar - 1]; }
+    // How far the rows are scrolled: the shown row, the page turn's progress and the drag.
+    double rowScroll() const;
     void drawCursor(QPainter& painter, double y0, double scroll) const;
     void drawStaves(QPainter& painter, double y0, QSizeF size) const;
     void drawBars(QPainter& painter, double y0, double scroll, QSizeF size);

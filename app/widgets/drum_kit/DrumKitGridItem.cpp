@@ -1,6 +1,7 @@
 #include "DrumKitGridItem.h"
 
 #include "models/classes/ColoredDrumKitItemContent.h"
+#include "utils/images/AssetPath.h"
 #include "utils/painters/BoxShadow.h"
 #include "utils/styles/Theme.h"
 
@@ -25,8 +26,30 @@ DrumKitGridItem::DrumKitGridItem(QWidget* parent) : QWidget(parent)
 
 void DrumKitGridItem::setContent(Content content)
 {
+    if (content.pictureAsset != shown.pictureAsset || content.pads)
+        decoded = QPixmap();
     shown = std::move(content);
     update();
+}
+
+const QPixmap& DrumKitGridItem::pictureFor(const QRectF& area)
+{
+    // Decoded at the drawn size, not the file's: the file is made for far larger screens.
+    const qreal ratio = devicePixelRatioF();
+    if ((decoded.isNull() || decodedFor != area.size() || !qFuzzyCompare(decoded.devicePixelRatio(), ratio))
+        && !shown.pictureAsset.isEmpty())
+    {
+        decoded = AssetPath::pixmapFittedInto(shown.pictureAsset, area.size(), ratio);
+        decodedFor = area.size();
+    }
+    return decoded;
+}
+
+void DrumKitGridItem::hideEvent(QHideEvent* event)
+{
+    // Nothing of the chooser's pictures stays behind it while another page (a run) is shown.
+    decoded = QPixmap();
+    QWidget::hideEvent(event);
 }
 
 void DrumKitGridItem::setBackground(const QColor& colour)
@@ -97,11 +120,11 @@ void DrumKitGridItem::paintEvent(QPaintEvent*)
     }
     if (shown.pads)
         paintPads(painter, pictureArea);
-    else if (!shown.picture.isNull())
+    else if (const QPixmap& picture = pictureFor(pictureArea); !picture.isNull())
     {
-        const QSizeF size = shown.picture.deviceIndependentSize().scaled(pictureArea.size(), Qt::KeepAspectRatio);
+        const QSizeF size = picture.deviceIndependentSize().scaled(pictureArea.size(), Qt::KeepAspectRatio);
         const QRectF box(pictureArea.center() - QPointF(size.width() / 2, size.height() / 2), size);
-        painter.drawPixmap(box, shown.picture, QRectF());
+        painter.drawPixmap(box, picture, QRectF());
     }
     painter.restore();
 

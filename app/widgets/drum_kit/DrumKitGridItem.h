@@ -23,7 +23,8 @@ public:
     struct Content
     {
         QString title;
-        QPixmap picture;
+        // The kit's picture, an asset path; decoded at the size it is drawn while the tile is shown.
+        QString pictureAsset;
         // While finger drumming is on: the kit's 16 pads.
         std::optional<std::vector<std::optional<ColoredDrumKitItemType>>> pads;
         bool selected = false;
@@ -38,16 +39,22 @@ public:
     const Content& content() const { return shown; }
     void setBackground(const QColor& colour);
     QRectF cardRect() const;
+    // The picture as last drawn (null before the first paint, and again once the tile is hidden).
+    const QPixmap& picture() const { return decoded; }
 
     std::function<void()> onTap;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void paintPads(QPainter& painter, const QRectF& area) const;
+    const QPixmap& pictureFor(const QRectF& area);
 
     Content shown;
+    QPixmap decoded;
+    QSizeF decodedFor;
     QColor background { 0xFFF8F8F8 };
 };

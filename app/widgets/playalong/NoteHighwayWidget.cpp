@@ -35,20 +35,25 @@ void NoteHighwayWidget::showFrame(double newSeconds, bool newRewinding)
     rewinding = newRewinding;
     NoteHighwayPainter next(buildInputs());
     const bool repaint = !previous || next.shouldRepaint(*previous) || previous->inputs().rewinding != rewinding;
+    const bool countingIn = next.inputs().countdownIndex.has_value();
     previous.emplace(std::move(next));
     if (repaint)
-        update(paintedArea());
+        update(paintedArea(countingIn));
 }
 
-QRect NoteHighwayWidget::paintedArea() const
+QRect NoteHighwayWidget::paintedArea(bool countingIn) const
 {
-    // The band with its shadow and the floor down to the nearest visible point, as the view shows them: a
-    // frame changes nothing outside it, so the views beside and above the band are not painted again.
+    // The band with its shadow, as the view shows it: a frame changes nothing outside it, so the views beside
+    // and above the band are not painted again. Below the hit line only the pads, their flashes and the
+    // heads reaching the line move; the floor further down stands still, except in a count-in, whose notes
+    // are drawn below the line.
     const QWidget* top = window();
     const NoteHighwayGeometry g = NoteHighwayGeometry::of(QSizeF(width() / scale, boxHeight), 0);
     const double tilt = NoteHighwayProjection::tilt(top->width(), top->height());
-    const double nearest = std::max(-g.height, NoteHighwayProjection::nearestVisibleY(tilt));
+    double nearest = std::max(-g.height, NoteHighwayProjection::nearestVisibleY(tilt));
     constexpr double margin = 40;
+    if (!countingIn)
+        nearest = std::max(nearest, g.hitLine - lowestMovingBelowHitLine + margin);
     const QRectF band(QPointF(g.left - margin, nearest - margin),
         QPointF(g.left + NoteHighwayGeometry::bandWidth + margin, g.farEnd() + margin));
     const QRectF shown = highwayTransform().map(QPolygonF(band)).boundingRect();
@@ -85,6 +90,10 @@ void NoteHighwayWidget::paintEvent(QPaintEvent*)
     // Built afresh: the run's lists may have changed since the frame was decided.
     const NoteHighwayPainter painterOfFrame(buildInputs());
     QPainter painter(this);
+    // Nothing is drawn outside the band: clipped to it, a repaint that also covers another part of the window
+    // (the live score above) leaves the highway one rectangle to draw in, which its copies fill much faster
+    // than a region.
+    painter.setClipRect(paintedArea(true));
     painter.setTransform(highwayTransform());
     painterOfFrame.paint(painter, QSizeF(width() / scale, boxHeight));
     ++frames;

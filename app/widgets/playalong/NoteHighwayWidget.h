@@ -45,7 +45,10 @@ protected:
 private:
     NoteHighwayInputs buildInputs() const;
     // Where a frame paints, in this view's coordinates.
-    QRect paintedArea() const;
+    QRect paintedArea(bool countingIn) const;
+    // How far below the hit line a frame's moving parts reach, with room to spare: a late flash, moved back by
+    // a quarter lane, reaches about 20 below it, the heads at the line and the pads' glow about 11.
+    static constexpr double lowestMovingBelowHitLine = 30;
 
     InputsSource source;
     double seconds = 0;

@@ -131,6 +131,7 @@ void SheetMusicWidget::rebuild()
     {
         if (wasShown)
             refreshMeters();
+        lookShown.reset();
         update();
         return;
     }
@@ -185,7 +186,90 @@ void SheetMusicWidget::rebuild()
     inputs.shownRow = paused() ? currentTargetRow : inputs.shownRow;
     if (!wasShown)
         refreshMeters();
-    update();
+    // A frame that only moves the cursor repaints its old and new strips; anything else the whole card.
+    const NotationLook look = notationLook();
+    const QRect cursor = cursorArea();
+    if (lookShown == look)
+        update(QRegion(cursorShown).united(cursor));
+    else
+        update();
+    lookShown = look;
+    cursorShown = cursor;
+}
+
+SheetMusicWidget::NotationLook SheetMusicWidget::notationLook() const
+{
+    NotationLook look;
+    look.index = inputs.index;
+    look.hits = index.hitCount();
+    look.items = indexedItems;
+    look.itemCount = indexedCount;
+    look.signatures = models.run != nullptr ? models.run->timeSignatures().data() : nullptr;
+    look.signatureCount = inputs.timeSignatures.size();
+    look.tempos = inputs.tempos.data();
+    look.tempoCount = inputs.tempos.size();
+    look.bars = inputs.barTimestamps.data();
+    look.barCount = inputs.barTimestamps.size();
+    look.barsPerRow = inputs.barsPerRow;
+    look.shownRow = inputs.shownRow;
+    look.targetRow = inputs.targetRow;
+    look.rowAnimation = inputs.rowAnimation;
+    look.dragOffset = inputs.dragOffset;
+    look.loopColumn = inputs.loopColumn;
+    look.waitMode = inputs.waitMode;
+    look.jazzCourse = inputs.jazzCourse;
+    look.languageCode = inputs.languageCode;
+    look.devicePixelRatio = inputs.devicePixelRatio;
+    look.texts = inputs.texts;
+    look.mode = static_cast<int>(inputs.mode);
+    look.replayStretch = inputs.replayStretch.data();
+    look.replayCount = inputs.replayStretch.size();
+    if (inputs.mode == PlayAlongMode::performance && !inputs.replayStretch.empty())
+        look.replayNow = inputs.bpm > 0 ? inputs.position * 60 / inputs.bpm : 0;
+    if (inputs.currentSection)
+        look.section = std::make_pair(inputs.currentSection->timestamp, inputs.currentSection->duration);
+    look.guidedPractice = inputs.guidedPractice;
+    look.raisedTempo = inputs.raisedTempo;
+    look.card = cardRect();
+    look.scale = currentColumns.scale > 0 ? currentColumns.scale : 1;
+    look.dark = darkAppearance();
+    look.countdownNumber = frame.countdownNumber;
+    return look;
+}
+
+QRect SheetMusicWidget::cursorArea() const
+{
+    if (!layoutShown)
+        return {};
+    const QRectF card = cardRect();
+    const double scale = currentColumns.scale > 0 ? currentColumns.scale : 1;
+    const QTransform toView = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(card.left() + canvasInset, card.top());
+    return toView.mapRect(SheetMusicPainter(inputs).cursorBounds()).toAlignedRect().adjusted(-2, -2, 2, 2).intersected(
+        card.toAlignedRect());
+}
+
+const QImage& SheetMusicWidget::notationPicture(const QRectF& card)
+{
+    const NotationLook look = notationLook();
+    if (notationDrawn == look && !notation.isNull())
+        return notation;
+    const qreal ratio = devicePixelRatioF();
+    const QRect pixels = card.toAlignedRect();
+    notation = QImage((QSizeF(pixels.size()) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    notation.setDevicePixelRatio(ratio);
+    notation.fill(Qt::transparent);
+    QPainter painter(&notation);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-pixels.topLeft());
+    QPainterPath shape;
+    shape.addRoundedRect(card, cornerRadius, cornerRadius);
+    painter.setClipPath(shape);
+    painter.translate(card.left() + canvasInset, card.top());
+    const double scale = look.scale;
+    painter.scale(scale, scale);
+    SheetMusicPainter(inputs).paintNotation(painter, QSizeF((card.width() - 2 * canvasInset) / scale, card.height() / scale));
+    notationDrawn = look;
+    return notation;
 }
 
 void SheetMusicWidget::updateRows(SheetMusicTimeline::Position& position, bool playing, bool pausedOrCountIn, bool guidedRun)
@@ -249,13 +333,15 @@ void SheetMusicWidget::paintEvent(QPaintEvent*)
         cardColor.setAlphaF(0.9);
     painter.fillPath(shape, cardColor);
 
+    // The cursor lies under the notation, which is copied from its picture.
     painter.save();
     painter.setClipPath(shape);
     painter.translate(card.left() + canvasInset, card.top());
     const double scale = currentColumns.scale > 0 ? currentColumns.scale : 1;
     painter.scale(scale, scale);
-    SheetMusicPainter(inputs).paint(painter, QSizeF((card.width() - 2 * canvasInset) / scale, card.height() / scale));
+    SheetMusicPainter(inputs).paintCursor(painter);
     painter.restore();
+    painter.drawImage(QRectF(card.toAlignedRect()), notationPicture(card));
 
     // The notation fades out into the card at its bottom edge.
     painter.save();

@@ -5,6 +5,7 @@
 #include "utils/painters/SheetMusicIndex.h"
 #include "utils/painters/SheetMusicInputs.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -98,6 +99,48 @@ private:
         int applied = 0;
     };
 
+    // What the notation's picture is drawn from: everything of a frame but the cursor.
+    struct NotationLook
+    {
+        const void* index = nullptr;
+        size_t hits = 0;
+        const void* items = nullptr;
+        size_t itemCount = 0;
+        const void* signatures = nullptr;
+        size_t signatureCount = 0;
+        const void* tempos = nullptr;
+        size_t tempoCount = 0;
+        const void* bars = nullptr;
+        size_t barCount = 0;
+        int barsPerRow = 0;
+        int shownRow = 0;
+        int targetRow = 0;
+        std::optional<double> rowAnimation;
+        int dragOffset = 0;
+        int loopColumn = 0;
+        bool waitMode = false;
+        bool jazzCourse = false;
+        QString languageCode;
+        double devicePixelRatio = 1;
+        const void* texts = nullptr;
+        int mode = 0;
+        const void* replayStretch = nullptr;
+        size_t replayCount = 0;
+        double replayNow = 0; // the judgement colours follow the time only while a stretch is replayed
+        std::optional<std::pair<double, double>> section;
+        bool guidedPractice = false;
+        std::optional<double> raisedTempo;
+        QRectF card;
+        double scale = 1;
+        bool dark = false;
+        std::optional<int> countdownNumber;
+        bool operator==(const NotationLook&) const = default;
+    };
+    NotationLook notationLook() const;
+    // The cursor's strip in this view's coordinates.
+    QRect cursorArea() const;
+    // The notation of the current look, drawn again only when the look has changed.
+    const QImage& notationPicture(const QRectF& card);
     void refreshLayoutIndex();
     void updateRows(SheetMusicTimeline::Position& position, bool playing, bool pausedOrCountIn, bool guided);
     void resetDrag();
@@ -125,6 +168,11 @@ private:
     int currentTargetRow = 0;
     Tween* pageTurnAnimation = nullptr;
     Drag drag;
+
+    QImage notation;
+    std::optional<NotationLook> notationDrawn; // the look the picture shows
+    std::optional<NotationLook> lookShown;     // the look of the last frame asked for
+    QRect cursorShown;
 
     std::vector<QWidget*> meterViews;
     bool metersShown = false;

@@ -26,14 +26,10 @@ protected:
         // The kit view reads its models once the application has its root navigator.
         root = new Navigator(&rootHolder);
         NavigatorKeys::applicationKey() = root;
-        // The handedness page's kit view, as the main layout gives it.
-        HandednessScreen::setKitViewFactory(
-            [](DrumKitModel&, double scale) { return new DrumKitWidget(DrumKitWidget::Inputs::atScale(scale)); });
     }
 
     void TearDown() override
     {
-        HandednessScreen::setKitViewFactory({});
         NavigatorKeys::applicationKey() = nullptr;
         delete root;
         QApplication::processEvents();

@@ -144,6 +144,22 @@ TEST(FingerDrummingKeyIndex, CountsCharactersAndNeverMatchesAnEmptyText)
     EXPECT_EQ(FingerDrummingKey::padIndex(QStringLiteral("\U0001F941abc"), "b"), 2);
 }
 
+// Judging a key redraws the run; the pad's sound must already be on its way, or it can miss the next block.
+TEST_F(HostCallsTest, AKeysSoundIsSentBeforeItsHitIsJudged)
+{
+    installModels();
+    drumKit->fingerDrumming = true;
+    drumKit->keys = QStringLiteral("5678rtyufghjcvbn");
+    drumKit->pads = std::vector<Pad>(16);
+    drumKit->pads[13] = ColoredDrumKitItemType::kick;
+    takeLines();
+    CallLog log = notes->log;
+    const auto outcome = FingerDrummingKey::play("v", *drumKit, notes,
+        [log](int note) { log->append(QStringLiteral("sound %1").arg(note)); });
+    EXPECT_EQ(outcome, FingerDrummingKey::Outcome::played);
+    EXPECT_EQ(takeLines(), (QStringList { "sound 36", "notes.addPressedKey v", "notes.playNoteManually 0 36" }));
+}
+
 TEST_F(HostCallsTest, AMenuCommandIsAnsweredBeforeItHasFinished)
 {
     installModels();

@@ -1,10 +1,12 @@
 #include "KitFixture.h"
 #include "screens/drum_kit/DrumKitGridScreen.h"
 #include "screens/free_play/FreePlayScreen.h"
+#include "utils/images/AssetPath.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/drum_kit/DrumKitGridItem.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -61,8 +63,20 @@ TEST_F(KitChooserTest, ListsEveryKitAndATapLoadsItsKitOnce)
     EXPECT_EQ(chooser.countLabel()->text(), "5 drum kits");
     EXPECT_EQ(selectedTile(), 0);
     EXPECT_EQ(chooser.segments()->selected(), 0);
+    // Each picture is decoded at the size it is drawn (the file is several times larger), and let go once the
+    // chooser is hidden, as it is during a run.
     for (const DrumKitGridItem* tile : chooser.tiles())
-        EXPECT_FALSE(tile->content().picture.isNull()) << tile->content().title.toStdString();
+    {
+        const QPixmap& picture = tile->picture();
+        ASSERT_FALSE(picture.isNull()) << tile->content().title.toStdString();
+        EXPECT_LE(picture.deviceIndependentSize().width(), tile->cardRect().width() - 16 + 0.5);
+        EXPECT_LE(picture.deviceIndependentSize().height(), tile->cardRect().height());
+        EXPECT_LT(picture.width(), QImageReader(AssetPath::resource(tile->content().pictureAsset)).size().width() / 2);
+    }
+    window.hide();
+    for (const DrumKitGridItem* tile : chooser.tiles())
+        EXPECT_TRUE(tile->picture().isNull()) << tile->content().title.toStdString();
+    window.show();
 
     const auto tiles = chooser.tiles();
     QTest::mouseClick(tiles[2], Qt::LeftButton, {}, tiles[2]->rect().center());

@@ -1,5 +1,6 @@
 // The highway as the run shows it: projected into a 1440 × 900 window, and the lane icons below it.
 #include "HighwayFrameFixture.h"
+#include "PaintRegions.h"
 
 #include "utils/painters/NoteHighwayProjection.h"
 #include "utils/styles/Theme.h"
@@ -7,6 +8,7 @@
 #include "widgets/playalong/NoteHighwayDrumIcons.h"
 #include "widgets/playalong/NoteHighwayWidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -116,6 +118,40 @@ TEST_F(HighwayWidgetTest, AProjectedFlashReachesAsFarAsItsHitAllowsAndNoFurther)
     EXPECT_LT(greenAt(4, g.hitLine + 60), 10);
 }
 
+TEST_F(HighwayWidgetTest, AFrameRepaintsTheBandDownToThePadsButNotTheStillFloorBelowThemOutsideACountIn)
+{
+    f.addNote(0.5, 38);
+    NoteHighwayWidget highway([&](NoteHighwayInputs& inputs) { inputs = f.frameInputs(); });
+    highway.resize(1440, 900);
+    highway.show();
+    QCoreApplication::processEvents();
+    tambrix::test::PaintRegions painted(highway);
+
+    const QTransform view = highway.highwayTransform();
+    const auto g = NoteHighwayGeometry::of(QSizeF(1440, 1200), 0);
+    const double padsBottom = view.map(QPointF(g.left, g.hitLine - NoteHighwayGeometry::noteHeight)).y();
+    const double floorBottom = std::min(view.map(QPointF(g.left, g.hitLine - 200)).y(), highway.height() - 1.0);
+    ASSERT_LT(padsBottom + 30, floorBottom);
+    const auto repaintedAt = [&](double seconds) {
+        painted.regions.clear();
+        highway.showFrame(seconds, false);
+        QCoreApplication::processEvents();
+        return painted.regions.size() == 1 ? painted.regions.front() : QRegion();
+    };
+
+    const QRegion playing = repaintedAt(0.1);
+    ASSERT_FALSE(playing.isEmpty());
+    EXPECT_EQ(playing.rectCount(), 1);
+    EXPECT_GE(playing.boundingRect().bottom(), padsBottom) << "the pads and their flashes are left out";
+    EXPECT_LT(playing.boundingRect().bottom(), floorBottom);
+    EXPECT_LE(playing.boundingRect().top(), view.map(QPointF(g.left, g.farEnd())).y());
+
+    // In a count-in the notes are drawn below the hit line, over the floor.
+    f.inputs.countdownIndex = 0;
+    EXPECT_GE(repaintedAt(0.2).boundingRect().bottom(), std::floor(floorBottom));
+    highway.hide();
+}
+
 TEST_F(HighwayWidgetTest, TheIconRowShowsEveryLaneAndItsMeterWhileAnInputIsConnected)
 {
     bool connected = false;
@@ -194,6 +230,43 @@ TEST(PlayAlongHighwayViewTest, FillsTheHighwaySlotAndPlacesTheIconsUnderTheHitLi
             green = green || (shot.pixelColor(x, y).green() > 180 && shot.pixelColor(x, y).red() < 100);
     EXPECT_TRUE(green);
     PlayAlongWidget::setHighwayFactory({});
+}
+
+} // namespace
+
+#include "widgets/playalong/ScaledWidgetLayer.h"
+
+namespace {
+
+TEST(ScaledWidgetLayerTest, RendersOnlyTheContentUnderTheExposedPixels)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* content = new QWidget;
+    content->resize(200, 50);
+    auto* left = new QWidget(content);
+    left->setGeometry(0, 0, 100, 50);
+    auto* right = new QWidget(content);
+    right->setGeometry(100, 0, 100, 50);
+    auto* layer = new ScaledWidgetLayer(content, &window);
+    layer->setGeometry(window.rect());
+    layer->place(QPointF(200, 100), 1.5); // the content spans x 50 to 350 and y 100 to 175
+    window.show();
+    QCoreApplication::processEvents();
+    tambrix::test::PaintRegions leftPainted(*left);
+    tambrix::test::PaintRegions rightPainted(*right);
+
+    layer->repaint(QRect(0, 0, 400, 90)); // above the content, as a highway frame over the band
+    EXPECT_TRUE(leftPainted.regions.empty());
+    EXPECT_TRUE(rightPainted.regions.empty());
+
+    layer->repaint(QRect(60, 170, 20, 5)); // a strip along the bottom of the left half
+    EXPECT_EQ(leftPainted.regions.size(), 1U);
+    EXPECT_TRUE(rightPainted.regions.empty());
+
+    layer->repaint();
+    EXPECT_EQ(leftPainted.regions.size(), 2U);
+    EXPECT_EQ(rightPainted.regions.size(), 1U);
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 
+#include "PaintRegions.h"
 #include "RecordingPaintDevice.h"
 
+using tambrix::test::PaintRegions;
 using tambrix::test::RecordingPaintDevice;
 
 using namespace sheet_test;
@@ -201,6 +203,46 @@ TEST_F(SheetMusicView, CountInShowsTheClickNumberFromOne)
     shot.fill(QColor(0x30, 0x30, 0x30));
     view->render(&shot);
     shot.save(screenshotPath(QStringLiteral("sheet_music_count_in")));
+}
+
+TEST_F(SheetMusicView, AFrameThatOnlyMovesTheCursorRepaintsItsOldAndNewStripsAndAHitTheCard)
+{
+    frame = { .songTime = 3.1, .countdownNumber = std::nullopt, .clockRunning = true };
+    host.resize(1065, 560);
+    auto view = makeView(1065);
+    host.show();
+    QCoreApplication::processEvents();
+    PaintRegions painted(*view);
+
+    const auto cursorX = [&] {
+        const QRectF card = view->cardRect();
+        // Mid-song in the second of two columns.
+        return card.left() + 12 + (55 + 56 + 480 * (view->painterInputs().position / 4)) * view->columns().scale;
+    };
+    const double before = cursorX();
+    frame.songTime = 3.12;
+    view->rebuild();
+    QCoreApplication::processEvents();
+    const double after = cursorX();
+    ASSERT_GT(after, before);
+    ASSERT_EQ(painted.regions.size(), 1U);
+    const QRect strips = painted.regions.front().boundingRect();
+    EXPECT_LT(strips.width(), 40) << "the whole card was painted for a cursor step";
+    EXPECT_LE(strips.left(), before - 5);
+    EXPECT_GE(strips.right(), after + 5);
+    EXPECT_LT(strips.height(), view->cardRect().height());
+
+    // A judged note recolours the notation: the whole card is painted again, with the hit's colour.
+    painted.regions.clear();
+    demo.run->addPerfectHit(demo.note(36, 0), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(painted.regions.empty());
+    EXPECT_TRUE(painted.regions.back().boundingRect().contains(view->cardRect().toAlignedRect()));
+    QImage shot(view->size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(QColor(0x30, 0x30, 0x30));
+    view->render(&shot);
+    EXPECT_TRUE(colourNear(shot, inView(*view, { 55, 119 }), QColor(0x2F8400)));
+    host.hide();
 }
 
 TEST_F(SheetMusicView, ShowsNothingBeforeTheFirstLayout)

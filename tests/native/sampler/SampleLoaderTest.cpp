@@ -1,10 +1,13 @@
 // The sample loader on its thread: progress reports, the clicks after every list, and bad lists.
+#include "Configuration/EmbeddedSampleDecoder.h"
 #include "Configuration/SampleLoader.h"
 #include "Synth/TambrixSamplerSound.h"
 #include "catalogue/SampleCatalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -158,8 +161,8 @@ TEST_F(SampleLoaderTest, SoundsAnswerToTheirNoteAndBothEndsOfTheirVelocityRange)
     EXPECT_TRUE(sound.appliesToVelocity(64.0f / 127.0f));
     EXPECT_FALSE(sound.appliesToVelocity(32.0f / 127.0f));
     EXPECT_FALSE(sound.appliesToVelocity(65.0f / 127.0f));
-    EXPECT_EQ(sound.getAudioData()->getNumChannels(), 2);
-    EXPECT_EQ(sound.getEndIndex(), sound.getAudioData()->getNumSamples() - 1);
+    EXPECT_EQ(sound.getNumChannels(), 2);
+    EXPECT_EQ(sound.getEndIndex(), sound.getNumSamples() - 1);
 
     auto& click = *keeper.sounds[1];
     EXPECT_TRUE(click.appliesToVelocity(1.0f / 127.0f));
@@ -190,4 +193,31 @@ TEST_F(SampleLoaderTest, NoListIsLeftBehindWhileTheThreadEnds)
     }
     ASSERT_TRUE(loader.waitUntilIdle(10000));
     EXPECT_EQ(listener.sounds.size(), 200u);
+}
+
+// The sounds keep 16 bits a sample: what the voices read must be the embedded file's own samples, whole and
+// unchanged, including a loud one whose peaks come near full scale.
+TEST(EmbeddedSampleDecoderTest, KeepsEveryDecodedSampleToSixteenBitPrecision)
+{
+    for (const juce::String& name : { kick, snare })
+    {
+        SCOPED_TRACE(name.toStdString());
+        const auto sound = EmbeddedSampleDecoder::decode({ "id", name, 38, 1, 127 });
+        const auto reader = EmbeddedSampleDecoder::openReader(name);
+        ASSERT_TRUE(sound != nullptr && reader != nullptr);
+        ASSERT_EQ(sound->getNumChannels(), static_cast<int>(std::min(2u, reader->numChannels)));
+        const int length = sound->getNumSamples();
+        ASSERT_EQ(length, static_cast<int>(reader->lengthInSamples) + 4);
+        juce::AudioBuffer<float> decoded(sound->getNumChannels(), length);
+        reader->read(&decoded, 0, length, 0, true, true);
+        float loudest = 0;
+        for (int channel = 0; channel < sound->getNumChannels(); ++channel)
+            for (int i = 0; i < length; ++i)
+            {
+                const float kept = sound->getChannel(channel)[i] * TambrixSamplerSound::sampleScale;
+                ASSERT_NEAR(kept, decoded.getSample(channel, i), 1e-6) << channel << " " << i;
+                loudest = std::max(loudest, std::abs(kept));
+            }
+        EXPECT_GT(loudest, 0.01f) << "the sample is not silent";
+    }
 }

@@ -80,7 +80,7 @@ TEST_F(SynthPedalTest, PedalValueAppliesToTheSoundAsWell)
     ASSERT_TRUE(waitForControllers(1));
     synth.noteOn(-10, 42, 1.0f);  // the application's notes go through the pedal mapping too
     EXPECT_EQ(notesOfActiveVoices(), std::vector<int>{146});
-    EXPECT_NEAR(levelOfNextBlock(), 0.3f, 1e-6);
+    EXPECT_NEAR(levelOfNextBlock(), storedLevel(0.3f), 1e-6);
 }
 
 TEST_F(SynthPedalTest, UnknownDeviceNamesUseTheFirstDevice)

@@ -26,7 +26,7 @@ TEST_F(SynthTest, VelocityPicksTheLayerWhoseRangeHoldsIt)
         const float velocity = static_cast<float>(c.midiVelocity) / 127.0f;
         synth.noteOn(drums, 38, velocity);
         // the sample's level times the velocity (the master gain is 1)
-        EXPECT_NEAR(levelOfNextBlock(), c.level * velocity, 1e-6) << "velocity " << c.midiVelocity;
+        EXPECT_NEAR(levelOfNextBlock(), storedLevel(c.level) * velocity, 1e-6) << "velocity " << c.midiVelocity;
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(SynthTest, NoVoiceIsStolenWhenAll128Sound)
     for (int i = 0; i < TambrixSynth::voiceCount + 1; ++i)
         synth.noteOn(drums, 38, 1.0f);
     EXPECT_EQ(notesOfActiveVoices().size(), 128u);
-    EXPECT_NEAR(levelOfNextBlock(), 0.128f, 1e-5);
+    EXPECT_NEAR(levelOfNextBlock(), 128 * storedLevel(0.001f), 1e-5);
 }
 
 TEST_F(SynthTest, ASampleEndsAtItsLastStoredSampleAndFreesTheVoice)
@@ -119,7 +119,7 @@ TEST_F(SynthTest, SemiOpenHiHatFallsBackToOpenSamplesAndKeepsItsNote)
     addSound(46, 1, 127, 0.3f);
     synth.noteOn(-drums, 146, 1.0f);
     EXPECT_EQ(notesOfActiveVoices(), std::vector<int>{146});
-    EXPECT_NEAR(levelOfNextBlock(), 0.3f, 1e-6);
+    EXPECT_NEAR(levelOfNextBlock(), storedLevel(0.3f), 1e-6);
 }
 
 TEST_F(SynthTest, SemiOpenHiHatPrefersItsOwnSamples)
@@ -127,7 +127,7 @@ TEST_F(SynthTest, SemiOpenHiHatPrefersItsOwnSamples)
     addSound(46, 1, 127, 0.3f);
     addSound(146, 1, 127, 0.2f);
     synth.noteOn(-drums, 146, 1.0f);
-    EXPECT_NEAR(levelOfNextBlock(), 0.2f, 1e-6);
+    EXPECT_NEAR(levelOfNextBlock(), storedLevel(0.2f), 1e-6);
 }
 
 TEST_F(SynthTest, TwoMatchingSamplesArePickedAboutEquallyOften)
@@ -149,12 +149,12 @@ TEST_F(SynthTest, AOneChannelOutputGetsTheAverageOfBothChannels)
 {
     synth.handleSamplerSoundLoaded(makeConstantSound(38, 1, 127, 0.2f, 1000, 0.6f).get());
     synth.noteOn(drums, 38, 1.0f);
-    EXPECT_NEAR(render(16, 1).getSample(0, 0), 0.4f, 1e-6);
+    EXPECT_NEAR(render(16, 1).getSample(0, 0), (storedLevel(0.2f) + storedLevel(0.6f)) / 2, 1e-6);
 
     synth.allNotesOff(0, false);
     synth.noteOn(drums, 38, 1.0f);
     const auto stereo = render(16, 2);
-    EXPECT_NEAR(stereo.getSample(1, 0) - stereo.getSample(0, 0), 0.4f, 1e-6);
+    EXPECT_NEAR(stereo.getSample(1, 0) - stereo.getSample(0, 0), storedLevel(0.6f) - storedLevel(0.2f), 1e-6);
 }
 
 TEST_F(SynthTest, NotesAndChannelsOutOfRangeAreIgnored)

@@ -2,6 +2,8 @@
 
 #include "Synth/TambrixSamplerSound.h"
 
+#include <cmath>
+
 // Sounds whose samples are one constant level per channel, so a rendered block shows which sound played
 // and with what gain.
 class ConstantLevelReader : public juce::AudioFormatReader
@@ -34,6 +36,12 @@ private:
     float left;
     float right;
 };
+
+// What a sound keeps of a level: its samples are stored in 16 bits.
+inline float storedLevel(float level)
+{
+    return static_cast<float>(std::lround(level * 32768.0f)) * TambrixSamplerSound::sampleScale;
+}
 
 inline TambrixSamplerSound::Ptr makeConstantSound(int note, int velocityMin, int velocityMax, float level,
                                                   int lengthFrames = 44100, float rightLevel = -1.0f)
