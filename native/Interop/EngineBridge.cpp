@@ -54,14 +54,21 @@ bool EngineBridge::post(std::function<void(UserActionHandler&)> work)
     if (!isSetUp())
         return false;
     auto* handler = userActionHandler.load(std::memory_order_acquire);
-    return juce::MessageManager::callAsync([handler, work = std::move(work)] { work(*handler); });
+    waitingPosts.fetch_add(1, std::memory_order_acq_rel);
+    const bool posted = juce::MessageManager::callAsync([this, handler, work = std::move(work)] {
+        work(*handler);
+        waitingPosts.fetch_sub(1, std::memory_order_acq_rel);
+    });
+    if (!posted)
+        waitingPosts.fetch_sub(1, std::memory_order_acq_rel);
+    return posted;
 }
 
 bool EngineBridge::runOnMessageThread(const std::function<void(UserActionHandler&)>& work)
 {
     if (!isSetUp())
         return false;
-    if (!juce::MessageManager::existsAndIsCurrentThread())
+    if (!juce::MessageManager::existsAndIsCurrentThread() || waitingPosts.load(std::memory_order_acquire) > 0)
         return post(work);
     work(*userActionHandler.load(std::memory_order_acquire));
     return true;

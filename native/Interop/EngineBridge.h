@@ -28,8 +28,9 @@ public:
     // Posts work for the facade to the message thread (the main thread), in calling order. False (and
     // the work is dropped) while the engine is not built.
     bool post(std::function<void(UserActionHandler&)> work);
-    // Runs the work at once when called on the message thread, else posts it. For what must not wait for
-    // another turn of the event loop (a played pad's sound); it may overtake work posted before it.
+    // Runs the work at once when called on the message thread with nothing posted still waiting, else posts
+    // it. For what must not wait for another turn of the event loop (a played pad's sound); it never
+    // overtakes work posted before it (a volume change, a kit still to load).
     bool runOnMessageThread(const std::function<void(UserActionHandler&)>& work);
 
     const EngineMessageTarget& messageTarget() const { return target; }
@@ -47,4 +48,6 @@ private:
     std::atomic<UserActionHandler*> userActionHandler { nullptr };
     std::atomic<bool> setUp { false };
     std::atomic<bool> buildScheduled { false };
+    // Posted work not yet run.
+    std::atomic<int> waitingPosts { 0 };
 };

@@ -1,5 +1,6 @@
 // On fakes: the student's play flow (its order, the chapter index, a page closed meanwhile), the picker's
 // limit notice at the sixteenth part, and the skill-tag chip.
+#include "AppTestSupport.h"
 #include "FakeClassroom.h"
 
 #include "LocalizationScope.h"
@@ -240,7 +241,8 @@ TEST_F(AssignmentLimitTest, TheSixteenthPartShowsTheNoticeAndAFreedPlaceTakesIt)
     EXPECT_EQ(server.puts.size(), puts) << "no request for a refused part";
     limitDialog()->findChild<QWidget*>("confirmButton")->setFocus();
     QTest::keyClick(limitDialog(), Qt::Key_Escape);
-    pump();
+    // The notice fades out in real time, which a loaded machine stretches.
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return limitDialog() == nullptr; })) << "Escape closes the notice";
 
     parts[0]->toggle();
     sixteenth->toggle();

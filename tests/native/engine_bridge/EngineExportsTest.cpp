@@ -29,7 +29,7 @@ const uint8_t* heapBytes(const char* bytes)
 } // namespace
 
 // The bridge is process-wide and is set up once, so its whole life is one test.
-TEST(EngineExports, CallsBeforeSetUpAreLostAndLaterOnesRunInCallingOrderButAPlayedNoteAtOnce)
+TEST(EngineExports, CallsBeforeSetUpAreLostAndLaterOnesRunInCallingOrderAPlayedNoteAtOnceWhenNothingWaits)
 {
     EngineCallLog log;
     RecordingEngineParts* parts = nullptr;
@@ -75,9 +75,9 @@ TEST(EngineExports, CallsBeforeSetUpAreLostAndLaterOnesRunInCallingOrderButAPlay
 
     setVolume(3, 0.5);
     playSong();
-    // A played pad sounds before the call returns, ahead of the work posted before it.
+    // A played pad waits for the work posted before it: the volume change reaches the synthesiser first.
     playNote(75);
-    EXPECT_EQ(log.entries(), std::vector<std::string> { "synth.noteOn(-12,75,0.7)" });
+    EXPECT_TRUE(log.entries().empty());
     setSensorPlacement(2, heapText("a:1"));
     sendMusicFiles(heapBytes("v"), 1, heapBytes("i"), 1, 2);
     sendMusicFiles(nullptr, 0, heapBytes("i"), 1, 1);
@@ -115,13 +115,13 @@ TEST(EngineExports, CallsBeforeSetUpAreLostAndLaterOnesRunInCallingOrderButAPlay
     sendMessage(nullptr, 0);
 
     const std::vector<std::string> expected {
-        "synth.noteOn(-12,75,0.7)",
         "synth.setGainMaster(0.5)",
         "audio.addAudioCallback()",
         "audio.addAudioCallback()",
         "songPlayer.playSong()",
         "songPlayer.setVolume(0,1)",
         "songPlayer.setVolume(1,1)",
+        "synth.noteOn(-12,75,0.7)",
         "device.setIsFootSensor(KV1 a,false)",
         "device.commitSensorConfig(KV1 a)",
         "songPlayer.setTutorial(false)",
@@ -153,4 +153,9 @@ TEST(EngineExports, CallsBeforeSetUpAreLostAndLaterOnesRunInCallingOrderButAPlay
     EXPECT_EQ(port.messages.front(), (tambrix::NativeValue::Array { "sendMessage", "Connected to KV1 a" }));
     tambrix::test::runMainLoopFor(20);
     EXPECT_EQ(port.messages.size(), 1u);
+
+    // With nothing waiting, a played pad sounds before the call returns.
+    log.clear();
+    playNote(76);
+    EXPECT_EQ(log.entries(), std::vector<std::string> { "synth.noteOn(-12,76,0.7)" });
 }
