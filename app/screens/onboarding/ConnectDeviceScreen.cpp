@@ -92,7 +92,10 @@ ConnectDeviceScreen::ConnectDeviceScreen(QWidget* parent)
     if (sensors != nullptr)
         connect(sensors, &SensorsTarget::changed, this, [this] {
             showElectronicDrumKitScreen();
-            rebuild();
+            // Rebuilt only when what it shows changes: a rebuild replaces the cards, and a click pressed on
+            // one would be lost.
+            if (listedInputs() != shownInputs)
+                rebuild();
         });
     OnboardingAnalytics::connectScreenPresented();
     OnboardingNavigation::installFirstPageBack(this);
@@ -135,13 +138,19 @@ void ConnectDeviceScreen::showElectronicDrumKitScreen()
     }
 }
 
+std::pair<int, std::optional<SensorsType>> ConnectDeviceScreen::listedInputs() const
+{
+    const int count = sensors != nullptr ? sensors->inputCount() : 0;
+    return { count, count > 0 ? sensors->korvantaSensors() : std::nullopt };
+}
+
 void ConnectDeviceScreen::rebuild()
 {
     if (!LocalizationRefresh::available(this))
         return;
     const AppLocalizations& texts = localizations();
-    const int count = sensors != nullptr ? sensors->inputCount() : 0;
-    const std::optional<SensorsType> kind = count > 0 ? sensors->korvantaSensors() : std::nullopt;
+    shownInputs = listedInputs();
+    const auto [count, kind] = *shownInputs;
 
     OnboardingSheetWidget::Options options;
     options.overlayInSafeArea = true;

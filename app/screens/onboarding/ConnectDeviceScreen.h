@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 class OnboardingBackButton;
 class OnboardingSheetWidget;
@@ -40,8 +41,11 @@ private:
     bool stillShown() const;
     qint64 seconds() const;
     bool insideFlow() const;
+    // What the page's look is made from: how many inputs are listed and of which kind.
+    std::pair<int, std::optional<SensorsType>> listedInputs() const;
 
     QPointer<SensorsTarget> sensors;
+    std::optional<std::pair<int, std::optional<SensorsType>>> shownInputs;
     bool moved = false;
     qint64 createdMs;
     PageScaffold* scaffold;

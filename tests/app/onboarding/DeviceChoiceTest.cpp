@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <cctype>
 #include <optional>
@@ -164,6 +165,20 @@ TEST_F(DeviceChoicePagesTest, AReplacingPushTakesTheCablePagesPlaceAndTheChoiceN
     // A second notification pushes nothing more.
     report({ kit, secondGeneration }, 2);
     EXPECT_EQ(stack(), QStringList({ "home", "connectDeviceScreen", "electronicKitConnectedScreen" }));
+}
+
+// A device list that changes nothing the page shows leaves its cards alone: a click pressed on one when the
+// list arrives goes through.
+TEST_F(DeviceChoicePagesTest, ADeviceListBetweenPressAndReleaseKeepsTheClick)
+{
+    auto* choice = open(new ConnectDeviceScreen);
+    DeviceSelectionItem* card = choice->findChild<DeviceSelectionWidget*>("deviceSelection")->noDeviceCard();
+    QTest::mousePress(card, Qt::LeftButton);
+    emit sensors->changed();
+    ASSERT_EQ(choice->findChild<DeviceSelectionWidget*>("deviceSelection")->noDeviceCard(), card);
+    QTest::mouseRelease(card, Qt::LeftButton);
+    step(400);
+    EXPECT_EQ(stack(), QStringList({ "home", "headphonesScreen" }));
 }
 
 TEST_F(DeviceChoicePagesTest, NoDeviceGoesToTheHeadphonesAdviceWhoseContinueFollowsTheList)
