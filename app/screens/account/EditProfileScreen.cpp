@@ -10,6 +10,7 @@
 #include "services/api/services/UserApiService.h"
 #include "utils/AppLocalization.h"
 #include "utils/LocaleFormats.h"
+#include "utils/styles/DrawnLineHeight.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "LocalizationScope.h"
@@ -38,7 +39,7 @@ QLabel* rowValue(QWidget* parent, int lines)
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(Theme::text(Theme::TextRole::bodyLarge).font());
     label->setWordWrap(lines > 1);
-    label->setMaximumHeight(label->fontMetrics().lineSpacing() * lines + 2);
+    label->setMaximumHeight(drawnLineHeight(label->font()) * lines + 2);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }

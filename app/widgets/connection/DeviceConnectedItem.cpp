@@ -11,6 +11,7 @@
 #include "utils/LocalizationHelperStateless.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
+#include "utils/styles/DrawnLineHeight.h"
 #include "utils/images/AssetPath.h"
 #include "utils/navigation/DeviceDetectedPresenter.h"
 #include "utils/navigation/TambrixNavigator.h"
@@ -89,6 +90,7 @@ DeviceConnectedItem::DeviceConnectedItem(const Sensor& sensor, SensorsModel& mod
     status = ConnectionPages::label(QString(), Theme::TextRole::bodyLarge, details);
     status->setObjectName(QStringLiteral("deviceStatus"));
     status->setWordWrap(false);
+    status->setMinimumHeight(drawnLineHeight(status->font()));
     status->setAttribute(Qt::WA_TransparentForMouseEvents);
     detailRow->addWidget(status, motionSensor ? 0 : 1);
     if (motionSensor)

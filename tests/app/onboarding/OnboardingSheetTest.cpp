@@ -44,12 +44,15 @@ TEST_F(OnboardingSheetTest, CardAndBottomBarSizesFollowTheWindow)
         int bottomCardHeight;
         int bottomCardWidth;
         int gap;
+        // 454, or less where the bottom card would cover the picture's middle: the media ends under the
+        // bottom card's rounded top.
+        int mediaHeight;
         const char* screenshot;
     };
     const Row rows[] = {
-        { { 1200, 800 }, { 750, 800 }, 376, 376, 36, "headphones-1200x800" },
-        { { 1200, 900 }, { 750, 830 }, 376, 376, 36, "headphones-1200x900" },
-        { { 375, 700 }, { 375, 700 }, 320, 375, 18, "headphones-375x700" },
+        { { 1200, 800 }, { 750, 800 }, 376, 376, 36, 444, "headphones-1200x800" },
+        { { 1200, 900 }, { 750, 830 }, 376, 376, 36, 454, "headphones-1200x900" },
+        { { 375, 700 }, { 375, 700 }, 320, 375, 18, 400, "headphones-375x700" },
     };
     for (const Row& row : rows)
     {
@@ -59,7 +62,7 @@ TEST_F(OnboardingSheetTest, CardAndBottomBarSizesFollowTheWindow)
         OnboardingSheetWidget* sheet = page->sheet();
         EXPECT_EQ(sheet->card()->size(), row.card) << row.screenshot;
         EXPECT_EQ(sheet->card()->geometry().center(), sheet->rect().center()) << row.screenshot;
-        EXPECT_EQ(sheet->mediaArea()->height(), 454) << row.screenshot;
+        EXPECT_EQ(sheet->mediaArea()->height(), row.mediaHeight) << row.screenshot;
         EXPECT_GE(sheet->bottomCard()->height(), row.bottomCardHeight) << row.screenshot;
         EXPECT_EQ(sheet->bottomCard()->width(), row.bottomCardWidth) << row.screenshot;
         // The bottom card rests on the card's bottom edge.
