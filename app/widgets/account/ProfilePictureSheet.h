@@ -35,8 +35,7 @@ public:
 
 private:
     bool isShown() const;
-    // The message beside the picture of what went wrong.
-    void toast(const QString& message, const QString& image);
+    void toast(const QString& message);
     void closeWithIndicator(const QPointer<ActivityIndicator>& indicator);
 
     QPointer<QWidget> context;

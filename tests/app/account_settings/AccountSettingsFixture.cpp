@@ -4,7 +4,6 @@
 #include "screens/account/SettingsHooks.h"
 #include "services/api/services/SecurityApiService.h"
 #include "utils/navigation/NavigatorKeys.h"
-#include "AppTestSupport.h"
 #include "widgets/TambrixToastWidget.h"
 #include "widgets/elements/StyledText.h"
 
@@ -36,7 +35,8 @@ void AccountSettingsFixture::signInDemo()
 QStringList AccountSettingsFixture::toasts() const
 {
     QStringList texts;
-    for (const auto& toast : tambrix::test::shownToasts(window))
-        texts << toast.texts;
+    for (TambrixToastWidget* toast : window.findChildren<TambrixToastWidget*>())
+        for (StyledText* text : toast->findChildren<StyledText*>())
+            texts << text->text();
     return texts;
 }

@@ -1,4 +1,3 @@
-#include "AppTestSupport.h"
 #include "DatabaseFixture.h"
 
 #include "services/database/DatabaseMigration.h"
@@ -265,7 +264,14 @@ TEST_F(DatabaseHandlerTest, ADamagedOrIncompleteFileIsMovedAsideAndRebuiltSoTheP
     };
     const Case cases[] = {
         { "damaged pages",
-            [this] { ASSERT_TRUE(tambrix::test::damageDatabasePages(path)); },
+            [this] {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                const qint64 pageSize = 4096;
+                ASSERT_GT(file.size(), 8 * pageSize);
+                file.seek(4 * pageSize);
+                file.write(QByteArray(2 * pageSize, char(0x5A)));
+            },
             "damaged" },
         { "missing course table",
             [this] {

@@ -53,7 +53,7 @@ void DrumKitFixture::TearDown()
     WiringFixture::TearDown();
 }
 
-DrumKitModel& DrumKitFixture::createModel(std::unique_ptr<UserModel> screenUser)
+DrumKitModel& DrumKitFixture::createModel()
 {
     DrumKitModel::Services services;
     services.settings = settings.get();
@@ -63,8 +63,6 @@ DrumKitModel& DrumKitFixture::createModel(std::unique_ptr<UserModel> screenUser)
     services.session = [this]() -> UserSession* { return &wiring->session(); };
     auto providers = std::make_unique<Providers>();
     providers->provideAs<DrumKitTarget>(run(DrumKitModel::create(std::move(services))));
-    if (screenUser)
-        providers->provide(std::move(screenUser));
     Providers::install(std::move(providers));
     return model();
 }

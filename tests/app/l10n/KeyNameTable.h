@@ -52,7 +52,6 @@ inline const char* const fixedTextKeyNames[] = {
     "discardProgressTitle",
     "doneTitle",
     "storageWriteError",
-    "coursesNotStoredError",
     "downloadSampleError",
     "drumHeads",
     "dynamicConsistencyDescription",
