@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "DeviceTestBed.h"
 #include "FakeEngine.h"
 #include "LayoutCheck.h"
@@ -20,6 +21,7 @@
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/Route.h"
 #include "utils/navigation/TambrixNavigator.h"
+#include "utils/WorkerPool.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/connection/CableSearchingWidget.h"
 #include "widgets/connection/DeviceConnectedItem.h"
@@ -93,6 +95,12 @@ protected:
     }
     ~ConnectionScreensTest() override
     {
+        // A page still loading its picture (the hub's floating sensor) ends its load first: it waits on a
+        // worker, then on this test's clock, and would be left waiting when both go.
+        tambrix::test::runEventLoopUntil([] { return workerPool().activeThreadCount() == 0; }, 5000);
+        tambrix::test::deliverPostedWork();
+        bed.scheduler.advance(std::chrono::milliseconds(100));
+        tambrix::test::deliverPostedWork();
         Browser::install(previousBrowser);
         NavigatorKeys::applicationKey() = nullptr;
         window.hide();

@@ -5,6 +5,7 @@
 #include "models/provider/Providers.h"
 #include "services/TambrixInterop.h"
 #include "services/api/ApiClient.h"
+#include "services/api/HttpTraffic.h"
 #include "services/database/DatabaseHandler.h"
 #include "utils/SettingsStore.h"
 
@@ -30,6 +31,10 @@ protected:
 
     void TearDown() override
     {
+        // What the start sent ends first: a client destroyed under a request would leave its caller
+        // waiting for good.
+        tambrix::test::runEventLoopUntil(
+            [] { return HttpTraffic::requestsInFlight() == 0 && HttpTraffic::repliesInFlight() == 0; }, 15000);
         Providers::install(nullptr);
         DatabaseHandler::close();
         // A start installs the process's REST client and engine environment over this test's settings
