@@ -2,6 +2,7 @@
 
 #include "PrivateFiles.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ std::optional<QString> untag(const QSettings& settings, const QString& key, QCha
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString& filePath)
+SettingsStore::SettingsStore(const QString& path) : filePath(path)
 {
     // The file holds the cached profile: the user's alone.
     PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
@@ -79,18 +80,76 @@ std::optional<double> SettingsStore::getDouble(const QString& key) const
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-void SettingsStore::setString(const QString& key, const QString& value) { settings->setValue(key, tagged('s', value)); }
+void SettingsStore::setString(const QString& key, const QString& value)
+{
+    settings->setValue(key, tagged('s', value));
+    scheduleSave();
+}
 void SettingsStore::setBool(const QString& key, bool value)
 {
     settings->setValue(key, tagged('b', value ? "true" : "false"));
+    scheduleSave();
 }
-void SettingsStore::setInt(const QString& key, qint64 value) { settings->setValue(key, tagged('i', QString::number(value))); }
+void SettingsStore::setInt(const QString& key, qint64 value)
+{
+    settings->setValue(key, tagged('i', QString::number(value)));
+    scheduleSave();
+}
 void SettingsStore::setDouble(const QString& key, double value)
 {
     settings->setValue(key, tagged('d', QString::number(value, 'g', 17)));
+    scheduleSave();
 }
 
 bool SettingsStore::contains(const QString& key) const { return settings->contains(key); }
-void SettingsStore::remove(const QString& key) { settings->remove(key); }
-void SettingsStore::clear() { settings->clear(); }
-void SettingsStore::sync() { settings->sync(); }
+void SettingsStore::remove(const QString& key)
+{
+    settings->remove(key);
+    scheduleSave();
+}
+void SettingsStore::clear()
+{
+    settings->clear();
+    scheduleSave();
+}
+
+void SettingsStore::scheduleSave()
+{
+    if (savePending)
+        return;
+    savePending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        savePending = false;
+        sync();
+    }, Qt::QueuedConnection);
+}
+
+bool SettingsStore::sync()
+{
+    settings->sync();
+    bool written = settings->status() == QSettings::NoError;
+    if (!written && refusing)
+    {
+        // QSettings keeps its first error for good, and writes on its own too: a file changed since the
+        // refusal says the writes reach it again.
+        const QFileInfo file(filePath);
+        if (file.isFile() && file.lastModified() > refusedAt)
+        {
+            settings->sync();
+            settings.reset(); // every value is in the file now: a fresh reader starts without the old error
+            settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+            written = settings->status() == QSettings::NoError;
+        }
+    }
+    if (!written)
+    {
+        qWarning().noquote() << "settings: cannot write" << filePath << "- the changes are kept until it can";
+        if (!refusing)
+        {
+            refusedAt = QDateTime::currentDateTime();
+            emit writeRefused();
+        }
+    }
+    refusing = !written;
+    return written;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QObject>
 #include <QSettings>
 #include <QString>
 
@@ -7,12 +9,15 @@
 #include <optional>
 
 // The application's key-value settings: strings, truth values, integers and reals under plain string keys,
-// in the user's config folder. A value stored with another type reads as missing.
-class SettingsStore
+// in the user's config folder. A value stored with another type reads as missing. Changes are written on the
+// event loop's next turn; a file that cannot be written keeps every value in memory and says so once.
+class SettingsStore : public QObject
 {
+    Q_OBJECT
+
 public:
     // The store at the given file (tests), or the user's settings file.
-    explicit SettingsStore(const QString& filePath = defaultFilePath());
+    explicit SettingsStore(const QString& path = defaultFilePath());
 
     static QString defaultFilePath();
     // The process's store, opened at first use.
@@ -32,8 +37,19 @@ public:
     void remove(const QString& key);
     // Removes every key.
     void clear();
-    void sync();
+    // Writes the changes now; false when the file could not be written (the values stay readable).
+    bool sync();
+
+signals:
+    // The first write the file refused since the last one it took.
+    void writeRefused();
 
 private:
+    void scheduleSave();
+
+    QString filePath;
     std::unique_ptr<QSettings> settings;
+    bool savePending = false;
+    bool refusing = false;
+    QDateTime refusedAt;
 };

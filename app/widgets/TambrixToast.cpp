@@ -1,6 +1,7 @@
 #include "TambrixToast.h"
 
 #include "TambrixToastWidget.h"
+#include "models/responses/ErrorResponse.h"
 #include "utils/navigation/Navigator.h"
 
 namespace {
@@ -23,6 +24,17 @@ void TambrixToast::showToast(QWidget* context, const QString& message) { showToa
 void TambrixToast::showToastWithImage(QWidget* context, const QString& message, const QString& imageAsset)
 {
     insert(context, { message, std::nullopt, imageAsset, {} });
+}
+
+void TambrixToast::showFailureToast(QWidget* context, const QString& message, const std::exception& error)
+{
+    showToastWithImage(context, message, imageFor(error));
+}
+
+QString TambrixToast::imageFor(const std::exception& error)
+{
+    const auto* response = dynamic_cast<const ErrorResponse*>(&error);
+    return response != nullptr && response->message() == ErrorResponse::networkIssueCode ? defaultImage : errorImage;
 }
 
 void TambrixToast::showToastWithAddress(QWidget* context, const QString& message, const QString& address)

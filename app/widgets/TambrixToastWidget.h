@@ -27,6 +27,8 @@ public:
     TambrixToastWidget(Content content, QWidget* overlay);
 
     QWidget* closeButton() const;
+    // The picture beside the message (none shows while a description is).
+    const QString& imageAsset() const { return content.imageAsset; }
 
 protected:
     QPainterPath shape(const QRectF& card) const override;

@@ -2,9 +2,13 @@
 
 #include "EventLoopWait.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
+
+class QWidget;
 
 namespace tambrix::test {
 
@@ -26,5 +30,17 @@ inline bool runEventLoopUntil(const std::function<bool()>& predicate, int timeou
 {
     return runMainLoopUntil(predicate, timeoutMs);
 }
+
+// Overwrites two pages in the middle of a database file with garbage, as a failing disk leaves it; false when
+// the file is too small to have them.
+bool damageDatabasePages(const QString& path);
+
+struct ShownToast
+{
+    QStringList texts; // the message, then the description when there is one
+    QString imageAsset;
+};
+// The toasts shown below `window`, oldest first.
+std::vector<ShownToast> shownToasts(const QWidget& window);
 
 } // namespace tambrix::test

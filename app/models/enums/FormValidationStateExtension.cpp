@@ -3,10 +3,8 @@
 #include "models/responses/ErrorResponse.h"
 
 #include "models/enums/utils/TambrixTextInputExtension.h"
+#include "services/database/DatabaseHandler.h"
 #include "utils/AppLocalization.h"
-
-#include <SQLiteCpp/Exception.h>
-#include <sqlite3.h>
 
 namespace FormValidationStateExtension {
 
@@ -75,12 +73,8 @@ QString failureMessage(const std::exception& error, const AppLocalizations& text
 {
     // A write of the local database that a full disk or a folder that cannot be written refused; the
     // earlier state stays.
-    if (const auto* storage = dynamic_cast<const SQLite::Exception*>(&error))
-    {
-        const int code = storage->getErrorCode() & 0xFF;
-        if (code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN)
-            return texts.storageWriteError();
-    }
+    if (DatabaseHandler::isWriteFault(error))
+        return texts.storageWriteError();
     if (const auto* response = dynamic_cast<const ErrorResponse*>(&error))
     {
         if (offline && response->message() == ErrorResponse::networkIssueCode)

@@ -68,7 +68,22 @@ void CourseModel::toggleSheetMusic()
 void CourseModel::updateCourses(std::vector<Course> courses)
 {
     courseList = std::move(courses);
+    storeRefusalTold = false;
     emit changed();
+}
+
+void CourseModel::coursesNotStored(std::vector<Course> answer)
+{
+    if (courseList.empty())
+    {
+        courseList = std::move(answer);
+        emit changed();
+    }
+    if (!storeRefusalTold)
+    {
+        storeRefusalTold = true;
+        emit coursesNotStoredOnce();
+    }
 }
 
 void CourseModel::updateTooltips(std::vector<Tooltip> tooltips)

@@ -66,7 +66,11 @@ public:
     // Flips the switch, notifies and stores it (not waited for); a failed write keeps the new value.
     void toggleSheetMusic();
 
+    // A stored list: shown, and a later refused store is told about again.
     void updateCourses(std::vector<Course> courses) override;
+    // The list shown stays (the answer is shown only when there is none yet, so the page is never grey); the
+    // first refused store since the last stored list raises `coursesNotStoredOnce`.
+    void coursesNotStored(std::vector<Course> answer) override;
     void updateTooltips(std::vector<Tooltip> tooltips) override;
     void notifyListeners() override { emit changed(); }
     // Replaces the chapters and notifies; a selected chapter that is in the new list is taken from it, so
@@ -97,6 +101,9 @@ public:
     QCoro::Task<std::vector<ProfileCourseAchievements>> getProfileAchievements(std::optional<QString> userId,
         std::optional<std::vector<ProfileCourseAchievements>> achievements);
 
+signals:
+    void coursesNotStoredOnce();
+
 private:
     void loadStoredSheetMusic();
 
@@ -106,4 +113,5 @@ private:
     std::vector<Tooltip> tooltipList;
     std::optional<std::vector<SkillTag>> tagCache;
     bool sheetMusic = false;
+    bool storeRefusalTold = false;
 };

@@ -144,6 +144,7 @@ QCoro::Task<> LanguagesScreen::languageChosen(QString name)
     // The reload replaces the stored content only once all of it has arrived: a failure keeps the user and
     // the courses that were there, and says why the content is still in the earlier language.
     std::optional<QString> failure;
+    QString failureImage;
     try
     {
         co_await SettingsHooks::shared().reloadContent(verified);
@@ -152,10 +153,11 @@ QCoro::Task<> LanguagesScreen::languageChosen(QString name)
     {
         qWarning("The content was not reloaded: %s", error.what());
         failure = FormValidationStateExtension::failureMessage(error, localizations());
+        failureImage = TambrixToast::imageFor(error);
     }
     if (self.isNull())
         co_return;
     setBusy(false);
     if (failure)
-        TambrixToast::showToast(this, *failure);
+        TambrixToast::showToastWithImage(this, *failure, failureImage);
 }

@@ -9,6 +9,7 @@
 #include "services/api/services/CoursesApiService.h"
 #include "utils/images/AssetPath.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/TambrixToast.h"
 #include "widgets/courses/SheetMusicRowWidget.h"
 #include "widgets/elements/TambrixButton.h"
 
@@ -89,6 +90,8 @@ CoursesScreen::CoursesScreen(Models given, QWidget* parent) : QWidget(parent), m
     layout->addWidget(scaffold);
 
     connect(&courses, &CourseModel::changed, this, &CoursesScreen::refresh);
+    connect(&courses, &CourseModel::coursesNotStoredOnce, this,
+        [this] { TambrixToast::showToastWithImage(this, localizations().coursesNotStoredError(), TambrixToast::errorImage); });
     if (LocalizationScope* scope = LocalizationScope::of(this))
         connect(scope, &LocalizationScope::changed, this, &CoursesScreen::refresh);
     if (models.appearance)

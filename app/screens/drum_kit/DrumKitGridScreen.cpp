@@ -225,7 +225,7 @@ QCoro::Task<> DrumKitGridScreen::switchKit(int position)
         // The kit stays as it was; say why, a full disk above all.
         qWarning("The kit was not switched: %s", error.what());
         if (!self.isNull())
-            TambrixToast::showToast(self, FormValidationStateExtension::failureMessage(error, self->localizations()));
+            TambrixToast::showFailureToast(self, FormValidationStateExtension::failureMessage(error, self->localizations()), error);
     }
 }
 

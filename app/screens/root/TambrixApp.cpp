@@ -13,6 +13,7 @@
 #include "utils/AppLocalization.h"
 #include "utils/SettingsStore.h"
 #include "utils/navigation/Navigator.h"
+#include "widgets/TambrixToast.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/PageRoute.h"
 
@@ -89,8 +90,12 @@ TambrixApp::TambrixApp(Options options, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(root);
 
-    homeView = new HomeView(*scope, onboardingDueOf(options),
-        options.settings != nullptr ? *options.settings : SettingsStore::instance());
+    SettingsStore& settings = options.settings != nullptr ? *options.settings : SettingsStore::instance();
+    homeView = new HomeView(*scope, onboardingDueOf(options), settings);
+    // Whichever page changed a setting, the user hears once that it lives only until the program ends.
+    connect(&settings, &SettingsStore::writeRefused, this, [this] {
+        TambrixToast::showToastWithImage(root, scope->localizations().storageWriteError(), TambrixToast::errorImage);
+    });
     if (Providers& providers = providersOf(options); providers.offers<OnboardingTarget>())
         connect(&providers.read<OnboardingTarget>(), &OnboardingTarget::changed, this, &TambrixApp::refreshHome);
     root->push(new PageRoute(homeView));

@@ -6,7 +6,7 @@
 #include "models/database/ChapterPartTag.h"
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Savepoint.h>
+#include "DatabaseSavepoint.h"
 #include <SQLiteCpp/Statement.h>
 
 namespace {
@@ -68,7 +68,7 @@ Chapter CoursesDatabaseService::transformChapter(const ChapterResponse& chapter,
 std::vector<Course> CoursesDatabaseService::insertCourses(const std::vector<CourseResponse>& courses)
 {
     std::vector<Course> stored;
-    SQLite::Savepoint savepoint(DatabaseHandler::database(), "insert_courses");
+    DatabaseSavepoint savepoint(DatabaseHandler::database(), "insert_courses");
     for (const CourseResponse& course : courses)
     {
         stored.push_back(transformCourse(course));
@@ -112,7 +112,7 @@ void CoursesDatabaseService::insertChapterParts(int chapterId, const std::vector
             const ChapterPartTag loopRow { loop.id, part.id, loop.note, flag(loop.completed), loop.velocity };
             // Replacing the loop row drops its old mappings, so the mappings always equal the last list.
             const long long loopId = DatabaseRow::insert(DatabaseHandler::database(), ChapterPartTag::table, loopRow.toJson(), true);
-            SQLite::Savepoint batch(DatabaseHandler::database(), "insert_tag_mappings");
+            DatabaseSavepoint batch(DatabaseHandler::database(), "insert_tag_mappings");
             SQLite::Statement mapping(DatabaseHandler::database(), "INSERT INTO chapter_part_tag_mappings (part_tag_id, tag_id) VALUES (?, ?)");
             for (int tagId : loop.skillTagIds)
             {
@@ -196,7 +196,7 @@ void CoursesDatabaseService::updateChapter(const Chapter& chapter)
 std::vector<Tooltip> CoursesDatabaseService::insertTooltips(const std::vector<TooltipResponse>& tooltips)
 {
     std::vector<Tooltip> stored;
-    SQLite::Savepoint savepoint(DatabaseHandler::database(), "insert_tooltips");
+    DatabaseSavepoint savepoint(DatabaseHandler::database(), "insert_tooltips");
     for (const TooltipResponse& tooltip : tooltips)
     {
         stored.push_back({ tooltip.id, tooltip.text, tooltip.sampleFile });

@@ -7,7 +7,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Savepoint.h>
+#include "DatabaseSavepoint.h"
 #include <SQLiteCpp/Transaction.h>
 
 #include <sqlite3.h>
@@ -184,12 +184,21 @@ SQLite::Database& DatabaseHandler::database()
 
 bool DatabaseHandler::isOpen() { return handle() != nullptr; }
 
+bool DatabaseHandler::isWriteFault(const std::exception& error)
+{
+    const auto* storage = dynamic_cast<const SQLite::Exception*>(&error);
+    if (storage == nullptr)
+        return false;
+    const int code = storage->getErrorCode() & 0xFF;
+    return code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN;
+}
+
 void DatabaseHandler::close() { handle().reset(); }
 
 void DatabaseHandler::deleteTables(SQLite::Database& database)
 {
     // Children before parents where the keys have no action; pads and pad sounds go with their kits.
-    SQLite::Savepoint savepoint(database, "delete_tables");
+    DatabaseSavepoint savepoint(database, "delete_tables");
     for (const char* table : { "users", "drum_kits", "samples", "parts", "sounds", "libraries", "difficulties",
                                "chapter_part_tag_mappings", "chapter_part_tags", "chapter_parts", "chapters", "courses" })
         database.exec(std::string("DELETE FROM ") + table);

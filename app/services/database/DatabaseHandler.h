@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,10 @@ public:
     // Deletes the content rows (users, kits and their pads, samples, parts, sounds, libraries, difficulties
     // and the chapter content). Assignments, tooltips and the offline queue keep theirs.
     static void deleteTables(SQLite::Database& database);
+
+    // Whether the error is a write the disk refused (full, read-only, failing, or a file it cannot create):
+    // the statement changed nothing and the next one can succeed once the disk takes writes again.
+    static bool isWriteFault(const std::exception& error);
 
     // Drops the handle (tests open a fresh file per case).
     static void close();

@@ -4,13 +4,13 @@
 #include "DatabaseRow.h"
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Savepoint.h>
+#include "DatabaseSavepoint.h"
 #include <SQLiteCpp/Statement.h>
 
 void DatabaseSeeder::seedDatabase(SQLite::Database& database)
 {
     // A savepoint nests inside the migration's transaction and keeps a failed seed from leaving half the rows.
-    SQLite::Savepoint savepoint(database, "seed_database");
+    DatabaseSavepoint savepoint(database, "seed_database");
     for (const BuiltInTable& table : BuiltInRows::tables())
     {
         std::string columns;
@@ -31,7 +31,7 @@ void DatabaseSeeder::seedDatabase(SQLite::Database& database)
 
 void DatabaseSeeder::deleteSeededData(SQLite::Database& database)
 {
-    SQLite::Savepoint savepoint(database, "delete_seeded_data");
+    DatabaseSavepoint savepoint(database, "delete_seeded_data");
     for (const char* table : { "drum_kits", "samples", "pads", "parts", "sounds", "pad_sounds", "libraries" })
         database.exec(std::string("DELETE FROM ") + table);
     savepoint.release();

@@ -4,7 +4,7 @@
 #include "DatabaseRow.h"
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Savepoint.h>
+#include "DatabaseSavepoint.h"
 #include <SQLiteCpp/Statement.h>
 
 #include <QDebug>
@@ -32,7 +32,7 @@ void SyncDatabaseService::insertError(const QString& path, const QString& method
         row.erase("id");
         // The newest value is the one the user wants on the server: an older one queued for the same address
         // would only be sent to be overwritten, or worse, after a newer one that went through.
-        SQLite::Savepoint savepoint(DatabaseHandler::database(), "queue_request");
+        DatabaseSavepoint savepoint(DatabaseHandler::database(), "queue_request");
         if (setsAValue(type))
             removeSuperseded(path, method);
         DatabaseRow::insert(DatabaseHandler::database(), FailedRequest::table, row, false);

@@ -5,7 +5,7 @@
 #include "DatabaseSeeder.h"
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Savepoint.h>
+#include "DatabaseSavepoint.h"
 #include <SQLiteCpp/Statement.h>
 
 namespace {
@@ -50,7 +50,7 @@ User UserDatabaseService::storeUser(const User& fromServer)
     nlohmann::ordered_json row = stored.toJson();
     row.erase("id");
 
-    SQLite::Savepoint savepoint(DatabaseHandler::database(), "store_user");
+    DatabaseSavepoint savepoint(DatabaseHandler::database(), "store_user");
     if (DatabaseHandler::database().execAndGet("SELECT COUNT(*) FROM users").getInt() == 0)
     {
         stored.id = static_cast<int>(DatabaseRow::insert(DatabaseHandler::database(), User::table, row, false));
@@ -79,7 +79,7 @@ void UserDatabaseService::clearLocalState(SettingsStore& settings)
 {
     {
         // Wipe and reseed together, so a failure never leaves a database without kits.
-        SQLite::Savepoint savepoint(DatabaseHandler::database(), "clear_local_state");
+        DatabaseSavepoint savepoint(DatabaseHandler::database(), "clear_local_state");
         DatabaseHandler::deleteTables(DatabaseHandler::database());
         DatabaseSeeder::seedDatabase(DatabaseHandler::database());
         savepoint.release();

@@ -28,7 +28,7 @@
 #include <QDebug>
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Savepoint.h>
+#include "services/database/DatabaseSavepoint.h"
 
 ApplicationUserSession::ApplicationUserSession(Options sessionOptions) : options(std::move(sessionOptions))
 {
@@ -106,7 +106,7 @@ QCoro::Task<> ApplicationUserSession::resetLocalContent()
 {
     // Wiped and reseeded together, so a failure never leaves a database without its built-in kits.
     SQLite::Database& database = DatabaseHandler::database();
-    SQLite::Savepoint savepoint(database, "reset_local_content");
+    DatabaseSavepoint savepoint(database, "reset_local_content");
     DatabaseHandler::deleteTables(database);
     DatabaseSeeder::seedDatabase(database);
     savepoint.release();
@@ -128,7 +128,7 @@ QCoro::Task<> ApplicationUserSession::replaceContent(ServerContent content)
     std::vector<Tooltip> tooltips;
     {
         SQLite::Database& database = DatabaseHandler::database();
-        SQLite::Savepoint savepoint(database, "replace_content");
+        DatabaseSavepoint savepoint(database, "replace_content");
         DatabaseHandler::deleteTables(database);
         DatabaseSeeder::seedDatabase(database);
         if (user)

@@ -72,9 +72,9 @@ bool ProfilePictureSheet::isShown() const
     return navigator != nullptr && navigator->holds(this);
 }
 
-void ProfilePictureSheet::toast(const QString& message)
+void ProfilePictureSheet::toast(const QString& message, const QString& image)
 {
-    TambrixToast::showToast(context.isNull() ? static_cast<QWidget*>(this) : context.data(), message);
+    TambrixToast::showToastWithImage(context.isNull() ? static_cast<QWidget*>(this) : context.data(), message, image);
 }
 
 void ProfilePictureSheet::closeWithIndicator(const QPointer<ActivityIndicator>& indicator)
@@ -92,7 +92,7 @@ QCoro::Task<> ProfilePictureSheet::choosePhoto()
     if (!path || path->isEmpty())
     {
         if (isShown())
-            toast(AppLocalization::instance().missingPhotoTitle());
+            toast(AppLocalization::instance().missingPhotoTitle(), TambrixToast::errorImage);
         co_return;
     }
     if (isShown())
@@ -125,7 +125,7 @@ QCoro::Task<> ProfilePictureSheet::computeImage(QString filePath, QPointer<Activ
     if (!jpeg)
     {
         if (isShown())
-            toast(AppLocalization::instance().errorPhotoTitle());
+            toast(AppLocalization::instance().errorPhotoTitle(), TambrixToast::errorImage);
         closeWithIndicator(indicator);
         co_return;
     }
@@ -155,11 +155,11 @@ QCoro::Task<> ProfilePictureSheet::computeImage(QString filePath, QPointer<Activ
         // "Offline" only when no answer came: a server that answered with an error is not a lost network.
         const AppLocalizations& texts = AppLocalization::instance();
         if (failureCode == fileTooLargeCode)
-            toast(texts.photoTooLargeTitle());
+            toast(texts.photoTooLargeTitle(), TambrixToast::errorImage);
         else if (failureCode == ErrorResponse::networkIssueCode)
-            toast(texts.offlinePhotoTitle());
+            toast(texts.offlinePhotoTitle(), TambrixToast::defaultImage);
         else
-            toast(texts.errorPhotoTitle());
+            toast(texts.errorPhotoTitle(), TambrixToast::errorImage);
     }
     closeWithIndicator(indicator);
 }
@@ -179,7 +179,7 @@ QCoro::Task<> ProfilePictureSheet::deleteProfilePicture()
     if (!outcome.ok())
     {
         if (isShown())
-            toast(AppLocalization::instance().offlineProfileTitle());
+            toast(AppLocalization::instance().offlineProfileTitle(), TambrixToast::defaultImage);
         co_return;
     }
     AccountRequests::logEvent(QStringLiteral("deleted_profile_picture"));

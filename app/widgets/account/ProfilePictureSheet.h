@@ -35,7 +35,8 @@ public:
 
 private:
     bool isShown() const;
-    void toast(const QString& message);
+    // The message beside the picture of what went wrong.
+    void toast(const QString& message, const QString& image);
     void closeWithIndicator(const QPointer<ActivityIndicator>& indicator);
 
     QPointer<QWidget> context;

@@ -173,8 +173,8 @@ QCoro::Task<> CourseCard::openCourse(Course course)
         if (self)
         {
             self->setLoading(false);
-            TambrixToast::showToast(self, FormValidationStateExtension::failureMessage(
-                error, self->localizations(), self->localizations().offlineChapterTitle()));
+            TambrixToast::showFailureToast(self, FormValidationStateExtension::failureMessage(
+                error, self->localizations(), self->localizations().offlineChapterTitle()), error);
         }
     }
 }

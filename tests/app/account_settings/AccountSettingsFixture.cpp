@@ -4,6 +4,7 @@
 #include "screens/account/SettingsHooks.h"
 #include "services/api/services/SecurityApiService.h"
 #include "utils/navigation/NavigatorKeys.h"
+#include "AppTestSupport.h"
 #include "widgets/TambrixToastWidget.h"
 #include "widgets/elements/StyledText.h"
 
@@ -35,8 +36,7 @@ void AccountSettingsFixture::signInDemo()
 QStringList AccountSettingsFixture::toasts() const
 {
     QStringList texts;
-    for (TambrixToastWidget* toast : window.findChildren<TambrixToastWidget*>())
-        for (StyledText* text : toast->findChildren<StyledText*>())
-            texts << text->text();
+    for (const auto& toast : tambrix::test::shownToasts(window))
+        texts << toast.texts;
     return texts;
 }

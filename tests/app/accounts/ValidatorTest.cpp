@@ -2,6 +2,7 @@
 #include "models/enums/FormValidationStateExtension.h"
 #include "models/enums/utils/TambrixTextInputExtension.h"
 #include "models/responses/ErrorResponse.h"
+#include "widgets/TambrixToast.h"
 
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
@@ -125,6 +126,8 @@ TEST(FormMessages, EveryStateHasItsTextInEnglishAndGerman)
 
 TEST(FailureMessageTest, OfflineOnlyWithoutAnAnswerAndTheStorageTextForARefusedWrite)
 {
+    // Each failure with the text and the toast's picture it gets: the no-network picture only when no
+    // answer came.
     const auto english = lookupAppLocalizations(QLocale("en"));
     const QString offline = english->offlinePhotoTitle();
     const ErrorResponse noAnswer = ErrorResponse::networkIssue();
@@ -132,28 +135,33 @@ TEST(FailureMessageTest, OfflineOnlyWithoutAnAnswerAndTheStorageTextForARefusedW
     const ErrorResponse unknownCode(QStringLiteral("internal-error"));
     const SQLite::Exception full("database or disk is full", SQLITE_FULL);
     const SQLite::Exception readOnly("attempt to write a readonly database", SQLITE_READONLY);
+    const SQLite::Exception failingWrite("disk I/O error", SQLITE_IOERR_WRITE);
     const SQLite::Exception missingTable("no such table: samples", SQLITE_ERROR);
     const std::runtime_error other("answer: the body is not JSON");
+    const QString network = TambrixToast::defaultImage;
+    const QString error = TambrixToast::errorImage;
     struct Row
     {
         const std::exception* error;
         std::optional<QString> offlineText;
         QString expected;
+        QString image;
     };
     const Row rows[] = {
-        { &noAnswer, offline, offline },
-        { &noAnswer, std::nullopt, english->networkIssueFormState() },
-        { &serverCode, offline, english->wrongEmailFormState() },
-        { &unknownCode, offline, english->genericIssueFormState() },
-        { &full, offline, english->storageWriteError() },
-        { &readOnly, std::nullopt, english->storageWriteError() },
-        { &missingTable, offline, english->genericIssueFormState() },
-        { &other, offline, english->genericIssueFormState() },
+        { &noAnswer, offline, offline, network },
+        { &noAnswer, std::nullopt, english->networkIssueFormState(), network },
+        { &serverCode, offline, english->wrongEmailFormState(), error },
+        { &unknownCode, offline, english->genericIssueFormState(), error },
+        { &full, offline, english->storageWriteError(), error },
+        { &readOnly, std::nullopt, english->storageWriteError(), error },
+        { &failingWrite, offline, english->storageWriteError(), error },
+        { &missingTable, offline, english->genericIssueFormState(), error },
+        { &other, offline, english->genericIssueFormState(), error },
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.error->what());
         EXPECT_EQ(FormValidationStateExtension::failureMessage(*row.error, *english, row.offlineText), row.expected);
+        EXPECT_EQ(TambrixToast::imageFor(*row.error), row.image);
     }
 }
-

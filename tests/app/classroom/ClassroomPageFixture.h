@@ -14,6 +14,7 @@
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "utils/styles/Theme.h"
+#include "AppTestSupport.h"
 #include "widgets/TambrixToastWidget.h"
 #include "widgets/dialogs/ConfirmationDialog.h"
 #include "widgets/elements/StyledText.h"
@@ -126,9 +127,8 @@ protected:
     QStringList toastMessages() const
     {
         QStringList messages;
-        for (const TambrixToastWidget* toast : window.findChildren<TambrixToastWidget*>())
-            for (const StyledText* text : toast->findChildren<StyledText*>())
-                messages.push_back(text->text());
+        for (const auto& toast : tambrix::test::shownToasts(window))
+            messages << toast.texts;
         return messages;
     }
 

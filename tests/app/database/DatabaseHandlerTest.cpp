@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "DatabaseFixture.h"
 
 #include "services/database/DatabaseMigration.h"
@@ -264,14 +265,7 @@ TEST_F(DatabaseHandlerTest, ADamagedOrIncompleteFileIsMovedAsideAndRebuiltSoTheP
     };
     const Case cases[] = {
         { "damaged pages",
-            [this] {
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-                const qint64 pageSize = 4096;
-                ASSERT_GT(file.size(), 8 * pageSize);
-                file.seek(4 * pageSize);
-                file.write(QByteArray(2 * pageSize, char(0x5A)));
-            },
+            [this] { ASSERT_TRUE(tambrix::test::damageDatabasePages(path)); },
             "damaged" },
         { "missing course table",
             [this] {

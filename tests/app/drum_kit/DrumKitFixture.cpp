@@ -53,7 +53,7 @@ void DrumKitFixture::TearDown()
     WiringFixture::TearDown();
 }
 
-DrumKitModel& DrumKitFixture::createModel()
+DrumKitModel& DrumKitFixture::createModel(std::unique_ptr<UserModel> screenUser)
 {
     DrumKitModel::Services services;
     services.settings = settings.get();
@@ -63,6 +63,8 @@ DrumKitModel& DrumKitFixture::createModel()
     services.session = [this]() -> UserSession* { return &wiring->session(); };
     auto providers = std::make_unique<Providers>();
     providers->provideAs<DrumKitTarget>(run(DrumKitModel::create(std::move(services))));
+    if (screenUser)
+        providers->provide(std::move(screenUser));
     Providers::install(std::move(providers));
     return model();
 }

@@ -54,8 +54,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the model from the database as the start-up does.
-    DrumKitModel& createModel();
+    // Builds the model from the database as the start-up does; `screenUser` is the user model the screens
+    // find beside it (none: they find no user).
+    DrumKitModel& createModel(std::unique_ptr<UserModel> screenUser = nullptr);
     DrumKitModel& model() { return Providers::of<DrumKitModel>(); }
 
     // The engine calls made since the last `forgetEngineCalls`.

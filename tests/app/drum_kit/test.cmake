@@ -1,5 +1,8 @@
 # The host's keyboard table is compiled in so the application's table can be held against it.
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/linux/Runner/KeyboardLayout.cpp)
+# Compiled alone: the X11 headers it reads define names (None, Bool) that Qt's own headers use.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/linux/Runner/KeyboardLayout.cpp TARGET_DIRECTORY ${TEST_TARGET}
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(${TEST_TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/linux/Runner)
 target_link_libraries(${TEST_TARGET} PRIVATE X11)
 

@@ -52,6 +52,7 @@ inline const char* const fixedTextKeyNames[] = {
     "discardProgressTitle",
     "doneTitle",
     "storageWriteError",
+    "coursesNotStoredError",
     "downloadSampleError",
     "drumHeads",
     "dynamicConsistencyDescription",

@@ -13,6 +13,9 @@ public:
     virtual ~CourseModelUpdates() = default;
 
     virtual void updateCourses(std::vector<Course> courses) = 0;
+    // The server's list arrived but the disk refused to store it. Shown as it came unless the model keeps
+    // its own.
+    virtual void coursesNotStored(std::vector<Course> answer) { updateCourses(std::move(answer)); }
     virtual void updateTooltips(std::vector<Tooltip> tooltips) = 0;
     virtual void notifyListeners() = 0;
 };

@@ -5,7 +5,10 @@
 #include "services/api/ApiErrors.h"
 #include "services/api/ApiPaths.h"
 #include "services/database/CoursesDatabaseService.h"
+#include "services/database/DatabaseHandler.h"
 #include "utils/JsonReader.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -81,7 +84,23 @@ QCoro::Task<> CoursesApiService::getCourses(CourseModelUpdates& model)
     const std::vector<CourseResponse> courses = co_await fetchCourses();
     if (courses.size() < 2)
         co_return;
-    model.updateCourses(sortedByLevel(CoursesDatabaseService::insertCourses(courses)));
+    std::vector<Course> stored;
+    try
+    {
+        stored = CoursesDatabaseService::insertCourses(courses);
+    }
+    catch (const std::exception& error)
+    {
+        if (!DatabaseHandler::isWriteFault(error))
+            throw;
+        qWarning("course list: not stored: %s", error.what());
+        std::vector<Course> answer;
+        for (const CourseResponse& course : courses)
+            answer.push_back(CoursesDatabaseService::transformCourse(course));
+        model.coursesNotStored(sortedByLevel(std::move(answer)));
+        co_return;
+    }
+    model.updateCourses(sortedByLevel(std::move(stored)));
 }
 
 QCoro::Task<> CoursesApiService::getCourse(int courseId)
