@@ -21,7 +21,14 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBRIX_BENC
 ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" -j "$jobs"
 
 suppressions="$PWD/tests/sanitizers"
-export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
+# The leak check's own stop-the-world tracer crashed ("Tracer caught signal 11") in tests that merely decode
+# a JPEG on the main thread: the picture library, loaded with Qt's image plugin, keeps a few bytes of
+# thread-local storage that glibc allocates with malloc, and when that block happens to start 16 bytes into a
+# page, this runtime takes the 16 bytes before it for an old glibc's block header and records a nonsense
+# range, which the tracer then scans. Whether a block lands there depends only on the heap's layout, so any
+# change anywhere could bring it about. Without following the dynamic blocks the leak check still runs in full:
+# it only no longer counts what those few bytes point to as reachable, which makes it stricter, never laxer.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$suppressions/ubsan.supp"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
