@@ -1,12 +1,14 @@
 #include "models/provider/AnimatedImageModel.h"
 #include "ApplicationStartup.h"
 #include "utils/navigation/ConnectionScreenPresenter.h"
+#include "utils/navigation/Navigator.h"
 
 #include "DataLayerWiring.h"
 #include "MediaPlayerSetup.h"
 #include "RequestLanguageHeader.h"
 #include "VersionBookkeeping.h"
 
+#include "LocalizationScope.h"
 #include "TambrixEmbedder.h"
 #include "models/provider/LanguageModel.h"
 #include "models/provider/ProviderHelper.h"
@@ -27,6 +29,7 @@
 #include "utils/Scheduler.h"
 #include "utils/SecureStore.h"
 #include "utils/SettingsStore.h"
+#include "widgets/TambrixToast.h"
 #include "widgets/dialogs/AppLaunchDialogs.h"
 #include "screens/account/EditProfileHooks.h"
 #include "screens/account/SettingsHooks.h"
@@ -41,6 +44,8 @@
 #include "widgets/tab_bar/TabBarTutorial.h"
 #include "widgets/tab_bar/TabBarWidget.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QTimeZone>
 #include <QWidget>
@@ -101,6 +106,25 @@ void installApiClient(const PackageInfo& info, SettingsStore& settings)
     ApiClient::install(std::make_unique<ApiClient>(std::move(options)));
 }
 
+// A database kept in memory loses the run's changes at the end: the window says so and names the folder.
+void tellWhenNothingIsSaved(TambrixApp& app, const QString& databasePath)
+{
+    if (!DatabaseHandler::keptInMemory())
+        return;
+    TambrixToast::showToastWithAddress(app.rootNavigator(), app.localizationScope().localizations().dataFolderReadOnlyError(),
+        QDir::toNativeSeparators(QFileInfo(databasePath).absolutePath()));
+}
+
+// After a rebuilt database the stored tokens can outlive the user row: the sign-in comes back from the
+// server, or the window says why the user shows as signed out.
+QCoro::Task<> restoreStoredSignIn(QPointer<DataLayerWiring> wiring, QPointer<TambrixApp> app)
+{
+    const DataLayerWiring::SignInRestore outcome = co_await DataLayerWiring::restoreStoredSignIn(wiring);
+    if (outcome == DataLayerWiring::SignInRestore::unreachable && !app.isNull())
+        TambrixToast::showToastWithImage(
+            app->rootNavigator(), app->localizationScope().localizations().sessionRestoreError(), TambrixToast::errorImage);
+}
+
 QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
 {
     // 1. Bind to the host's engine (the bridge itself is created later, at its first use).
@@ -157,7 +181,10 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     wiring.session.clock = &ApiClient::instance().clock();
     if (options.connectivity)
         wiring.connectivity = options.connectivity();
-    (new DataLayerWiring(std::move(wiring), app))->start();
+    auto* dataLayer = new DataLayerWiring(std::move(wiring), app);
+    dataLayer->start();
+    tellWhenNothingIsSaved(*app, options.databasePath.value_or(DatabaseHandler::defaultPath()));
+    restoreStoredSignIn(dataLayer, app);
     if (options.view != nullptr)
     {
         if (options.view->layout() != nullptr)

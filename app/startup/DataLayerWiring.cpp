@@ -1,8 +1,13 @@
 #include "DataLayerWiring.h"
 
+#include "models/responses/ErrorResponse.h"
 #include "services/api/ApiClient.h"
+#include "services/api/services/UserApiService.h"
+#include "services/database/UserDatabaseService.h"
 #include "services/session/OfflineQueueReplay.h"
 #include "utils/SystemConnectivityMonitor.h"
+
+#include <QDebug>
 
 DataLayerWiring::DataLayerWiring(Options options, QObject* parent)
     : QObject(parent),
@@ -24,4 +29,46 @@ void DataLayerWiring::start()
     client = &ApiClient::instance();
     client->setUserSession(&userSession);
     replay->replay();
+}
+
+QCoro::Task<DataLayerWiring::SignInRestore> DataLayerWiring::restoreStoredSignIn(QPointer<DataLayerWiring> wiring)
+{
+    if (wiring.isNull() || UserDatabaseService::getUserFromDatabase().has_value())
+        co_return SignInRestore::nothingToRestore;
+    if (!(co_await ApiClient::instance().tokens().read()).has_value())
+        co_return SignInRestore::nothingToRestore;
+
+    nlohmann::ordered_json user;
+    bool fetched = false;
+    bool refused = false;
+    try
+    {
+        // An expired access token is renewed on the way; an expired refresh token ends the session there.
+        user = co_await UserApiService::fetchUser();
+        fetched = true;
+    }
+    catch (const std::exception& error)
+    {
+        qWarning("sign-in not restored: %s", error.what());
+        const auto* answer = dynamic_cast<const ErrorResponse*>(&error);
+        refused = answer != nullptr && (answer->status() == 401 || answer->status() == 403);
+    }
+    if (!fetched)
+    {
+        if (wiring.isNull())
+            co_return SignInRestore::nothingToRestore;
+        if (!(co_await ApiClient::instance().tokens().read()).has_value())
+            co_return SignInRestore::signedOut;
+        if (!refused || wiring.isNull())
+            co_return SignInRestore::unreachable;
+        co_await wiring->session().clearUserState();
+        co_return SignInRestore::signedOut;
+    }
+    if (wiring.isNull())
+        co_return SignInRestore::nothingToRestore;
+    co_await wiring->session().handleUserResponse(user);
+    if (wiring.isNull())
+        co_return SignInRestore::restored;
+    co_await wiring->session().fetchCoursesAndTooltips();
+    co_return SignInRestore::restored;
 }

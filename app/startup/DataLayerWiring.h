@@ -2,6 +2,7 @@
 
 #include "services/session/ApplicationUserSession.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 
@@ -30,6 +31,18 @@ public:
 
     // Hands the session to the REST client and starts the first replay of the queue.
     void start();
+
+    enum class SignInRestore
+    {
+        nothingToRestore, // a user row is stored, or no tokens are (also when the wiring went on the way)
+        restored,
+        signedOut, // the server no longer takes the tokens: they are removed with the rest of the session
+        unreachable, // no answer or a failing server: the tokens stay for a later start
+    };
+    // A stored sign-in whose user row is gone (the database was moved aside and built afresh): the stored
+    // tokens still open the account, so the user's record and courses come back from the server instead of
+    // the user being shown as signed out while the tokens stay valid. Runs while the wiring lives.
+    static QCoro::Task<SignInRestore> restoreStoredSignIn(QPointer<DataLayerWiring> wiring);
 
     ApplicationUserSession& session() { return userSession; }
     ConnectivityMonitor& connectivity() { return *monitor; }

@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tambrix::test {
 
 IsolatedHome::IsolatedHome() : previousHome(qgetenv("HOME"))
@@ -24,6 +30,44 @@ IsolatedHome::~IsolatedHome()
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const QString& path) : folder(path)
+{
+    ::chmod(QFile::encodeName(folder).constData(), 0500);
+    immutable = ::geteuid() == 0 && setImmutable(true);
+    // Whether a file can be made there now says whether the guard holds for this process.
+    const QString probe = folder + "/.write-probe";
+    const int fd = ::open(QFile::encodeName(probe).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    refusing = fd < 0;
+    if (fd >= 0)
+    {
+        ::close(fd);
+        ::unlink(QFile::encodeName(probe).constData());
+    }
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (immutable)
+        setImmutable(false);
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+}
+
+bool ReadOnlyFolder::setImmutable(bool on) const
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool changed = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (changed)
+    {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        changed = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return changed;
 }
 
 bool damageDatabasePages(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "EventLoopWait.h"
 
+#include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -30,6 +31,27 @@ inline bool runEventLoopUntil(const std::function<bool()>& predicate, int timeou
 {
     return runMainLoopUntil(predicate, timeoutMs);
 }
+
+// A folder in which nothing can be created, renamed or removed while the guard lives, as on a read-only
+// disk: its mode is 0500 and, since modes do not stop root, it is also marked immutable where the file system
+// allows. `held()` is false when neither took effect (the test is then skipped).
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool held() const { return refusing; }
+
+private:
+    bool setImmutable(bool on) const;
+
+    QString folder;
+    bool immutable = false;
+    bool refusing = false;
+};
 
 // Overwrites two pages in the middle of a database file with garbage, as a failing disk leaves it; false when
 // the file is too small to have them.

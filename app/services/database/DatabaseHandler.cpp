@@ -5,9 +5,11 @@
 #include "utils/PrivateFiles.h"
 #include "utils/SettingsStore.h"
 
+#include "DatabaseSavepoint.h"
+
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include "DatabaseSavepoint.h"
 #include <SQLiteCpp/Transaction.h>
 
 #include <sqlite3.h>
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -47,8 +50,8 @@ void moveAside(const QString& path, const QString& reason)
     const QString target = path + "." + reason + "-" + QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmsszzz");
     qWarning().noquote() << "database:" << path << "is" << reason << "- moved to" << target << "and built afresh";
     QFile::remove(target);
-    if (!QFile::rename(path, target))
-        QFile::remove(path);
+    if (!QFile::rename(path, target) && !QFile::remove(path))
+        throw SQLite::Exception("the file cannot be moved aside: its folder takes no writes", SQLITE_CANTOPEN);
     for (const char* suffix : { "-journal", "-wal", "-shm" })
         QFile::remove(path + suffix);
 }
@@ -115,6 +118,88 @@ bool kitTableEmpty(SQLite::Database& database)
     return database.execAndGet("SELECT COUNT(*) FROM drum_kits").getInt() == 0;
 }
 
+// The file, opened, moved aside where it cannot be read or is damaged, and brought to the current schema.
+std::unique_ptr<SQLite::Database> openOnDisk(const QString& path, SettingsStore& settings)
+{
+    PrivateFiles::makeFolder(QFileInfo(path).absolutePath());
+    int version = 0;
+    auto database = openReadable(path, version);
+    if (version > DatabaseMigration::currentVersion)
+    {
+        // Written by a newer version of the program: its schema cannot be read back safely.
+        database.reset();
+        moveAside(path, QString("version-%1").arg(version));
+        database = openFile(path);
+        version = storedVersion(*database);
+    }
+    if (version < DatabaseMigration::currentVersion)
+        migrate(*database, version, settings); // a failing step throws here, and the handle closes with it
+    if (kitTableExists(*database) && !schemaComplete(*database))
+    {
+        // A table lost to damage cannot be made again in place (the later steps only add columns).
+        database.reset();
+        moveAside(path, "incomplete");
+        database = openFile(path);
+        migrate(*database, storedVersion(*database), settings);
+    }
+    return database;
+}
+
+std::unique_ptr<SQLite::Database> emptyInMemory()
+{
+    auto database = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database->exec("PRAGMA foreign_keys = ON");
+    return database;
+}
+
+// A copy of what the file holds, as far as it can be read, or an empty database.
+std::unique_ptr<SQLite::Database> copyInMemory(const QString& path)
+{
+    auto copy = emptyInMemory();
+    if (!QFileInfo(path).isFile())
+        return copy;
+    try
+    {
+        // Opened as unchanging: a reader of a write-ahead-log file would otherwise make its shared-memory file
+        // beside it, in the very folder that refuses it. As an address every character of the path stays
+        // part of the path.
+        const QByteArray address = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+        SQLite::Database stored(address.constData(), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        SQLite::Backup(*copy, stored).executeStep();
+        if (copy->execAndGet("PRAGMA quick_check").getString() == "ok")
+            return copy;
+        qWarning().noquote() << "database:" << path << "is damaged - this run starts from an empty one";
+    }
+    catch (const SQLite::Exception& error)
+    {
+        qWarning().noquote() << "database:" << path << "cannot be read either (" << error.what() << ") - this run starts from an empty one";
+    }
+    return emptyInMemory();
+}
+
+// The folder takes no writes (read-only, or a file where the folder should be): the run works on a copy in
+// memory, brought to the current schema, so the user keeps the account and kits the file holds. Nothing is
+// written to the file; the next start that can write it goes on from it as it was.
+std::unique_ptr<SQLite::Database> openInMemory(const QString& path, SettingsStore& settings)
+{
+    auto database = copyInMemory(path);
+    int version = storedVersion(*database);
+    if (version > DatabaseMigration::currentVersion || (kitTableExists(*database) && !schemaComplete(*database)))
+    {
+        database = emptyInMemory();
+        version = 0;
+    }
+    if (version < DatabaseMigration::currentVersion)
+        migrate(*database, version, settings);
+    return database;
+}
+
+bool& keptInMemoryFlag()
+{
+    static bool inMemory = false;
+    return inMemory;
+}
+
 } // namespace
 
 QString DatabaseHandler::defaultPath()
@@ -131,27 +216,20 @@ std::unique_ptr<SQLite::Database>& DatabaseHandler::handle()
 void DatabaseHandler::setupDatabase(const Options& options)
 {
     SettingsStore& settings = options.settings ? *options.settings : SettingsStore::instance();
-    PrivateFiles::makeFolder(QFileInfo(options.path).absolutePath());
-
-    int version = 0;
-    auto database = openReadable(options.path, version);
-    if (version > DatabaseMigration::currentVersion)
+    std::unique_ptr<SQLite::Database> database;
+    keptInMemoryFlag() = false;
+    try
     {
-        // Written by a newer version of the program: its schema cannot be read back safely.
-        database.reset();
-        moveAside(options.path, QString("version-%1").arg(version));
-        database = openFile(options.path);
-        version = storedVersion(*database);
+        database = openOnDisk(options.path, settings);
     }
-    if (version < DatabaseMigration::currentVersion)
-        migrate(*database, version, settings); // a failing step throws here, and the handle closes with it
-    if (kitTableExists(*database) && !schemaComplete(*database))
+    catch (const std::exception& error)
     {
-        // A table lost to damage cannot be made again in place (the later steps only add columns).
-        database.reset();
-        moveAside(options.path, "incomplete");
-        database = openFile(options.path);
-        migrate(*database, storedVersion(*database), settings);
+        if (!isWriteFault(error))
+            throw;
+        qWarning().noquote() << "database:" << options.path << "cannot be written (" << error.what()
+                             << ") - this run keeps its changes in memory";
+        database = openInMemory(options.path, settings);
+        keptInMemoryFlag() = true;
     }
 
     handle() = std::move(database);
@@ -171,7 +249,10 @@ void DatabaseHandler::setupDatabase(const Options& options)
     {
         deleteTables(open);
         DatabaseSeeder::seedDatabase(open);
-        settings.clear(); // the application starts as after a first installation
+        // The application starts as after a first installation; a file only out of reach for this run keeps
+        // the settings that go with it for the next.
+        if (!keptInMemoryFlag() || !QFileInfo::exists(options.path))
+            settings.clear();
     }
 }
 
@@ -183,6 +264,8 @@ SQLite::Database& DatabaseHandler::database()
 }
 
 bool DatabaseHandler::isOpen() { return handle() != nullptr; }
+
+bool DatabaseHandler::keptInMemory() { return keptInMemoryFlag(); }
 
 bool DatabaseHandler::isWriteFault(const std::exception& error)
 {

@@ -28,14 +28,18 @@ public:
     static QString defaultPath();
 
     // Opens or creates the file, runs the schema steps and the repairs and keeps the handle. A file that is not
-    // a database, or one written by a newer version, is moved aside and built afresh. A failing step rolls
-    // back, closes the file and throws.
+    // a database, or one written by a newer version, is moved aside and built afresh. A folder that takes no
+    // writes leaves the run on a copy in memory (see keptInMemory). A failing step rolls back, closes the
+    // file and throws.
     static void setupDatabase(const Options& options);
     static void setupDatabase() { setupDatabase(Options()); }
 
     // The open handle; throws when setupDatabase has not stored one.
     static SQLite::Database& database();
     static bool isOpen();
+    // Whether the open database is a copy in memory because the file's folder took no writes: what the user
+    // changes lasts until the program ends.
+    static bool keptInMemory();
 
     // Deletes the content rows (users, kits and their pads, samples, parts, sounds, libraries, difficulties
     // and the chapter content). Assignments, tooltips and the offline queue keep theirs.

@@ -8,6 +8,7 @@
 #include "services/api/services/SecurityApiService.h"
 #include "services/api/services/UserApiService.h"
 #include "services/database/SyncDatabaseService.h"
+#include "services/database/DatabaseHandler.h"
 #include "services/database/UserDatabaseService.h"
 
 #include <QSettings>
@@ -127,4 +128,77 @@ TEST_F(UserSessionTest, TheSessionLeavesTheClientWithTheWiring)
     EXPECT_EQ(ApiClient::instance().userSession(), &wiring->session());
     wiring.reset();
     EXPECT_EQ(ApiClient::instance().userSession(), nullptr);
+}
+
+// A database moved aside and built afresh keeps no user row, while the stored tokens still open the account.
+class StoredSignInTest : public UserSessionTest
+{
+protected:
+    void rebuildTheDamagedDatabase()
+    {
+        const QString path = home.path() + "/data/korvanta_database.db";
+        DatabaseHandler::close();
+        ASSERT_TRUE(tambrix::test::damageDatabasePages(path));
+        openDatabase();
+        ASSERT_FALSE(UserDatabaseService::getUserFromDatabase().has_value()) << "the rebuilt file holds no user";
+        userModel->clear();
+    }
+
+    DataLayerWiring::SignInRestore restore() { return run(DataLayerWiring::restoreStoredSignIn(wiring.get())); }
+    bool tokensStored() { return run(ApiClient::instance().tokens().read()).has_value(); }
+};
+
+TEST_F(StoredSignInTest, TheUserAndTheirDataComeBackFromTheServerWithTheStoredTokens)
+{
+    signInThroughTheApplication();
+    rebuildTheDamagedDatabase();
+
+    EXPECT_EQ(restore(), DataLayerWiring::SignInRestore::restored);
+    const std::optional<User> stored = UserDatabaseService::getUserFromDatabase();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->email, "demo@tambrix.example");
+    ASSERT_TRUE(userModel->user().has_value()) << "the window shows the user signed in";
+    EXPECT_EQ(stored->selectedDrumKitId, 3) << "the user's kit comes back with the record";
+    EXPECT_TRUE(tokensStored());
+    EXPECT_EQ(restore(), DataLayerWiring::SignInRestore::nothingToRestore) << "a stored user is left alone";
+}
+
+TEST_F(StoredSignInTest, AServerThatCannotAnswerKeepsTheTokensAndOneThatRefusesThemSignsOut)
+{
+    struct Case
+    {
+        const char* name;
+        nlohmann::ordered_json fault;
+        DataLayerWiring::SignInRestore outcome;
+        bool tokensKept;
+    };
+    const Case cases[] = {
+        { "a failing server", { { "status", 500 } }, DataLayerWiring::SignInRestore::unreachable, true },
+        { "no answer", { { "kind", "drop" } }, DataLayerWiring::SignInRestore::unreachable, true },
+        { "tokens refused", { { "status", 401 }, { "body", R"({"message":"unauthorized","status":401})" } },
+            DataLayerWiring::SignInRestore::signedOut, false },
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        signInThroughTheApplication();
+        rebuildTheDamagedDatabase();
+        nlohmann::ordered_json fault = test.fault;
+        fault["path"] = "/users/self";
+        fault["method"] = "GET";
+        fault["times"] = -1;
+        server->armFault(fault);
+
+        EXPECT_EQ(restore(), test.outcome);
+        server->clearFaults();
+        EXPECT_FALSE(UserDatabaseService::getUserFromDatabase().has_value());
+        EXPECT_FALSE(userModel->user().has_value());
+        EXPECT_EQ(tokensStored(), test.tokensKept);
+    }
+}
+
+TEST_F(StoredSignInTest, NoStoredTokensMeansNothingToRestore)
+{
+    EXPECT_FALSE(tokensStored());
+    EXPECT_EQ(restore(), DataLayerWiring::SignInRestore::nothingToRestore);
 }

@@ -53,6 +53,8 @@ inline const char* const fixedTextKeyNames[] = {
     "doneTitle",
     "storageWriteError",
     "coursesNotStoredError",
+    "dataFolderReadOnlyError",
+    "sessionRestoreError",
     "downloadSampleError",
     "drumHeads",
     "dynamicConsistencyDescription",

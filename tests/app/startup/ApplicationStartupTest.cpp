@@ -22,8 +22,14 @@
 #include "widgets/profile/ProfileCardHooks.h"
 #include "widgets/tab_bar/TabBarWidget.h"
 
+#include "widgets/OverlayCard.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <qcorotask.h>
@@ -58,7 +64,7 @@ protected:
         ApplicationStartup::Options startup;
         startup.view = view.get();
         startup.packageInfo = PackageInfo { "1.5.0", "7" };
-        startup.databasePath = databasePath();
+        startup.databasePath = databaseFile.isEmpty() ? databasePath() : databaseFile;
         startup.settings = settings.get();
         startup.systemLanguages = QStringList { "en" };
         startup.routeToolkitErrors = false;
@@ -92,6 +98,7 @@ protected:
     }
 
     std::unique_ptr<QWidget> view;
+    QString databaseFile; // the fixture's own file when empty
     int firstFrames = 0;
     bool startModelsAtFirstFrame = false;
 };
@@ -180,18 +187,90 @@ TEST_F(ApplicationStartupTest, RequestsCarryTheChosenLanguageOrTheShownOne)
 
 TEST_F(ApplicationStartupTest, AFailingStepEndsTheStartBeforeTheUiAndIsReported)
 {
-    QFile blocker(folder.filePath("not-a-folder"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    ApplicationStartup::Options startup = options();
-    startup.databasePath = folder.filePath("not-a-folder/korvanta_database.db");
+    {
+        // A schema step that cannot run: the version promises tables the file does not have.
+        SQLite::Database broken(databasePath().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        broken.exec("CREATE TABLE drum_kits (id INTEGER PRIMARY KEY)");
+        broken.exec("PRAGMA user_version = 6");
+    }
 
-    EXPECT_TRUE(failsWhenAwaited(ApplicationStartup::run(std::move(startup))));
+    EXPECT_TRUE(failsWhenAwaited(ApplicationStartup::run(options())));
     EXPECT_EQ(view->findChild<TambrixApp*>(), nullptr);
     EXPECT_FALSE(Providers::isInstalled());
     QFile reports(CrashReporter::shared().reportsFile());
     ASSERT_TRUE(reports.open(QIODevice::ReadOnly));
     EXPECT_TRUE(reports.readAll().contains("start-up failed"));
+}
+
+// A data folder that takes no writes: the program starts on a copy of the file in memory, keeps what the file
+// holds, and the window says that nothing is saved and which folder it is.
+TEST_F(ApplicationStartupTest, ADataFolderThatTakesNoWritesStartsOnACopyAndSaysNothingIsSaved)
+{
+    const QString dataFolder = folder.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    databaseFile = dataFolder + "/korvanta_database.db";
+    settings->setBool(VersionBookkeeping::triedOnboardingKey, true);
+    start();
+    DatabaseHandler::database().exec("UPDATE drum_kits SET name = 'My Kit' WHERE id = (SELECT MIN(id) FROM drum_kits)");
+    const int kits = DatabaseHandler::database().execAndGet("SELECT COUNT(*) FROM drum_kits").getInt();
+    restart();
+    QFile stored(databaseFile);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray before = stored.readAll();
+    stored.close();
+
+    struct Case
+    {
+        const char* name;
+        bool withFile;
+    };
+    for (const Case& test : { Case { "the folder of an earlier start", true }, Case { "a first start", false } })
+    {
+        SCOPED_TRACE(test.name);
+        if (!test.withFile)
+        {
+            ASSERT_TRUE(QFile::remove(databaseFile));
+        }
+        tambrix::test::ReadOnlyFolder readOnly(dataFolder);
+        if (!readOnly.held())
+        {
+            GTEST_SKIP() << "this process can write in any folder";
+        }
+
+        TambrixApp* app = start();
+        ASSERT_NE(app, nullptr) << "the window is built";
+        EXPECT_TRUE(DatabaseHandler::keptInMemory());
+        SQLite::Database& database = DatabaseHandler::database();
+        EXPECT_EQ(database.execAndGet("SELECT COUNT(*) FROM drum_kits").getInt(), kits) << "the built-in kits are there";
+        EXPECT_EQ(database.execAndGet("SELECT COUNT(*) FROM drum_kits WHERE name = 'My Kit'").getInt(), test.withFile ? 1 : 0)
+            << "what the file holds is kept";
+        database.exec("UPDATE drum_kits SET name = 'Changed'");
+        const auto toasts = tambrix::test::shownToasts(*app);
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0].texts.value(0), "Tambrix cannot save to its data folder, so your changes last only until you close "
+                                             "it. Make this folder writable:");
+        EXPECT_EQ(toasts[0].texts.value(1), QDir::toNativeSeparators(dataFolder));
+        if (test.withFile)
+        {
+            QTest::qWait(OverlayCard::animationMs + 100);
+            app->grab().save(QDir::current().absoluteFilePath("artefacts/data-folder-read-only.png"));
+        }
+        restart();
+        if (test.withFile)
+        {
+            ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+            EXPECT_EQ(stored.readAll(), before) << "the file is left as it was";
+            stored.close();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(databaseFile)) << "a first start leaves no file behind";
+}
+
+TEST_F(ApplicationStartupTest, AStartThatCanWriteItsFolderSaysNothingAboutIt)
+{
+    TambrixApp* app = start();
+    EXPECT_FALSE(DatabaseHandler::keptInMemory());
+    EXPECT_TRUE(tambrix::test::shownToasts(*app).empty());
 }
 
 TEST_F(ApplicationStartupTest, ASettingsFileThatCannotBeReadStartsFromDefaults)
