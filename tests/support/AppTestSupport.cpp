@@ -4,6 +4,7 @@
 #include "widgets/elements/StyledText.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -88,6 +89,9 @@ std::vector<ShownToast> shownToasts(const QWidget& window)
         ShownToast entry { {}, toast->imageAsset() };
         for (const StyledText* text : toast->findChildren<StyledText*>())
             entry.texts << text->text();
+        // A description the user can select and copy is a label of its own.
+        if (const auto* selectable = toast->findChild<QLabel*>(QStringLiteral("toastDescription")))
+            entry.texts << selectable->text();
         shown.push_back(std::move(entry));
     }
     return shown;

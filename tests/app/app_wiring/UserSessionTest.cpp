@@ -152,6 +152,7 @@ TEST_F(StoredSignInTest, TheUserAndTheirDataComeBackFromTheServerWithTheStoredTo
 {
     signInThroughTheApplication();
     rebuildTheDamagedDatabase();
+    engineKits.clear();
 
     EXPECT_EQ(restore(), DataLayerWiring::SignInRestore::restored);
     const std::optional<User> stored = UserDatabaseService::getUserFromDatabase();
@@ -159,6 +160,7 @@ TEST_F(StoredSignInTest, TheUserAndTheirDataComeBackFromTheServerWithTheStoredTo
     EXPECT_EQ(stored->email, "demo@tambrix.example");
     ASSERT_TRUE(userModel->user().has_value()) << "the window shows the user signed in";
     EXPECT_EQ(stored->selectedDrumKitId, 3) << "the user's kit comes back with the record";
+    EXPECT_FALSE(engineKits.empty()) << "and reaches the engine";
     EXPECT_TRUE(tokensStored());
     EXPECT_EQ(restore(), DataLayerWiring::SignInRestore::nothingToRestore) << "a stored user is left alone";
 }

@@ -252,8 +252,13 @@ TEST_F(ApplicationStartupTest, ADataFolderThatTakesNoWritesStartsOnACopyAndSaysN
         EXPECT_EQ(toasts[0].texts.value(1), QDir::toNativeSeparators(dataFolder));
         if (test.withFile)
         {
-            QTest::qWait(OverlayCard::animationMs + 100);
-            app->grab().save(QDir::current().absoluteFilePath("artefacts/data-folder-read-only.png"));
+            QDir().mkpath("artefacts");
+            for (const QSize size : { QSize(1440, 900), QSize(831, 751) })
+            {
+                view->resize(size);
+                QTest::qWait(OverlayCard::animationMs + 100);
+                app->grab().save(QString("artefacts/data-folder-read-only-%1.png").arg(size.width()));
+            }
         }
         restart();
         if (test.withFile)
