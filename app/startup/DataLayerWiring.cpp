@@ -69,6 +69,13 @@ QCoro::Task<DataLayerWiring::SignInRestore> DataLayerWiring::restoreStoredSignIn
     co_await wiring->session().handleUserResponse(user);
     if (wiring.isNull())
         co_return SignInRestore::restored;
+    // The rest of what a sign-in does: the courses, the notification token, the user's kit in the engine.
     co_await wiring->session().fetchCoursesAndTooltips();
+    if (wiring.isNull())
+        co_return SignInRestore::restored;
+    co_await wiring->session().sendCurrentNotificationToken();
+    if (wiring.isNull())
+        co_return SignInRestore::restored;
+    co_await wiring->session().loadSelectedKitIntoEngine();
     co_return SignInRestore::restored;
 }
