@@ -214,7 +214,7 @@ void HostKeyEventToNoteOn(benchmark::State& state)
     {
         const size_t before = r.noteOns();
         const auto start = Stopwatch::now();
-        host.invokeMethod("keyboardMac", tambrix::EncodableMap { { "value", std::string("g") } });
+        host.invokeMethodAtOnce("keyboardMac", tambrix::EncodableMap { { "value", std::string("g") } });
         r.untilNoteOn(before);
         latencies.push_back(std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count());
     }
@@ -250,7 +250,7 @@ void HostKeyEventToFirstSound(benchmark::State& state)
         while (juce::Time::getMillisecondCounterHiRes() < pressAt)
             ;
         r.watch.arm();
-        host.invokeMethod("keyboardMac", tambrix::EncodableMap { { "value", std::string("g") } });
+        host.invokeMethodAtOnce("keyboardMac", tambrix::EncodableMap { { "value", std::string("g") } });
         Road::waitFor([&] { return r.watch.heard(); });
         if (!r.watch.heard())
         {

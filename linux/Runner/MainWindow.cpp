@@ -81,7 +81,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     const auto pressedAt = KeyEventTime::pressedAt(event->timestamp(), std::chrono::steady_clock::now());
     const std::int64_t pressedAtNs
         = std::chrono::duration_cast<std::chrono::nanoseconds>(pressedAt.time_since_epoch()).count();
-    channel()->invokeMethod("keyboardMac",
+    // Handled within this call where nothing waits before it, so the pad sounds without a turn of the loop.
+    channel()->invokeMethodAtOnce("keyboardMac",
         tambrix::EncodableMap { { "value", characters.toStdString() }, { "pressedAt", pressedAtNs } });
     event->accept();
 }
