@@ -53,6 +53,7 @@ public:
         log.add(formatted("setKitPartAssignments", { double(assignments.size()) }));
         real->setKitPartAssignments(std::move(assignments));
     }
+    void setPadTriggerGate(const PadTriggerGate* gate) override { real->setPadTriggerGate(gate); }
     void setMetronomeGainMaster(float gain) override
     {
         log.add(formatted("setMetronomeGainMaster", { gain }));
