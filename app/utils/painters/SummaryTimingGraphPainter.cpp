@@ -21,7 +21,15 @@ TextStyle nameStyle()
     return body.withSize(body.size - 3);
 }
 qreal countHeight() { return QFontMetricsF(countStyle().font()).height(); }
-qreal nameHeight() { return QFontMetricsF(nameStyle().font()).height(); }
+
+constexpr int nameFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+constexpr qreal gapBetweenNames = 4;
+constexpr int smallestNamePixels = 8;
+
+QRectF nameBox(const QFont& font, const QString& name, qreal width)
+{
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 10000), nameFlags, name);
+}
 
 } // namespace
 
@@ -51,10 +59,31 @@ qreal SummaryTimingGraphPainter::fillHeight(int value, int largest, qreal trackH
     return double(value) / largest * trackHeight * 0.75 * t;
 }
 
+SummaryTimingGraphPainter::NameLayout SummaryTimingGraphPainter::nameLayout(qreal canvasWidth) const
+{
+    NameLayout layout;
+    layout.font = nameStyle().font();
+    const int n = std::max(1, int(items.size()));
+    layout.slotWidth = std::max<qreal>((canvasWidth - 2 * sidePadding) / n - gapBetweenNames, 1);
+    const auto widest = [&] {
+        qreal width = 0;
+        for (const SummaryTimingAccuracyItem& item : items)
+            width = std::max(width, nameBox(layout.font, SummaryTimingAccuracyTypeExtension::name(item.type), layout.slotWidth).width());
+        return width;
+    };
+    while (widest() > layout.slotWidth && layout.font.pixelSize() > smallestNamePixels)
+        layout.font.setPixelSize(layout.font.pixelSize() - 1);
+    layout.height = QFontMetricsF(layout.font).height();
+    for (const SummaryTimingAccuracyItem& item : items)
+        layout.height = std::max(layout.height,
+            nameBox(layout.font, SummaryTimingAccuracyTypeExtension::name(item.type), layout.slotWidth).height());
+    return layout;
+}
+
 QRectF SummaryTimingGraphPainter::track(int index, QSizeF size) const
 {
     const qreal l = countHeight();
-    const qreal b = size.height() - l - nameHeight() - 16 - 32;
+    const qreal b = size.height() - l - nameLayout(size.width()).height - 16 - 32;
     const auto [left, width] = barSpan(index, int(items.size()), size.width(), sidePadding);
     return QRectF(left, l + 8, width, std::max<qreal>(b, 0));
 }
@@ -68,9 +97,8 @@ void SummaryTimingGraphPainter::paint(QPainter& painter, QSizeF size) const
     for (const SummaryTimingAccuracyItem& item : items)
         largest = std::max(largest, item.value);
     const QFont countFont = countStyle().font();
-    const QFont nameFont = nameStyle().font();
     const QFontMetricsF countMetrics(countFont);
-    const QFontMetricsF nameMetrics(nameFont);
+    const NameLayout names = nameLayout(size.width());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < n; ++i)
@@ -82,11 +110,10 @@ void SummaryTimingGraphPainter::paint(QPainter& painter, QSizeF size) const
         painter.setPen(countStyle().color);
         painter.drawText(QPointF(c - countMetrics.horizontalAdvance(count) / 2, countMetrics.ascent()), count);
         const QString name = SummaryTimingAccuracyTypeExtension::name(item.type);
-        painter.setFont(nameFont);
+        painter.setFont(names.font);
         painter.setPen(nameStyle().color);
-        painter.drawText(QPointF(c - nameMetrics.horizontalAdvance(name) / 2,
-                             size.height() - nameMetrics.height() - 32 + nameMetrics.ascent()),
-            name);
+        painter.drawText(QRectF(c - names.slotWidth / 2, size.height() - names.height - 32, names.slotWidth, names.height),
+            nameFlags, name);
 
         const QRectF box = track(i, size);
         QPainterPath rounded;

@@ -2,6 +2,7 @@
 
 #include "models/run/SummaryTimingAccuracy.h"
 
+#include <QFont>
 #include <QRectF>
 #include <QSizeF>
 
@@ -28,6 +29,17 @@ public:
     static qreal fillHeight(int value, int largest, qreal trackHeight, double t);
     // The track's rectangle of bar `index` on a canvas.
     QRectF track(int index, QSizeF size) const;
+
+    // The names' font and the height of their tallest: a name wider than its bar's share of the canvas
+    // wraps at its spaces (or between the characters of a script without them), and while one still does
+    // not fit, every name is set smaller, so that no two names run into each other.
+    struct NameLayout
+    {
+        QFont font;
+        qreal slotWidth = 0;
+        qreal height = 0;
+    };
+    NameLayout nameLayout(qreal canvasWidth) const;
 
     void paint(QPainter& painter, QSizeF size) const;
     bool shouldRepaint(const SummaryTimingGraphPainter& previous) const { return previous.t != t; }
