@@ -22,13 +22,15 @@ TextStyle nameStyle()
 }
 qreal countHeight() { return QFontMetricsF(countStyle().font()).height(); }
 
-constexpr int nameFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-constexpr qreal gapBetweenNames = 4;
+constexpr int oneLine = Qt::AlignHCenter | Qt::AlignTop;
+constexpr int wrapped = oneLine | Qt::TextWordWrap;
+constexpr qreal gapBetweenNames = 2;
+constexpr int shrinkBeforeWrapping = 2;
 constexpr int smallestNamePixels = 8;
 
-QRectF nameBox(const QFont& font, const QString& name, qreal width)
+QRectF nameBox(const QFont& font, const QString& name, qreal width, int flags)
 {
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 10000), nameFlags, name);
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 10000), flags, name);
 }
 
 } // namespace
@@ -62,21 +64,31 @@ qreal SummaryTimingGraphPainter::fillHeight(int value, int largest, qreal trackH
 SummaryTimingGraphPainter::NameLayout SummaryTimingGraphPainter::nameLayout(qreal canvasWidth) const
 {
     NameLayout layout;
-    layout.font = nameStyle().font();
+    const QFont normal = nameStyle().font();
     const int n = std::max(1, int(items.size()));
     layout.slotWidth = std::max<qreal>((canvasWidth - 2 * sidePadding) / n - gapBetweenNames, 1);
-    const auto widest = [&] {
+    const auto widest = [&](const QFont& font, int flags) {
         qreal width = 0;
         for (const SummaryTimingAccuracyItem& item : items)
-            width = std::max(width, nameBox(layout.font, SummaryTimingAccuracyTypeExtension::name(item.type), layout.slotWidth).width());
+            width = std::max(width, nameBox(font, SummaryTimingAccuracyTypeExtension::name(item.type), layout.slotWidth, flags).width());
         return width;
     };
-    while (widest() > layout.slotWidth && layout.font.pixelSize() > smallestNamePixels)
+    // One line, a little smaller if need be; else wrapped (a word of its own, or one that does not fit, set smaller).
+    layout.font = normal;
+    layout.flags = oneLine;
+    while (widest(layout.font, layout.flags) > layout.slotWidth && layout.font.pixelSize() > normal.pixelSize() - shrinkBeforeWrapping)
         layout.font.setPixelSize(layout.font.pixelSize() - 1);
+    if (widest(layout.font, layout.flags) > layout.slotWidth)
+    {
+        layout.font = normal;
+        layout.flags = wrapped;
+        while (widest(layout.font, layout.flags) > layout.slotWidth && layout.font.pixelSize() > smallestNamePixels)
+            layout.font.setPixelSize(layout.font.pixelSize() - 1);
+    }
     layout.height = QFontMetricsF(layout.font).height();
     for (const SummaryTimingAccuracyItem& item : items)
         layout.height = std::max(layout.height,
-            nameBox(layout.font, SummaryTimingAccuracyTypeExtension::name(item.type), layout.slotWidth).height());
+            nameBox(layout.font, SummaryTimingAccuracyTypeExtension::name(item.type), layout.slotWidth, layout.flags).height());
     return layout;
 }
 
@@ -113,7 +125,7 @@ void SummaryTimingGraphPainter::paint(QPainter& painter, QSizeF size) const
         painter.setFont(names.font);
         painter.setPen(nameStyle().color);
         painter.drawText(QRectF(c - names.slotWidth / 2, size.height() - names.height - 32, names.slotWidth, names.height),
-            nameFlags, name);
+            names.flags, name);
 
         const QRectF box = track(i, size);
         QPainterPath rounded;

@@ -30,12 +30,14 @@ public:
     // The track's rectangle of bar `index` on a canvas.
     QRectF track(int index, QSizeF size) const;
 
-    // The names' font and the height of their tallest: a name wider than its bar's share of the canvas
-    // wraps at its spaces (or between the characters of a script without them), and while one still does
-    // not fit, every name is set smaller, so that no two names run into each other.
+    // The names' font, text flags and the height of their tallest, so that no two names run into each other:
+    // while a name is wider than its bar's share of the canvas, every name is set a little smaller; when that
+    // is not enough they wrap at their spaces (or between the characters of a script without them), and a
+    // word that still does not fit sets them smaller again.
     struct NameLayout
     {
         QFont font;
+        int flags = 0;
         qreal slotWidth = 0;
         qreal height = 0;
     };

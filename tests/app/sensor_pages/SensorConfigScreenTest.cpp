@@ -151,6 +151,8 @@ TEST_F(SensorConfigScreenTest, ThePageFitsItsWindowListedAndDisconnected)
         advance(600);
         page->nameField()->setText(QStringLiteral("Floor Tom Left Stick"));
         advance(100);
+        const QLineEdit* name = page->nameField();
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text())) << "the whole name shows beside its label";
     };
     tambrix::test::checkLayouts({
         { "sensor-config", overList, renamed },

@@ -144,8 +144,9 @@ TEST_F(SummaryPanelsTest, TimingBarsUseTheFiveBarOrTheGeneralLayout)
     EXPECT_EQ(SummaryTimingGraphPainter::fillHeight(15, 30, 100, 1), 37.5);
 }
 
-// On the narrow statistics sheet the six names share 49 points each: a long name wraps or is set smaller,
-// and no name is wider than its share, so neighbours never run into each other.
+// On the narrow statistics sheet the six names share 49 points each: a long name is set smaller or wraps,
+// and no name is wider than its share, so neighbours never run into each other; where they fit they stay on
+// one line at their size.
 TEST_F(SummaryPanelsTest, TimingNamesFitTheirBarsShareInEveryLanguage)
 {
     SummaryTimingAccuracy all;
@@ -163,11 +164,15 @@ TEST_F(SummaryPanelsTest, TimingNamesFitTheirBarsShareInEveryLanguage)
             for (const auto& item : all.items)
             {
                 const QString name = SummaryTimingAccuracyTypeExtension::name(item.type);
-                const QRectF box = metrics.boundingRect(QRectF(0, 0, names.slotWidth, 10000), Qt::AlignHCenter | Qt::TextWordWrap, name);
+                const QRectF box = metrics.boundingRect(QRectF(0, 0, names.slotWidth, 10000), names.flags, name);
                 EXPECT_LE(box.width(), names.slotWidth) << name.toStdString() << " at " << width;
                 EXPECT_LE(box.height(), names.height) << name.toStdString();
             }
             EXPECT_GT(painter.track(0, QSizeF(width, 200)).height(), 60) << "the bars keep most of their height";
+            if (width == 600.0)
+            {
+                EXPECT_EQ(names.flags & Qt::TextWordWrap, 0) << "room enough: one line";
+            }
         }
     }
 }
