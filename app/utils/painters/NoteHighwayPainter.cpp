@@ -32,6 +32,23 @@ void drawUnscaled(QPainter& painter, const QRectF& target, const QImage& image, 
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
+// A picture of the cache drawn one to one where it was made for, copied by its inked parts when it has them;
+// the clear pixels between them would leave the window as it is.
+void drawSprite(QPainter& painter, const NoteHighwayCache::Sprite& sprite, qreal ratio)
+{
+    if (sprite.inked.empty() || ratio != std::round(ratio))
+    {
+        drawUnscaled(painter, QRectF(sprite.origin, sprite.size), sprite.image);
+        return;
+    }
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& part : sprite.inked)
+        painter.drawImage(QRectF(sprite.origin + QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio), sprite.image,
+            QRectF(part));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 namespace R = NoteHighwayRules;
 
 constexpr int laneCount = 8;
@@ -260,7 +277,7 @@ void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) co
         return sprite;
     });
     painter.setTransform(QTransform());
-    drawUnscaled(painter, QRectF(backdrop.origin, backdrop.size), backdrop.image);
+    drawSprite(painter, backdrop, frame.ratio);
     painter.setTransform(frame.base);
 }
 
@@ -382,7 +399,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
         return sprite;
     });
     painter.setTransform(QTransform());
-    drawUnscaled(painter, QRectF(strings.origin, strings.size), strings.image);
+    drawSprite(painter, strings, frame.ratio);
     painter.setPen(Qt::NoPen);
     for (int lane = 0; lane < laneCount; ++lane)
     {
@@ -428,7 +445,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
         const QRectF rows(QPointF(line.origin.x(), std::max(covered, line.origin.y())),
             QPointF(line.origin.x() + line.size.width(), line.origin.y() + line.size.height()));
         if (!rows.isEmpty())
-            painter.drawImage(rows, line.image, QRectF((rows.topLeft() - line.origin) * frame.ratio, rows.size() * frame.ratio));
+            drawUnscaled(painter, rows, line.image, QRectF((rows.topLeft() - line.origin) * frame.ratio, rows.size() * frame.ratio));
         if (covered > tipRow)
             painter.drawPolygon(withinRows(flash, std::floor(tipRow), covered));
     }
@@ -596,7 +613,7 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
                 return sprite;
             });
             painter.setTransform(QTransform());
-            drawUnscaled(painter, QRectF(glow.origin, glow.size), glow.image);
+            drawSprite(painter, glow, frame.ratio);
         }
     }
     else
@@ -636,10 +653,10 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         const auto& pads = frame.cache->viewSprite(10, key, [&] { return padsPicture(false); });
         const auto& rings = frame.cache->viewSprite(11, key, [&] { return padsPicture(true); });
         painter.setTransform(QTransform());
-        drawUnscaled(painter, QRectF(pads.origin, pads.size), pads.image);
+        drawSprite(painter, pads, frame.ratio);
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_Overlay);
-        drawUnscaled(painter, QRectF(rings.origin, rings.size), rings.image);
+        drawSprite(painter, rings, frame.ratio);
         painter.restore();
     }
 
