@@ -80,14 +80,17 @@ const NoteHighwayCache::Sprite& NoteHighwayCache::text(TextKind kind, long long 
 }
 
 const NoteHighwayCache::Sprite& NoteHighwayCache::viewSprite(int slot, const Key& key,
-    const std::function<Sprite()>& builder)
+    const std::function<Sprite()>& builder, long long variant)
 {
-    auto found = viewSprites.find(slot);
+    const auto place = std::make_pair(slot, variant);
+    auto found = viewSprites.find(place);
     if (found != viewSprites.end() && found->second.key == key)
         return found->second.sprite;
     KeyedSprite entry { key, builder() };
     entry.sprite.inked = inkedParts(entry.sprite.image);
-    auto& stored = viewSprites[slot];
+    if (found == viewSprites.end() && viewSprites.size() > 256)
+        viewSprites.clear(); // a long run of new variants; the next frames make theirs again
+    auto& stored = viewSprites[place];
     stored = std::move(entry);
     return stored.sprite;
 }

@@ -46,9 +46,10 @@ public:
         QColor color, const std::function<QString()>& builder);
 
     // A picture already in view coordinates, made again only when its key (the view transform, the size and
-    // whatever else it is drawn from) changes. Slots keep one picture each; its inked parts are found.
+    // whatever else it is drawn from) changes. Slots keep one picture for each variant (a colour, say) drawn
+    // in turn; its inked parts are found.
     using Key = std::array<double, 14>;
-    const Sprite& viewSprite(int slot, const Key& key, const std::function<Sprite()>& builder);
+    const Sprite& viewSprite(int slot, const Key& key, const std::function<Sprite()>& builder, long long variant = 0);
 
     // A drum head drawn once per look (lane, depth step, colours, shadow) in its own coordinates.
     using NoteKey = std::array<long long, 6>;
@@ -65,7 +66,7 @@ private:
         Key key {};
         Sprite sprite;
     };
-    std::map<int, KeyedSprite> viewSprites;
+    std::map<std::pair<int, long long>, KeyedSprite> viewSprites;
     std::map<NoteKey, Sprite> notes;
     QImage layerImage;
     std::map<std::pair<long long, int>, Sprite> shadows;

@@ -413,7 +413,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
                                                                                                             : 0;
         const QColor colour = reach > 0 ? hit->color : NoteHighwayColors::missRed;
         const double length = g.height * reach * (1 - hit->animationValue);
-        if (length <= 0)
+        if (length <= 0 || colour.alpha() == 0)
             continue;
         painter.setBrush(colour);
         const QPolygonF flash = frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.hitLine + length), 1.5));
@@ -440,7 +440,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
             p.setBrush(colour);
             p.drawPolygon(whole);
             return sprite;
-        });
+        }, colour.rgba()); // a lane's hits alternate between the colours of its drums
         const double covered = std::ceil(tipRow);
         const QRectF rows(QPointF(line.origin.x(), std::max(covered, line.origin.y())),
             QPointF(line.origin.x() + line.size.width(), line.origin.y() + line.size.height()));
