@@ -462,12 +462,31 @@ void NoteHighwayPainter::paintStreak(QPainter& painter, const Frame& frame) cons
     const auto& number = frame.cache->text(NoteHighwayCache::TextKind::streakNumber, in.streak, {}, frame.ratio,
         overlayFont(Theme::TextRole::displaySmall), overlayTextColour, [&] { return QString::number(in.streak); });
 
-    const QTransform base = painter.transform();
-    painter.setTransform(mirrored(g.bandCentre() - label.size.width() / 2, mirrorBase) * base);
-    painter.drawImage(QRectF(QPointF(0, textOffset), label.size), label.image);
-    painter.setTransform(mirrored(g.bandCentre() - number.size.width() / 2, mirrorBase - label.size.height()) * base);
-    painter.drawImage(QRectF(QPointF(0, textOffset), number.size), number.image);
-    painter.setTransform(base);
+    // Each text lies on the band as the view shows it: projected once into a picture of its own, then copied
+    // in every frame until the streak changes.
+    const QTransform& t = frame.base;
+    const auto projected = [&](int slot, const NoteHighwayCache::Sprite& text, double base, long long value) -> const NoteHighwayCache::Sprite& {
+        const QTransform placed = mirrored(g.bandCentre() - text.size.width() / 2, base) * t;
+        const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33(),
+            g.width, frame.ratio, text.size.width() * 1e4 + text.size.height(),
+            frame.viewBounds.width() * 1e5 + frame.viewBounds.height(), static_cast<double>(value) };
+        return frame.cache->viewSprite(slot, key, [&] {
+            const QRectF target(QPointF(0, textOffset), text.size);
+            QRect pixels;
+            NoteHighwayCache::Sprite sprite = frame.blankSpriteOver(placed.mapRect(target).adjusted(-1, -1, 1, 1), pixels);
+            QPainter p(&sprite.image);
+            p.setRenderHints(painter.renderHints());
+            p.setTransform(placed * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+            p.drawImage(target, text.image);
+            return sprite;
+        });
+    };
+    const auto& shownLabel = projected(20, label, mirrorBase, static_cast<long long>(qHash(in.streakLabel) % 1000003));
+    const auto& shownNumber = projected(21, number, mirrorBase - label.size.height(), in.streak);
+    painter.setTransform(QTransform());
+    drawSprite(painter, shownLabel, frame.ratio);
+    drawSprite(painter, shownNumber, frame.ratio);
+    painter.setTransform(t);
 }
 
 void NoteHighwayPainter::paintTempo(QPainter& painter, const Frame& frame) const
