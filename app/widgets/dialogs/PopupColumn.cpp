@@ -1,5 +1,6 @@
 #include "PopupColumn.h"
 
+#include "utils/PhraseBreaks.h"
 #include "utils/images/AssetPath.h"
 #include "widgets/elements/TambrixButton.h"
 
@@ -16,7 +17,7 @@ PopupColumn::PopupColumn(QWidget* parent) : QWidget(parent)
 QLabel* PopupColumn::styledLabel(const QString& text, Theme::TextRole role, QWidget* parent, const QColor& colour)
 {
     const TextStyle& style = Theme::text(role);
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(PhraseBreaks::keepPhrasesWhole(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(style.font());
     QPalette palette = label->palette();

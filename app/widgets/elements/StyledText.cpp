@@ -1,5 +1,7 @@
 #include "StyledText.h"
 
+#include "utils/PhraseBreaks.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -87,7 +89,7 @@ qreal StyledText::layOut(QTextLayout& layout, const QString& text, qreal width, 
 
     QTextOption option(align & Qt::AlignHorizontal_Mask);
     option.setWrapMode(wrap);
-    layout.setText(withLineSeparators(text));
+    layout.setText(withLineSeparators(PhraseBreaks::keepPhrasesWhole(text)));
     layout.setFont(font);
     layout.setTextOption(option);
     layout.beginLayout();

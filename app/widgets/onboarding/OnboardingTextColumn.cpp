@@ -1,6 +1,7 @@
 #include "OnboardingTextColumn.h"
 
 #include "OnboardingBottomWidget.h"
+#include "utils/PhraseBreaks.h"
 #include "utils/styles/Theme.h"
 
 #include <QLabel>
@@ -47,8 +48,8 @@ OnboardingTextColumn::OnboardingTextColumn(OnboardingBottomWidget* bar, QWidget*
 
 void OnboardingTextColumn::setTexts(const QString& title, const QString& body)
 {
-    titleLabel->setText(title);
-    bodyLabel->setText(body);
+    titleLabel->setText(PhraseBreaks::keepPhrasesWhole(title));
+    bodyLabel->setText(PhraseBreaks::keepPhrasesWhole(body));
     bodyLabel->setVisible(!body.isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "PromptParts.h"
 
+#include "utils/PhraseBreaks.h"
+
 #include <QLabel>
 #include <QPixmapCache>
 
@@ -7,7 +9,7 @@ namespace PromptParts {
 
 QLabel* textLabel(const QString& text, const TextStyle& style, Qt::Alignment alignment, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(PhraseBreaks::keepPhrasesWhole(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(style.font());
