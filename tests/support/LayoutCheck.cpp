@@ -82,8 +82,14 @@ void collectPlaced(const QLayout* layout, std::vector<QWidget*>& placed)
 void checkScrollBar(const QAbstractScrollArea* area, const QWidget* window, QStringList& faults)
 {
     const QScrollBar* bar = area->horizontalScrollBar();
-    if (bar != nullptr && bar->isVisible() && bar->maximum() > 0 && !marked(area, "scrollsSideways"))
+    if (bar == nullptr || bar->maximum() <= 0 || marked(area, "scrollsSideways"))
+        return;
+    if (bar->isVisible())
         faults << QStringLiteral("%1: horizontal scroll bar (content %2 px wider)")
+                      .arg(nameOf(area, window))
+                      .arg(bar->maximum());
+    else // the bar is switched off: the content's side is cut with no way to reach it
+        faults << QStringLiteral("%1: content %2 px wider than the area, cut at its side")
                       .arg(nameOf(area, window))
                       .arg(bar->maximum());
 }

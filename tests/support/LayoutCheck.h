@@ -13,8 +13,8 @@ class QWidget;
 namespace tambrix::test {
 
 // What a user would call a page that does not fit, found by walking every visible widget of a window:
-// - a horizontal scroll bar that can scroll, on a scroll area not marked as scrolling sideways by design
-//   (the dynamic property "scrollsSideways");
+// - a horizontal scroll bar that can scroll, or content wider than its area whose bar is switched off, on a
+//   scroll area not marked as scrolling sideways by design (the dynamic property "scrollsSideways");
 // - a child cut by its parent (partly outside the parent's area; a child wholly outside is parked, not cut),
 //   unless the parent is a scroll area's viewport or shows a part of its child by design (the dynamic property
 //   "revealsPart": a panel that opens), or the child is marked "mayOverhang";

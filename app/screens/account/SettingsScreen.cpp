@@ -387,8 +387,13 @@ QCoro::Task<> SettingsScreen::tutorialButtonPressed()
         co_return;
     QPointer<OnboardingTarget> flow(onboarding);
     SettingsStore* store = &settings;
+    const std::shared_ptr<int> started = replaysStarted;
+    const int thisReplay = ++*started;
     store->setBool(OnboardingModel::tutorialFromMoreKey, true);
     co_await SettingsHooks::shared().openOnboarding(root.data());
+    // A replay closes as its pages finish sliding away; one started again meanwhile is still running.
+    if (*started != thisReplay)
+        co_return;
     store->setBool(OnboardingModel::tutorialFromMoreKey, false);
     // However the replay ended (a back request included), it is over: the flag silences the kit's messages.
     if (!flow.isNull())

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,8 @@ private:
     SettingsStore& settings;
     bool logOutBusy = false;
     bool privacyBusy = false;
+    // Counts the tutorial replays started here; shared so a replay that ends after the page went still reads it.
+    std::shared_ptr<int> replaysStarted = std::make_shared<int>(0);
     // The privacy value the page shows until the stored user record is next replaced.
     std::optional<bool> shownPrivateProfile;
 

@@ -71,6 +71,7 @@ SensorConfigScreen::SensorConfigScreen(QString id, SensorsModel* sensorsModel, Q
             field->setText(cleaned);
     });
     connect(field, &QLineEdit::textChanged, this, &SensorConfigScreen::rename);
+    connect(field, &QLineEdit::textChanged, this, &SensorConfigScreen::fitNameField);
     connect(field, &QLineEdit::selectionChanged, this, &SensorConfigScreen::rename);
     if (model != nullptr)
         connect(model, &SensorsModel::changed, this, &SensorConfigScreen::refresh);
@@ -178,6 +179,15 @@ QWidget* SensorConfigScreen::sensorInfoRow(QLabel*& title, QLabel*& value, QWidg
     return row;
 }
 
+// The row gives the field the width it asks for: as wide as the name (or its placeholder), so no part of a
+// long name scrolls out of sight beside the label.
+void SensorConfigScreen::fitNameField()
+{
+    const QString shown = field->text().isEmpty() ? field->placeholderText() : field->text();
+    const QMargins margins = field->textMargins();
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(shown) + margins.left() + margins.right() + nameFieldPadding);
+}
+
 void SensorConfigScreen::refresh()
 {
     const Sensor* sensor = currentSensor();
@@ -196,6 +206,7 @@ void SensorConfigScreen::refresh()
     disconnected->setText(texts.sensorDisconnectedTitle());
     nameRow->setLabel(texts.sensorNameTitle());
     field->setPlaceholderText(texts.sensorNameTitle());
+    fitNameField();
     batteryRow->setLabel(texts.batteryLevelTitle());
     infoTitle->setText(texts.moreInformationTitle());
     infoTitles[0]->setText(texts.addressTitle());

@@ -37,7 +37,11 @@ public:
     QLabel* infoValue(int row) const { return infoValues[row]; }
 
 private:
+    // The line edit's own inner margins and the cursor's room beside the text.
+    static constexpr int nameFieldPadding = 8;
+
     void rename();
+    void fitNameField();
     void refresh();
     const Sensor* currentSensor() const;
     QWidget* buildList();

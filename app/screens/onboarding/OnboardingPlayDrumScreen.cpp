@@ -42,6 +42,8 @@ OnboardingPlayDrumScreen::OnboardingPlayDrumScreen(QWidget* parent)
     card->setObjectName("onboardingPlayDrumCard");
     sceneView = new OnboardingPlayDrumScene([this] { return position != nullptr ? position->assignmentNote() : 0; },
         confettiController, card);
+    // The whole kit is wider and taller than the card, which shows the part around the drum under test.
+    sceneView->setProperty("mayOverhang", true);
     bottomPanel = new OnboardingPlayDrumBottom([this] { static_cast<void>(nextPressed()); }, card);
     bottomPanel->preloadBars();
     back = new OnboardingBackButton(this);

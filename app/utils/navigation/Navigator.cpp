@@ -187,7 +187,7 @@ void Navigator::pushReplacement(Route* route)
     }
     Route* replaced = routes.back();
     routes.back() = route;
-    leaving.push_back(replaced);
+    startLeaving(replaced);
     install(route);
     connect(route->animation(), &Tween::finished, this, [this, route, replaced] {
         remove(replaced);
@@ -204,7 +204,7 @@ bool Navigator::pop()
         return false;
     Route* route = routes.back();
     routes.pop_back();
-    leaving.push_back(route);
+    startLeaving(route);
     updateVisibility();
     if (auto* stage = route->stage())
     {
@@ -328,6 +328,14 @@ void Navigator::keyPressEvent(QKeyEvent* event)
 }
 
 void Navigator::finishArrival(Route*) { updateVisibility(); }
+
+void Navigator::startLeaving(Route* route)
+{
+    leaving.push_back(route);
+    // A page on its way out is still drawn but no longer used: a click on it belongs to the page it uncovers.
+    if (QWidget* stage = route->stage())
+        stage->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void Navigator::remove(Route* route)
 {

@@ -71,6 +71,7 @@ private:
     bool askCurrentPage();
     void install(Route* route);
     void finishArrival(Route* route);
+    void startLeaving(Route* route);
     void remove(Route* route);
     void updateVisibility();
     void raiseOverlay();

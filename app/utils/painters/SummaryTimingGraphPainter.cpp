@@ -21,7 +21,17 @@ TextStyle nameStyle()
     return body.withSize(body.size - 3);
 }
 qreal countHeight() { return QFontMetricsF(countStyle().font()).height(); }
-qreal nameHeight() { return QFontMetricsF(nameStyle().font()).height(); }
+
+constexpr int oneLine = Qt::AlignHCenter | Qt::AlignTop;
+constexpr int wrapped = oneLine | Qt::TextWordWrap;
+constexpr qreal gapBetweenNames = 2;
+constexpr int shrinkBeforeWrapping = 2;
+constexpr int smallestNamePixels = 8;
+
+QRectF nameBox(const QFont& font, const QString& name, qreal width, int flags)
+{
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 10000), flags, name);
+}
 
 } // namespace
 
@@ -51,10 +61,41 @@ qreal SummaryTimingGraphPainter::fillHeight(int value, int largest, qreal trackH
     return double(value) / largest * trackHeight * 0.75 * t;
 }
 
+SummaryTimingGraphPainter::NameLayout SummaryTimingGraphPainter::nameLayout(qreal canvasWidth) const
+{
+    NameLayout layout;
+    const QFont normal = nameStyle().font();
+    const int n = std::max(1, int(items.size()));
+    layout.slotWidth = std::max<qreal>((canvasWidth - 2 * sidePadding) / n - gapBetweenNames, 1);
+    const auto widest = [&](const QFont& font, int flags) {
+        qreal width = 0;
+        for (const SummaryTimingAccuracyItem& item : items)
+            width = std::max(width, nameBox(font, SummaryTimingAccuracyTypeExtension::name(item.type), layout.slotWidth, flags).width());
+        return width;
+    };
+    // One line, a little smaller if need be; else wrapped (a word of its own, or one that does not fit, set smaller).
+    layout.font = normal;
+    layout.flags = oneLine;
+    while (widest(layout.font, layout.flags) > layout.slotWidth && layout.font.pixelSize() > normal.pixelSize() - shrinkBeforeWrapping)
+        layout.font.setPixelSize(layout.font.pixelSize() - 1);
+    if (widest(layout.font, layout.flags) > layout.slotWidth)
+    {
+        layout.font = normal;
+        layout.flags = wrapped;
+        while (widest(layout.font, layout.flags) > layout.slotWidth && layout.font.pixelSize() > smallestNamePixels)
+            layout.font.setPixelSize(layout.font.pixelSize() - 1);
+    }
+    layout.height = QFontMetricsF(layout.font).height();
+    for (const SummaryTimingAccuracyItem& item : items)
+        layout.height = std::max(layout.height,
+            nameBox(layout.font, SummaryTimingAccuracyTypeExtension::name(item.type), layout.slotWidth, layout.flags).height());
+    return layout;
+}
+
 QRectF SummaryTimingGraphPainter::track(int index, QSizeF size) const
 {
     const qreal l = countHeight();
-    const qreal b = size.height() - l - nameHeight() - 16 - 32;
+    const qreal b = size.height() - l - nameLayout(size.width()).height - 16 - 32;
     const auto [left, width] = barSpan(index, int(items.size()), size.width(), sidePadding);
     return QRectF(left, l + 8, width, std::max<qreal>(b, 0));
 }
@@ -68,9 +109,8 @@ void SummaryTimingGraphPainter::paint(QPainter& painter, QSizeF size) const
     for (const SummaryTimingAccuracyItem& item : items)
         largest = std::max(largest, item.value);
     const QFont countFont = countStyle().font();
-    const QFont nameFont = nameStyle().font();
     const QFontMetricsF countMetrics(countFont);
-    const QFontMetricsF nameMetrics(nameFont);
+    const NameLayout names = nameLayout(size.width());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < n; ++i)
@@ -82,11 +122,10 @@ void SummaryTimingGraphPainter::paint(QPainter& painter, QSizeF size) const
         painter.setPen(countStyle().color);
         painter.drawText(QPointF(c - countMetrics.horizontalAdvance(count) / 2, countMetrics.ascent()), count);
         const QString name = SummaryTimingAccuracyTypeExtension::name(item.type);
-        painter.setFont(nameFont);
+        painter.setFont(names.font);
         painter.setPen(nameStyle().color);
-        painter.drawText(QPointF(c - nameMetrics.horizontalAdvance(name) / 2,
-                             size.height() - nameMetrics.height() - 32 + nameMetrics.ascent()),
-            name);
+        painter.drawText(QRectF(c - names.slotWidth / 2, size.height() - names.height - 32, names.slotWidth, names.height),
+            names.flags, name);
 
         const QRectF box = track(i, size);
         QPainterPath rounded;

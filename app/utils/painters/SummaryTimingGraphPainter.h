@@ -2,6 +2,7 @@
 
 #include "models/run/SummaryTimingAccuracy.h"
 
+#include <QFont>
 #include <QRectF>
 #include <QSizeF>
 
@@ -28,6 +29,19 @@ public:
     static qreal fillHeight(int value, int largest, qreal trackHeight, double t);
     // The track's rectangle of bar `index` on a canvas.
     QRectF track(int index, QSizeF size) const;
+
+    // The names' font, text flags and the height of their tallest, so that no two names run into each other:
+    // while a name is wider than its bar's share of the canvas, every name is set a little smaller; when that
+    // is not enough they wrap at their spaces (or between the characters of a script without them), and a
+    // word that still does not fit sets them smaller again.
+    struct NameLayout
+    {
+        QFont font;
+        int flags = 0;
+        qreal slotWidth = 0;
+        qreal height = 0;
+    };
+    NameLayout nameLayout(qreal canvasWidth) const;
 
     void paint(QPainter& painter, QSizeF size) const;
     bool shouldRepaint(const SummaryTimingGraphPainter& previous) const { return previous.t != t; }

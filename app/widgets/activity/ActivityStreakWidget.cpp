@@ -106,5 +106,8 @@ ActivityStreakWidget::ActivityStreakWidget(Inputs in, QWidget* parent) : QWidget
         }
         column->addLayout(markers);
     }
-    column->addWidget(activityLabel(QStringLiteral("* ") + texts.streakRequirementTitle(), Theme::text(Theme::TextRole::bodySmall)));
+    // The note wraps: in a longer language it would otherwise widen the whole page past its column.
+    QLabel* requirement = activityLabel(QStringLiteral("* ") + texts.streakRequirementTitle(), Theme::text(Theme::TextRole::bodySmall));
+    requirement->setWordWrap(true);
+    column->addWidget(requirement);
 }

@@ -7,6 +7,7 @@ namespace TutorialPlacement {
 namespace {
 
 constexpr double highwayWidth = 616; // the highway's reference width
+constexpr double tabColumnAndDivider = 376;
 constexpr double controlsBoxHeight = 290;
 
 Bubble atBottomLeft(QSizeF window, double lift, double arrowOffset)
@@ -64,19 +65,22 @@ UnderAnchor underAnchor(const QRectF& anchor)
     return { QPointF(anchor.x() + anchor.width() / 2 - 12, anchor.y() + anchor.height()), anchor.y() + 18 + anchor.height() };
 }
 
-double playAreaCentre(double windowWidth) { return 376 + (windowWidth - 376) / 2; }
+double playAreaCentre(double windowWidth) { return tabColumnAndDivider + (windowWidth - tabColumnAndDivider) / 2; }
 
 HighwayBubble highway(HighwayTopic topic, double windowWidth)
 {
     const double c = playAreaCentre(windowWidth);
+    // The bubbles point at the run's top overlay, which a play area narrower than the highway narrows with it;
+    // measured on the overlay as it is, the rightmost bubble ends at the window's edge, not past it.
+    const double overlay = std::clamp(windowWidth - tabColumnAndDivider, 0.0, highwayWidth);
     switch (topic)
     {
     case HighwayTopic::tensionRod:
-        return { c - highwayWidth / 4 - 24, 60, 240, false, 7000 };
+        return { c - overlay / 4 - 24, 60, 240, false, 7000 };
     case HighwayTopic::songPassed:
-        return { c + highwayWidth / 4 - 240 + 24, 60, 240, true, 7000 };
+        return { c + overlay / 4 - 240 + 24, 60, 240, true, 7000 };
     case HighwayTopic::allTensionRods:
-        return { c + highwayWidth / 2 - 240, 60, 240, true, 7000 };
+        return { c + overlay / 2 - 240, 60, 240, true, 7000 };
     case HighwayTopic::progress:
         return { c - 24, 60, 200, false, 5000 };
     case HighwayTopic::realtimeFeedback:

@@ -13,6 +13,7 @@ MarqueeWidget::MarqueeWidget(QWidget* text, QWidget* parent) : QScrollArea(paren
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setProperty("scrollsSideways", true); // a text longer than the box moves through it
     setWidgetResizable(false);
     setAlignment(Qt::AlignCenter);
     viewport()->setAutoFillBackground(false);

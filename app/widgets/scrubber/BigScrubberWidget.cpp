@@ -26,6 +26,7 @@ BigScrubberWidget::BigScrubberWidget(Inputs inputs, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setProperty("scrollsSideways", true); // the strip is dragged and scrolled to the section shown
     setWidgetResizable(false);
     setFixedHeight(stripHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

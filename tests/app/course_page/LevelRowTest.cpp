@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include "screens/courses/ChapterStatisticsScreen.h"
 #include "screens/courses/CoursePageHooks.h"
 #include "screens/courses/TutorialCreateAccountScreen.h"
@@ -32,6 +33,7 @@
 #include "widgets/courses/LevelLoadingBar.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/TambrixToastWidget.h"
+#include "widgets/summary/SummaryTimingWidget.h"
 
 namespace {
 
@@ -481,4 +483,45 @@ TEST_F(LevelRowTest, TheLeaderboardAndTheInfoSheetFitTheColumn)
             },
             true },
     });
+}
+
+// A level's statistics sheet in the tab column on each of its three tabs (the leaderboard, the best and the
+// latest attempt with their graph, timing and dynamics panels), at both window sizes and in three languages.
+TEST_F(LevelRowTest, TheStatisticsSheetFitsTheColumnOnEveryTab)
+{
+    const auto attempt = [](double timing, double hands, qint64 perfect) {
+        TrackingResponse run;
+        run.overall.timingAccuracy = timing;
+        run.overall.dynamicConsistencyHands = hands;
+        run.overall.dynamicConsistencyFeet = hands - 0.1;
+        run.overall.totalNotes = 180;
+        run.overall.totalNotesHands = 150;
+        run.overall.totalNotesFeet = 30;
+        run.details = TrackingDetailsResponse { .streakNotes = 64, .perfectNotes = perfect, .earlyNotes = 21, .lateNotes = 17,
+            .missedNotes = 9, .misplayedNotes = 4 };
+        return run;
+    };
+    const TrackingChapterResponse tracking { .latest = attempt(0.71, 0.64, 120), .best = attempt(0.93, 0.88, 151) };
+    std::vector<ChapterProgressResponse> progress;
+    for (int day = 0; day < 6; ++day)
+        progress.push_back({ .dynamicConsistency = 0.5 + 0.07 * day, .timingAccuracy = 0.4 + 0.1 * day, .score = 40.0 + 9 * day,
+            .timestamp = 1798000000 + 86400 * day });
+    std::vector<tambrix::test::LayoutPage> pages;
+    const char* names[] = { "chapter-statistics-leaderboard", "chapter-statistics-best", "chapter-statistics-latest" };
+    for (int tab = 0; tab < 3; ++tab)
+    {
+        auto sheet = std::make_shared<QPointer<ChapterStatisticsScreen>>();
+        pages.push_back({ QString::fromLatin1(names[tab]),
+            // Opened from within the column, so it takes the cell's language as the level row's window gives it.
+            [sheet, tracking, progress](QWidget* column) {
+                *sheet = new ChapterStatisticsScreen(column, tracking, entries(8), progress);
+                return sheet->data();
+            },
+            [this, sheet, tab] {
+                (*sheet)->selectTab(tab);
+                advance(SummaryTimingWidget::startDelayMs + SummaryTimingWidget::animationMs + 200); // the bars have grown
+            },
+            true });
+    }
+    tambrix::test::checkLayouts(pages);
 }

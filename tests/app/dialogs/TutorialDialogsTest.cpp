@@ -71,6 +71,10 @@ TEST(TutorialPlacementTest, HighwayBubblesAroundThePlayAreasCentre)
     EXPECT_EQ(highway(HighwayTopic::realtimeFeedback, 1000).top, 120);
     EXPECT_EQ(highway(HighwayTopic::progress, 1000).closeAfterMs, 5000);
     EXPECT_EQ(highway(HighwayTopic::tensionRod, 1000).closeAfterMs, 7000);
+    // In a window whose play area (455 wide) is narrower than the highway, the offsets follow the narrowed top
+    // overlay: the rightmost bubble ends at the window's edge.
+    EXPECT_DOUBLE_EQ(highway(HighwayTopic::allTensionRods, 831).left + 240, 831);
+    EXPECT_DOUBLE_EQ(highway(HighwayTopic::tensionRod, 831).left, 603.5 - 455 / 4.0 - 24);
 }
 
 using TutorialDialogsTest = DialogsFixture;

@@ -1,3 +1,4 @@
+#include "LayoutCheck.h"
 #include "WizardFixture.h"
 
 #include "models/provider/ElectronicDrumKitModel.h"
@@ -7,6 +8,8 @@
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/onboarding/MidiSetupNoteView.h"
 #include "widgets/onboarding/MidiSetupPartButton.h"
+
+#include <QPointer>
 
 using Part = AssignmentType;
 using Tap = ElectronicKitSetupState::Tap;
@@ -177,4 +180,47 @@ TEST_F(PadSetupTest, WithoutADeviceSaveDoesNothingAndBackAsksFirst)
     step(400);
     EXPECT_EQ(stack(), QStringList({ "home" }));
     EXPECT_TRUE(saved.empty());
+}
+
+// The set-up page at both window sizes and in three languages, in a navigator of the host's own as the
+// drum-module page pushes it: with nothing assigned, with a note pending, every part full in the edit mode,
+// and the note editor that the edit mode opens over it.
+TEST_F(PadSetupTest, EveryStateOfThePageFitsItsWindow)
+{
+    report({ { "", "Stage Kit 300", "Stage Kit 300" } }, 1);
+    ElectronicKitSetup full;
+    for (auto& notes : full.notes)
+        notes = { 100, 101, 127 };
+    QPointer<ElectronicKitSetupScreen> shown;
+    const auto build = [this, &shown](ElectronicKitSetup setup) {
+        return [this, &shown, setup](QWidget* host) -> QWidget* {
+            auto* pages = new Navigator(host);
+            pages->push(new PageRoute(new QLabel(QStringLiteral("drum module"))));
+            shown = new ElectronicKitSetupScreen(setup, [this](DeviceName name) { saved.push_back(name); });
+            pages->push(new PageRoute(shown.data()));
+            return pages;
+        };
+    };
+    const auto rest = [this] { step(400); };
+    tambrix::test::checkLayouts({
+        { "pad-setup-empty", build({}), rest },
+        { "pad-setup-pending", build({}),
+            [this, &shown] {
+                hit(36);
+                shown->partButton(Part::kick)->click();
+                hit(38);
+                step(400);
+            } },
+        { "pad-setup-editing", build(full),
+            [this, &shown] {
+                shown->editButton()->click();
+                step(400);
+            } },
+        { "pad-setup-note-editor", build(full),
+            [this, &shown] {
+                shown->editButton()->click();
+                shown->partButton(Part::closedHiHat)->click();
+                step(1500);
+            } },
+    });
 }

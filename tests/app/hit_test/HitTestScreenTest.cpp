@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "LayoutCheck.h"
 
 #include "models/classes/AssignmentStepContent.h"
 #include "models/classes/AssignmentStepPlacement.h"
@@ -224,6 +225,38 @@ TEST_F(HitTestScreenTest, TheLastDrumReadsDoneAndTheSceneShowsEveryDrumAtTheSame
     step(400);
     EXPECT_EQ(assignment->currentDrum(), std::nullopt);
     EXPECT_EQ(position->assignmentNote(), 38);
+}
+
+// The page on its first drum with both sticks aiming elsewhere, learnt, and on its last drum learnt, at both
+// window sizes and in three languages: the bars, texts and Next or Done fit under the scene, which may run
+// past the card's sides by design.
+TEST_F(HitTestScreenTest, EveryStateOfThePageFitsItsWindow)
+{
+    const auto learn = [this](int note) {
+        aim(rightStick, note);
+        aim(leftStick, note);
+        hit(rightStick, 8);
+        hit(leftStick, 8);
+        step(300);
+    };
+    const auto build = [](QWidget* host) -> QWidget* { return new OnboardingPlayDrumScreen(host); };
+    tambrix::test::checkLayouts({
+        { "hit-test-snare", build,
+            [this] {
+                aim(rightStick, 42);
+                aim(leftStick, 51);
+                hit(rightStick, 3);
+                step(100);
+            } },
+        { "hit-test-snare-learnt", build, [learn] { learn(38); } },
+        { "hit-test-floor-tom-learnt",
+            [this, build](QWidget* host) {
+                while (assignment->currentDrum() && assignment->currentDrum()->step != Step::lowFloorTom)
+                    advance();
+                return build(host);
+            },
+            [learn] { learn(41); } },
+    });
 }
 
 TEST_F(HitTestScreenTest, MidTomIsTheLowTomsName)

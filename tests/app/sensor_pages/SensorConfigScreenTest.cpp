@@ -1,3 +1,4 @@
+#include "LayoutCheck.h"
 #include "SensorPagesFixture.h"
 
 #include "models/provider/ElectronicDrumKitModel.h"
@@ -131,4 +132,35 @@ TEST_F(SensorConfigScreenTest, ADisconnectedSensorKeepsItsTitleAndCountsAsRename
     screenshot(QStringLiteral("sensor-config-disconnected"));
     close();
     EXPECT_EQ(renamedEvents(), 1);
+}
+
+// The page over the device list in a navigator of the host's own, as a device row pushes it, at both window
+// sizes and in three languages: renamed to a name of the longest length, and after the sensor went.
+TEST_F(SensorConfigScreenTest, ThePageFitsItsWindowListedAndDisconnected)
+{
+    const auto overList = [this](QWidget* host) {
+        if (sensors->items().empty())
+            listDevice("KV1 Sensor");
+        auto* pages = new Navigator(host);
+        pages->push(new PageRoute(new QLabel(QStringLiteral("devices"))));
+        page = new SensorConfigScreen(address);
+        TambrixNavigator::push(pages, page.data());
+        return pages;
+    };
+    const auto renamed = [this] {
+        advance(600);
+        page->nameField()->setText(QStringLiteral("Floor Tom Left Stick"));
+        advance(100);
+        const QLineEdit* name = page->nameField();
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text())) << "the whole name shows beside its label";
+    };
+    tambrix::test::checkLayouts({
+        { "sensor-config", overList, renamed },
+        { "sensor-config-disconnected", overList,
+            [this, renamed] {
+                renamed();
+                clearDevices();
+                advance(100);
+            } },
+    });
 }

@@ -1,5 +1,6 @@
 // The appearance page offscreen: the two cards, the accent grid, and the choices kept across a restart;
 // the preview painter's gradient probed in pixels.
+#include "LayoutCheck.h"
 #include "LocalizationScope.h"
 
 #include "models/provider/AppearanceModel.h"
@@ -150,4 +151,12 @@ TEST_F(AppearanceScreenTest, ChoicesGoIntoTheModelAndSurviveARestart)
     QApplication::processEvents();
     EXPECT_EQ(restarted.appearanceType(), AppearanceType::dark);
     EXPECT_EQ(restarted.appearanceItem(), 12);
+}
+
+// The page in the tab column, where the settings open it, at both window sizes and in three languages: both
+// cards, the accent grid and their titles fit the column.
+TEST_F(AppearanceScreenTest, ThePageFitsTheTabColumnInEveryLanguage)
+{
+    tambrix::test::checkLayouts({ { "appearance", [this](QWidget* host) { return new AppearanceScreen(*model, host); },
+        [] { QApplication::processEvents(); }, true } });
 }

@@ -283,6 +283,31 @@ TEST_F(SettingsScreenTest, TheTutorialReplayMarksItsTimeAndClearsTheFlagWhenClos
     EXPECT_FALSE(onboarding->replayingOnboarding());
 }
 
+// The first replay's pages are still sliding away when the learner starts it again: its end must not end the
+// second one.
+TEST_F(SettingsScreenTest, AReplayStartedWhileTheLastOneClosesStaysMarkedAsAReplay)
+{
+    NavigatorKeys::applicationKey() = navigator;
+    std::vector<std::unique_ptr<QTimer>> closes;
+    SettingsHooks::shared().openOnboarding = [&](QWidget*) -> QCoro::Task<> {
+        closes.push_back(std::make_unique<QTimer>());
+        closes.back()->setSingleShot(true);
+        QTimer* closed = closes.back().get();
+        co_await qCoro(closed, &QTimer::timeout);
+    };
+    tap(SettingsRowKind::tutorial);
+    tap(SettingsRowKind::tutorial);
+    ASSERT_EQ(closes.size(), 2u);
+    closes[0]->start(0);
+    advance(100);
+    EXPECT_EQ(settings->getBool(OnboardingModel::tutorialFromMoreKey), true);
+    EXPECT_TRUE(onboarding->replayingOnboarding());
+    closes[1]->start(0);
+    advance(100);
+    EXPECT_EQ(settings->getBool(OnboardingModel::tutorialFromMoreKey), false);
+    EXPECT_FALSE(onboarding->replayingOnboarding());
+}
+
 TEST_F(SettingsScreenTest, ALinkTheDesktopCannotOpenShowsTheToastWithTheAddressToCopy)
 {
     NavigatorKeys::applicationKey() = navigator;

@@ -1,6 +1,7 @@
 // The pages after account creation offscreen over a real user model, with the profile update answered by a
 // recording stand-in: the location page's editor and buttons, the picture and its sheet, the date popup's
 // save (once, only after a turn, with the one date field set) and the way back to the sign-up page.
+#include "LayoutCheck.h"
 #include "PagesFixture.h"
 
 #include "AppTestSupport.h"
@@ -307,4 +308,24 @@ TEST_F(CommunityUpdateTest, ButtonsFollowThePictureAndTheDateAndBothReturnToTheS
         advance(800);
         EXPECT_EQ(topPage(), signUp);
     }
+}
+
+// Both pages in the tab column, where the account tab's sign-up opens them, at both window sizes and in three
+// languages: the location page with nothing entered and with a complete location, the picture and birthday page
+// with neither.
+TEST_F(CommunityUpdateTest, BothPagesFitTheColumnInEveryLanguage)
+{
+    user = std::make_unique<UserModel>(newUser());
+    User located = newUser();
+    located.city = QStringLiteral("Berlin");
+    located.countryCode = QStringLiteral("DE");
+    UserModel complete(located);
+    const auto rest = [this] { advance(600); };
+    tambrix::test::checkLayouts({
+        { "sign-up-location", [this](QWidget* host) { return new CommunityUpdateScreen3(signUp, false, *user, host); }, rest, true },
+        { "sign-up-location-complete",
+            [this, &complete](QWidget* host) { return new CommunityUpdateScreen3(signUp, false, complete, host); }, rest, true },
+        { "sign-up-picture-and-birthday", [this](QWidget* host) { return new CommunityUpdateScreen4(signUp, *user, host); }, rest,
+            true },
+    });
 }

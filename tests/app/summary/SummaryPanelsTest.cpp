@@ -2,6 +2,7 @@
 // dynamics chart's rolling window and percentages, the section panel's selection and the tension rods.
 #include "SummaryFixture.h"
 
+#include "models/enums/SummaryTimingAccuracyTypeExtension.h"
 #include "utils/LocaleFormats.h"
 #include "utils/painters/DynamicConsistencyPainter.h"
 #include "utils/painters/SummaryDynamicConsistencyPainter.h"
@@ -141,6 +142,39 @@ TEST_F(SummaryPanelsTest, TimingBarsUseTheFiveBarOrTheGeneralLayout)
     EXPECT_EQ(SummaryTimingGraphPainter::fillHeight(0, 0, 100, 1), 0);
     EXPECT_EQ(SummaryTimingGraphPainter::fillHeight(30, 30, 100, 1), 75);
     EXPECT_EQ(SummaryTimingGraphPainter::fillHeight(15, 30, 100, 1), 37.5);
+}
+
+// On the narrow statistics sheet the six names share 49 points each: a long name is set smaller or wraps,
+// and no name is wider than its share, so neighbours never run into each other; where they fit they stay on
+// one line at their size.
+TEST_F(SummaryPanelsTest, TimingNamesFitTheirBarsShareInEveryLanguage)
+{
+    SummaryTimingAccuracy all;
+    for (int type = 0; type < 6; ++type)
+        all.items.push_back({ SummaryTimingAccuracyType(type), 10 + type });
+    for (const char* language : { "en", "de", "ja", "es", "pt" })
+    {
+        SCOPED_TRACE(language);
+        scope->setApplicationLocale(QLocale(QString::fromLatin1(language)));
+        for (const qreal width : { 343.0, 600.0 })
+        {
+            const SummaryTimingGraphPainter painter(all.items, 1, 24);
+            const auto names = painter.nameLayout(width);
+            const QFontMetricsF metrics(names.font);
+            for (const auto& item : all.items)
+            {
+                const QString name = SummaryTimingAccuracyTypeExtension::name(item.type);
+                const QRectF box = metrics.boundingRect(QRectF(0, 0, names.slotWidth, 10000), names.flags, name);
+                EXPECT_LE(box.width(), names.slotWidth) << name.toStdString() << " at " << width;
+                EXPECT_LE(box.height(), names.height) << name.toStdString();
+            }
+            EXPECT_GT(painter.track(0, QSizeF(width, 200)).height(), 60) << "the bars keep most of their height";
+            if (width == 600.0)
+            {
+                EXPECT_EQ(names.flags & Qt::TextWordWrap, 0) << "room enough: one line";
+            }
+        }
+    }
 }
 
 TEST_F(SummaryPanelsTest, TimingHeaderAndTheBarsAnimation)

@@ -145,6 +145,21 @@ TEST_F(NavigationTest, PushCompletesWhenThePageCloses)
     EXPECT_EQ(root->depth(), 1);
 }
 
+// A user who closes a page and clicks at once, on the page coming back into view, is heard.
+TEST_F(NavigationTest, APageOnItsWayOutLetsClicksThroughToThePageItUncovers)
+{
+    auto* page = new QLabel("closing");
+    TambrixNavigator::push(freePlay, page, { .showModal = true });
+    advance(PageRoute::slideMs);
+    ASSERT_TRUE(root->pop());
+    advance(PageRoute::slideMs / 4);
+    const QPoint point = freePlay->mapTo(&window, freePlay->rect().center());
+    ASSERT_TRUE(page->isVisible() && page->geometry().contains(root->mapFrom(&window, point))) << "still sliding down";
+    QWidget* hit = window.childAt(point);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == freePlay || freePlay->isAncestorOf(hit)) << hit->metaObject()->className();
+}
+
 TEST_F(NavigationTest, OnlyPageCannotBePopped)
 {
     EXPECT_FALSE(column->pop());

@@ -6,7 +6,8 @@
 
 std::string describeWindow(E2eSession& session)
 {
-    return session.ask("tree").join("\n").toStdString();
+    return session.ask("tree").join("\n").toStdString()
+        + "\nThe program's last words:\n" + session.programLog().right(2000).toStdString();
 }
 
 void walkOnboardingWithoutDevice(E2eSession& session, const QString& screenshotPrefix)
