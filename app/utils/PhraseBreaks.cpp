@@ -26,10 +26,25 @@ bool hasJapanese(const icu::UnicodeString& text)
     return false;
 }
 
+// Whether the word holds a kanji or katakana: a content word, also behind an honorific prefix ("ご褒美").
+bool holdsContent(const icu::UnicodeString& text, int32_t start, int32_t end)
+{
+    if (end == icu::BreakIterator::DONE)
+        end = text.length();
+    for (int32_t i = start; i < end; i = text.moveIndex32(i, 1))
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(text.char32At(i), &status);
+        if (U_SUCCESS(status) && (script == USCRIPT_HAN || script == USCRIPT_KATAKANA))
+            return true;
+    }
+    return false;
+}
+
 // A phrase starts with a content word: kanji, katakana (not the prolonged-sound mark or a small kana, which
-// belong to the letter before), a Latin letter or digit, or an opening bracket. Hiragana words (particles,
-// endings) and closing punctuation stay with what precedes them.
-bool startsPhrase(UChar32 c)
+// belong to the letter before), a Latin letter or digit, an opening bracket, or a hiragana prefix before a
+// kanji. Hiragana words (particles, endings) and closing punctuation stay with what precedes them.
+bool startsPhrase(UChar32 c, const icu::UnicodeString& text, int32_t wordStart, int32_t wordEnd)
 {
     const auto lineBreak = static_cast<ULineBreak>(u_getIntPropertyValue(c, UCHAR_LINE_BREAK));
     if (lineBreak == U_LB_CONDITIONAL_JAPANESE_STARTER || lineBreak == U_LB_NONSTARTER || lineBreak == U_LB_CLOSE_PUNCTUATION
@@ -37,8 +52,10 @@ bool startsPhrase(UChar32 c)
         return false;
     UErrorCode status = U_ZERO_ERROR;
     const UScriptCode script = uscript_getScript(c, &status);
-    if (U_FAILURE(status) || script == USCRIPT_HIRAGANA)
+    if (U_FAILURE(status))
         return false;
+    if (script == USCRIPT_HIRAGANA)
+        return holdsContent(text, wordStart, wordEnd);
     return script == USCRIPT_HAN || script == USCRIPT_KATAKANA || u_isalnum(c) || lineBreak == U_LB_OPEN_PUNCTUATION;
 }
 
@@ -68,10 +85,18 @@ QString PhraseBreaks::keepPhrasesWhole(const QString& text)
     words->first();
     // The positions (in UTF-16 units) at which a line may break: word starts that begin a phrase.
     std::vector<bool> mayBreak(static_cast<size_t>(source.length()) + 1, false);
-    for (int32_t at = words->next(); at != icu::BreakIterator::DONE && at < source.length(); at = words->next())
+    bool afterPrefix = false;
+    for (int32_t at = words->next(); at != icu::BreakIterator::DONE && at < source.length();)
     {
+        const int32_t end = words->next();
         const UChar32 before = source.char32At(source.moveIndex32(at, -1));
-        mayBreak[static_cast<size_t>(at)] = startsPhrase(source.char32At(at)) && !opensPhrase(before);
+        // The honorific prefixes お and ご, which the segmentation parts from their kanji word, begin its phrase.
+        const UChar32 letter = source.char32At(at);
+        const bool prefix = (letter == U'お' || letter == U'ご') && end != icu::BreakIterator::DONE && end == source.moveIndex32(at, 1)
+            && end < source.length() && holdsContent(source, end, source.moveIndex32(end, 1));
+        mayBreak[static_cast<size_t>(at)] = !afterPrefix && (prefix || startsPhrase(letter, source, at, end)) && !opensPhrase(before);
+        afterPrefix = prefix;
+        at = end;
     }
     QString result;
     result.reserve(text.size() * 2);

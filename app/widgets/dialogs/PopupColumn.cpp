@@ -17,7 +17,7 @@ PopupColumn::PopupColumn(QWidget* parent) : QWidget(parent)
 QLabel* PopupColumn::styledLabel(const QString& text, Theme::TextRole role, QWidget* parent, const QColor& colour)
 {
     const TextStyle& style = Theme::text(role);
-    auto* label = new QLabel(PhraseBreaks::keepPhrasesWhole(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(style.font());
     QPalette palette = label->palette();
@@ -29,7 +29,8 @@ QLabel* PopupColumn::styledLabel(const QString& text, Theme::TextRole role, QWid
 
 QLabel* PopupColumn::addTitle(const QString& text, Theme::TextRole role, const QColor& colour)
 {
-    QLabel* title = styledLabel(text, role, this, colour);
+    // A Japanese title breaks between phrases.
+    QLabel* title = styledLabel(PhraseBreaks::keepPhrasesWhole(text), role, this, colour);
     title->setObjectName(QStringLiteral("popupTitle"));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);

@@ -1,7 +1,5 @@
 #include "StyledText.h"
 
-#include "utils/PhraseBreaks.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -89,7 +87,7 @@ qreal StyledText::layOut(QTextLayout& layout, const QString& text, qreal width, 
 
     QTextOption option(align & Qt::AlignHorizontal_Mask);
     option.setWrapMode(wrap);
-    layout.setText(withLineSeparators(PhraseBreaks::keepPhrasesWhole(text)));
+    layout.setText(withLineSeparators(text));
     layout.setFont(font);
     layout.setTextOption(option);
     layout.beginLayout();

@@ -48,8 +48,9 @@ OnboardingTextColumn::OnboardingTextColumn(OnboardingBottomWidget* bar, QWidget*
 
 void OnboardingTextColumn::setTexts(const QString& title, const QString& body)
 {
+    // A Japanese title breaks between phrases; the body, running text, breaks as the language's rules allow.
     titleLabel->setText(PhraseBreaks::keepPhrasesWhole(title));
-    bodyLabel->setText(PhraseBreaks::keepPhrasesWhole(body));
+    bodyLabel->setText(body);
     bodyLabel->setVisible(!body.isEmpty());
 }
 

@@ -1,7 +1,5 @@
 #include "PromptParts.h"
 
-#include "utils/PhraseBreaks.h"
-
 #include <QLabel>
 #include <QPixmapCache>
 
@@ -9,7 +7,7 @@ namespace PromptParts {
 
 QLabel* textLabel(const QString& text, const TextStyle& style, Qt::Alignment alignment, QWidget* parent)
 {
-    auto* label = new QLabel(PhraseBreaks::keepPhrasesWhole(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(style.font());

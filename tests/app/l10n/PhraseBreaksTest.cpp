@@ -1,4 +1,4 @@
-// Japanese wrapped lines break between phrases only: never inside a word, never before a particle or a
+// Japanese wrapped titles break between phrases only: never inside a word, never before a particle or a
 // closing mark. Each case lists the phrases a line may end after.
 #include "QStringPrinter.h"
 #include "utils/PhraseBreaks.h"
@@ -40,6 +40,7 @@ TEST(PhraseBreaks, JapaneseBreaksOnlyBetweenPhrases)
              Case { "the headphones title", { "最高の", "体験のために", "有線の", "ヘッドホンか", "スピーカーを", "使いましょう" } },
              Case { "a question mark stays with its phrase", { "指で", "ドラムを", "叩く", "方法は？" } },
              Case { "brackets stay with what they enclose", { "「ドラム」を", "選ぶ" } },
+             Case { "an honorific prefix starts its word's phrase", { "クリアすると、", "ご褒美として" } },
          })
     {
         const QString text = c.phrases.join(QString());
