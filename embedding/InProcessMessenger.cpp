@@ -1,40 +1,73 @@
 #include "InProcessMessenger.h"
 
 #include <QMetaObject>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
 
 namespace tambrix {
+
+// What both directions share: the deliveries queued and not yet run, and whether a handler is running, so
+// that a message handled at once never overtakes another one or runs inside a handler.
+struct InProcessMessenger::Deliveries
+{
+    explicit Deliveries(QObject& context) : context(context) {}
+
+    // Runs the delivery on a later turn of the context's event loop.
+    void queue(std::function<void()> delivery)
+    {
+        waiting.fetch_add(1, std::memory_order_acq_rel);
+        QMetaObject::invokeMethod(
+            &context,
+            [this, delivery = std::move(delivery)] {
+                waiting.fetch_sub(1, std::memory_order_acq_rel);
+                run(delivery);
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool canRunNow() const
+    {
+        return QThread::currentThread() == context.thread() && waiting.load(std::memory_order_acquire) == 0
+            && running == 0;
+    }
+
+    void run(const std::function<void()>& delivery)
+    {
+        ++running;
+        struct Ended
+        {
+            int& running;
+            ~Ended() { --running; }
+        } ended { running };
+        delivery();
+    }
+
+    QObject& context;
+    std::atomic<int> waiting { 0 };
+    // only touched on the context's thread
+    int running = 0;
+};
 
 class InProcessMessenger::Endpoint : public BinaryMessenger
 {
 public:
-    explicit Endpoint(QObject& context) : deliveryContext(context) {}
+    explicit Endpoint(Deliveries& deliveries) : deliveries(deliveries) {}
 
     void connectTo(Endpoint& other) { peer = &other; }
 
     void send(const std::string& channel, std::vector<uint8_t> message, Reply reply) override
     {
-        QObject* context = &deliveryContext;
-        Endpoint* target = peer;
-        QMetaObject::invokeMethod(
-            context,
-            [context, target, channel, message = std::move(message), reply = std::move(reply)]() mutable {
-                auto deliverReply = [context, reply](std::vector<uint8_t> bytes) {
-                    if (!reply)
-                        return;
-                    QMetaObject::invokeMethod(
-                        context, [reply, bytes = std::move(bytes)]() mutable { reply(std::move(bytes)); },
-                        Qt::QueuedConnection);
-                };
-                const auto it = target->handlers.find(channel);
-                if (it == target->handlers.end() || !it->second)
-                {
-                    deliverReply({});
-                    return;
-                }
-                auto handler = it->second; // a copy: the handler may replace itself
-                handler(std::move(message), deliverReply);
-            },
-            Qt::QueuedConnection);
+        deliveries.queue(delivery(channel, std::move(message), std::move(reply)));
+    }
+
+    void sendAtOnce(const std::string& channel, std::vector<uint8_t> message, Reply reply) override
+    {
+        if (deliveries.canRunNow())
+            deliveries.run(delivery(channel, std::move(message), std::move(reply)));
+        else
+            send(channel, std::move(message), std::move(reply));
     }
 
     void setMessageHandler(const std::string& channel, Handler handler) override
@@ -46,7 +79,28 @@ public:
     }
 
 private:
-    QObject& deliveryContext;
+    // The handing of one message to the peer's handler; its reply always goes back queued.
+    std::function<void()> delivery(const std::string& channel, std::vector<uint8_t> message, Reply reply)
+    {
+        Deliveries* queue = &deliveries;
+        Endpoint* target = peer;
+        return [queue, target, channel, message = std::move(message), reply = std::move(reply)]() mutable {
+            auto deliverReply = [queue, reply](std::vector<uint8_t> bytes) {
+                if (reply)
+                    queue->queue([reply, bytes = std::move(bytes)]() mutable { reply(std::move(bytes)); });
+            };
+            const auto it = target->handlers.find(channel);
+            if (it == target->handlers.end() || !it->second)
+            {
+                deliverReply({});
+                return;
+            }
+            auto handler = it->second; // a copy: the handler may replace itself
+            handler(std::move(message), deliverReply);
+        };
+    }
+
+    Deliveries& deliveries;
     Endpoint* peer = nullptr;
     std::map<std::string, Handler> handlers;
 };
@@ -69,7 +123,8 @@ struct TambrixResponseHandle : tambrix::TambrixResponse
 namespace tambrix {
 
 InProcessMessenger::InProcessMessenger()
-    : host(std::make_unique<Endpoint>(deliveryContext)), application(std::make_unique<Endpoint>(deliveryContext))
+    : deliveries(std::make_unique<Deliveries>(deliveryContext)), host(std::make_unique<Endpoint>(*deliveries)),
+      application(std::make_unique<Endpoint>(*deliveries))
 {
     host->connectTo(*application);
     application->connectTo(*host);

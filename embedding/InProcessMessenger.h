@@ -26,10 +26,12 @@ public:
     const TambrixBinaryMessengerApi* applicationApi() const { return &cApi; }
 
 private:
+    struct Deliveries;
     class Endpoint;
 
     // Queued deliveries are bound to this object, so none runs after the messenger is gone.
     QObject deliveryContext;
+    std::unique_ptr<Deliveries> deliveries;
     std::unique_ptr<Endpoint> host;
     std::unique_ptr<Endpoint> application;
     TambrixBinaryMessengerApi cApi {};

@@ -33,16 +33,30 @@ MethodChannel::MethodChannel(BinaryMessenger& binaryMessenger, std::string name)
 {
 }
 
+namespace {
+
+BinaryMessenger::Reply decodingReply(MethodChannel::Callback callback)
+{
+    if (!callback)
+        return {};
+    return [callback = std::move(callback)](std::vector<uint8_t> bytes) {
+        auto decoded = StandardMethodCodec::decodeReply(bytes);
+        callback(decoded ? std::move(*decoded) : MethodReply::error("malformed-reply"));
+    };
+}
+
+} // namespace
+
 void MethodChannel::invokeMethod(const std::string& method, EncodableValue arguments, Callback callback)
 {
-    BinaryMessenger::Reply reply;
-    if (callback)
-        reply = [callback = std::move(callback)](std::vector<uint8_t> bytes) {
-            auto decoded = StandardMethodCodec::decodeReply(bytes);
-            callback(decoded ? std::move(*decoded) : MethodReply::error("malformed-reply"));
-        };
     messenger.send(channelName, StandardMethodCodec::encodeMethodCall({ method, std::move(arguments) }),
-                   std::move(reply));
+                   decodingReply(std::move(callback)));
+}
+
+void MethodChannel::invokeMethodAtOnce(const std::string& method, EncodableValue arguments, Callback callback)
+{
+    messenger.sendAtOnce(channelName, StandardMethodCodec::encodeMethodCall({ method, std::move(arguments) }),
+                         decodingReply(std::move(callback)));
 }
 
 void MethodChannel::setMethodCallHandler(Handler handler)

@@ -42,6 +42,9 @@ public:
 
     // A reply that cannot be decoded reaches the callback as the error "malformed-reply".
     void invokeMethod(const std::string& method, EncodableValue arguments = {}, Callback callback = {});
+    // The same, handled within the call where the messenger can do so without overtaking an earlier message
+    // (see BinaryMessenger::sendAtOnce).
+    void invokeMethodAtOnce(const std::string& method, EncodableValue arguments = {}, Callback callback = {});
     // A call that cannot be decoded is answered "not implemented". An empty handler removes it.
     void setMethodCallHandler(Handler handler);
 

@@ -147,6 +147,13 @@ Road& road()
     return shared;
 }
 
+// As the window's key handler sends a finger-drumming key.
+void hostKeyPress(tambrix::MethodChannel& host)
+{
+    const PadTriggerGate::Opening keyOnItsWay(EngineBridge::instance().padTriggerGate());
+    host.invokeMethodAtOnce("keyboardMac", tambrix::EncodableMap { { "value", std::string("g") } });
+}
+
 // values must not be empty
 double percentile(std::vector<double> values, double fraction)
 {
@@ -214,7 +221,7 @@ void HostKeyEventToNoteOn(benchmark::State& state)
     {
         const size_t before = r.noteOns();
         const auto start = Stopwatch::now();
-        host.invokeMethod("keyboardMac", tambrix::EncodableMap { { "value", std::string("g") } });
+        hostKeyPress(host);
         r.untilNoteOn(before);
         latencies.push_back(std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count());
     }
@@ -232,6 +239,11 @@ void HostKeyEventToFirstSound(benchmark::State& state)
     Road& r = road();
     r.setBlockSize(static_cast<int>(state.range(0)));
     r.kit().toggleFingerDrummingWithValue(true);
+    // The device's restart and the kit's change are handled first: a key waits behind them, rightly, and
+    // would measure them instead of its own road.
+    QElapsedTimer settling;
+    settling.start();
+    Road::waitFor([&] { return settling.elapsed() >= 300; });
     tambrix::MethodChannel host(r.messenger.hostSide(), TambrixInteropSender::channelName);
     std::mt19937 random(41);
     std::vector<double> latencies;
@@ -250,7 +262,7 @@ void HostKeyEventToFirstSound(benchmark::State& state)
         while (juce::Time::getMillisecondCounterHiRes() < pressAt)
             ;
         r.watch.arm();
-        host.invokeMethod("keyboardMac", tambrix::EncodableMap { { "value", std::string("g") } });
+        hostKeyPress(host);
         Road::waitFor([&] { return r.watch.heard(); });
         if (!r.watch.heard())
         {

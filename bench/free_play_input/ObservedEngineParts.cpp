@@ -34,8 +34,9 @@ public:
 
     void noteOn(int channel, int note, float velocity) override
     {
-        log.add(formatted("noteOn", { double(channel), double(note), velocity }));
+        // Written after the note-on: the observation must not delay the sound it observes.
         real->noteOn(channel, note, velocity);
+        log.add(formatted("noteOn", { double(channel), double(note), velocity }));
     }
     void setAssignmentStartedNote(int note) override
     {
@@ -52,6 +53,7 @@ public:
         log.add(formatted("setKitPartAssignments", { double(assignments.size()) }));
         real->setKitPartAssignments(std::move(assignments));
     }
+    void setPadTriggerGate(const PadTriggerGate* gate) override { real->setPadTriggerGate(gate); }
     void setMetronomeGainMaster(float gain) override
     {
         log.add(formatted("setMetronomeGainMaster", { gain }));

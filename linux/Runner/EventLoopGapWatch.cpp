@@ -1,6 +1,9 @@
 #include "EventLoopGapWatch.h"
 
+#include <QFile>
 #include <QTimer>
+
+#include <time.h>
 
 #include <algorithm>
 
@@ -9,6 +12,7 @@ EventLoopGapWatch::EventLoopGapWatch(QObject* parent) : QObject(parent), timer(n
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(periodMs);
     connect(timer, &QTimer::timeout, this, &EventLoopGapWatch::mark);
+    logPath = qEnvironmentVariable("TAMBRIX_GAP_LOG");
     sinceMark.start();
     timer->start();
 }
@@ -28,6 +32,19 @@ void EventLoopGapWatch::reset()
 
 void EventLoopGapWatch::mark()
 {
-    longestNs = std::max(longestNs, sinceMark.nsecsElapsed() - periodMs * 1'000'000LL);
+    const qint64 gapNs = sinceMark.nsecsElapsed() - periodMs * 1'000'000LL;
+    longestNs = std::max(longestNs, gapNs);
     sinceMark.restart();
+    if (!logPath.isEmpty() && gapNs > 20'000'000)
+        logGap(gapNs);
+}
+
+void EventLoopGapWatch::logGap(qint64 gapNs) const
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    QFile log(logPath);
+    if (log.open(QIODevice::Append | QIODevice::Text))
+        log.write(QStringLiteral("gap %1 end %2.%3\n").arg(gapNs / 1e6, 0, 'f', 1).arg(now.tv_sec)
+                .arg(now.tv_nsec / 1000, 6, 10, QChar('0')).toUtf8());
 }

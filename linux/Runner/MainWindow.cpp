@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "BluetoothMidiWindow.h"
 #include "HostChannelHandler.h"
+#include "Interop/EngineBridge.h"
 #include "KeyEventTime.h"
 #include "KeyboardLayout.h"
 #include "HostPreferences.h"
@@ -81,7 +82,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     const auto pressedAt = KeyEventTime::pressedAt(event->timestamp(), std::chrono::steady_clock::now());
     const std::int64_t pressedAtNs
         = std::chrono::duration_cast<std::chrono::nanoseconds>(pressedAt.time_since_epoch()).count();
-    channel()->invokeMethod("keyboardMac",
+    // Handled within this call where nothing waits before it, so the pad sounds without a turn of the loop;
+    // an audio block beginning meanwhile waits for its note-on.
+    const PadTriggerGate::Opening keyOnItsWay(EngineBridge::instance().padTriggerGate());
+    channel()->invokeMethodAtOnce("keyboardMac",
         tambrix::EncodableMap { { "value", characters.toStdString() }, { "pressedAt", pressedAtNs } });
     event->accept();
 }

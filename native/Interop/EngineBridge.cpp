@@ -43,6 +43,7 @@ void EngineBridge::buildEngine()
 
     parts = partsFactory ? partsFactory() : std::make_unique<StandardEngineParts>();
     auto* handler = new UserActionHandler(*parts, target);
+    handler->setPadTriggerGate(&padTriggers);
     userActionHandler.store(handler, std::memory_order_release);
     setUp.store(true, std::memory_order_release);
     // The exports are open before the application hears that the engine is ready.

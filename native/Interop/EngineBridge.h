@@ -2,6 +2,7 @@
 
 #include "EngineMessageTarget.h"
 #include "EngineParts.h"
+#include "Synth/PadTriggerGate.h"
 #include "UserActionHandler.h"
 
 #include <atomic>
@@ -35,6 +36,9 @@ public:
 
     const EngineMessageTarget& messageTarget() const { return target; }
 
+    // Opened by the host around a played key's call, closed by its note-on.
+    PadTriggerGate& padTriggerGate() { return padTriggers; }
+
     // The parts the engine is built from; tests put recording parts in place before the set-up.
     void setPartsFactory(PartsFactory factory);
 
@@ -43,6 +47,7 @@ private:
     void buildEngine();
 
     EngineMessageTarget target;
+    PadTriggerGate padTriggers;
     PartsFactory partsFactory;
     std::unique_ptr<EngineParts> parts;
     std::atomic<UserActionHandler*> userActionHandler { nullptr };

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class PadTriggerGate;
+
 // The sampler synthesiser as the facade drives it. The defaults do nothing and render nothing, so the
 // engine runs before the real synthesiser plugs in. Also where the song's guide notes and clicks play.
 class EngineSynthesiser : public NoteSink
@@ -38,6 +40,9 @@ public:
     virtual void clearSounds() {}
     // Replaces the assignment list under the synthesiser's lock, so a note never sees half a list.
     virtual void setKitPartAssignments(std::vector<KitPartAssignment>) {}
+
+    // The played keys its audio callback waits for at a block's start; none by default.
+    virtual void setPadTriggerGate(const PadTriggerGate*) {}
 
     virtual void setMetronomeGainMaster(float) {}
     virtual void setGainMaster(float) {}

@@ -29,6 +29,7 @@ public:
     void setAssignmentStartedNote(int note) override;
     void clearSounds() override;
     void setKitPartAssignments(std::vector<KitPartAssignment> assignments) override;
+    void setPadTriggerGate(const PadTriggerGate* gate) override { synthesiser.setPadTriggerGate(gate); }
 
     void setMetronomeGainMaster(float gain) override;
     void setGainMaster(float gain) override;

@@ -1,5 +1,7 @@
 #include "UserActionHandler.h"
 
+#include "Synth/PadTriggerGate.h"
+
 #include <thread>
 
 void UserActionHandler::waitOnMillisecondCounter(int milliseconds)
@@ -205,11 +207,20 @@ void UserActionHandler::sendMessage(const uint8_t* bytes, int length) { sender->
 
 void UserActionHandler::stopRecording() { sender->stoppedAudioRecording(recorder->stopRecording()); }
 
+void UserActionHandler::setPadTriggerGate(PadTriggerGate* gate)
+{
+    padTriggers = gate;
+    synthesiser->setPadTriggerGate(gate);
+}
+
 void UserActionHandler::playNote(int note)
 {
     // A negative channel skips the electronic-kit mapping; 12 is the metronome's gain, 10 the drums'.
     const int channel = (note == 75 || note == 76) ? -12 : -10;
     synthesiser->noteOn(channel, note, 0.7f);
+    // The key's sound is in place: the block waiting for it may render (judging the hit comes after).
+    if (padTriggers != nullptr)
+        padTriggers->close();
 }
 
 void UserActionHandler::connectToRawBLE() { deviceHandler.connectToRawBLE(); }

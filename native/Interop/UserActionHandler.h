@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class PadTriggerGate;
+
 // The engine's one entry object: builds and owns every part of the engine, takes every exported call on
 // the message thread, and turns what the parts report into engine messages. Also runs the device poll.
 class UserActionHandler : public juce::ChangeListener,
@@ -35,6 +37,8 @@ public:
     ~UserActionHandler() override;
 
     HostInteropSender& messageSender() { return *sender; }
+    // The audio callback waits at a block's start for a key on its way; playNote closes it.
+    void setPadTriggerGate(PadTriggerGate* gate);
 
     // Operations of the exported calls, all on the message thread.
     void stopRequestingDevices();
@@ -124,6 +128,7 @@ private:
     Pause pause;
 
     std::unique_ptr<EngineSynthesiser> synthesiser;
+    PadTriggerGate* padTriggers = nullptr;
     std::unique_ptr<HostInteropSender> sender;
     std::unique_ptr<EngineDrumKitConfigurator> drumKitConfigurator;
     std::unique_ptr<EngineSampleLoader> sampleLoader;

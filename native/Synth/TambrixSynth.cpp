@@ -1,5 +1,7 @@
 #include "TambrixSynth.h"
 
+#include "PadTriggerGate.h"
+
 #include "Synth/ElectronicKitPartNotes.h"
 #include "Synth/HiHatPedalMapping.h"
 #include "Synth/RenderedAudioSink.h"
@@ -357,6 +359,9 @@ void TambrixSynth::audioDeviceIOCallbackWithContext(const float* const*, int, fl
 {
     if (numOutputChannels <= 0 || numSamples <= 0)
         return;
+    // Before the lock and the block's voices: a key being handled now still starts in this block.
+    if (const PadTriggerGate* gate = padTriggers.load(std::memory_order_acquire))
+        gate->waitForKey(1000.0 * numSamples / renderSampleRate);
     // refers to the device's channels: no allocation on the audio thread
     juce::AudioBuffer<float> output(outputChannelData, numOutputChannels, numSamples);
     output.clear();

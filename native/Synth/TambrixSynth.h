@@ -11,6 +11,8 @@
 #include <atomic>
 #include <deque>
 
+class PadTriggerGate;
+
 class RenderedAudioSink;
 class SynthDeviceDirectory;
 class TambrixSamplerSound;
@@ -59,6 +61,8 @@ public:
     void addListener(Listener* listener);
     // not owned; set before initialize, may stay absent
     void setRecorder(RenderedAudioSink* recorder);
+    // A block waits at its start for a played key on its way (see PadTriggerGate); none: it never waits.
+    void setPadTriggerGate(const PadTriggerGate* gate) { padTriggers.store(gate, std::memory_order_release); }
     // not owned; where SysEx, controller 21 and device addresses are looked up; may stay absent
     void setDeviceDirectory(SynthDeviceDirectory* directory);
     // makes the 128 voices
@@ -139,6 +143,7 @@ private:
 
     juce::Array<Listener*> listeners;
     std::atomic<RenderedAudioSink*> recorder{nullptr};
+    std::atomic<const PadTriggerGate*> padTriggers{nullptr};
     SynthDeviceDirectory* deviceDirectory = nullptr;
 
     std::atomic<int> assignmentStartedNote{0};

@@ -10,6 +10,7 @@
 #include "widgets/playalong/StickAnimationWidget.h"
 
 #include <QCoroFuture>
+#include <QDebug>
 #include <QCoroSignal>
 #include <QFile>
 #include <QGuiApplication>
@@ -112,7 +113,8 @@ QCoro::Task<bool> AnimatedImageModel::appendIfMissing(
     if ((this->*list).size() != position)
         co_return true;
     QPointer<AnimatedImageModel> alive(this);
-    FrameSequence frames = co_await decoder(asset);
+    // The first frame only: shown until a view holds the whole sequence, so nothing blinks.
+    FrameSequence frames = co_await decoder(asset, 1);
     if (!alive)
         co_return false;
     (this->*list).push_back(std::move(frames));
@@ -124,7 +126,7 @@ QCoro::Task<> AnimatedImageModel::loadNoteHighwayAnimations()
     QPointer<AnimatedImageModel> alive(this);
     for (const HitImageInfo::Field& field : HitImageInfo::fields())
     {
-        FrameSequence frames = co_await decoder(HitImageInfo::assetOf(field));
+        FrameSequence frames = co_await decoder(HitImageInfo::assetOf(field), allFrames);
         if (!alive)
             co_return;
         hits.*field.sequence = std::move(frames);
@@ -132,6 +134,83 @@ QCoro::Task<> AnimatedImageModel::loadNoteHighwayAnimations()
 }
 
 void AnimatedImageModel::clearNoteHighway() { hits = HitImageInfo(); }
+
+std::vector<FrameSequence>& AnimatedImageModel::keptFrames(Reward reward)
+{
+    switch (reward)
+    {
+    case Reward::highwayTensionRod: return highwayRods;
+    case Reward::courseTensionRod: return courseRods;
+    case Reward::drumKey: break;
+    }
+    return keys;
+}
+
+const std::vector<FrameSequence>& AnimatedImageModel::keptFrames(Reward reward) const
+{
+    return const_cast<AnimatedImageModel*>(this)->keptFrames(reward);
+}
+
+AnimatedImageModel::FramesHold AnimatedImageModel::holdFrames(Reward reward, int index)
+{
+    FramesHold hold;
+    if (index < 0 || size_t(index) >= keptFrames(reward).size())
+        return hold;
+    Held& entry = held[{ reward, index }];
+    hold.keeper = entry.keeper.lock();
+    if (hold.keeper)
+        return hold;
+    hold.keeper = std::make_shared<FramesHold::Keeper>();
+    entry.keeper = hold.keeper;
+    if (!entry.decoding)
+    {
+        const QString asset = reward == Reward::highwayTensionRod ? highwayTensionRodAsset(index + 1)
+            : reward == Reward::courseTensionRod                 ? courseTensionRodAsset(index + 1)
+                                                                 : drumKeyAsset(index);
+        decodeWhole(reward, index, asset); // nobody waits: the painters show the kept frames until it is done
+    }
+    return hold;
+}
+
+QCoro::Task<> AnimatedImageModel::decodeWhole(Reward reward, int index, QString asset)
+{
+    QPointer<AnimatedImageModel> alive(this);
+    held[{ reward, index }].decoding = true;
+    FrameSequence frames;
+    try
+    {
+        frames = co_await decoder(asset, allFrames);
+    }
+    catch (const std::exception& error)
+    {
+        // The views go on with the kept frames.
+        qWarning() << "The reward animation" << asset << "could not be decoded:" << error.what();
+    }
+    if (!alive)
+        co_return;
+    Held& entry = held[{ reward, index }];
+    entry.decoding = false;
+    if (frames.empty())
+        co_return;
+    // Its last frame stays once it has played, so a view whose animation has ended still shows that frame.
+    std::vector<FrameSequence>& kept = keptFrames(reward);
+    if (size_t(index) < kept.size() && kept[size_t(index)].size() < 2 && frames.size() > 1)
+        kept[size_t(index)] = FrameSequence { frames.front(), frames.back() };
+    // Nobody holds it any more (the view went while it was decoded): the frames go with this call.
+    if (const auto keeper = entry.keeper.lock())
+        keeper->whole = std::make_shared<const FrameSequence>(std::move(frames));
+}
+
+const FrameSequence* AnimatedImageModel::framesOf(Reward reward, int index) const
+{
+    const std::vector<FrameSequence>& kept = keptFrames(reward);
+    if (index < 0 || size_t(index) >= kept.size())
+        return nullptr;
+    if (const auto entry = held.find({ reward, index }); entry != held.end())
+        if (const auto keeper = entry->second.keeper.lock(); keeper && keeper->whole)
+            return keeper->whole.get();
+    return &kept[size_t(index)];
+}
 
 namespace {
 
@@ -145,44 +224,41 @@ QThreadPool& decodingThread()
     return pool;
 }
 
-QCoro::Task<FrameSequence> loadScaled(QString assetPath, double factor)
+QCoro::Task<FrameSequence> loadScaled(QString assetPath, double factor, int frameLimit)
 {
     QFile file(AssetPath::resource(assetPath));
     if (!file.open(QIODevice::ReadOnly))
         throw AnimatedImageError(assetPath, QStringLiteral("no such asset"));
     const QByteArray bytes = file.readAll();
     // The worker decodes its own copy of the bytes. (A named future: g++ 12 mishandles temporaries in co_await.)
-    QFuture<FrameSequence> work = QtConcurrent::run(&decodingThread(), &AnimatedWebPDecoder::decode, bytes, assetPath, factor);
+    QFuture<FrameSequence> work = QtConcurrent::run(&decodingThread(), &AnimatedWebPDecoder::decode, bytes, assetPath, factor, frameLimit);
     FrameSequence frames = co_await work;
     co_return frames;
 }
 
 } // namespace
 
-QCoro::Task<FrameSequence> AnimatedImageModel::loadCodec(QString assetPath)
+QCoro::Task<FrameSequence> AnimatedImageModel::loadCodec(QString assetPath, int frameLimit)
 {
-    return loadScaled(std::move(assetPath), 1);
+    return loadScaled(std::move(assetPath), 1, frameLimit);
 }
 
-QCoro::Task<FrameSequence> AnimatedImageModel::loadForScreens(QString assetPath)
+QCoro::Task<FrameSequence> AnimatedImageModel::loadForScreens(QString assetPath, int frameLimit)
 {
     // The highest pixel ratio of the screens: a window moved to the sharpest one still draws sharp frames.
     const double screens = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : assetPixelRatio;
-    return loadScaled(std::move(assetPath), std::min(1.0, screens / assetPixelRatio));
+    return loadScaled(std::move(assetPath), std::min(1.0, screens / assetPixelRatio), frameLimit);
 }
 
 void AnimatedImageModel::installFrameHooks()
 {
-    const auto sequenceAt = [](const std::vector<FrameSequence>& list, int index) -> const FrameSequence* {
-        return index >= 0 && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;
-    };
-    RewardFrames::tensionRods() = [sequenceAt](int sequence) -> const RewardFrames::Frames* {
+    RewardFrames::tensionRods() = [](int sequence) -> const RewardFrames::Frames* {
         const AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();
-        return model != nullptr ? sequenceAt(model->courseTensionRods(), sequence) : nullptr;
+        return model != nullptr ? model->framesOf(Reward::courseTensionRod, sequence) : nullptr;
     };
-    RewardFrames::drumKeys() = [sequenceAt](int sequence) -> const RewardFrames::Frames* {
+    RewardFrames::drumKeys() = [](int sequence) -> const RewardFrames::Frames* {
         const AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();
-        return model != nullptr ? sequenceAt(model->drumKeys(), sequence) : nullptr;
+        return model != nullptr ? model->framesOf(Reward::drumKey, sequence) : nullptr;
     };
     StickAnimationWidget::setFrameSource([](const QString& asset) -> std::span<const QImage> {
         const AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();

@@ -97,6 +97,15 @@ protected:
         {
             pictureColours = colours;
             picture = gradientPicture(colours, ratio);
+            // An opaque stage hides what lies behind it: the window and the page then paint nothing under it
+            // in a frame. Turned off, this frame was painted over a stale background, so another follows.
+            const bool opaque = !picture.hasAlphaChannel();
+            if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+            {
+                setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+                if (!opaque)
+                    update();
+            }
         }
         // Rectangle by rectangle: a copy under a clip of one rectangle is a plain copy of rows, one under a
         // region of several goes through the raster engine's general path.

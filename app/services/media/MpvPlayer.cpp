@@ -3,6 +3,7 @@
 #include "AssetStreamProtocol.h"
 #include "MpvLibrary.h"
 #include "startup/MediaPlayerSetup.h"
+#include "utils/WorkerPool.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -82,14 +83,20 @@ MpvPlayer::MpvPlayer(QObject* parent) : QObject(parent)
 
 MpvPlayer::~MpvPlayer()
 {
-    // The renderer goes first (no more update calls once it returns), then the core.
+    // No more calls back to this object from the player's threads once these return. Stopping the player
+    // then joins those threads, which takes up to a fifth of a second: the page that goes does not wait for
+    // it. The renderer goes first, then the core.
     if (renderer != nullptr)
-        mpv->render_context_free(renderer);
+        mpv->render_context_set_update_callback(renderer, nullptr, nullptr);
     if (handle != nullptr)
-    {
         mpv->set_wakeup_callback(handle, nullptr, nullptr);
-        mpv->terminate_destroy(handle);
-    }
+    if (renderer != nullptr || handle != nullptr)
+        workerPool().start([library = mpv, renderer = renderer, handle = handle] {
+            if (renderer != nullptr)
+                library->render_context_free(renderer);
+            if (handle != nullptr)
+                library->terminate_destroy(handle);
+        });
     --alive;
 }
 

@@ -10,7 +10,7 @@
 
 namespace AnimatedWebPDecoder {
 
-FrameSequence decode(const QByteArray& bytes, const QString& assetPath, double scale)
+FrameSequence decode(const QByteArray& bytes, const QString& assetPath, double scale, int frameLimit)
 {
     WebPAnimDecoderOptions options;
     if (!WebPAnimDecoderOptionsInit(&options))
@@ -31,9 +31,10 @@ FrameSequence decode(const QByteArray& bytes, const QString& assetPath, double s
     const int height = int(info.canvas_height);
     const QSize kept = scale < 1 ? QSize(std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale))))
                                  : QSize(width, height);
+    const uint32_t count = frameLimit > 0 ? std::min(info.frame_count, uint32_t(frameLimit)) : info.frame_count;
     FrameSequence frames;
-    frames.reserve(info.frame_count);
-    for (uint32_t i = 0; i < info.frame_count; ++i)
+    frames.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
     {
         uint8_t* pixels = nullptr;
         int timestamp = 0;

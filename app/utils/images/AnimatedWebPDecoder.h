@@ -13,6 +13,7 @@ namespace AnimatedWebPDecoder {
 // A factor below 1 scales each frame straight from the decoder's canvas, so no frame is ever kept at its
 // full size: a sequence decoded whole and scaled afterwards held four times the memory at its peak, and
 // left that much freed behind in the decoding thread's heap.
-FrameSequence decode(const QByteArray& bytes, const QString& assetPath, double scale = 1);
+// A frame limit above 0 stops after that many frames (the first frame of a reward, shown before the rest).
+FrameSequence decode(const QByteArray& bytes, const QString& assetPath, double scale = 1, int frameLimit = 0);
 
 } // namespace AnimatedWebPDecoder

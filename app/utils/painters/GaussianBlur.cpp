@@ -85,20 +85,51 @@ void boxColumns(QImage& image, int radius, const std::vector<uchar>& mean, std::
             sums[4 * x + 3] += qBlue(line[x]);
         }
     }
+    // A shadow's middle rows are alike: where the row entering the window equals the one leaving it, the sums
+    // stay and the next row comes out as the last one did.
+    bool sumsKept = false;
     for (int y = 0; y < height; ++y)
     {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         const QRgb* leaving = row(y - radius);
         const QRgb* entering = row(y + radius + 1);
+        if (sumsKept)
+            std::copy_n(reinterpret_cast<const QRgb*>(image.constScanLine(y - 1)), width, out);
+        else
+            for (size_t x = 0; x < w; ++x)
+            {
+                const int* sum = &sums[4 * x];
+                out[x] = qRgba(mean[sum[1]], mean[sum[2]], mean[sum[3]], mean[sum[0]]);
+            }
+        sumsKept = std::equal(entering, entering + w, leaving);
+        if (sumsKept)
+            continue;
         for (size_t x = 0; x < w; ++x)
         {
             int* sum = &sums[4 * x];
-            out[x] = qRgba(mean[sum[1]], mean[sum[2]], mean[sum[3]], mean[sum[0]]);
             sum[0] += qAlpha(entering[x]) - qAlpha(leaving[x]);
             sum[1] += qRed(entering[x]) - qRed(leaving[x]);
             sum[2] += qGreen(entering[x]) - qGreen(leaving[x]);
             sum[3] += qBlue(entering[x]) - qBlue(leaving[x]);
         }
+    }
+}
+
+// One box pass along every row; a row equal to the one above it before the pass equals it after too.
+void boxRows(QImage& image, int radius, const std::vector<uchar>& mean, std::vector<QRgb>& scratch, std::vector<QRgb>& above)
+{
+    const int width = image.width();
+    above.clear();
+    for (int y = 0; y < image.height(); ++y)
+    {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (!above.empty() && std::equal(line, line + width, above.begin()))
+        {
+            std::copy_n(reinterpret_cast<const QRgb*>(image.constScanLine(y - 1)), width, line);
+            continue;
+        }
+        above.assign(line, line + width);
+        boxLine(line, width, radius, mean, scratch);
     }
 }
 
@@ -112,11 +143,10 @@ void blur(QImage& image, qreal sigma)
         return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = image.width();
-    const int height = image.height();
     std::vector<QRgb> scratch;
     std::vector<QRgb> source;
     std::vector<int> sums;
+    std::vector<QRgb> above;
     for (int box : boxesFor(sigma))
     {
         const int radius = (box - 1) / 2;
@@ -127,8 +157,7 @@ void blur(QImage& image, qreal sigma)
         std::vector<uchar> mean(static_cast<size_t>(255 * window + 1));
         for (size_t sum = 0; sum < mean.size(); ++sum)
             mean[sum] = static_cast<uchar>(sum / static_cast<size_t>(window));
-        for (int y = 0; y < height; ++y)
-            boxLine(reinterpret_cast<QRgb*>(image.scanLine(y)), width, radius, mean, scratch);
+        boxRows(image, radius, mean, scratch, above);
         boxColumns(image, radius, mean, source, sums);
     }
 }

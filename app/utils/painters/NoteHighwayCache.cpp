@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,13 +80,17 @@ const NoteHighwayCache::Sprite& NoteHighwayCache::text(TextKind kind, long long 
 }
 
 const NoteHighwayCache::Sprite& NoteHighwayCache::viewSprite(int slot, const Key& key,
-    const std::function<Sprite()>& builder)
+    const std::function<Sprite()>& builder, long long variant)
 {
-    auto found = viewSprites.find(slot);
+    const auto place = std::make_pair(slot, variant);
+    auto found = viewSprites.find(place);
     if (found != viewSprites.end() && found->second.key == key)
         return found->second.sprite;
     KeyedSprite entry { key, builder() };
-    auto& stored = viewSprites[slot];
+    entry.sprite.inked = inkedParts(entry.sprite.image);
+    if (found == viewSprites.end() && viewSprites.size() > 256)
+        viewSprites.clear(); // a long run of new variants; the next frames make theirs again
+    auto& stored = viewSprites[place];
     stored = std::move(entry);
     return stored.sprite;
 }
@@ -97,4 +102,47 @@ const NoteHighwayCache::Sprite& NoteHighwayCache::noteSprite(const NoteKey& key,
     if (notes.size() > 4000)
         notes.clear(); // a change of colours or size; the heads of the next frames are made again
     return notes.emplace(key, builder()).first->second;
+}
+
+std::vector<QRect> NoteHighwayCache::inkedParts(const QImage& image)
+{
+    // Bands of 32 rows, each cut into runs of columns that hold a pixel; runs closer than a band's height are
+    // joined, as a copy of a few clear pixels costs less than one more copy.
+    constexpr int bandRows = 32;
+    constexpr int joinedGap = 32;
+    std::vector<QRect> parts;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.isNull())
+        return parts;
+    std::vector<bool> used(static_cast<size_t>(image.width()));
+    for (int top = 0; top < image.height(); top += bandRows)
+    {
+        const int rows = std::min(bandRows, image.height() - top);
+        std::fill(used.begin(), used.end(), false);
+        for (int y = top; y < top + rows; ++y)
+        {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] != 0)
+                    used[static_cast<size_t>(x)] = true;
+        }
+        int x = 0;
+        while (x < image.width())
+        {
+            while (x < image.width() && !used[static_cast<size_t>(x)])
+                ++x;
+            if (x == image.width())
+                break;
+            const int start = x;
+            int end = x; // one past the last inked column
+            while (x < image.width() && x - end < joinedGap)
+            {
+                if (used[static_cast<size_t>(x)])
+                    end = x + 1;
+                ++x;
+            }
+            parts.emplace_back(start, top, end - start, rows);
+            x = end;
+        }
+    }
+    return parts;
 }

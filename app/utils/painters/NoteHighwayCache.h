@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <vector>
 
 // What the highway keeps from one frame to the next so that a frame only draws: the offscreen layer of the
 // beat blocks, blurred shadow sprites and the texts rendered once. Owned by the view; holds no run state.
@@ -22,6 +23,9 @@ public:
         QImage image;
         QPointF origin;
         QSizeF size; // in those coordinates
+        // The parts of the image, in its own pixels, outside which every pixel is clear; empty when not
+        // looked for. A large picture with little on it is copied by these parts only.
+        std::vector<QRect> inked;
     };
 
     // The layer, cleared, at least the given pixel size.
@@ -42,13 +46,17 @@ public:
         QColor color, const std::function<QString()>& builder);
 
     // A picture already in view coordinates, made again only when its key (the view transform, the size and
-    // whatever else it is drawn from) changes. Slots keep one picture each.
+    // whatever else it is drawn from) changes. Slots keep one picture for each variant (a colour, say) drawn
+    // in turn; its inked parts are found.
     using Key = std::array<double, 14>;
-    const Sprite& viewSprite(int slot, const Key& key, const std::function<Sprite()>& builder);
+    const Sprite& viewSprite(int slot, const Key& key, const std::function<Sprite()>& builder, long long variant = 0);
 
     // A drum head drawn once per look (lane, depth step, colours, shadow) in its own coordinates.
     using NoteKey = std::array<long long, 6>;
     const Sprite& noteSprite(const NoteKey& key, const std::function<Sprite()>& builder);
+
+    // The rectangles of bands of rows that hold every pixel of the image that is not clear.
+    static std::vector<QRect> inkedParts(const QImage& image);
 
     size_t spriteCount() const { return shadows.size() + texts.size() + viewSprites.size() + notes.size(); }
 
@@ -58,7 +66,7 @@ private:
         Key key {};
         Sprite sprite;
     };
-    std::map<int, KeyedSprite> viewSprites;
+    std::map<std::pair<int, long long>, KeyedSprite> viewSprites;
     std::map<NoteKey, Sprite> notes;
     QImage layerImage;
     std::map<std::pair<long long, int>, Sprite> shadows;

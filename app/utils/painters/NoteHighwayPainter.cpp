@@ -32,6 +32,23 @@ void drawUnscaled(QPainter& painter, const QRectF& target, const QImage& image, 
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
+// A picture of the cache drawn one to one where it was made for, copied by its inked parts when it has them;
+// the clear pixels between them would leave the window as it is.
+void drawSprite(QPainter& painter, const NoteHighwayCache::Sprite& sprite, qreal ratio)
+{
+    if (sprite.inked.empty() || ratio != std::round(ratio))
+    {
+        drawUnscaled(painter, QRectF(sprite.origin, sprite.size), sprite.image);
+        return;
+    }
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& part : sprite.inked)
+        painter.drawImage(QRectF(sprite.origin + QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio), sprite.image,
+            QRectF(part));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 namespace R = NoteHighwayRules;
 
 constexpr int laneCount = 8;
@@ -260,7 +277,7 @@ void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) co
         return sprite;
     });
     painter.setTransform(QTransform());
-    drawUnscaled(painter, QRectF(backdrop.origin, backdrop.size), backdrop.image);
+    drawSprite(painter, backdrop, frame.ratio);
     painter.setTransform(frame.base);
 }
 
@@ -382,7 +399,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
         return sprite;
     });
     painter.setTransform(QTransform());
-    drawUnscaled(painter, QRectF(strings.origin, strings.size), strings.image);
+    drawSprite(painter, strings, frame.ratio);
     painter.setPen(Qt::NoPen);
     for (int lane = 0; lane < laneCount; ++lane)
     {
@@ -396,7 +413,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
                                                                                                             : 0;
         const QColor colour = reach > 0 ? hit->color : NoteHighwayColors::missRed;
         const double length = g.height * reach * (1 - hit->animationValue);
-        if (length <= 0)
+        if (length <= 0 || colour.alpha() == 0)
             continue;
         painter.setBrush(colour);
         const QPolygonF flash = frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.hitLine + length), 1.5));
@@ -423,12 +440,12 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
             p.setBrush(colour);
             p.drawPolygon(whole);
             return sprite;
-        });
+        }, colour.rgba()); // a lane's hits alternate between the colours of its drums
         const double covered = std::ceil(tipRow);
         const QRectF rows(QPointF(line.origin.x(), std::max(covered, line.origin.y())),
             QPointF(line.origin.x() + line.size.width(), line.origin.y() + line.size.height()));
         if (!rows.isEmpty())
-            painter.drawImage(rows, line.image, QRectF((rows.topLeft() - line.origin) * frame.ratio, rows.size() * frame.ratio));
+            drawUnscaled(painter, rows, line.image, QRectF((rows.topLeft() - line.origin) * frame.ratio, rows.size() * frame.ratio));
         if (covered > tipRow)
             painter.drawPolygon(withinRows(flash, std::floor(tipRow), covered));
     }
@@ -445,12 +462,31 @@ void NoteHighwayPainter::paintStreak(QPainter& painter, const Frame& frame) cons
     const auto& number = frame.cache->text(NoteHighwayCache::TextKind::streakNumber, in.streak, {}, frame.ratio,
         overlayFont(Theme::TextRole::displaySmall), overlayTextColour, [&] { return QString::number(in.streak); });
 
-    const QTransform base = painter.transform();
-    painter.setTransform(mirrored(g.bandCentre() - label.size.width() / 2, mirrorBase) * base);
-    painter.drawImage(QRectF(QPointF(0, textOffset), label.size), label.image);
-    painter.setTransform(mirrored(g.bandCentre() - number.size.width() / 2, mirrorBase - label.size.height()) * base);
-    painter.drawImage(QRectF(QPointF(0, textOffset), number.size), number.image);
-    painter.setTransform(base);
+    // Each text lies on the band as the view shows it: projected once into a picture of its own, then copied
+    // in every frame until the streak changes.
+    const QTransform& t = frame.base;
+    const auto projected = [&](int slot, const NoteHighwayCache::Sprite& text, double base, long long value) -> const NoteHighwayCache::Sprite& {
+        const QTransform placed = mirrored(g.bandCentre() - text.size.width() / 2, base) * t;
+        const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33(),
+            g.width, frame.ratio, text.size.width() * 1e4 + text.size.height(),
+            frame.viewBounds.width() * 1e5 + frame.viewBounds.height(), static_cast<double>(value) };
+        return frame.cache->viewSprite(slot, key, [&] {
+            const QRectF target(QPointF(0, textOffset), text.size);
+            QRect pixels;
+            NoteHighwayCache::Sprite sprite = frame.blankSpriteOver(placed.mapRect(target).adjusted(-1, -1, 1, 1), pixels);
+            QPainter p(&sprite.image);
+            p.setRenderHints(painter.renderHints());
+            p.setTransform(placed * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+            p.drawImage(target, text.image);
+            return sprite;
+        });
+    };
+    const auto& shownLabel = projected(20, label, mirrorBase, static_cast<long long>(qHash(in.streakLabel) % 1000003));
+    const auto& shownNumber = projected(21, number, mirrorBase - label.size.height(), in.streak);
+    painter.setTransform(QTransform());
+    drawSprite(painter, shownLabel, frame.ratio);
+    drawSprite(painter, shownNumber, frame.ratio);
+    painter.setTransform(t);
 }
 
 void NoteHighwayPainter::paintTempo(QPainter& painter, const Frame& frame) const
@@ -596,7 +632,7 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
                 return sprite;
             });
             painter.setTransform(QTransform());
-            drawUnscaled(painter, QRectF(glow.origin, glow.size), glow.image);
+            drawSprite(painter, glow, frame.ratio);
         }
     }
     else
@@ -636,10 +672,10 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         const auto& pads = frame.cache->viewSprite(10, key, [&] { return padsPicture(false); });
         const auto& rings = frame.cache->viewSprite(11, key, [&] { return padsPicture(true); });
         painter.setTransform(QTransform());
-        drawUnscaled(painter, QRectF(pads.origin, pads.size), pads.image);
+        drawSprite(painter, pads, frame.ratio);
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_Overlay);
-        drawUnscaled(painter, QRectF(rings.origin, rings.size), rings.image);
+        drawSprite(painter, rings, frame.ratio);
         painter.restore();
     }
 

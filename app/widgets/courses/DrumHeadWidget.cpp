@@ -2,6 +2,7 @@
 
 #include "CoverArtSource.h"
 #include "TensionRodAnimation.h"
+#include "models/provider/SharedModels.h"
 #include "utils/MediaQueryExtension.h"
 #include "utils/Scheduler.h"
 #include "utils/images/ImageLoader.h"
@@ -70,6 +71,11 @@ void DrumHeadWidget::build()
         {
             if (rod->value() == 0 && !rod->isRunning())
             {
+                // Decoded now, on the worker, to be ready when it starts; kept while the view is shown, as
+                // the rod stops one frame before the sequence's last.
+                if (AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();
+                    model != nullptr && !rodHolds[size_t(k)].holds())
+                    rodHolds[size_t(k)] = model->holdFrames(AnimatedImageModel::Reward::courseTensionRod, k);
                 QPointer<Tween> animation(rod);
                 Scheduler::shared().schedule(std::chrono::milliseconds(rodDelaysMs[size_t(k)]), this, [this, animation] {
                     // Still shown (the task dies with the view) and still at its start: a rod plays once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/provider/AnimatedImageModel.h"
 #include "utils/painters/DrumHeadPainter.h"
 
 #include <QPointer>
@@ -62,6 +63,8 @@ private:
 
     Inputs current;
     std::array<Tween*, 8> rodAnimations {};
+    // The new rods' whole sequences, decoded for this view.
+    std::array<AnimatedImageModel::FramesHold, 8> rodHolds {};
     Tween* fill = nullptr;
     double fillFrom = 0;
     double fillTo = 0;

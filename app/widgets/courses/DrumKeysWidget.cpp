@@ -1,6 +1,7 @@
 #include "DrumKeysWidget.h"
 
 #include "RewardFrames.h"
+#include "models/provider/SharedModels.h"
 #include "utils/Scheduler.h"
 #include "utils/images/AssetPath.h"
 #include "widgets/animation/Tween.h"
@@ -32,10 +33,12 @@ QImage silhouette(const QPixmap& key, const QColor& colour)
 DrumKeysWidget::DrumKeysWidget(const Inputs& inputs, QWidget* parent) : QWidget(parent), current(inputs)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    for (Tween*& animation : animations)
+    for (size_t k = 0; k < animations.size(); ++k)
     {
-        animation = new Tween(playMs, this);
-        connect(animation, &Tween::valueChanged, this, qOverload<>(&QWidget::update));
+        animations[k] = new Tween(playMs, this);
+        connect(animations[k], &Tween::valueChanged, this, qOverload<>(&QWidget::update));
+        // Played once: its whole sequence goes, its last frame stays.
+        connect(animations[k], &Tween::finished, this, [this, k] { holds[k].release(); });
     }
     build();
 }
@@ -53,6 +56,10 @@ void DrumKeysWidget::build()
         const bool isNew = k >= current.earned && k < current.earned + current.newKeys;
         if (!isNew)
             continue;
+        // Its frames are decoded now, on the worker, to be ready when it starts.
+        if (AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();
+            model != nullptr && !holds[size_t(k)].holds() && animations[size_t(k)]->value() == 0)
+            holds[size_t(k)] = model->holdFrames(AnimatedImageModel::Reward::drumKey, k);
         QPointer<Tween> animation(animations[size_t(k)]);
         Scheduler::shared().schedule(std::chrono::milliseconds(startDelayMs), this, [animation] {
             // Plays once per view: a rebuild does not replay it.

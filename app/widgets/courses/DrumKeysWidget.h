@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/provider/AnimatedImageModel.h"
+
 #include <QWidget>
 
 #include <array>
@@ -57,4 +59,6 @@ private:
 
     Inputs current;
     std::array<Tween*, 3> animations {};
+    // The new keys' whole sequences, from the view's start until each has played.
+    std::array<AnimatedImageModel::FramesHold, 3> holds {};
 };

@@ -19,9 +19,7 @@ namespace {
 const FrameSequence* applicationRod(int rod)
 {
     const AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();
-    if (model == nullptr || rod < 0 || rod >= int(model->highwayTensionRods().size()))
-        return nullptr;
-    return &model->highwayTensionRods()[size_t(rod)];
+    return model != nullptr ? model->framesOf(AnimatedImageModel::Reward::highwayTensionRod, rod) : nullptr;
 }
 
 } // namespace
@@ -34,10 +32,12 @@ ChapterTensionRodsWidget::ChapterTensionRodsWidget(int tensionRods, bool animate
     setObjectName(QStringLiteral("tensionRods"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(int(std::ceil(cell.height())));
-    for (Tween*& rod : rods)
+    for (size_t k = 0; k < rods.size(); ++k)
     {
-        rod = new Tween(playMs, this);
-        connect(rod, &Tween::valueChanged, this, qOverload<>(&QWidget::update));
+        rods[k] = new Tween(playMs, this);
+        connect(rods[k], &Tween::valueChanged, this, qOverload<>(&QWidget::update));
+        // Played once: its whole sequence goes, its last frame stays.
+        connect(rods[k], &Tween::finished, this, [this, k] { holds[k].release(); });
     }
     scheduleStarts();
 }
@@ -60,8 +60,12 @@ void ChapterTensionRodsWidget::scheduleStarts()
 {
     if (!animated)
         return;
+    AnimatedImageModel* model = SharedModels::find<AnimatedImageModel>();
     for (int k = 0; k < earned; ++k)
     {
+        // Its frames are decoded now, on the worker, to be ready when it starts.
+        if (model != nullptr && !holds[size_t(k)].holds() && rods[size_t(k)]->value() == 0)
+            holds[size_t(k)] = model->holdFrames(AnimatedImageModel::Reward::highwayTensionRod, k);
         QPointer<Tween> rod(rods[size_t(k)]);
         Scheduler::shared().schedule(std::chrono::milliseconds(startDelaysMs[size_t(k)]), this, [this, rod] {
             if (disposed || !rod || rod->isRunning() || rod->value() != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/classes/FrameSequence.h"
+#include "models/provider/AnimatedImageModel.h"
 
 #include <QWidget>
 
@@ -53,5 +54,7 @@ private:
     QSizeF cell;
     FrameSource frames;
     std::array<Tween*, rodCount> rods {};
+    // The earned rods' whole sequences, from the view's start until each has played.
+    std::array<AnimatedImageModel::FramesHold, rodCount> holds {};
     bool disposed = false;
 };

@@ -1,6 +1,11 @@
 #include "TaskOutcome.h"
 
 #include "models/provider/AnimatedImageModel.h"
+#include "models/provider/Providers.h"
+#include "utils/Scheduler.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/NavigatorKeys.h"
+#include "widgets/courses/DrumKeysWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +13,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 
 using namespace std::chrono_literals;
@@ -23,7 +29,7 @@ struct SlowFakeDecoder
 
     AnimatedImageModel::Decoder decoder()
     {
-        return [this](QString asset) -> QCoro::Task<FrameSequence> {
+        return [this](QString asset, int frameLimit) -> QCoro::Task<FrameSequence> {
             requested << asset;
             QTimer timer;
             timer.setSingleShot(true);
@@ -36,7 +42,7 @@ struct SlowFakeDecoder
             }
             QImage frame(1, 1, QImage::Format_ARGB32_Premultiplied);
             frame.setText("asset", asset);
-            co_return FrameSequence { frame, frame };
+            co_return frameLimit == 1 ? FrameSequence { frame } : FrameSequence { frame, frame };
         };
     }
 };
@@ -145,6 +151,126 @@ TEST(AnimatedImageModelTest, AHighwayFailureKeepsTheSequencesBeforeIt)
     EXPECT_FALSE(model.hitImages().hiHat.empty());
     EXPECT_TRUE(model.hitImages().ride.empty());
     EXPECT_TRUE(model.hitImages().crash.empty());
+}
+
+// Frames of one colour each (red = the frame's number), whose pixels are counted when their last copy goes.
+struct CountedFrames
+{
+    static constexpr int frameCount = DrumKeysWidget::frameCount;
+    int decodes = 0;
+    int released = 0;
+
+    static QRgb colourOf(int frame) { return qRgb(frame * 8, 40, 40); }
+
+    AnimatedImageModel::Decoder decoder()
+    {
+        return [this](QString, int frameLimit) -> QCoro::Task<FrameSequence> {
+            ++decodes;
+            FrameSequence frames;
+            for (int i = 0; i < (frameLimit > 0 ? frameLimit : frameCount); ++i)
+            {
+                auto* pixels = new uchar[4 * 4 * 4];
+                QImage frame(pixels, 4, 4, 16, QImage::Format_ARGB32_Premultiplied,
+                    [](void* counted) {
+                        auto* self = static_cast<CountedFrames*>(counted);
+                        ++self->released;
+                    },
+                    this);
+                frame.fill(colourOf(i));
+                frames.push_back(frame);
+                leaked.push_back(pixels);
+            }
+            co_return frames;
+        };
+    }
+
+    ~CountedFrames()
+    {
+        for (uchar* pixels : leaked)
+            delete[] pixels;
+    }
+
+    std::vector<uchar*> leaked;
+};
+
+void waitUntil(const std::function<bool()>& done)
+{
+    tambrix::test::runEventLoopUntil(done);
+}
+
+TEST(AnimatedImageModelTest, AHeldAnimationIsDecodedOnceAndItsFramesGoWithTheLastHold)
+{
+    CountedFrames counted;
+    AnimatedImageModel model(counted.decoder());
+    ASSERT_FALSE(tambrix::test::failureOf(model.loadAnimatedModels()));
+    const int atStart = counted.decodes;
+    ASSERT_EQ(model.framesOf(AnimatedImageModel::Reward::drumKey, 1)->size(), 1u) << "only the first frame at start";
+    EXPECT_EQ(model.framesOf(AnimatedImageModel::Reward::drumKey, 3), nullptr);
+    EXPECT_FALSE(model.holdFrames(AnimatedImageModel::Reward::drumKey, 3).holds());
+
+    AnimatedImageModel::FramesHold first = model.holdFrames(AnimatedImageModel::Reward::drumKey, 1);
+    AnimatedImageModel::FramesHold second = model.holdFrames(AnimatedImageModel::Reward::drumKey, 1);
+    waitUntil([&] { return model.framesOf(AnimatedImageModel::Reward::drumKey, 1)->size() == CountedFrames::frameCount; });
+    EXPECT_EQ(counted.decodes, atStart + 1) << "two holders share one decode";
+    EXPECT_EQ(model.framesOf(AnimatedImageModel::Reward::courseTensionRod, 1)->size(), 1u) << "nothing else decoded";
+
+    first.release();
+    EXPECT_EQ(model.framesOf(AnimatedImageModel::Reward::drumKey, 1)->size(), CountedFrames::frameCount);
+    const int releasedBefore = counted.released;
+    second.release();
+    const FrameSequence& kept = *model.framesOf(AnimatedImageModel::Reward::drumKey, 1);
+    ASSERT_EQ(kept.size(), 2u) << "the first and the last frame stay";
+    EXPECT_EQ(kept.back().pixel(0, 0), CountedFrames::colourOf(CountedFrames::frameCount - 1));
+    EXPECT_EQ(counted.released - releasedBefore, CountedFrames::frameCount - 2) << "every other frame is freed";
+
+    // A hold given up before its decode ends keeps nothing of it but its last frame.
+    const int releasedBeforeRod = counted.released;
+    model.holdFrames(AnimatedImageModel::Reward::courseTensionRod, 0);
+    waitUntil([&] { return model.framesOf(AnimatedImageModel::Reward::courseTensionRod, 0)->size() == 2; });
+    EXPECT_EQ(counted.released - releasedBeforeRod, CountedFrames::frameCount - 1)
+        << "the decoded sequence and the start's first frame go; its first and last frames stay";
+}
+
+// A new key's view holds its whole sequence from its start until it has played; it shows each frame as the
+// animation reaches it and its last frame after, with the other frames freed.
+TEST(AnimatedImageModelTest, ANewDrumKeyPlaysItsFramesAndLetsThemGoWhenItHasPlayed)
+{
+    ManualScheduler scheduler;
+    Scheduler::setShared(&scheduler);
+    CountedFrames counted;
+    Navigator root;
+    NavigatorKeys::applicationKey() = &root;
+    auto providers = std::make_unique<Providers>();
+    providers->provide(std::make_unique<AnimatedImageModel>(counted.decoder()));
+    Providers::install(std::move(providers));
+    AnimatedImageModel::installFrameHooks();
+    AnimatedImageModel& model = Providers::shared().read<AnimatedImageModel>();
+    ASSERT_FALSE(tambrix::test::failureOf(model.loadAnimatedModels()));
+
+    {
+        QWidget window;
+        auto* keys = new DrumKeysWidget({ .earned = 0, .newKeys = 1, .alignment = DrumKeysWidget::Alignment::start }, &window);
+        keys->resize(288, 152);
+        window.show();
+        const QPoint middle = keys->keyBoxes()[0].center().toPoint();
+        const auto shown = [&] { return keys->grab().toImage().pixel(middle); };
+        waitUntil([&] { return model.framesOf(AnimatedImageModel::Reward::drumKey, 0)->size() == CountedFrames::frameCount; });
+        EXPECT_EQ(shown(), CountedFrames::colourOf(0)) << "the first frame before its start";
+
+        scheduler.advance(std::chrono::milliseconds(DrumKeysWidget::startDelayMs + DrumKeysWidget::playMs / 2));
+        const int frame = int(keys->keyValue(0));
+        EXPECT_GT(frame, 5);
+        EXPECT_EQ(shown(), CountedFrames::colourOf(frame)) << "the frame its animation has reached";
+
+        const int releasedBefore = counted.released;
+        scheduler.advance(std::chrono::milliseconds(DrumKeysWidget::playMs));
+        EXPECT_FALSE(keys->keyRunning(0));
+        EXPECT_EQ(shown(), CountedFrames::colourOf(DrumKeysWidget::lastFrame)) << "its last frame stays on screen";
+        EXPECT_EQ(counted.released - releasedBefore, CountedFrames::frameCount - 2) << "the others are freed";
+    }
+    Providers::install(nullptr);
+    NavigatorKeys::applicationKey() = nullptr;
+    Scheduler::setShared(nullptr);
 }
 
 } // namespace

@@ -134,3 +134,43 @@ TEST_F(MethodChannelTest, BothDirectionsAndUnhandledChannels)
     host.setMethodCallHandler([](const MethodCall&, std::shared_ptr<MethodChannel::Result>) {});
     EXPECT_EQ(call(app, "dropped").kind, MethodReply::Kind::NotImplemented);
 }
+
+// A key's call is handled within the host's call only when that overtakes nothing: a message or reply still
+// queued, a handler running, or another thread sends it the queued way, in its order.
+TEST_F(MethodChannelTest, AtOnceCallsNeverOvertakeQueuedMessages)
+{
+    std::vector<std::string> handled;
+    app.setMethodCallHandler([&](const MethodCall& methodCall, std::shared_ptr<MethodChannel::Result> result) {
+        handled.push_back(methodCall.method);
+        if (methodCall.method == "nested")
+            host.invokeMethodAtOnce("fromHandler");
+        result->success();
+    });
+    auto drain = [&](size_t count) { EXPECT_TRUE(test::runMainLoopUntil([&] { return handled.size() == count; })); };
+
+    std::optional<MethodReply> reply;
+    host.invokeMethodAtOnce("alone", {}, [&](MethodReply r) { reply = std::move(r); });
+    EXPECT_EQ(handled, std::vector<std::string>({ "alone" })) << "nothing waited: handled within the call";
+    EXPECT_FALSE(reply.has_value()) << "the reply still comes later";
+    ASSERT_TRUE(test::runMainLoopUntil([&] { return reply.has_value(); }));
+    EXPECT_EQ(reply->kind, MethodReply::Kind::Success);
+
+    handled.clear();
+    host.invokeMethod("kitChange");
+    host.invokeMethodAtOnce("key");
+    EXPECT_TRUE(handled.empty()) << "a queued message waits before the key";
+    drain(2);
+    EXPECT_EQ(handled, std::vector<std::string>({ "kitChange", "key" }));
+
+    handled.clear();
+    host.invokeMethodAtOnce("nested");
+    EXPECT_EQ(handled, std::vector<std::string>({ "nested" })) << "no handler runs inside another";
+    drain(2);
+    EXPECT_EQ(handled, std::vector<std::string>({ "nested", "fromHandler" }));
+
+    handled.clear();
+    std::thread other([&] { host.invokeMethodAtOnce("fromAnotherThread"); });
+    other.join();
+    EXPECT_TRUE(handled.empty()) << "handlers run on the main thread only";
+    drain(1);
+}

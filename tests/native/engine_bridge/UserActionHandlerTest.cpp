@@ -2,6 +2,7 @@
 #include "RecordingPort.h"
 #include "Interop/StandardEngineParts.h"
 #include "Interop/UserActionHandler.h"
+#include "Synth/PadTriggerGate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -148,6 +149,17 @@ TEST_F(UserActionHandlerTest, PlayNoteUsesTheMetronomeOrDrumChannelUnmapped)
     EXPECT_THAT(run([](auto& h) { h.playNote(75); }), ElementsAre("synth.noteOn(-12,75,0.7)"));
     EXPECT_THAT(run([](auto& h) { h.playNote(76); }), ElementsAre("synth.noteOn(-12,76,0.7)"));
     EXPECT_THAT(run([](auto& h) { h.playNote(38); }), ElementsAre("synth.noteOn(-10,38,0.7)"));
+}
+
+// The host opens the gate around a played key's call; the key's note-on lets the waiting block render.
+TEST_F(UserActionHandlerTest, PlayNoteLetsTheBlockWaitingForItsKeyGoOn)
+{
+    PadTriggerGate gate;
+    handler->setPadTriggerGate(&gate);
+    gate.open();
+    EXPECT_THAT(run([](auto& h) { h.playNote(38); }), ElementsAre("synth.noteOn(-10,38,0.7)"));
+    EXPECT_FALSE(gate.isOpen());
+    handler->setPadTriggerGate(nullptr);
 }
 
 TEST_F(UserActionHandlerTest, KitAssignmentsParseWithDefaults)

@@ -1,6 +1,9 @@
 // Offline renders through the synthesiser's audio callback: which sample sounds for a note, and how loud.
+#include "Synth/PadTriggerGate.h"
 #include "Synth/RenderedAudioSink.h"
 #include "SynthTestFixture.h"
+
+#include <thread>
 
 namespace {
 
@@ -247,4 +250,25 @@ TEST(ElectronicKitAssignmentTable, MapsEveryPartIdOfTheTable)
     negative.add(new KitPartAssignment("any", -1, 60));
     synth.replaceAssignments(negative);
     EXPECT_EQ(synth.applyAssignmentsMapping(60), 60);
+}
+
+// A block that begins while a played key is on its way waits for it only briefly: one that never comes
+// costs the block at most the gate's longest wait, and the block still renders what was played before.
+TEST_F(SynthTest, ABlockWaitsForAKeyOnItsWayOnlyBriefly)
+{
+    PadTriggerGate gate;
+    EXPECT_TRUE(gate.waitForKey(2.9)) << "nothing on its way: no wait";
+    gate.open();
+    EXPECT_FALSE(gate.waitForKey(2.9)) << "a key that never lands is given up";
+    EXPECT_FALSE(gate.waitForKey(0)) << "a block of no length does not wait";
+    std::thread landing([&] { gate.close(); });
+    landing.join();
+    EXPECT_TRUE(gate.waitForKey(2.9));
+
+    addSound(38, 1, 127, 0.5f);
+    synth.setPadTriggerGate(&gate);
+    synth.noteOn(drums, 38, 1.0f);
+    gate.open();
+    EXPECT_NEAR(levelOfNextBlock(), storedLevel(0.5f), 1e-6) << "the block renders after giving up";
+    synth.setPadTriggerGate(nullptr);
 }
