@@ -1,5 +1,6 @@
 #include "ProfileWidget.h"
 
+#include "utils/PhraseBreaks.h"
 #include "utils/images/AssetPath.h"
 #include "utils/styles/Theme.h"
 
@@ -53,7 +54,7 @@ ProfileWidget::ProfileWidget(Options options, QWidget* parent) : QAbstractButton
     row->setSpacing(0);
     if (options.label)
     {
-        labelWidget = new QLabel(*options.label, this);
+        labelWidget = new QLabel(PhraseBreaks::keepPhrasesWhole(*options.label), this);
         labelWidget->setFont(Theme::text(Theme::TextRole::titleMedium).font());
         labelWidget->setTextFormat(Qt::PlainText);
         labelWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -87,7 +88,7 @@ ProfileWidget::ProfileWidget(Options options, QWidget* parent) : QAbstractButton
 void ProfileWidget::setLabel(const QString& text)
 {
     if (labelWidget != nullptr)
-        labelWidget->setText(text);
+        labelWidget->setText(PhraseBreaks::keepPhrasesWhole(text));
 }
 
 QSize ProfileWidget::sizeHint() const { return { QAbstractButton::sizeHint().width(), rowHeight }; }

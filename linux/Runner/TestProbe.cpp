@@ -236,8 +236,10 @@ QList<QWidget*> TestProbe::select(QWidget* root, const QString& selector)
 
 QString TestProbe::textOf(const QWidget* widget)
 {
+    // Wrapped Japanese labels tie the letters of each phrase with invisible word joiners; what the window shows
+    // is the text without them.
     if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
+        return label->text().remove(QChar(0x2060));
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))

@@ -19,7 +19,10 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTextLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,23 @@ QString LayoutCell::name() const
     return QStringLiteral("%1x%2-%3").arg(window.width()).arg(window.height()).arg(language);
 }
 
+QStringList wrappedLines(const QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const qreal width = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << label->text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return lines;
+}
+
 std::vector<LayoutCell> layoutCells()
 {
     std::vector<LayoutCell> cells;
@@ -256,6 +276,8 @@ void checkLayouts(const std::vector<LayoutPage>& pages, const std::vector<Layout
             for (const QString& fault : layoutFaults(&window))
                 ADD_FAILURE() << page.name.toStdString() << " at " << cell.name().toStdString() << ": "
                               << fault.toStdString();
+            if (page.inspect)
+                page.inspect(&window);
             AppLocalization::setApplicationRoot(previousRoot);
         }
 }

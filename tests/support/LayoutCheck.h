@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace tambrix::test {
@@ -22,6 +23,9 @@ namespace tambrix::test {
 // - a TambrixButton whose body is lower than its size's height.
 // Each fault is one line naming the widget by its chain of object names and classes.
 QStringList layoutFaults(const QWidget* window);
+
+// A word-wrapped label's lines as it lays them out at its present width, in order.
+QStringList wrappedLines(const QLabel* label);
 
 // The two window sizes and three languages every page is tried at.
 struct LayoutCell
@@ -43,6 +47,9 @@ struct LayoutPage
     std::function<QWidget*(QWidget* host)> build;
     std::function<void()> settle {};
     bool inTabColumn = false;
+    // Page-specific checks of what the window shows, run in every cell after the common ones (the cell's
+    // language and size are the window's).
+    std::function<void(QWidget* window)> inspect {};
 };
 void checkLayouts(const std::vector<LayoutPage>& pages, const std::vector<LayoutCell>& cells = layoutCells());
 

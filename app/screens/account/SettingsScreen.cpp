@@ -154,8 +154,12 @@ SettingsButton* SettingsScreen::makeRow(const SettingsRow& row)
         options.value = QString();
         break;
     case SettingsRowKind::email:
-        options.trailing = new SettingsTrailingText(user.user() ? user.user()->email.value_or(QString()) : QString());
+    {
+        auto* address = new SettingsTrailingText(user.user() ? user.user()->email.value_or(QString()) : QString());
+        address->setElideMode(Qt::ElideMiddle);
+        options.trailing = address;
         break;
+    }
     case SettingsRowKind::password:
         options.trailing = new SettingsTrailingText(passwordDots);
         break;

@@ -17,13 +17,13 @@
 #include "utils/styles/Theme.h"
 #include "widgets/TambrixToast.h"
 #include "widgets/drum_kit/DrumKitGridItem.h"
+#include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -44,7 +44,6 @@ DrumKitGridScreen::DrumKitGridScreen(QWidget* parent)
       model(SharedModels::find<DrumKitModel>()),
       bar(new QWidget(this)),
       title(new QLabel(bar)),
-      overflow(new QToolButton(bar)),
       segmented(nullptr),
       scroll(new QScrollArea(this)),
       header(new QWidget),
@@ -59,15 +58,16 @@ DrumKitGridScreen::DrumKitGridScreen(QWidget* parent)
 
     title->setObjectName("drumKitsTitle");
     title->setFont(Theme::text(Theme::TextRole::headlineSmall).font());
+    // A round "more" button in the look of a profile's: three dots alone on the bar read as text.
+    overflow = new TambrixButton({ .style = TambrixButtonStyle::secondary, .size = TambrixButtonSize::image,
+                                     .child = TambrixButton::picture(overflowAsset, QSize(16, 16)),
+                                     .onPressed =
+                                         [this] {
+                                             if (Navigator* navigator = Navigator::of(this); navigator != nullptr && model)
+                                                 navigator->push(new PageRoute(new DrumKitSettingsScreen(*model, ListedSensorKinds::current())));
+                                         } },
+                                 bar);
     overflow->setObjectName("kitSettingsButton");
-    overflow->setIcon(QIcon(AssetPath::pixmap("assets/images/config/overflow-icon-horizontal.png", 3.0)));
-    overflow->setIconSize(QSize(24, 24));
-    overflow->setAutoRaise(true);
-    overflow->setCursor(Qt::PointingHandCursor);
-    connect(overflow, &QToolButton::clicked, this, [this] {
-        if (Navigator* navigator = Navigator::of(this); navigator != nullptr && model)
-            navigator->push(new PageRoute(new DrumKitSettingsScreen(*model, ListedSensorKinds::current())));
-    });
     TambrixSegmentedControl::Options entries;
     entries.entries = { { QString() }, { QString() } };
     entries.selectedColor = Theme::accentBlue;
@@ -239,7 +239,10 @@ void DrumKitGridScreen::placeBarContents()
 {
     const int barWidth = width();
     title->setGeometry(16, 8, barWidth - 80, 40);
-    overflow->setGeometry(barWidth - 16 - 28, 12, 28, 28);
+    // Its body's right edge lines up with the right tiles' cards, its middle with the title's.
+    const int side = overflow->sizeHint().height(); // a round button: as wide as it is high
+    const int right = barWidth - 16 + TambrixButton::shadowMargin;
+    overflow->setGeometry(right - side, title->geometry().center().y() + 1 - side / 2, side, side);
     segmented->setGeometry(48, 48 + 8, barWidth - 96, TambrixSegmentedControl::controlHeight);
     segmented->setVisible(bar->height() >= 48 + 8 + TambrixSegmentedControl::controlHeight);
 }

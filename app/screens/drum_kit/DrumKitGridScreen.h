@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QCoroTask>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -14,8 +15,8 @@ class DrumKitModel;
 class QGridLayout;
 class QLabel;
 class QScrollArea;
-class QToolButton;
 class QVariantAnimation;
+class TambrixButton;
 class TambrixSegmentedControl;
 
 // The home tab: the kits to play as a grid of tiles, the switch between the drum kit and the finger pads, and
@@ -30,6 +31,7 @@ public:
     static constexpr int colourScrollOffset = 314;
     static inline const QColor restColour { 0xFFF8F8F8 };
     static inline const QColor scrolledColour { 0xFFEFEFEF };
+    static inline const QString overflowAsset = QStringLiteral("assets/images/config/overflow-icon-horizontal.png");
 
     explicit DrumKitGridScreen(QWidget* parent = nullptr);
 
@@ -44,6 +46,9 @@ public:
     QScrollArea* scrollArea() const { return scroll; }
     TambrixSegmentedControl* segments() const { return segmented; }
     QLabel* countLabel() const { return count; }
+    QLabel* titleLabel() const { return title; }
+    // Opens the kit settings.
+    TambrixButton* settingsButton() const { return overflow; }
     QColor currentColour() const { return colour; }
     int barHeight() const;
 
@@ -59,7 +64,7 @@ private:
     QPointer<DrumKitModel> model;
     QWidget* bar;
     QLabel* title;
-    QToolButton* overflow;
+    TambrixButton* overflow = nullptr;
     TambrixSegmentedControl* segmented;
     QScrollArea* scroll;
     QWidget* header;

@@ -62,6 +62,7 @@ FreePlayScreen::FreePlayScreen(LocalizationScope& texts, Options seams, QWidget*
 
     button = new ConnectionButtonWidget(*options.clock, *options.scheduler, this);
     button->raise();
+    connect(button, &ConnectionButtonWidget::bodyResized, this, &FreePlayScreen::placeTitle);
     connect(&scope, &LocalizationScope::changed, this, &FreePlayScreen::refresh);
     connect(button, &ConnectionButtonWidget::pressed, this, [this] {
         if (startConnectionFlow())
@@ -127,6 +128,7 @@ void FreePlayScreen::refresh()
     const DrumKit* selected = model != nullptr ? model->selectedDrumKit() : nullptr;
     titleLabel->setText(scope.localizations().kitNameTitle(
         selected != nullptr ? selected->translatedName(scope.locale()) : QString()));
+    placeTitle();
 }
 
 void FreePlayScreen::notesChanged()
@@ -169,6 +171,27 @@ void FreePlayScreen::rebuildKit()
     kit->show();
 }
 
+QRect FreePlayScreen::titleTextRect() const
+{
+    const QFontMetrics metrics(titleLabel->font());
+    const QSize text(std::min(metrics.horizontalAdvance(titleLabel->text()), titleLabel->width()), metrics.height());
+    const QRect band = titleLabel->geometry();
+    return QRect(band.center().x() - text.width() / 2 + 1, band.center().y() - text.height() / 2 + 1, text.width(), text.height());
+}
+
+void FreePlayScreen::placeTitle()
+{
+    const int w = width();
+    const QRect band(titleMargin, topGap, std::max(0, w - 2 * titleMargin), titleBandHeight);
+    titleLabel->setGeometry(band);
+    // The expanded button is as wide as the tab column: in a pane that leaves no room beside it for the name,
+    // the name steps down below the body for as long as the body reaches it, and back up as the body folds.
+    const QRect body = button->bodyRect().translated(button->pos()).toAlignedRect();
+    const QRect text = titleTextRect();
+    if (body.left() - titleClearance < text.right() && body.bottom() + titleClearance > text.top())
+        titleLabel->move(band.left(), band.top() + body.bottom() + titleClearance - text.top());
+}
+
 void FreePlayScreen::relayout()
 {
     const qreal scale = kitScale(window()->width());
@@ -178,10 +201,10 @@ void FreePlayScreen::relayout()
         rebuildKit();
     }
     const int w = width();
-    titleLabel->setGeometry(titleMargin, topGap, std::max(0, w - 2 * titleMargin), titleBandHeight);
     const QSize buttonSize = button->sizeHint();
     button->setGeometry(w - buttonSize.width(), topGap + (titleBandHeight - buttonSize.height()) / 2,
         buttonSize.width(), buttonSize.height());
+    placeTitle();
 
     // A flexible space above the kit and one twice as large below it: the kit sits at a third of the rest.
     const QSize size = kit->sizeHint().isValid() ? kit->sizeHint() : kit->minimumSize();

@@ -48,6 +48,10 @@ public:
     qreal scale() const { return currentScale; }
 
     QLabel* title() const { return titleLabel; }
+    // Where the title's text is drawn, in the pane's coordinates.
+    QRect titleTextRect() const;
+    // Gap kept between the title's text and the button's body.
+    static constexpr int titleClearance = 14;
     ConnectionButtonWidget* connectionButton() const { return button; }
     QWidget* kitView() const { return kit; }
 
@@ -66,6 +70,8 @@ protected:
 
 private:
     void relayout();
+    // The title in its band, or below the button's body while the expanded body would cover it (a narrow pane).
+    void placeTitle();
     void rebuildKit();
     QSize kitSize() const;
 

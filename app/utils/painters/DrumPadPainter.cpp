@@ -4,6 +4,7 @@
 #include "models/classes/ColoredDrumKitItemContent.h"
 #include "utils/styles/Theme.h"
 
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 
@@ -52,8 +53,22 @@ void DrumPadPainter::paint(QPainter& painter, QSizeF size) const
 
     if (!type)
     {
-        painter.fillPath(shape, emptyFill);
-        painter.setPen(QPen(emptyBorder, 1));
+        // Opaque within the span, transparent at its ends.
+        const auto faded = [this](const QColor& colour) -> QBrush {
+            if (!fade || fade->right - fade->left <= 2 * fade->fadeWidth || fade->fadeWidth <= 0)
+                return colour;
+            QLinearGradient gradient(QPointF(fade->left, 0), QPointF(fade->right, 0));
+            const qreal ramp = fade->fadeWidth / (fade->right - fade->left);
+            QColor clear = colour;
+            clear.setAlpha(0);
+            gradient.setColorAt(0, clear);
+            gradient.setColorAt(ramp, colour);
+            gradient.setColorAt(1 - ramp, colour);
+            gradient.setColorAt(1, clear);
+            return gradient;
+        };
+        painter.fillPath(shape, faded(emptyFill));
+        painter.setPen(QPen(faded(emptyBorder), 1));
         painter.drawPath(shape);
         if (label)
         {

@@ -31,6 +31,15 @@ public:
     std::optional<QPointF> pressPosition;
     // The drum's picture already tinted white (whitePicture), made once per pad rather than per paint.
     QImage picture;
+    // A blank filler runs on under its row's edges: the row's span in the pad's own coordinates, over whose
+    // last `fadeWidth` points at either end the filler fades out, so the surface ends softly, not cut.
+    struct FadeSpan
+    {
+        qreal left = 0;
+        qreal right = 0;
+        qreal fadeWidth = 0;
+    };
+    std::optional<FadeSpan> fade;
 
     void paint(QPainter& painter, QSizeF size) const;
 

@@ -1,5 +1,6 @@
 #include "PopupColumn.h"
 
+#include "utils/PhraseBreaks.h"
 #include "utils/images/AssetPath.h"
 #include "widgets/elements/TambrixButton.h"
 
@@ -28,7 +29,8 @@ QLabel* PopupColumn::styledLabel(const QString& text, Theme::TextRole role, QWid
 
 QLabel* PopupColumn::addTitle(const QString& text, Theme::TextRole role, const QColor& colour)
 {
-    QLabel* title = styledLabel(text, role, this, colour);
+    // A Japanese title breaks between phrases.
+    QLabel* title = styledLabel(PhraseBreaks::keepPhrasesWhole(text), role, this, colour);
     title->setObjectName(QStringLiteral("popupTitle"));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);

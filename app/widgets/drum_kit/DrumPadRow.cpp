@@ -33,20 +33,27 @@ DrumPadRow::Layout DrumPadRow::layout(qreal availableWidth, qreal windowHeight, 
         return result;
     const int places = static_cast<int>(std::ceil(availableWidth / cell));
     result.blanksPerSide = (places - 4) / 2 + 1;
-    const qreal shift = shifted ? result.padSize / 2.0 + result.gap : 0;
+    // Rows 0 and 2 stand half a pad and a gap right of rows 1 and 3. The offset is split between them, so the
+    // four rows together are centred and every row keeps room for fillers on both sides, also where the grid
+    // is little wider than its pads.
+    const qreal stagger = (result.padSize / 2.0 + result.gap) / 2;
     const qreal side = (availableWidth - 4 * cell) / 2;
-    const qreal leftBox = side + shift;
+    const qreal leftBox = side + (shifted ? stagger : -stagger);
     for (int i = 0; i < 4; ++i)
         result.pads[i] = QRectF(leftBox + i * cell, 0, cell, cell);
-    // Blank pads fill the box on the left from its right edge and the box on the right from its left edge, as
-    // far as they fit whole.
-    const auto fits = [availableWidth](const QRectF& box) { return box.left() >= -0.5 && box.right() <= availableWidth + 0.5; };
+    // Blank pads fill the box on the left from its right edge and the box on the right from its left edge, and
+    // run on under the row's edges: every row, shifted or not, is framed by fillers on both sides. Those the
+    // edge hides altogether are left out.
+    const qreal gap = result.gap;
+    const auto shows = [availableWidth, gap](const QRectF& box) {
+        return box.right() - gap >= 1 && box.left() + gap <= availableWidth - 1;
+    };
     for (int i = 1; i <= result.blanksPerSide; ++i)
-        if (const QRectF box(leftBox - i * cell, 0, cell, cell); fits(box))
+        if (const QRectF box(leftBox - i * cell, 0, cell, cell); shows(box))
             result.blanks.push_back(box);
     const qreal rightStart = leftBox + 4 * cell;
     for (int i = 0; i < result.blanksPerSide; ++i)
-        if (const QRectF box(rightStart + i * cell, 0, cell, cell); fits(box))
+        if (const QRectF box(rightStart + i * cell, 0, cell, cell); shows(box))
             result.blanks.push_back(box);
     return result;
 }
@@ -69,8 +76,12 @@ void DrumPadRow::place(qreal availableWidth, qreal windowHeight, qreal gridHeigh
     int pad = 0;
     for (DrumPadWidget* child : children)
     {
-        const QRectF box = child->property("blank").toBool() ? l.blanks[blank++] : l.pads[pad++];
+        const bool isBlank = child->property("blank").toBool();
+        const QRectF box = isBlank ? l.blanks[blank++] : l.pads[pad++];
         child->setGeometry(box.adjusted(g, g, -g, -g).toRect());
+        // The filler surface fades out over the outermost pad's width on either side.
+        if (isBlank)
+            child->setFade({ -child->x() * 1.0, width() - child->x() * 1.0, l.padSize + 2 * g });
     }
 }
 
@@ -89,6 +100,8 @@ void DrumPadRow::rebuild(const Layout& l)
     {
         auto* blank = new DrumPadWidget(std::nullopt, l.padSize, std::nullopt, this);
         blank->setProperty("blank", true);
+        // The filler surface runs on under the row's edges.
+        blank->setProperty("mayOverhang", true);
         blank->setObjectName("blankPad");
         blank->show();
     }

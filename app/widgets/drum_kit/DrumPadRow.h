@@ -11,7 +11,7 @@
 #include <vector>
 
 // One row of four finger pads with blank fillers on both sides; rows 0 and 2 sit half a pad and one gap
-// further right than rows 1 and 3.
+// further right than rows 1 and 3, the four rows together centred.
 class DrumPadRow : public QWidget
 {
     Q_OBJECT
@@ -26,8 +26,8 @@ public:
         int blanksPerSide = 0;
         // The four pads' boxes, each with its gap around it, from the row's left edge.
         std::array<QRectF, 4> pads;
-        // The boxes of the blank fillers that lie wholly within the row: a filler the row's edge would cut is
-        // left out, so the grid ends in whole pads at both sides.
+        // The boxes of the blank fillers on both sides, as far as the row shows them: the outermost may run on
+        // under the row's edge, which cuts them.
         std::vector<QRectF> blanks;
         qreal height = 0;
     };

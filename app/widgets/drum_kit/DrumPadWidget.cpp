@@ -43,6 +43,12 @@ DrumPadWidget::DrumPadWidget(
     });
 }
 
+void DrumPadWidget::setFade(const DrumPadPainter::FadeSpan& span)
+{
+    look.fade = span;
+    update();
+}
+
 void DrumPadWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

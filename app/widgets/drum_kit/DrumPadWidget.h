@@ -28,6 +28,8 @@ public:
     qreal animationValue() const { return look.animation; }
     bool isPressed() const { return pressed; }
     const DrumPadPainter& painter() const { return look; }
+    // A blank filler fades out towards its row's edges (see DrumPadPainter::fade).
+    void setFade(const DrumPadPainter::FadeSpan& span);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -36,6 +36,7 @@ ConnectionButtonWidget::ConnectionButtonWidget(Clock& clockSource, Scheduler& ti
     connect(widthAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         bodyWidth = value.toReal();
         update();
+        emit bodyResized();
     });
 }
 

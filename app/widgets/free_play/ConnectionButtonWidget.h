@@ -67,6 +67,8 @@ public:
 
 signals:
     void pressed();
+    // The body changed its width (every step of its animation): what sits beside it may make room.
+    void bodyResized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

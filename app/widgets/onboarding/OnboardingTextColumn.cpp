@@ -1,6 +1,7 @@
 #include "OnboardingTextColumn.h"
 
 #include "OnboardingBottomWidget.h"
+#include "utils/PhraseBreaks.h"
 #include "utils/styles/Theme.h"
 
 #include <QLabel>
@@ -47,7 +48,8 @@ OnboardingTextColumn::OnboardingTextColumn(OnboardingBottomWidget* bar, QWidget*
 
 void OnboardingTextColumn::setTexts(const QString& title, const QString& body)
 {
-    titleLabel->setText(title);
+    // A Japanese title breaks between phrases; the body, running text, breaks as the language's rules allow.
+    titleLabel->setText(PhraseBreaks::keepPhrasesWhole(title));
     bodyLabel->setText(body);
     bodyLabel->setVisible(!body.isEmpty());
 }

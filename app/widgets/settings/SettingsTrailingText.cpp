@@ -20,9 +20,10 @@ void SettingsTrailingText::setText(const QString& text)
     fullText = text;
     updateGeometry();
     update();
+    updateToolTip();
 }
 
-QString SettingsTrailingText::shownText() const { return fontMetrics().elidedText(fullText, Qt::ElideRight, width()); }
+QString SettingsTrailingText::shownText() const { return fontMetrics().elidedText(fullText, elideMode, width()); }
 
 QSize SettingsTrailingText::sizeHint() const
 {
@@ -43,4 +44,27 @@ void SettingsTrailingText::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(Theme::text(Theme::TextRole::bodyLarge).color);
     painter.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, shownText());
+}
+
+void SettingsTrailingText::setElideMode(Qt::TextElideMode mode)
+{
+    elideMode = mode;
+    update();
+    updateToolTip();
+}
+
+void SettingsTrailingText::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateToolTip();
+}
+
+void SettingsTrailingText::updateToolTip()
+{
+    QWidget* row = parentWidget();
+    const bool cut = shownText() != fullText;
+    if (row == nullptr || (!cut && !toolTipSet))
+        return;
+    row->setToolTip(cut ? fullText : QString());
+    toolTipSet = cut;
 }

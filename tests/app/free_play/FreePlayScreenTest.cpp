@@ -1,4 +1,5 @@
 #include "FreePlayFixture.h"
+#include "LocalizationScope.h"
 #include "screens/free_play/FreePlayScreen.h"
 #include "screens/root/MainLayout.h"
 #include "utils/DisplayWakeLock.h"
@@ -70,7 +71,8 @@ TEST_F(FreePlayScreenTest, TheKitScaleFollowsTheWindowWidthUpToItsLimit)
     EXPECT_DOUBLE_EQ(pane->scale(), 1.0);
     EXPECT_EQ(pane->width(), 455);
     EXPECT_EQ(pane->title()->text(), " Kit") << "no kit selected: an empty name before the word";
-    EXPECT_EQ(pane->title()->geometry(), QRect(92, 42, 455 - 184, 72));
+    // In its band (below the expanded button while that reaches it, see below).
+    EXPECT_EQ(pane->title()->geometry().translated(0, 42 - pane->title()->y()), QRect(92, 42, 455 - 184, 72));
     EXPECT_EQ(pane->connectionButton()->geometry().right(), 454) << "at the pane's right edge";
 
     window.resize(1300, 800);
@@ -214,6 +216,51 @@ TEST_F(FreePlayScreenTest, TheFoldedButtonTakesPressesOnItsBodyOnlyNotOnTheKitTi
         EXPECT_EQ(presses, c.presses) << c.where;
     }
     keepScreenshot(window.grab().toImage(), "connection-button-folded");
+}
+
+// The expanded button is as wide as the tab column: in the narrowest pane the kit's name steps down below it,
+// never under it, and back into its band once the button has folded; a wide pane keeps the name in place.
+TEST_F(FreePlayScreenTest, TheKitNameStepsAsideForTheExpandedButtonAndNeverLiesUnderIt)
+{
+    struct Case
+    {
+        int paneWidth;
+        bool stepsDown;
+    };
+    for (const Case c : { Case { 455, true }, Case { 1064, false } })
+    {
+        SCOPED_TRACE(c.paneWidth);
+        QWidget host;
+        FreePlayScreen::Options options;
+        options.clock = &clock;
+        options.scheduler = &scheduler;
+        new LocalizationScope(&host, { QStringLiteral("en") });
+        auto* pane = new FreePlayScreen(*host.findChild<LocalizationScope*>(), options, &host);
+        host.resize(c.paneWidth + FreePlayScreen::columnAndDivider, 751);
+        pane->resize(c.paneWidth, 751);
+        host.show();
+        QApplication::processEvents();
+        ConnectionButtonWidget* connection = pane->connectionButton();
+        const auto uncovered = [&] {
+            return !pane->titleTextRect().intersects(connection->bodyRect().translated(connection->pos()).toAlignedRect());
+        };
+        ASSERT_FALSE(connection->isCollapsed());
+        EXPECT_TRUE(uncovered());
+        EXPECT_EQ(pane->title()->y() > FreePlayScreen::topGap, c.stepsDown);
+        if (c.stepsDown)
+            keepScreenshot(host.grab().toImage(), "free-play-title-below-button");
+
+        // Nothing is listed: the button folds after ten seconds, its width animated on the real clock.
+        advance(10'000);
+        ASSERT_TRUE(connection->isCollapsed());
+        bool alwaysUncovered = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            alwaysUncovered = alwaysUncovered && uncovered();
+            return connection->bodyRect().width() == ConnectionButtonWidget::collapsedWidth;
+        }, 2000));
+        EXPECT_TRUE(alwaysUncovered) << "the body met the name while folding";
+        EXPECT_EQ(pane->title()->y(), FreePlayScreen::topGap) << "back in its band";
+    }
 }
 
 // Each state's lines fit the expanded button whole in every language (set smaller where they run long), also

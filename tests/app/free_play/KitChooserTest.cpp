@@ -1,4 +1,5 @@
 #include "KitFixture.h"
+#include "widgets/elements/TambrixButton.h"
 #include "screens/drum_kit/DrumKitGridScreen.h"
 #include "screens/free_play/FreePlayScreen.h"
 #include "utils/images/AssetPath.h"
@@ -129,6 +130,25 @@ TEST_F(KitChooserTest, ThePadsEntryShowsEveryKitAsItsFingerPads)
         EXPECT_EQ(tile->content().pads->size(), 16u);
     }
     EXPECT_EQ(*chooser.tiles()[0]->content().pads, kit().getFingerDrummingPads(0));
+}
+
+// The settings entry of the bar is a round button of the kit's own look, level with the title and with its
+// right edge on the cards' right edge.
+TEST_F(KitChooserTest, TheSettingsButtonIsARoundButtonAlignedWithTheTitleAndTheCards)
+{
+    DrumKitGridScreen& chooser = build();
+    const TambrixButton* settings = chooser.settingsButton();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->buttonStyle(), TambrixButtonStyle::secondary);
+    const QRect body = settings->bodyRect().translated(settings->mapTo(&chooser, QPoint(0, 0)));
+    EXPECT_GE(body.height(), settings->sizeHeight());
+    const DrumKitGridItem* rightTile = chooser.tiles().at(1);
+    const QRectF card = rightTile->cardRect().translated(rightTile->mapTo(&chooser, QPoint(0, 0)));
+    EXPECT_NEAR(body.right() + 1, card.right(), 1) << "the right edges line up";
+    const QLabel* title = chooser.titleLabel();
+    const QRect titleBox(title->mapTo(&chooser, QPoint(0, 0)), title->size());
+    EXPECT_NEAR(body.center().y(), titleBox.center().y(), 2) << "level with the title";
+    keepScreenshot(window.grab(QRect(0, 0, 375, 120)).toImage(), "kit-chooser-bar");
 }
 
 class ElectronicKitChooserTest : public KitChooserTest

@@ -2,6 +2,7 @@
 // at both window sizes and in three languages: nothing cut, overlapping or scrolling sideways.
 #include "KitFixture.h"
 #include "LayoutCheck.h"
+#include "PadGridCheck.h"
 
 #include "LocalizationScope.h"
 #include "screens/drum_kit/DrumKitGridScreen.h"
@@ -11,6 +12,7 @@
 #include "widgets/drum_kit/DrumPadRow.h"
 #include "widgets/drum_kit/DrumPadWidget.h"
 #include "widgets/drum_kit/FingerDrumPadDesktop.h"
+#include "widgets/free_play/ConnectionButtonWidget.h"
 #include "widgets/playalong/HighwayBottomWidget.h"
 
 #include <QHBoxLayout>
@@ -51,6 +53,21 @@ protected:
             QTest::qWait(20);
         };
     }
+
+    // Nothing lies over the kit's name: the connection button's body, as drawn now, keeps clear of its text.
+    static void expectTitleUncovered(QWidget* window)
+    {
+        auto* screen = window->findChild<FreePlayScreen*>();
+        ASSERT_NE(screen, nullptr);
+        const ConnectionButtonWidget* button = screen->connectionButton();
+        const QRect body = button->bodyRect().translated(button->pos()).toAlignedRect();
+        const QRect text = screen->titleTextRect();
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(text.intersects(body)) << "the button's body " << body.x() << "," << body.y() << " "
+                                            << body.width() << "x" << body.height() << " covers the kit's name at "
+                                            << text.x() << "," << text.y() << " " << text.width() << "x" << text.height();
+        EXPECT_TRUE(screen->rect().contains(text)) << "the kit's name leaves the pane";
+    }
 };
 
 TEST_F(KitLayoutTest, TheKitChooserAndThePaneFitWithEveryKitAndWithThePads)
@@ -64,7 +81,7 @@ TEST_F(KitLayoutTest, TheKitChooserAndThePaneFitWithEveryKitAndWithThePads)
                 selectKit(position);
                 return pane(host);
             },
-            settle() });
+            settle(), false, expectTitleUncovered });
     pages.push_back({ "kit-chooser",
         [this](QWidget* host) {
             kit().toggleFingerDrummingWithValue(false);
@@ -83,7 +100,7 @@ TEST_F(KitLayoutTest, TheKitChooserAndThePaneFitWithEveryKitAndWithThePads)
             selectKit(0);
             return pane(host);
         },
-        settle() });
+        settle(), false, expectTitleUncovered });
     // The run's kit band, where the pads take the place of the kit during a finger-drumming run.
     pages.push_back({ "run-finger-pads",
         [this](QWidget* host) {
@@ -98,7 +115,8 @@ TEST_F(KitLayoutTest, TheKitChooserAndThePaneFitWithEveryKitAndWithThePads)
     tambrix::test::checkLayouts(pages);
 }
 
-// Every pad of the grid is whole inside its row and the four rows stand one below the other within the view.
+// The grid fits every view it is given: rows one below the other, drum pads whole, fillers on both sides of
+// every row, shifted or not, and the picture balanced.
 TEST_F(KitLayoutTest, ThePadGridFitsTheViewItIsGiven)
 {
     kit().toggleFingerDrummingWithValue(true);
@@ -108,7 +126,7 @@ TEST_F(KitLayoutTest, ThePadGridFitsTheViewItIsGiven)
         int windowHeight;
     };
     for (const Case c : { Case { { 455, 299 }, 751 }, Case { { 750, 493 }, 900 }, Case { { 341, 299 }, 751 },
-             Case { { 318, 209 }, 751 }, Case { { 454, 403 }, 751 } })
+             Case { { 318, 209 }, 751 }, Case { { 454, 403 }, 751 }, Case { { 376, 320 }, 751 } })
     {
         SCOPED_TRACE(testing::Message() << c.view.width() << "x" << c.view.height() << " in " << c.windowHeight);
         QWidget holder;
@@ -120,21 +138,6 @@ TEST_F(KitLayoutTest, ThePadGridFitsTheViewItIsGiven)
         FingerDrumPadDesktop* grid = view->fingerPads();
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->geometry(), view->rect());
-        int previousBottom = 0;
-        for (int r = 0; r < 4; ++r)
-        {
-            const DrumPadRow* row = grid->row(r);
-            ASSERT_NE(row, nullptr);
-            EXPECT_GE(row->y(), previousBottom) << "row " << r << " overlaps the one above";
-            EXPECT_LE(row->geometry().bottom(), grid->height()) << "row " << r << " cut at the bottom";
-            previousBottom = row->geometry().bottom() + 1;
-            int pads = 0;
-            for (const DrumPadWidget* pad : row->findChildren<DrumPadWidget*>(Qt::FindDirectChildrenOnly))
-            {
-                EXPECT_TRUE(row->rect().contains(pad->geometry())) << "row " << r << " cuts a pad";
-                pads += pad->property("blank").toBool() ? 0 : 1;
-            }
-            EXPECT_EQ(pads, 4);
-        }
+        tambrix::test::expectBalancedPadGrid(grid);
     }
 }

@@ -2,6 +2,7 @@
 // scrolling sideways, the finger pads of the how-to page included.
 #include "FlowFixture.h"
 #include "LayoutCheck.h"
+#include "PadGridCheck.h"
 
 #include "screens/onboarding/AvoidHittingScreen.h"
 #include "screens/onboarding/CalibrateSensorsScreen.h"
@@ -14,6 +15,7 @@
 #include "screens/onboarding/HowToFingerDrumScreen.h"
 #include "screens/onboarding/HowToPlayScreen.h"
 #include "screens/onboarding/IntroScreen.h"
+#include "utils/PhraseBreaks.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/drum_kit/FingerDrumPadDesktop.h"
 #include "widgets/onboarding/OnboardingSheetWidget.h"
@@ -44,9 +46,37 @@ protected:
     }
 
     template <typename Page>
-    static LayoutPage page(const char* name, std::function<void()> settle)
+    static LayoutPage page(const char* name, std::function<void()> settle, std::function<void(QWidget*)> inspect = {})
     {
-        return { QString::fromLatin1(name), [](QWidget* host) -> QWidget* { return new Page(host); }, std::move(settle) };
+        return { QString::fromLatin1(name), [](QWidget* host) -> QWidget* { return new Page(host); }, std::move(settle),
+            false, std::move(inspect) };
+    }
+
+    static void expectBalancedPads(QWidget* window)
+    {
+        auto* view = window->findChild<HowToFingerDrumScreen*>()->kitBox()->findChild<DrumKitWidget*>();
+        ASSERT_NE(view, nullptr);
+        tambrix::test::expectBalancedPadGrid(view->fingerPads());
+    }
+
+    // The headphones title as the label lays it out: no line ends inside one of its words.
+    static void expectTitleWordsWhole(QWidget* window)
+    {
+        const auto* title = window->findChild<QLabel*>("onboardingTitle");
+        ASSERT_NE(title, nullptr);
+        const QString plain = PhraseBreaks::plain(title->text());
+        const QStringList lines = tambrix::test::wrappedLines(title);
+        EXPECT_GT(lines.size(), 1) << "the title wraps at both sizes";
+        qsizetype end = 0;
+        for (const QString& line : lines)
+        {
+            end += PhraseBreaks::plain(line).size();
+            for (const QString& word : { QStringLiteral("ヘッドホン"), QStringLiteral("スピーカー"), QStringLiteral("使いましょう"),
+                     QStringLiteral("kabelgebundene"), QStringLiteral("Lautsprecher"), QStringLiteral("headphones") })
+                for (qsizetype at = plain.indexOf(word); at >= 0; at = plain.indexOf(word, at + 1))
+                    EXPECT_FALSE(end > at && end < at + word.size())
+                        << "a line ends inside " << word.toStdString() << ": " << line.toStdString();
+        }
     }
 };
 
@@ -56,9 +86,9 @@ TEST_F(OnboardingLayoutTest, EveryPageOfTheFlowFits)
     tambrix::test::checkLayouts({
         page<IntroScreen>("onboarding-intro", settle),
         page<ConnectDeviceScreen>("onboarding-device-choice", settle),
-        page<HeadphonesScreen>("onboarding-headphones", settle),
+        page<HeadphonesScreen>("onboarding-headphones", settle, expectTitleWordsWhole),
         page<FingerDrummingScreen>("onboarding-finger-drumming", settle),
-        page<HowToFingerDrumScreen>("onboarding-how-to-finger-drum", settle),
+        page<HowToFingerDrumScreen>("onboarding-how-to-finger-drum", settle, expectBalancedPads),
         page<CalibrateSensorsScreen1>("onboarding-calibrate-first-generation", settle),
         page<CalibrateSensorsScreen>("onboarding-calibrate-drumsticks", settle),
         page<HowToPlayScreen>("onboarding-how-to-play", settle),
@@ -91,6 +121,7 @@ TEST_F(OnboardingLayoutTest, TheHowToPageShowsTheWholePadGridAboveItsTitle)
         ASSERT_NE(title, nullptr);
         const QRect titleBox(title->mapTo(page, QPoint(0, 0)), title->size());
         EXPECT_FALSE(box.intersects(titleBox)) << "the box ends above the title";
+        tambrix::test::expectBalancedPadGrid(view->fingerPads());
         root->popToFirst();
         step(400);
     }

@@ -170,7 +170,11 @@ TEST_F(SettingsScreenTest, AVerifiedUserSeesTheAccountRowsAndTheVersion)
     EXPECT_EQ(version->valueView()->text(), "(318)");
     auto* email = static_cast<SettingsTrailingText*>(screen->rowButton(SettingsRowKind::email)->trailing());
     EXPECT_EQ(email->text(), verifiedUser().email);
-    EXPECT_TRUE(email->shownText().endsWith(QChar(0x2026))) << "a long address is cut with an ellipsis";
+    // A long address is cut in its middle, so its start and its domain stay readable; the row tells the whole.
+    EXPECT_TRUE(email->shownText().contains(QChar(0x2026)));
+    EXPECT_TRUE(email->shownText().startsWith("ada.")) << email->shownText().toStdString();
+    EXPECT_TRUE(email->shownText().endsWith("@example.com")) << email->shownText().toStdString();
+    EXPECT_EQ(screen->rowButton(SettingsRowKind::email)->toolTip(), verifiedUser().email);
     auto* password = static_cast<SettingsTrailingText*>(screen->rowButton(SettingsRowKind::password)->trailing());
     EXPECT_EQ(password->text(), "\u25CF \u25CF \u25CF \u25CF \u25CF \u25CF \u25CF");
     EXPECT_FALSE(screen->rowButton(SettingsRowKind::publicAccount)->showsDisclosure());
@@ -335,5 +339,11 @@ TEST_F(SettingsScreenTest, TheListFitsTheColumnInEveryLanguage)
 {
     tambrix::test::checkLayouts({ { "settings",
         [this](QWidget* host) { return new SettingsScreen({ user.get(), onboarding.get(), settings.get() }, host); },
-        [this] { advance(600); }, true } });
+        [this] { advance(600); }, true, [](QWidget* window) {
+            // The long address, cut in its middle, keeps its domain in every language; the row tells it whole.
+            auto* row = window->findChild<SettingsScreen*>()->rowButton(SettingsRowKind::email);
+            const auto* address = static_cast<SettingsTrailingText*>(row->trailing());
+            EXPECT_TRUE(address->shownText().endsWith("@example.com")) << address->shownText().toStdString();
+            EXPECT_EQ(row->toolTip(), address->shownText() == address->text() ? QString() : address->text());
+        } } });
 }
