@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int shadowRoom = 4;
-constexpr double iconGap = 6;
+constexpr double iconToLabelGap = 6;
 constexpr double sidePadding = 8;
 constexpr double smallestLabel = 10;
 
@@ -33,7 +33,7 @@ HubPillButton::HubPillButton(QSizeF iconSize, PaintIcon icon, QWidget* parent)
 QSize HubPillButton::sizeHint() const
 {
     const double label = QFontMetricsF(labelStyle().font()).horizontalAdvance(text());
-    const double width = 2 * shadowRoom + 2 * sidePadding + iconSize.width() + iconGap + label;
+    const double width = 2 * shadowRoom + 2 * sidePadding + iconSize.width() + iconToLabelGap + label;
     return QSize(int(std::ceil(width)), pillHeight + 2 * shadowRoom);
 }
 
@@ -50,19 +50,19 @@ void HubPillButton::paintEvent(QPaintEvent*)
     painter.fillPath(shape, isDown() ? QColor(0xFFEDEDED) : QColor(Qt::white));
 
     // A label too long for the pill is set smaller first, and cut only below the smallest size.
-    const double available = std::max(0.0, pill.width() - 2 * sidePadding - iconSize.width() - iconGap);
+    const double available = std::max(0.0, pill.width() - 2 * sidePadding - iconSize.width() - iconToLabelGap);
     TextStyle style = labelStyle();
     while (style.size > smallestLabel && QFontMetricsF(style.font()).horizontalAdvance(text()) > available)
         style = style.withSize(style.size - 0.5);
     const QFont font = style.font();
     const QFontMetricsF metrics(font);
     const QString label = metrics.elidedText(text(), Qt::ElideRight, available);
-    const double contentWidth = iconSize.width() + iconGap + metrics.horizontalAdvance(label);
+    const double contentWidth = iconSize.width() + iconToLabelGap + metrics.horizontalAdvance(label);
     const double left = pill.center().x() - contentWidth / 2;
     if (paintIcon)
         paintIcon(painter, QRectF(QPointF(left, pill.center().y() - iconSize.height() / 2), iconSize));
     painter.setFont(font);
     painter.setPen(Theme::text(Theme::TextRole::titleSmall).color);
-    painter.drawText(QRectF(left + iconSize.width() + iconGap, pill.top(), contentWidth, pill.height()),
+    painter.drawText(QRectF(left + iconSize.width() + iconToLabelGap, pill.top(), contentWidth, pill.height()),
         Qt::AlignLeft | Qt::AlignVCenter, label);
 }
