@@ -103,8 +103,10 @@ void checkCut(const QWidget* widget, const QWidget* window, QStringList& faults)
     const QRect geometry = widget->geometry();
     if (geometry.isEmpty())
         return;
+    // The slack forgives an overhang of a pixel; it must not turn a neighbour parked against the edge
+    // (a carousel's next slide) into a cut one.
     const QRect area = parent->rect().adjusted(-slack, -slack, slack, slack);
-    if (area.contains(geometry) || !area.intersects(geometry))
+    if (area.contains(geometry) || !parent->rect().intersects(geometry))
         return;
     faults << QStringLiteral("%1: %2 cut by its parent of %3")
                   .arg(nameOf(widget, window), box(geometry), box(parent->rect()));
