@@ -2,7 +2,6 @@
 
 #include "PrivateFiles.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -130,25 +129,22 @@ bool SettingsStore::sync()
     bool written = settings->status() == QSettings::NoError;
     if (!written && refusing)
     {
-        // QSettings keeps its first error for good, and writes on its own too: a file changed since the
-        // refusal says the writes reach it again.
-        const QFileInfo file(filePath);
-        if (file.isFile() && file.lastModified() > refusedAt)
+        // QSettings keeps its first error for good, though it keeps retrying the writes it owes. A fresh
+        // reader of the same file shares what is still owed and has an error state of its own: its sync
+        // says whether the file takes the changes now.
+        auto fresh = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+        fresh->sync();
+        if (fresh->status() == QSettings::NoError)
         {
-            settings->sync();
-            settings.reset(); // every value is in the file now: a fresh reader starts without the old error
-            settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
-            written = settings->status() == QSettings::NoError;
+            settings = std::move(fresh);
+            written = true;
         }
     }
     if (!written)
     {
         qWarning().noquote() << "settings: cannot write" << filePath << "- the changes are kept until it can";
         if (!refusing)
-        {
-            refusedAt = QDateTime::currentDateTime();
             emit writeRefused();
-        }
     }
     refusing = !written;
     return written;

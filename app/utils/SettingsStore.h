@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -51,5 +50,4 @@ private:
     std::unique_ptr<QSettings> settings;
     bool savePending = false;
     bool refusing = false;
-    QDateTime refusedAt;
 };

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class UnwritableSettingsTest : public RootFixture
@@ -27,10 +28,15 @@ protected:
     }
     void freeTheFile() { ASSERT_TRUE(QDir(settingsPath()).removeRecursively()); }
 
-    // The file as the next start reads it.
+    // The file as the next start reads it. Read from a copy: a reader of the file itself would share the
+    // store's values still owed to the disk.
     QString storedText(const QString& key) const
     {
-        return QSettings(settingsPath(), QSettings::IniFormat).value(key).toString();
+        const QTemporaryDir folder;
+        const QString copy = folder.filePath("settings.ini");
+        if (!QFile::copy(settingsPath(), copy))
+            return "(no file)";
+        return QSettings(copy, QSettings::IniFormat).value(key).toString();
     }
 };
 
@@ -54,7 +60,7 @@ TEST_F(UnwritableSettingsTest, ARefusedWriteIsToldOnceKeepsTheValuesAndIsMadeUpF
     QCoreApplication::processEvents();
     EXPECT_EQ(storedText("sheetMusicEnabled"), "b:true") << "a change made while refused reaches the file";
     EXPECT_EQ(storedText("selectedDrumKit"), "i:5");
-    EXPECT_FALSE(QSettings(settingsPath(), QSettings::IniFormat).contains("city"));
+    EXPECT_EQ(storedText("city"), "");
 
     blockTheFile();
     settings->setBool("sheetMusicEnabled", false);
