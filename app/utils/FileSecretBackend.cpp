@@ -100,18 +100,21 @@ QCoro::Task<std::optional<QString>> FileSecretBackend::read(QString key)
 
 QCoro::Task<> FileSecretBackend::write(QString key, QString value)
 {
-    co_await changeSecrets(path, [key, value](QJsonObject& contents) {
+    // Named: g++ 12 destroys a temporary inside a co_await expression twice.
+    QCoro::Task<> change = changeSecrets(path, [key, value](QJsonObject& contents) {
         contents.insert(key, value);
         return true;
     });
+    co_await std::move(change);
 }
 
 QCoro::Task<> FileSecretBackend::remove(QString key)
 {
-    co_await changeSecrets(path, [key](QJsonObject& contents) {
+    QCoro::Task<> change = changeSecrets(path, [key](QJsonObject& contents) {
         if (!contents.contains(key))
             return false;
         contents.remove(key);
         return true;
     });
+    co_await std::move(change);
 }

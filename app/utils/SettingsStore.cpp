@@ -1,11 +1,18 @@
 #include "SettingsStore.h"
 
 #include "PrivateFiles.h"
+#include "WorkerPool.h"
 
+#include <QCoroFuture>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace {
 
@@ -30,12 +37,29 @@ SettingsStore::SettingsStore(const QString& path) : filePath(path)
     // The file holds the cached profile: the user's alone.
     PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
     PrivateFiles::makeFile(filePath);
-    settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    adopt(std::make_unique<QSettings>(filePath, QSettings::IniFormat));
     if (settings->status() != QSettings::NoError)
     {
         qWarning() << "settings: cannot read" << filePath << "- starting from defaults";
         settings->clear();
     }
+}
+
+SettingsStore::~SettingsStore() { saving.waitForFinished(); }
+
+void SettingsStore::adopt(std::unique_ptr<QSettings> reader)
+{
+    settings = std::move(reader);
+    settings->installEventFilter(this);
+}
+
+bool SettingsStore::eventFilter(QObject* watched, QEvent* event)
+{
+    // QSettings writes its own changes on a later turn; this store has them written on the worker instead.
+    // What is still owed at the end is written when the object goes.
+    if (watched == settings.get() && event->type() == QEvent::UpdateRequest)
+        return true;
+    return QObject::eventFilter(watched, event);
 }
 
 QString SettingsStore::defaultFilePath()
@@ -119,12 +143,41 @@ void SettingsStore::scheduleSave()
     savePending = true;
     QMetaObject::invokeMethod(this, [this] {
         savePending = false;
-        sync();
+        static_cast<void>(saveOnWorker());
     }, Qt::QueuedConnection);
+}
+
+QCoro::Task<> SettingsStore::saveOnWorker()
+{
+    // One write at a time; a change made meanwhile is written by the next one.
+    if (saving.isRunning())
+    {
+        saveAgain = true;
+        co_return;
+    }
+    QPointer<SettingsStore> self(this);
+    const QString path = filePath;
+    saving = QtConcurrent::run(&workerPool(), [path] {
+        // A reader of the same file shares what the store still owes it (the values live in one place for
+        // the whole process, behind a lock), and has an error state of its own: its sync writes them and says
+        // whether the file took them.
+        QSettings writer(path, QSettings::IniFormat);
+        writer.sync();
+        return writer.status() == QSettings::NoError;
+    });
+    // (A named future: g++ 12 mishandles temporaries in co_await.)
+    QFuture<bool> work = saving;
+    const bool written = co_await work;
+    if (!self)
+        co_return;
+    self->noteWrite(written);
+    if (std::exchange(self->saveAgain, false))
+        self->scheduleSave();
 }
 
 bool SettingsStore::sync()
 {
+    saving.waitForFinished();
     settings->sync();
     bool written = settings->status() == QSettings::NoError;
     if (!written && refusing)
@@ -136,10 +189,16 @@ bool SettingsStore::sync()
         fresh->sync();
         if (fresh->status() == QSettings::NoError)
         {
-            settings = std::move(fresh);
+            adopt(std::move(fresh));
             written = true;
         }
     }
+    noteWrite(written);
+    return written;
+}
+
+void SettingsStore::noteWrite(bool written)
+{
     if (!written)
     {
         qWarning().noquote() << "settings: cannot write" << filePath << "- the changes are kept until it can";
@@ -147,5 +206,4 @@ bool SettingsStore::sync()
             emit writeRefused();
     }
     refusing = !written;
-    return written;
 }
