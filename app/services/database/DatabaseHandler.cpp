@@ -4,7 +4,6 @@
 #include "DatabaseSeeder.h"
 #include "utils/PrivateFiles.h"
 #include "utils/SettingsStore.h"
-#include "utils/WorkerPool.h"
 
 #include "DatabaseSavepoint.h"
 
@@ -15,7 +14,6 @@
 
 #include <sqlite3.h>
 
-#include <QCoroFuture>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -23,14 +21,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
 
 namespace {
 
 constexpr const char* fileName = "korvanta_database.db";
-constexpr int busyTimeoutMs = 10'000;
 
 std::unique_ptr<SQLite::Database> openFile(const QString& path)
 {
@@ -43,9 +39,6 @@ std::unique_ptr<SQLite::Database> openFile(const QString& path)
     // is a write, not a wait for the disk, and the log reaches the file at its checkpoints.
     database->exec("PRAGMA journal_mode = WAL");
     database->exec("PRAGMA synchronous = NORMAL");
-    // A worker's connection may hold the write lock (a sign-in's wipe and reseed): a write on the other one
-    // waits for it instead of failing.
-    database->setBusyTimeout(busyTimeoutMs);
     return database;
 }
 
@@ -284,32 +277,6 @@ bool DatabaseHandler::isWriteFault(const std::exception& error)
 }
 
 void DatabaseHandler::close() { handle().reset(); }
-
-QCoro::Task<> DatabaseHandler::writeOnWorker(std::function<void(SQLite::Database& database)> work)
-{
-    SQLite::Database& main = database();
-    if (keptInMemory())
-    {
-        work(main);
-        co_return;
-    }
-    const QString path = QString::fromStdString(main.getFilename());
-    // (A named future: g++ 12 mishandles temporaries in co_await.)
-    QFuture<std::exception_ptr> job = QtConcurrent::run(&workerPool(), [path, work = std::move(work)] {
-        try
-        {
-            const std::unique_ptr<SQLite::Database> connection = openFile(path);
-            work(*connection);
-            return std::exception_ptr();
-        }
-        catch (...)
-        {
-            return std::current_exception();
-        }
-    });
-    if (const std::exception_ptr failure = co_await job)
-        std::rethrow_exception(failure);
-}
 
 void DatabaseHandler::deleteTables(SQLite::Database& database)
 {

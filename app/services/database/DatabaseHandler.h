@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QString>
 
 #include <exception>
@@ -41,12 +40,6 @@ public:
     // Whether the open database is a copy in memory because the file's folder took no writes: what the user
     // changes lasts until the program ends.
     static bool keptInMemory();
-
-    // Runs `work` on a worker with a connection of its own to the file, and resumes once it has finished,
-    // throwing what it threw. Until it commits, the main handle keeps reading the rows as they were, and a
-    // write there waits for it. A database kept in memory has no second connection: the work runs at once on
-    // the main handle.
-    static QCoro::Task<> writeOnWorker(std::function<void(SQLite::Database& database)> work);
 
     // Deletes the content rows (users, kits and their pads, samples, parts, sounds, libraries, difficulties
     // and the chapter content). Assignments, tooltips and the offline queue keep theirs.

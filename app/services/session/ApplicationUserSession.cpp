@@ -104,16 +104,13 @@ QCoro::Task<> ApplicationUserSession::sendCurrentNotificationToken()
 
 QCoro::Task<> ApplicationUserSession::resetLocalContent()
 {
-    // Wiped and reseeded together, so a failure never leaves a database without its built-in kits; on a
-    // worker, since the reseed writes every built-in row and the log's checkpoint after it waits for the disk.
-    // (Named: g++ 12 destroys a temporary inside a co_await expression twice.)
-    QCoro::Task<> reset = DatabaseHandler::writeOnWorker([](SQLite::Database& database) {
-        DatabaseSavepoint savepoint(database, "reset_local_content");
-        DatabaseHandler::deleteTables(database);
-        DatabaseSeeder::seedDatabase(database);
-        savepoint.release();
-    });
-    co_await std::move(reset);
+    // Wiped and reseeded together, so a failure never leaves a database without its built-in kits.
+    SQLite::Database& database = DatabaseHandler::database();
+    DatabaseSavepoint savepoint(database, "reset_local_content");
+    DatabaseHandler::deleteTables(database);
+    DatabaseSeeder::seedDatabase(database);
+    savepoint.release();
+    co_return;
 }
 
 QCoro::Task<> ApplicationUserSession::replaceContent(ServerContent content)

@@ -3,16 +3,12 @@
 
 #include "services/database/DatabaseMigration.h"
 #include "services/database/DatabaseRow.h"
-#include "services/database/DatabaseSavepoint.h"
 #include "services/database/DatabaseSeeder.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <atomic>
-#include <chrono>
 #include <map>
-#include <thread>
 
 namespace {
 
@@ -373,39 +369,4 @@ TEST(DatabaseHandlerClosed, UsingTheDatabaseBeforeSetupFails)
 {
     DatabaseHandler::close();
     EXPECT_THROW(DatabaseHandler::database(), std::logic_error);
-}
-
-// The sign-in's wipe and reseed runs on a worker connection: the main handle reads the old rows until the
-// worker commits, and a failing work changes nothing and throws where it was awaited.
-TEST_F(DatabaseHandlerTest, WorkOnTheWorkerConnectionCommitsWholeOrNotAtAllAndTellsItsFailure)
-{
-    open();
-    const int kits = rows("drum_kits");
-    ASSERT_GT(kits, 0);
-    std::atomic<bool> wiped = false;
-    std::atomic<bool> release = false;
-    QCoro::Task<> wipe = DatabaseHandler::writeOnWorker([&](SQLite::Database& connection) {
-        DatabaseSavepoint savepoint(connection, "test_wipe");
-        DatabaseHandler::deleteTables(connection);
-        wiped = true;
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        savepoint.release();
-    });
-    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return wiped.load(); }, 3000));
-    EXPECT_EQ(rows("drum_kits"), kits) << "the main handle still reads the rows as they were";
-    release = true;
-    QCoro::waitFor(std::move(wipe));
-    EXPECT_EQ(rows("drum_kits"), 0);
-    db().exec("INSERT INTO failed_requests (url, method, body, type) VALUES ('/x', 'POST', '{}', 0)");
-
-    QCoro::Task<> failing = DatabaseHandler::writeOnWorker([](SQLite::Database& connection) {
-        DatabaseSavepoint savepoint(connection, "test_failing");
-        DatabaseSeeder::seedDatabase(connection);
-        connection.exec("INSERT INTO no_such_table VALUES (1)");
-        savepoint.release();
-    });
-    EXPECT_THROW(QCoro::waitFor(std::move(failing)), SQLite::Exception);
-    EXPECT_EQ(rows("drum_kits"), 0) << "nothing of the failed work stays";
-    EXPECT_EQ(rows("failed_requests"), 1);
 }
