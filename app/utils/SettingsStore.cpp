@@ -7,12 +7,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,29 @@ std::optional<QString> untag(const QSettings& settings, const QString& key, QCha
     if (text.size() < 2 || text[0] != tag || text[1] != ':')
         return std::nullopt;
     return text.mid(2);
+}
+
+// Writes the values as the whole file: to a file of its own beside it first, then put in its place. Not
+// through a reader of the file itself: that one would share the store's reader and hold its lock, which every
+// value read takes, for as long as the disk takes to write.
+bool writeWhole(const QString& path, const std::vector<std::pair<QString, QVariant>>& values)
+{
+    const QString temporary = path + ".saving";
+    QFile::remove(temporary);
+    PrivateFiles::makeFile(temporary);
+    bool written = false;
+    {
+        QSettings writer(temporary, QSettings::IniFormat);
+        writer.clear();
+        for (const auto& [key, value] : values)
+            writer.setValue(key, value);
+        writer.sync();
+        written = writer.status() == QSettings::NoError;
+    }
+    written = written && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!written)
+        QFile::remove(temporary);
+    return written;
 }
 
 } // namespace
@@ -56,7 +82,7 @@ void SettingsStore::adopt(std::unique_ptr<QSettings> reader)
 bool SettingsStore::eventFilter(QObject* watched, QEvent* event)
 {
     // QSettings writes its own changes on a later turn; this store has them written on the worker instead.
-    // What is still owed at the end is written when the object goes.
+    // What is still owed at the end is written when the object goes, through the object itself.
     if (watched == settings.get() && event->type() == QEvent::UpdateRequest)
         return true;
     return QObject::eventFilter(watched, event);
@@ -157,13 +183,11 @@ QCoro::Task<> SettingsStore::saveOnWorker()
     }
     QPointer<SettingsStore> self(this);
     const QString path = filePath;
-    saving = QtConcurrent::run(&workerPool(), [path] {
-        // A reader of the same file shares what the store still owes it (the values live in one place for
-        // the whole process, behind a lock), and has an error state of its own: its sync writes them and says
-        // whether the file took them.
-        QSettings writer(path, QSettings::IniFormat);
-        writer.sync();
-        return writer.status() == QSettings::NoError;
+    std::vector<std::pair<QString, QVariant>> values;
+    for (const QString& key : settings->allKeys())
+        values.emplace_back(key, settings->value(key));
+    saving = QtConcurrent::run(&workerPool(), [path, values = std::move(values)] {
+        return writeWhole(path, values);
     });
     // (A named future: g++ 12 mishandles temporaries in co_await.)
     QFuture<bool> work = saving;
@@ -180,11 +204,11 @@ bool SettingsStore::sync()
     saving.waitForFinished();
     settings->sync();
     bool written = settings->status() == QSettings::NoError;
-    if (!written && refusing)
+    if (!written)
     {
-        // QSettings keeps its first error for good, though it keeps retrying the writes it owes. A fresh
-        // reader of the same file shares what is still owed and has an error state of its own: its sync
-        // says whether the file takes the changes now.
+        // QSettings keeps its first error for good, though it keeps retrying the writes it owes (the worker's
+        // writes since may have cleared the refusal). A fresh reader of the same file shares what is still
+        // owed and has an error state of its own: its sync says whether the file takes the changes now.
         auto fresh = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
         fresh->sync();
         if (fresh->status() == QSettings::NoError)
