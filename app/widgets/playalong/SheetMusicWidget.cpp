@@ -237,15 +237,27 @@ SheetMusicWidget::NotationLook SheetMusicWidget::notationLook() const
     return look;
 }
 
-QRect SheetMusicWidget::cursorArea() const
+QRectF SheetMusicWidget::cursorBoundsInView() const
 {
     if (!layoutShown)
         return {};
     const QRectF card = cardRect();
     const double scale = currentColumns.scale > 0 ? currentColumns.scale : 1;
     const QTransform toView = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(card.left() + canvasInset, card.top());
-    return toView.mapRect(SheetMusicPainter(inputs).cursorBounds()).toAlignedRect().adjusted(-2, -2, 2, 2).intersected(
-        card.toAlignedRect());
+    return toView.mapRect(SheetMusicPainter(inputs).cursorBounds());
+}
+
+QRect SheetMusicWidget::cursorArea() const
+{
+    if (!layoutShown)
+        return {};
+    return cursorBoundsInView().toAlignedRect().adjusted(-2, -2, 2, 2).intersected(cardRect().toAlignedRect());
+}
+
+QString SheetMusicWidget::cursorPlace() const
+{
+    const QPointF middle = cursorBoundsInView().center();
+    return QStringLiteral("%1 %2").arg(middle.x(), 0, 'f', 2).arg(middle.y(), 0, 'f', 2);
 }
 
 const QImage& SheetMusicWidget::notationPicture(const QRectF& card)
