@@ -1,6 +1,7 @@
 #include "PaintTrace.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -39,7 +40,14 @@ bool PaintTrace::eventFilter(QObject* watched, QEvent* event)
     {
         const qint64 now =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        paints.append(QStringLiteral("%1 %2").arg(now).arg(watched->property(propertyName.constData()).toString()));
+        const QRect painted = static_cast<QPaintEvent*>(event)->region().boundingRect();
+        paints.append(QStringLiteral("%1 %2 %3,%4,%5x%6")
+                          .arg(now)
+                          .arg(watched->property(propertyName.constData()).toString())
+                          .arg(painted.x())
+                          .arg(painted.y())
+                          .arg(painted.width())
+                          .arg(painted.height()));
     }
     return false;
 }

@@ -7,8 +7,9 @@
 class QWidget;
 
 // Test-only, beside the test probe: follows one widget's paints, noting for each the moment it was painted
-// (steady clock) and a property of the widget read then, so a benchmark can tell how often a view was
-// drawn and what it showed in each frame (a cursor's place, say). Reads the paint events only.
+// (steady clock), a property of the widget read then and the bounds of the painted region, so a benchmark
+// can tell how often a view was drawn, how much of it, and what it showed in each frame (a cursor's place,
+// say). Reads the paint events only.
 class PaintTrace : public QObject
 {
 public:
@@ -16,7 +17,7 @@ public:
 
     // Starts afresh on this widget; what was noted before is dropped.
     void follow(QWidget* widget, const QByteArray& property);
-    // "NS VALUE" per paint since the last call, oldest first; they are dropped from the trace.
+    // "NS VALUE X,Y,WxH" per paint since the last call, oldest first; they are dropped from the trace.
     QStringList take();
 
 protected:

@@ -31,7 +31,8 @@ class QWidget;
 //   gap reset        -> "ok"
 //   trace NAME SELECTOR -> follows the first widget the selector picks: each of its paints from now on is
 //                       noted with the named property read then; "ok" or "none"
-//   traced           -> "NS VALUE" per paint noted since the last "traced" (steady clock), then "."
+//   traced           -> "NS VALUE X,Y,WxH" per paint noted since the last "traced" (steady clock, the
+//                       painted region's bounds), then "."
 // A selector is one or more steps joined by " > ", each "name=…", "class=…", "text=…" or "contains=…";
 // a later step looks only inside the widgets the earlier ones found; "index=N" keeps the Nth of them.
 class TestProbe : public QObject

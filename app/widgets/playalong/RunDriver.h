@@ -158,6 +158,9 @@ private:
     SongClock songClock;
     // When the song clock last changed: its value holds for that moment.
     std::optional<std::chrono::steady_clock::time_point> clockChangedAt;
+    // When a position report set the running clock between two frames (wall clock, ms): the next frame
+    // steps it from that moment, not from the frame before.
+    std::optional<qint64> correctedAtMs;
     PlayAlongFrame shown;
     bool leadIn = false;
 

@@ -140,7 +140,8 @@ private:
         bool operator==(const NotationLook&) const = default;
     };
     NotationLook notationLook() const;
-    // The cursor's strip in this view's coordinates: its exact bounds, and the pixels its paint touches.
+    // The cursor's strip in this view's coordinates: its exact bounds, and the pixels its paint touches (of
+    // the bounds the last frame placed).
     QRectF cursorBoundsInView() const;
     QRect cursorArea() const;
     // The notation of the current look, drawn again only when the look has changed.
@@ -177,6 +178,7 @@ private:
     std::optional<NotationLook> notationDrawn; // the look the picture shows
     std::optional<NotationLook> lookShown;     // the look of the last frame asked for
     QRect cursorShown;
+    QRectF cursorPlaced; // the cursor's exact bounds in the last frame
 
     std::vector<QWidget*> meterViews;
     bool metersShown = false;
