@@ -97,7 +97,9 @@ public:
     void frame(double elapsedMs);
 
     const PlayAlongFrame& currentFrame() const { return shown; }
-    double songTime() const { return shown.songTime; }
+    // The song clock's time now: a position report between two frames has set it already, the frame shows it
+    // next.
+    double songTime() const { return computeSongTime(); }
     // The song time a hit made now is judged at: the song clock carried on to this moment, less the output
     // latency.
     double judgingTime() const;

@@ -320,11 +320,11 @@ TEST_F(RunDriverTest, APositionReportBetweenTwoFramesIsShownWithTheNextFrameAtTh
         post({ "musicTimeUpdated", position, 8.0, loopStart, loopLength });
         settle();
         pass(displayFrameMs / 2);
-        const double before = driver->songTime();
+        const double before = driver->currentFrame().songTime;
         driver->frame(displayFrameMs);
         settle();
-        EXPECT_NEAR(driver->songTime(), position, 0.002) << "frame " << k;
-        EXPECT_GT(driver->songTime(), before) << "frame " << k;
+        EXPECT_NEAR(driver->currentFrame().songTime, position, 0.002) << "frame " << k;
+        EXPECT_GT(driver->currentFrame().songTime, before) << "frame " << k;
     }
     EXPECT_EQ(framesDrawn, frames);
 }
