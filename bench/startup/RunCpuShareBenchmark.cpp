@@ -170,6 +170,8 @@ void PlayingRunShareOfOneCore(benchmark::State& state)
         const CpuReading to = readCpu(session.programProcessId());
         const double judging = session.property("judgingTime", "name=playAlongWidget").toDouble();
         profiler.waitForFinished();
+        // The page as the measure left it, to look at.
+        session.snapshot(sheetMusic ? "run-share-sheet-music" : "run-share-highway");
         const QStringList traced = session.ask("traced");
         const std::vector<Paint> paints = parsePaints(traced);
         // TAMBRIX_BENCH_TRACE names a file that gets every paint of the measure ("NS X Y"), to look at by hand.
