@@ -67,19 +67,19 @@ QPixmap pixmap(const QString& assetPath, qreal devicePixelRatio)
     return image;
 }
 
-QPixmap pixmapFittedInto(const QString& assetPath, const QSizeF& box, qreal devicePixelRatio)
+QImage imageFittedInto(const QString& assetPath, const QSizeF& box, qreal devicePixelRatio)
 {
     QImageReader reader(densityVariant(assetPath, devicePixelRatio));
     const QSize full = reader.size();
     if (!full.isValid() || box.isEmpty())
-        return QPixmap();
+        return QImage();
     // Never larger than the file: a small picture in a large box is drawn up from its own pixels.
     const QSize fitted = full.scaled((box * devicePixelRatio).toSize().boundedTo(full), Qt::KeepAspectRatio);
     if (fitted.isEmpty())
-        return QPixmap();
+        return QImage();
     reader.setScaledSize(fitted);
     reader.setQuality(100); // the smooth reduction, as a smooth draw of the whole picture would give
-    QPixmap picture = QPixmap::fromImage(reader.read());
+    QImage picture = reader.read();
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -20,7 +21,7 @@ QPixmap pixmap(const QString& assetPath, qreal devicePixelRatio);
 
 // The asset decoded at the size it is drawn: fitted inside the box (in points), keeping its proportions, with
 // the box's pixels for that ratio. Not cached: the caller keeps it while it is shown. Null when the asset is
-// missing or undecodable.
-QPixmap pixmapFittedInto(const QString& assetPath, const QSizeF& box, qreal devicePixelRatio);
+// missing or undecodable. Safe on any thread.
+QImage imageFittedInto(const QString& assetPath, const QSizeF& box, qreal devicePixelRatio);
 
 } // namespace AssetPath

@@ -1,6 +1,7 @@
 #include "DrumKitGridItem.h"
 
 #include "models/classes/ColoredDrumKitItemContent.h"
+#include "utils/WorkerPool.h"
 #include "utils/images/AssetPath.h"
 #include "utils/painters/BoxShadow.h"
 #include "utils/styles/Theme.h"
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -22,33 +24,56 @@ DrumKitGridItem::DrumKitGridItem(QWidget* parent) : QWidget(parent)
     setObjectName("drumKitTile");
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(qRound(cellHeight));
+    connect(&decoding, &QFutureWatcher<QImage>::finished, this, &DrumKitGridItem::takeDecodedPicture);
 }
 
 void DrumKitGridItem::setContent(Content content)
 {
     if (content.pictureAsset != shown.pictureAsset || content.pads)
-        decoded = QPixmap();
+        forgetPicture();
     shown = std::move(content);
     update();
 }
 
 const QPixmap& DrumKitGridItem::pictureFor(const QRectF& area)
 {
-    // Decoded at the drawn size, not the file's: the file is made for far larger screens.
-    const qreal ratio = devicePixelRatioF();
-    if ((decoded.isNull() || decodedFor != area.size() || !qFuzzyCompare(decoded.devicePixelRatio(), ratio))
-        && !shown.pictureAsset.isEmpty())
+    // Decoded at the drawn size, not the file's: the file is made for far larger screens. The decoding runs on
+    // a worker, so the window's first frame does not wait for five pictures: the card shows without its
+    // picture for the few milliseconds it takes.
+    const Decode wanted { shown.pictureAsset, area.size(), devicePixelRatioF() };
+    if (!wanted.asset.isEmpty() && !(wanted == decodedAs) && !(wanted == pending))
     {
-        decoded = AssetPath::pixmapFittedInto(shown.pictureAsset, area.size(), ratio);
-        decodedFor = area.size();
+        pending = wanted;
+        decoding.setFuture(QtConcurrent::run(&workerPool(), [wanted] {
+            return AssetPath::imageFittedInto(wanted.asset, wanted.box, wanted.ratio);
+        }));
     }
     return decoded;
+}
+
+void DrumKitGridItem::takeDecodedPicture()
+{
+    // A picture that arrives once the tile is hidden or its content was replaced is dropped (a newer size's
+    // decoding replaces the watched one).
+    QImage image = decoding.result();
+    if (!isVisible() || pending.asset.isEmpty() || pending.asset != shown.pictureAsset)
+        return;
+    decoded = QPixmap::fromImage(std::move(image));
+    decodedAs = pending;
+    update();
+}
+
+void DrumKitGridItem::forgetPicture()
+{
+    decoded = QPixmap();
+    decodedAs = Decode {};
+    pending = Decode {};
 }
 
 void DrumKitGridItem::hideEvent(QHideEvent* event)
 {
     // Nothing of the chooser's pictures stays behind it while another page (a run) is shown.
-    decoded = QPixmap();
+    forgetPicture();
     QWidget::hideEvent(event);
 }
 

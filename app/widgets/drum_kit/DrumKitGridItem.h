@@ -3,6 +3,8 @@
 #include "models/enums/ColoredDrumKitItemType.h"
 
 #include <QColor>
+#include <QFutureWatcher>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -39,7 +41,8 @@ public:
     const Content& content() const { return shown; }
     void setBackground(const QColor& colour);
     QRectF cardRect() const;
-    // The picture as last drawn (null before the first paint, and again once the tile is hidden).
+    // The picture as last drawn (null until its decoding after the first paint is done, and again once the
+    // tile is hidden).
     const QPixmap& picture() const { return decoded; }
 
     std::function<void()> onTap;
@@ -52,9 +55,25 @@ protected:
 private:
     void paintPads(QPainter& painter, const QRectF& area) const;
     const QPixmap& pictureFor(const QRectF& area);
+    void takeDecodedPicture();
+    void forgetPicture();
+
+    // What a picture is decoded for.
+    struct Decode
+    {
+        QString asset;
+        QSizeF box;
+        qreal ratio = 0;
+        bool operator==(const Decode& other) const
+        {
+            return asset == other.asset && box == other.box && qFuzzyCompare(ratio, other.ratio);
+        }
+    };
 
     Content shown;
     QPixmap decoded;
-    QSizeF decodedFor;
+    Decode decodedAs;
+    Decode pending;
+    QFutureWatcher<QImage> decoding;
     QColor background { 0xFFF8F8F8 };
 };

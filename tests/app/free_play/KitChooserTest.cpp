@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 class KitChooserTest : public KitFixture
 {
 protected:
@@ -59,13 +61,18 @@ protected:
 TEST_F(KitChooserTest, ListsEveryKitAndATapLoadsItsKitOnce)
 {
     DrumKitGridScreen& chooser = build();
-    keepScreenshot(window.grab().toImage(), "kit-chooser");
     EXPECT_EQ(titles(), (std::vector<QString> { "Standard Kit", "Groove Kit", "Rock Kit", "Metal Kit", "Jazz Kit" }));
     EXPECT_EQ(chooser.countLabel()->text(), "5 drum kits");
     EXPECT_EQ(selectedTile(), 0);
     EXPECT_EQ(chooser.segments()->selected(), 0);
-    // Each picture is decoded at the size it is drawn (the file is several times larger), and let go once the
-    // chooser is hidden, as it is during a run.
+    // Each picture is decoded off the UI thread at the size it is drawn (the file is several times larger),
+    // and let go once the chooser is hidden, as it is during a run.
+    const auto everyPictureShown = [&] {
+        const auto tiles = chooser.tiles();
+        return std::all_of(tiles.begin(), tiles.end(), [](const DrumKitGridItem* tile) { return !tile->picture().isNull(); });
+    };
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil(everyPictureShown, 3000));
+    keepScreenshot(window.grab().toImage(), "kit-chooser");
     for (const DrumKitGridItem* tile : chooser.tiles())
     {
         const QPixmap& picture = tile->picture();
@@ -78,6 +85,7 @@ TEST_F(KitChooserTest, ListsEveryKitAndATapLoadsItsKitOnce)
     for (const DrumKitGridItem* tile : chooser.tiles())
         EXPECT_TRUE(tile->picture().isNull()) << tile->content().title.toStdString();
     window.show();
+    EXPECT_TRUE(tambrix::test::runEventLoopUntil(everyPictureShown, 3000)) << "shown again, the pictures come back";
 
     const auto tiles = chooser.tiles();
     QTest::mouseClick(tiles[2], Qt::LeftButton, {}, tiles[2]->rect().center());
