@@ -2,6 +2,7 @@
 // into, the binary messenger and the native-messaging table. The start runs on the event loop from here.
 #include "TambrixEmbedder.h"
 #include "startup/ApplicationStartup.h"
+#include "utils/WorkerPool.h"
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@ extern "C" __attribute__((visibility("default"))) int TambrixAppMain(const Tambr
     if (embedder == nullptr || embedder->version != TAMBRIX_EMBEDDER_VERSION || embedder->view == nullptr)
         return 1;
 
+    keepRasterFillsOnOneThread();
     ApplicationStartup::Options options;
     options.view = static_cast<QWidget*>(embedder->view);
     options.embedder = embedder;

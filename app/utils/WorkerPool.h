@@ -10,3 +10,9 @@ inline QThreadPool& workerPool()
     static QThreadPool pool;
     return pool;
 }
+
+// The raster engine hands each fill of 96 spans or more to QThreadPool::globalInstance() in parts and waits
+// for all of them. With a thread for every core each such fill wakes several sleeping threads, and in the
+// program's frames the waking and waiting cost more CPU than the parts they take off the UI thread (the run's
+// frame: about 1.4 ms of 7.6). One thread takes the parts in turn; the pixels are the same.
+inline void keepRasterFillsOnOneThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }

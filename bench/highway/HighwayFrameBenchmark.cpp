@@ -14,6 +14,7 @@
 #include "utils/painters/NoteHighwayCache.h"
 #include "utils/painters/NoteHighwayPainter.h"
 #include "utils/painters/NoteHighwayProjection.h"
+#include "utils/WorkerPool.h"
 #include "utils/styles/Theme.h"
 
 #include <QApplication>
@@ -194,6 +195,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the application library sets up its start.
+    keepRasterFillsOnOneThread();
     Theme::registerFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

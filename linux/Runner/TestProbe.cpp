@@ -2,6 +2,7 @@
 
 #include "EventLoopGapWatch.h"
 #include "FirstPaintLog.h"
+#include "PaintTrace.h"
 
 #include "Interop/TambrixExports.h"
 
@@ -72,7 +73,7 @@ void TestProbe::installFromEnvironment(QWidget* mainWindow)
 
 TestProbe::TestProbe(QWidget* mainWindow, const QString& socketPath)
     : QObject(mainWindow), window(mainWindow), server(new QLocalServer(this)), paints(new FirstPaintLog(this))
-    , gaps(new EventLoopGapWatch(this))
+    , gaps(new EventLoopGapWatch(this)), trace(new PaintTrace(this))
 {
     server->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(socketPath);
@@ -191,6 +192,16 @@ QStringList TestProbe::answer(const QString& request)
         gaps->reset();
         return { "ok" };
     }
+    if (command == "trace")
+    {
+        const QList<QWidget*> found = select(window, argument.section(' ', 1));
+        if (found.isEmpty())
+            return { "none" };
+        trace->follow(found.first(), argument.section(' ', 0, 0).toLatin1());
+        return { "ok" };
+    }
+    if (request == "traced")
+        return trace->take() << ".";
     if (request == "record start")
     {
         prepareRecording();

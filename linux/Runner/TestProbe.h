@@ -5,6 +5,7 @@
 
 class EventLoopGapWatch;
 class FirstPaintLog;
+class PaintTrace;
 class QLocalServer;
 class QLocalSocket;
 class QWidget;
@@ -28,6 +29,10 @@ class QWidget;
 //                       had been drawn, in nanoseconds of the steady clock; "none" before
 //   gap              -> "gap MS", the longest time the event loop went without a turn since the last reset
 //   gap reset        -> "ok"
+//   trace NAME SELECTOR -> follows the first widget the selector picks: each of its paints from now on is
+//                       noted with the named property read then; "ok" or "none"
+//   traced           -> "NS VALUE X,Y,WxH" per paint noted since the last "traced" (steady clock, the
+//                       painted region's bounds), then "."
 // A selector is one or more steps joined by " > ", each "name=…", "class=…", "text=…" or "contains=…";
 // a later step looks only inside the widgets the earlier ones found; "index=N" keeps the Nth of them.
 class TestProbe : public QObject
@@ -52,4 +57,5 @@ private:
     QLocalServer* server;
     FirstPaintLog* paints;
     EventLoopGapWatch* gaps;
+    PaintTrace* trace;
 };

@@ -33,6 +33,7 @@
 #include "widgets/dialogs/TutorialDialogs.h"
 #include "widgets/playalong/CongratsOverlay.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
+#include "widgets/playalong/NoteHighwayWidget.h"
 #include "widgets/elements/ImageButton.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
 #include "widgets/playalong/PauseButton.h"
@@ -83,6 +84,10 @@ class PlayAlongScreen::Stage : public QWidget
 public:
     using QWidget::QWidget;
 
+    // The highway over the stage, if the run shows one: its band's shadow and floor stand still right above
+    // the gradient (nothing lies between them), so the picture holds them too and a frame copies both at once.
+    void holdBackdropOf(NoteHighwayWidget* view) { highway = view; }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -92,11 +97,30 @@ protected:
         if (colours.empty())
             colours = { QColor(0xFFEFEFEF) };
         const qreal ratio = devicePixelRatioF();
-        if (picture.isNull() || pictureColours != colours || picture.deviceIndependentSize() != QSizeF(size())
-            || picture.devicePixelRatio() != ratio)
+        NoteHighwayWidget* view = highway && highway->isVisibleTo(this) ? highway.data() : nullptr;
+        std::optional<Backdrop> backdrop;
+        if (view != nullptr)
+            backdrop = Backdrop { view, view->mapTo(this, QPoint(0, 0)), view->backdropPlacement() };
+        const bool newGradient = picture.isNull() || pictureColours != colours
+            || picture.deviceIndependentSize() != QSizeF(size()) || picture.devicePixelRatio() != ratio;
+        if (newGradient || backdrop != heldBackdrop)
         {
             pictureColours = colours;
             picture = gradientPicture(colours, ratio);
+            heldBackdrop = picture.hasAlphaChannel() ? std::nullopt : backdrop;
+            // Over a stage that lets the window show through, the highway paints them itself, as the two
+            // would not blend in the same order.
+            if (heldBackdrop)
+            {
+                QPainter onPicture(&picture);
+                onPicture.translate(heldBackdrop->at);
+                view->paintBackdropBeneath(onPicture);
+            }
+            else if (highway)
+                highway->leaveBackdropToFrames();
+            // The parts of the stage outside this repaint still show the old picture.
+            if (!newGradient && !(QRegion(rect()) - event->region()).isEmpty())
+                update();
             // An opaque stage hides what lies behind it: the window and the page then paint nothing under it
             // in a frame. Turned off, this frame was painted over a stale background, so another follows.
             const bool opaque = !picture.hasAlphaChannel();
@@ -139,8 +163,18 @@ private:
         return image;
     }
 
+    struct Backdrop
+    {
+        const NoteHighwayWidget* view;
+        QPoint at;
+        NoteHighwayWidget::BackdropPlacement placement;
+        bool operator==(const Backdrop&) const = default;
+    };
+
     QImage picture;
     std::vector<QColor> pictureColours;
+    QPointer<NoteHighwayWidget> highway;
+    std::optional<Backdrop> heldBackdrop;
 };
 
 PlayAlongScreen::PlayAlongScreen(std::unique_ptr<PlaybackModel> playbackModel, std::unique_ptr<DurationModel> durationModel,
@@ -203,7 +237,8 @@ PlayAlongScreen::PlayAlongScreen(std::unique_ptr<PlaybackModel> playbackModel, s
 
     column = new Navigator(content);
     column->setObjectName("leftHighwayNavigator");
-    stage = new Stage(content);
+    auto* ownStage = new Stage(content);
+    stage = ownStage;
     stage->setObjectName("playAlongStage");
     line = new QWidget(content);
     line->setObjectName("playAlongDivider");
@@ -212,6 +247,7 @@ PlayAlongScreen::PlayAlongScreen(std::unique_ptr<PlaybackModel> playbackModel, s
     palette.setColor(QPalette::Window, QColor(0xFFC9C9C9));
     line->setPalette(palette);
     buildStage();
+    ownStage->holdBackdropOf(area->findChild<NoteHighwayWidget*>());
     buildLeftColumn();
     content->installEventFilter(this);
 

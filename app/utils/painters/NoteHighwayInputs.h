@@ -60,4 +60,7 @@ struct NoteHighwayInputs
     std::optional<double> nearClipY;
     // Sprites and the offscreen layer kept across frames by the view; none draws with a cache of its own.
     NoteHighwayCache* cache = nullptr;
+    // The picture of the band's shadow and floor (its cache key) when it is already painted beneath the view,
+    // as part of a still picture there; the frame then leaves it out. 0: the frame paints it.
+    qint64 backdropBeneath = 0;
 };

@@ -210,13 +210,25 @@ bool NoteHighwayPainter::shouldRepaint(const NoteHighwayPainter& old) const
         || in.noteHits.size() != old.in.noteHits.size();
 }
 
-void NoteHighwayPainter::paint(QPainter& painter, QSizeF size) const
+NoteHighwayPainter::Frame NoteHighwayPainter::stillFrame(const QTransform& view, QSizeF viewSize, qreal ratio, QSizeF size) const
 {
     Frame frame;
     frame.g = NoteHighwayGeometry::of(size, beatsOf(in.seconds));
+    frame.ratio = ratio;
+    frame.base = view;
+    frame.projective = view.type() == QTransform::TxProject;
+    frame.viewBounds = QRectF(QPointF(0, 0), viewSize);
+    return frame;
+}
+
+void NoteHighwayPainter::paint(QPainter& painter, QSizeF size) const
+{
+    const QPaintDevice* device = painter.device();
+    const qreal ratio = device != nullptr ? device->devicePixelRatioF() : 1.0;
+    const QSizeF viewSize = device != nullptr ? QSizeF(device->width() / ratio, device->height() / ratio) : QSizeF(0, 0);
+    Frame frame = stillFrame(painter.transform(), viewSize, ratio, size);
     if (in.countdownIndex)
         frame.countInOffset = (beatsOf(in.songTime) - beatsOf(in.seconds)) * frame.g.pixelsPerBeat;
-    frame.ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     NoteHighwayCache ownCache;
     frame.cache = in.cache != nullptr ? in.cache : &ownCache;
 
@@ -228,11 +240,6 @@ void NoteHighwayPainter::paint(QPainter& painter, QSizeF size) const
             frame.newestRunning[static_cast<size_t>(hit.position)] = &hit; // later entries are newer
     }
     std::sort(frame.completedTimes.begin(), frame.completedTimes.end());
-
-    frame.base = painter.transform();
-    frame.projective = frame.base.type() == QTransform::TxProject;
-    if (painter.device() != nullptr)
-        frame.viewBounds = QRectF(0, 0, painter.device()->width() / frame.ratio, painter.device()->height() / frame.ratio);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -249,7 +256,17 @@ void NoteHighwayPainter::paint(QPainter& painter, QSizeF size) const
     painter.restore();
 }
 
-void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) const
+qint64 NoteHighwayPainter::paintBackdrop(QPainter& painter, const QTransform& view, QSizeF viewSize, qreal ratio, QSizeF size) const
+{
+    Frame frame = stillFrame(view, viewSize, ratio, size);
+    NoteHighwayCache ownCache;
+    frame.cache = in.cache != nullptr ? in.cache : &ownCache;
+    const NoteHighwayCache::Sprite& picture = backdrop(frame);
+    drawSprite(painter, picture, ratio);
+    return picture.image.cacheKey();
+}
+
+const NoteHighwayCache::Sprite& NoteHighwayPainter::backdrop(const Frame& frame) const
 {
     // The band's shadow and the floor below the hit line stand still while the highway plays: drawn once
     // through the view transform, then copied.
@@ -258,7 +275,7 @@ void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) co
     const QTransform& t = frame.base;
     const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33(),
         g.width, g.height, nearest, frame.ratio, frame.viewBounds.width() * 1e5 + frame.viewBounds.height() };
-    const auto& backdrop = frame.cache->viewSprite(0, key, [&] {
+    return frame.cache->viewSprite(0, key, [&] {
         const QRectF band(g.left, std::max(0.0, nearest), NoteHighwayGeometry::bandWidth, g.height - 50 + g.hitLine - std::max(0.0, nearest));
         const QRectF floor(QPointF(g.left, nearest), QPointF(g.left + NoteHighwayGeometry::bandWidth, g.hitLine));
         QRectF area = frame.toView(band.adjusted(-30, -30, 30, 30).united(floor)).boundingRect();
@@ -276,8 +293,15 @@ void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) co
             p.fillRect(floor, floorColour);
         return sprite;
     });
+}
+
+void NoteHighwayPainter::paintBackdrop(QPainter& painter, const Frame& frame) const
+{
+    const NoteHighwayCache::Sprite& picture = backdrop(frame);
+    if (in.backdropBeneath != 0 && picture.image.cacheKey() == in.backdropBeneath)
+        return;
     painter.setTransform(QTransform());
-    drawSprite(painter, backdrop, frame.ratio);
+    drawSprite(painter, picture, frame.ratio);
     painter.setTransform(frame.base);
 }
 

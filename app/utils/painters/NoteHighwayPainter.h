@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoteHighwayCache.h"
 #include "NoteHighwayGeometry.h"
 #include "NoteHighwayInputs.h"
 
@@ -21,6 +22,10 @@ public:
     explicit NoteHighwayPainter(NoteHighwayInputs inputs);
 
     void paint(QPainter& painter, QSizeF size) const;
+    // The band's shadow and the floor alone, as `paint` draws them through the view transform `view` into a
+    // device of `viewSize` at the pixel ratio, painted in the painter's own coordinates taken as the device's:
+    // for a still picture kept beneath the view. Returns the picture's cache key.
+    qint64 paintBackdrop(QPainter& painter, const QTransform& view, QSizeF viewSize, qreal ratio, QSizeF size) const;
     // A new frame is needed when the display time moved, the hit list changed, or a hit still animates. Reads
     // nothing of the old painter's lists, which may no longer exist.
     bool shouldRepaint(const NoteHighwayPainter& old) const;
@@ -40,6 +45,8 @@ public:
 private:
     struct Frame;
 
+    Frame stillFrame(const QTransform& view, QSizeF viewSize, qreal ratio, QSizeF size) const;
+    const NoteHighwayCache::Sprite& backdrop(const Frame& frame) const;
     void paintBackdrop(QPainter& painter, const Frame& frame) const;
     void paintLayer(QPainter& painter, const Frame& frame) const;
     void paintLanes(QPainter& painter, const Frame& frame) const;

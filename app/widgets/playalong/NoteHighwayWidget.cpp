@@ -24,6 +24,7 @@ NoteHighwayInputs NoteHighwayWidget::buildInputs() const
     inputs.seconds = seconds;
     inputs.rewinding = rewinding;
     inputs.cache = &cache;
+    inputs.backdropBeneath = backdropBeneath;
     const QWidget* top = window();
     inputs.nearClipY = NoteHighwayProjection::nearestVisibleY(NoteHighwayProjection::tilt(top->width(), top->height()));
     return inputs;
@@ -97,4 +98,21 @@ void NoteHighwayWidget::paintEvent(QPaintEvent*)
     painter.setTransform(highwayTransform());
     painterOfFrame.paint(painter, QSizeF(width() / scale, boxHeight));
     ++frames;
+}
+
+void NoteHighwayWidget::paintBackdropBeneath(QPainter& painter)
+{
+    // Under the same clip as a frame's, through the same view: the picture beneath gets the very pixels a
+    // frame would draw there.
+    painter.save();
+    painter.setClipRect(paintedArea(true), Qt::IntersectClip);
+    const NoteHighwayPainter still(buildInputs());
+    backdropBeneath = still.paintBackdrop(painter, highwayTransform(), QSizeF(size()), devicePixelRatioF(),
+        QSizeF(width() / scale, boxHeight));
+    painter.restore();
+}
+
+NoteHighwayWidget::BackdropPlacement NoteHighwayWidget::backdropPlacement() const
+{
+    return { highwayTransform(), size(), window()->size(), devicePixelRatioF() };
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 // The note highway of a run: builds a painter from the run's state on every frame and shows it through the
 // perspective projection, its 1200-high box standing on the hit line. The band reaches below the box towards
@@ -39,6 +40,16 @@ public:
 
     int paintedFrames() const { return frames; }
 
+    // The band's shadow and the floor stand still under everything else a frame draws: a still picture
+    // beneath this view (the run's stage) can hold them, painted there by this call in this view's
+    // coordinates (the painter moved to the view by the caller), and the frames then leave them out.
+    void paintBackdropBeneath(QPainter& painter);
+    // The picture beneath no longer holds them: the frames paint them again.
+    void leaveBackdropToFrames() { backdropBeneath = 0; }
+    // What that picture depends on: when it differs from the one painted beneath, the picture is made again.
+    using BackdropPlacement = std::tuple<QTransform, QSize, QSize, qreal>;
+    BackdropPlacement backdropPlacement() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -59,4 +70,6 @@ private:
     // The last frame decided on; only its time and hit-list identity are read again.
     std::optional<NoteHighwayPainter> previous;
     int frames = 0;
+    // The cache key of the shadow and floor picture painted beneath the view; 0 while none is.
+    qint64 backdropBeneath = 0;
 };

@@ -90,7 +90,13 @@ void RunDriver::frame(double elapsedMs)
         animating = animating || keep;
         return !keep;
     });
-    const bool moved = songClock.advance(elapsedMs);
+    double step = elapsedMs;
+    if (correctedAtMs)
+    {
+        step = std::clamp(static_cast<double>(nowMs() - *correctedAtMs), 0.0, elapsedMs);
+        correctedAtMs.reset();
+    }
+    const bool moved = songClock.advance(step);
     // While paused, the hit animations still move: each of their frames redraws the area.
     if (!moved && animating)
         rebuild();
@@ -321,6 +327,15 @@ void RunDriver::durationModelListener()
     leadIn = length > 0 && progress < clicks / length;
     if (leadIn)
         progress += 0.5;
+    // A report while the song runs sets the place for now and is shown with the next frame: drawn at once,
+    // it would add a frame of its own between two of the display's.
+    if (songClock.isRunning() && !songClock.isAnimatingTo())
+    {
+        songClock.correct(progress);
+        correctedAtMs = nowMs();
+        clockChangedAt = std::chrono::steady_clock::now();
+        return;
+    }
     songClock.forward(progress);
 }
 

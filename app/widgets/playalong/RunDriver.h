@@ -97,7 +97,9 @@ public:
     void frame(double elapsedMs);
 
     const PlayAlongFrame& currentFrame() const { return shown; }
-    double songTime() const { return shown.songTime; }
+    // The song clock's time now: a position report between two frames has set it already, the frame shows it
+    // next.
+    double songTime() const { return computeSongTime(); }
     // The song time a hit made now is judged at: the song clock carried on to this moment, less the output
     // latency.
     double judgingTime() const;
@@ -158,6 +160,9 @@ private:
     SongClock songClock;
     // When the song clock last changed: its value holds for that moment.
     std::optional<std::chrono::steady_clock::time_point> clockChangedAt;
+    // When a position report set the running clock between two frames (wall clock, ms): the next frame
+    // steps it from that moment, not from the frame before.
+    std::optional<qint64> correctedAtMs;
     PlayAlongFrame shown;
     bool leadIn = false;
 

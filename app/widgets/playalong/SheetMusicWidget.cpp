@@ -21,6 +21,7 @@
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointingDevice>
@@ -30,6 +31,8 @@
 namespace {
 
 constexpr double cornerRadius = 8;
+// How far the card's shadow (blur 12, 5 down) reaches beyond the card, with room to spare.
+constexpr int shadowReach = 32;
 constexpr double canvasInset = 12;
 constexpr QRgb countInBoxColor = 0xFFEFEFEF;
 constexpr QRgb countInTextColor = 0xFF696969;
@@ -132,6 +135,7 @@ void SheetMusicWidget::rebuild()
         if (wasShown)
             refreshMeters();
         lookShown.reset();
+        cursorPlaced = {};
         update();
         return;
     }
@@ -169,7 +173,10 @@ void SheetMusicWidget::rebuild()
     inputs.timeSignature = position.signature;
     inputs.beatPulse = position.beatPulse;
     inputs.targetRow = currentTargetRow;
-    inputs.rowAnimation = pageTurnAnimation->isRunning() ? std::optional<double>(pageTurnAnimation->value()) : std::nullopt;
+    // Read from the run's direction, not from a pending step: while the tween tells a step, its next one is not
+    // yet due, and the row would jump to its end for that one paint.
+    const bool turning = pageTurnAnimation->status() == Tween::Status::forward && pageTurnAnimation->value() < 1;
+    inputs.rowAnimation = turning ? std::optional<double>(pageTurnAnimation->value()) : std::nullopt;
     inputs.dragOffset = drag.applied;
     inputs.loopColumn = position.loopColumn;
     inputs.waitMode = guidedPractice != nullptr && guidedPractice->stopAtNotes();
@@ -188,6 +195,7 @@ void SheetMusicWidget::rebuild()
         refreshMeters();
     // A frame that only moves the cursor repaints its old and new strips; anything else the whole card.
     const NotationLook look = notationLook();
+    cursorPlaced = cursorBoundsInView();
     const QRect cursor = cursorArea();
     if (lookShown == look)
         update(QRegion(cursorShown).united(cursor));
@@ -237,15 +245,27 @@ SheetMusicWidget::NotationLook SheetMusicWidget::notationLook() const
     return look;
 }
 
-QRect SheetMusicWidget::cursorArea() const
+QRectF SheetMusicWidget::cursorBoundsInView() const
 {
     if (!layoutShown)
         return {};
     const QRectF card = cardRect();
     const double scale = currentColumns.scale > 0 ? currentColumns.scale : 1;
     const QTransform toView = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(card.left() + canvasInset, card.top());
-    return toView.mapRect(SheetMusicPainter(inputs).cursorBounds()).toAlignedRect().adjusted(-2, -2, 2, 2).intersected(
-        card.toAlignedRect());
+    return toView.mapRect(SheetMusicPainter(inputs).cursorBounds());
+}
+
+QRect SheetMusicWidget::cursorArea() const
+{
+    if (!layoutShown)
+        return {};
+    return cursorPlaced.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(cardRect().toAlignedRect());
+}
+
+QString SheetMusicWidget::cursorPlace() const
+{
+    const QPointF middle = cursorPlaced.center();
+    return QStringLiteral("%1 %2").arg(middle.x(), 0, 'f', 2).arg(middle.y(), 0, 'f', 2);
 }
 
 const QImage& SheetMusicWidget::notationPicture(const QRectF& card)
@@ -316,15 +336,19 @@ void SheetMusicWidget::updateRows(SheetMusicTimeline::Position& position, bool p
     }
 }
 
-void SheetMusicWidget::paintEvent(QPaintEvent*)
+void SheetMusicWidget::paintEvent(QPaintEvent* event)
 {
     if (!layoutShown)
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = cardRect();
     if (card.width() <= 0 || card.height() <= 0)
         return;
+    // What lies over the view and repaints (the live score above the card) asks for its part of the view
+    // too: there the view has nothing to draw, as the card and its shadow end short of it.
+    if (!event->region().intersects(card.adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach).toAlignedRect()))
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(card, cornerRadius, cornerRadius);
     BoxShadow { .color = QColor(0, 0, 0, int(0.16 * 255)), .offset = QPointF(0, 5), .blurRadius = 12 }.paint(painter, shape);

@@ -27,6 +27,8 @@ class Tween;
 class SheetMusicWidget : public QWidget
 {
     Q_OBJECT
+    // "X Y": the middle of the cursor in this view, as the last frame placed it.
+    Q_PROPERTY(QString cursorPlace READ cursorPlace)
 public:
     static constexpr int pageTurnMs = 200;
     static constexpr int marginLeft = 32;
@@ -74,6 +76,7 @@ public:
     const SheetMusicInputs& painterInputs() const { return inputs; }
     SheetMusicTimeline::Columns columns() const { return currentColumns; }
     QRectF cardRect() const;
+    QString cursorPlace() const;
     int shownRow() const { return storedShownRow; }
     int targetRow() const { return currentTargetRow; }
     double dragOffset() const { return drag.offset; }
@@ -137,7 +140,9 @@ private:
         bool operator==(const NotationLook&) const = default;
     };
     NotationLook notationLook() const;
-    // The cursor's strip in this view's coordinates.
+    // The cursor's strip in this view's coordinates: its exact bounds, and the pixels its paint touches (of
+    // the bounds the last frame placed).
+    QRectF cursorBoundsInView() const;
     QRect cursorArea() const;
     // The notation of the current look, drawn again only when the look has changed.
     const QImage& notationPicture(const QRectF& card);
@@ -173,6 +178,7 @@ private:
     std::optional<NotationLook> notationDrawn; // the look the picture shows
     std::optional<NotationLook> lookShown;     // the look of the last frame asked for
     QRect cursorShown;
+    QRectF cursorPlaced; // the cursor's exact bounds in the last frame
 
     std::vector<QWidget*> meterViews;
     bool metersShown = false;

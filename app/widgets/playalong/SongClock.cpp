@@ -16,6 +16,18 @@ void SongClock::forward(double start)
     notify();
 }
 
+void SongClock::correct(double value)
+{
+    if (mode != Mode::forwards)
+    {
+        forward(value);
+        return;
+    }
+    current = std::clamp(value, 0.0, 1.0);
+    if (current >= 1.0)
+        forward(current);
+}
+
 void SongClock::animateTo(double to, QEasingCurve easing, std::function<void()> ended)
 {
     from = current;

@@ -25,6 +25,9 @@ public:
     void stop() { mode = Mode::idle; }
     // Runs linearly towards 1 from the value, taking the whole duration for 0 to 1.
     void forward(double from);
+    // While running forwards: takes the value as the song's place now without telling the listener, as the
+    // next frame shows it; otherwise as forward().
+    void correct(double value);
     // Animates from the value it has to the target over the duration along the curve; `onEnd` runs once the
     // target is reached (not when stopped on the way).
     void animateTo(double target, QEasingCurve curve, std::function<void()> onEnd);

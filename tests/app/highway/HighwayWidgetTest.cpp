@@ -70,6 +70,41 @@ TEST_F(HighwayWidgetTest, ShowsTheNotesThroughThePerspectiveAndGlowsWhenTheRunWa
     EXPECT_EQ(shot.pixelColor(720, static_cast<int>(farLeft.y()) - 30), shot.pixelColor(5, 5));
 }
 
+TEST_F(HighwayWidgetTest, AShadowAndFloorHeldBeneathAreLeftOutOfTheFramesUntilThePlacementChanges)
+{
+    // The run's stage keeps the band's shadow and floor in its own picture: the window must look exactly as
+    // when the frames paint them, and a frame of a new placement, which the picture does not hold, paints them.
+    f.addNote(0.5, 38);
+    f.addNote(1.0, 49);
+    NoteHighwayWidget highway([&](NoteHighwayInputs& inputs) { inputs = f.frameInputs(); });
+    highway.resize(1440, 900);
+    highway.showFrame(0.2, false);
+    const auto shown = [&](bool holdBeneath) {
+        QImage shot(highway.size(), QImage::Format_RGB32);
+        shot.fill(QColor(0xFFE4E8EC));
+        if (holdBeneath)
+        {
+            QPainter beneath(&shot);
+            highway.paintBackdropBeneath(beneath);
+        }
+        highway.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        return shot;
+    };
+    const QImage painted = shown(false);
+    const QImage held = shown(true);
+    EXPECT_TRUE(held == painted);
+    EXPECT_TRUE(shown(false) != painted) << "while held, a frame leaves them out";
+
+    highway.leaveBackdropToFrames();
+    EXPECT_TRUE(shown(false) == painted) << "given back to the frames";
+
+    shown(true);
+    highway.setPlacement(0.9, std::nullopt);
+    const QImage moved = shown(false);
+    highway.leaveBackdropToFrames();
+    EXPECT_TRUE(moved == shown(false)) << "a new placement is painted whole";
+}
+
 TEST_F(HighwayWidgetTest, AProjectedFlashReachesAsFarAsItsHitAllowsAndNoFurther)
 {
     auto running = [](int lane, TimingAccuracy accuracy, double value) {

@@ -297,6 +297,38 @@ TEST_F(RunDriverTest, GuidedPracticeWaitsAtAChordUntilEveryNoteOfItIsHit)
     EXPECT_EQ(songStarts, 3) << "the transport's playSong and a second one";
 }
 
+// The engine reports its place between two of the display's frames: the report sets the clock for its own
+// moment and the next frame steps it from there, so the song time a frame shows is the engine's place at that
+// frame, never a frame ahead and never moved back; the report draws no frame of its own.
+TEST_F(RunDriverTest, APositionReportBetweenTwoFramesIsShownWithTheNextFrameAtTheEnginesPlace)
+{
+    createDrivenRun(PlayAlongMode::performance);
+    advance(2000 + 1000); // the count-in, then a second of the song
+    ASSERT_EQ(playback->playbackType(), PlaybackType::playing);
+    int framesDrawn = 0;
+    QObject::connect(driver.get(), &RunDriver::frameReady, [&] { ++framesDrawn; });
+    const auto pass = [&](int ms) {
+        clock.advance(ms);
+        scheduler.advance(std::chrono::milliseconds(ms));
+        position += ms / 1000.0;
+    };
+    constexpr int displayFrameMs = 16;
+    constexpr int frames = 30;
+    for (int k = 0; k < frames; ++k)
+    {
+        pass(displayFrameMs / 2);
+        post({ "musicTimeUpdated", position, 8.0, loopStart, loopLength });
+        settle();
+        pass(displayFrameMs / 2);
+        const double before = driver->currentFrame().songTime;
+        driver->frame(displayFrameMs);
+        settle();
+        EXPECT_NEAR(driver->currentFrame().songTime, position, 0.002) << "frame " << k;
+        EXPECT_GT(driver->currentFrame().songTime, before) << "frame " << k;
+    }
+    EXPECT_EQ(framesDrawn, frames);
+}
+
 // A finger-drumming key is judged at the moment the key was pressed, not when its event was handled: an event
 // that waited behind a long frame, or came between two seldom frames, lands where the user played it.
 TEST_F(RunDriverTest, AKeyIsJudgedAtTheMomentItWasPressed)

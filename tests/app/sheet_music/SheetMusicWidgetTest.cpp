@@ -133,6 +133,9 @@ TEST_F(SheetMusicView, PlaybackIntoTheNextRowKeepsTheOldRowUntilThePageTurnEnds)
     EXPECT_EQ(view->painterInputs().targetRow, 1);
     ASSERT_TRUE(view->painterInputs().rowAnimation);
     scheduler.advance(std::chrono::milliseconds(150));
+    // Each step of the page turn draws the rows on their way, as the frames between its steps do.
+    ASSERT_TRUE(view->painterInputs().rowAnimation);
+    EXPECT_GT(*view->painterInputs().rowAnimation, 0.5);
     view->rebuild();
     EXPECT_EQ(view->painterInputs().shownRow, 0);
     EXPECT_GT(*view->painterInputs().rowAnimation, 0.5);

@@ -718,4 +718,50 @@ TEST(CourseRunFlow, PassingTheModerateLevelOpensTheNextChapter)
     session.screenshot("course-unlock-next-chapter");
 }
 
+
+// With the notation switched on from the courses tab, the basic level played with the keys at 1440 × 900 is
+// judged where the keys were pressed, as on the highway: the hits lie within a few hundredths of a second of
+// their notes. On this machine the press after the gap the script leaves (beat 9) comes up to a tenth of a
+// second late, so one hit may lie further off; a press held back past its note's window may stray, as above.
+TEST(CourseRunFlow, ALevelPlayedWithKeysOnTheNotationIsJudgedWhereTheKeysWerePressed)
+{
+    // Finger drumming on: the keys play the kit.
+    E2eSession session(E2eSession::Options { .onboardingDone = true, .drumPads = true, .windowSize = QSize(1440, 900) });
+    ASSERT_EQ(session.startError(), "");
+    ASSERT_TRUE(session.waitFor("name=mainLayout").isValid()) << describeWindow(session);
+    ASSERT_TRUE(switchToSheetMusic(session)) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 0));
+    ASSERT_NO_FATAL_FAILURE(startRun(session, "name=ChapterPopoverWidget > name=performButton"));
+    ASSERT_TRUE(session.find("name=playAlongWidget > name=sheetMusic").isValid()) << describeWindow(session);
+    std::optional<Steady::time_point> songStart;
+    ASSERT_NO_FATAL_FAILURE(playWithKeys(session, songStart, "course-run-notation-playing"));
+    ASSERT_TRUE(session.waitFor(summaryPage).isValid()) << describeWindow(session);
+
+    const QString listed = session.property("judgements", summaryPage);
+    const std::vector<Judgement> judgements = parseJudgements(listed);
+    constexpr double closeSeconds = 0.05;
+    constexpr double furthestSeconds = 0.15;
+    int strayed = 0;
+    int furtherOff = 0;
+    for (const Midi& note : songNotes())
+    {
+        if (leftAlone(note.index))
+            continue;
+        const auto entry = std::find_if(judgements.begin(), judgements.end(), [&](const Judgement& j) {
+            return j.noteTime && std::abs(*j.noteTime - note.timestamp) < 0.001 && j.note == note.note && j.accuracy != "Missed";
+        });
+        if (entry == judgements.end())
+        {
+            ++strayed;
+            continue;
+        }
+        const double off = std::abs(entry->judgedAt - note.timestamp);
+        EXPECT_LT(off, furthestSeconds) << "the note at " << note.timestamp << " s was judged at " << entry->judgedAt << " s";
+        furtherOff += off >= closeSeconds ? 1 : 0;
+    }
+    EXPECT_LE(furtherOff, 1) << listed.toStdString();
+    EXPECT_LE(strayed, 2) << listed.toStdString();
+    std::cout << "notation run judged: " << listed.toStdString() << std::endl;
+}
+
 } // namespace

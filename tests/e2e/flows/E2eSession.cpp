@@ -149,6 +149,12 @@ bool E2eSession::startProgram(const Options& options)
         if (options.drumPads)
             settings.setValue("drumPadsEnabled", "b:true");
     }
+    if (options.windowSize.isValid())
+    {
+        QSettings host(home.path() + "/config/Tambrix/host.ini", QSettings::IniFormat);
+        host.setValue("previousWidth", options.windowSize.width());
+        host.setValue("previousHeight", options.windowSize.height());
+    }
     probePath = home.path() + "/probe.socket";
     program.setProcessEnvironment(programEnvironment(options));
     program.setProcessChannelMode(QProcess::MergedChannels);
@@ -212,7 +218,7 @@ QStringList E2eSession::ask(const QString& request)
         return { "error no probe" };
     probe->write(request.toUtf8() + '\n');
     probe->flush();
-    const bool several = request == "texts" || request == "tree";
+    const bool several = request == "texts" || request == "tree" || request == "traced";
     QStringList lines;
     QDeadlineTimer deadline(limitMs(requestWaitMs));
     while (!deadline.hasExpired())

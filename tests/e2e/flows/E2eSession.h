@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +31,8 @@ public:
         // How long the program waits on a server that has gone silent before it gives the request up; zero
         // keeps the program's own limits (half a minute for requests, three for song downloads).
         int networkSilenceMs = 0;
+        // The window's size at start, as the program keeps it from its last run; empty keeps its first size.
+        QSize windowSize {};
     };
 
     // Generous limits: CI runs on a loaded machine, and a wait returns as soon as its condition holds.

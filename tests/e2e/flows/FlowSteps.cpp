@@ -136,6 +136,23 @@ void openChapterPopover(E2eSession& session, int cardIndex)
     ASSERT_TRUE(opened) << describeWindow(session);
 }
 
+bool switchToSheetMusic(E2eSession& session)
+{
+    openTab(session, 1);
+    const QString card = "name=CoursesScreen > name=CourseCard > index=%1";
+    const QString switchRow = "name=CoursesScreen > class=SheetMusicRowWidget";
+    const auto firstGroovesAt = [&](int place) { return session.textOf(card.arg(place)) == "First Grooves"; };
+    if (::testing::Test::HasFailure() || !E2eSession::waitUntil([&] { return firstGroovesAt(1); }))
+        return false;
+    // A click while the page still slides in is lost: the switch is clicked until the list has changed.
+    return E2eSession::waitUntil([&] {
+        const QRect row = session.find(switchRow);
+        if (row.isValid())
+            session.clickAt({ row.left() + row.width() * 3 / 4, row.center().y() });
+        return E2eSession::waitUntil([&] { return firstGroovesAt(0); }, 2000);
+    });
+}
+
 void logIn(E2eSession& session, const QString& email, const QString& password)
 {
     ASSERT_TRUE(session.waitFor("name=loginScreen").isValid()) << describeWindow(session);

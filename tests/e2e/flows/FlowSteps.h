@@ -39,6 +39,10 @@ void openFirstChapterOfCourse(E2eSession& session, int cardIndex);
 // The same road up to the chapter's pop-up, without the explanations (the tour course shows none).
 void openChapterPopover(E2eSession& session, int cardIndex);
 
+// From the tab bar: the courses tab's sheet-music switch turned on, as a user does (its second half); false
+// when the list never changed. The tour course then leaves the list: "First Grooves" comes first.
+bool switchToSheetMusic(E2eSession& session);
+
 // On the log-in page: the two fields typed, the log-in button; ends once the page is gone.
 void logIn(E2eSession& session, const QString& email, const QString& password);
 // From the intro page: its Log In, then the log-in page as above.
