@@ -1,24 +1,25 @@
 #include "FileSecretBackend.h"
 
+#include "WorkerPool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoroFuture>
+#include <QDebug>
 #include <QJsonDocument>
 #include <QStandardPaths>
-#include <QDebug>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-FileSecretBackend::FileSecretBackend(QString filePath) : path(std::move(filePath)) {}
+#include <functional>
 
-QString FileSecretBackend::defaultFilePath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/secrets.json";
-}
+namespace {
 
-QJsonObject FileSecretBackend::load() const
+QJsonObject loadSecrets(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -32,7 +33,7 @@ QJsonObject FileSecretBackend::load() const
     return document.object();
 }
 
-void FileSecretBackend::save(const QJsonObject& contents) const
+void saveSecrets(const QString& path, const QJsonObject& contents)
 {
     const QString folder = QFileInfo(path).absolutePath();
     QDir().mkpath(folder);
@@ -67,9 +68,31 @@ void FileSecretBackend::save(const QJsonObject& contents) const
     }
 }
 
+// Runs a change of the file's contents on the worker pool; the stores keep their changes in order, one at a
+// time, so two never edit the file at once.
+QCoro::Task<> changeSecrets(QString path, std::function<bool(QJsonObject&)> edit)
+{
+    // (A named future: g++ 12 mishandles temporaries in co_await.)
+    QFuture<void> work = QtConcurrent::run(&workerPool(), [path, edit = std::move(edit)] {
+        QJsonObject contents = loadSecrets(path);
+        if (edit(contents))
+            saveSecrets(path, contents);
+    });
+    co_await work;
+}
+
+} // namespace
+
+FileSecretBackend::FileSecretBackend(QString filePath) : path(std::move(filePath)) {}
+
+QString FileSecretBackend::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/secrets.json";
+}
+
 QCoro::Task<std::optional<QString>> FileSecretBackend::read(QString key)
 {
-    const QJsonObject contents = load();
+    const QJsonObject contents = loadSecrets(path);
     if (!contents.contains(key) || !contents.value(key).isString())
         co_return std::nullopt;
     co_return contents.value(key).toString();
@@ -77,17 +100,21 @@ QCoro::Task<std::optional<QString>> FileSecretBackend::read(QString key)
 
 QCoro::Task<> FileSecretBackend::write(QString key, QString value)
 {
-    QJsonObject contents = load();
-    contents.insert(key, value);
-    save(contents);
-    co_return;
+    // Named: g++ 12 destroys a temporary inside a co_await expression twice.
+    QCoro::Task<> change = changeSecrets(path, [key, value](QJsonObject& contents) {
+        contents.insert(key, value);
+        return true;
+    });
+    co_await std::move(change);
 }
 
 QCoro::Task<> FileSecretBackend::remove(QString key)
 {
-    QJsonObject contents = load();
-    if (!contents.contains(key))
-        co_return;
-    contents.remove(key);
-    save(contents);
+    QCoro::Task<> change = changeSecrets(path, [key](QJsonObject& contents) {
+        if (!contents.contains(key))
+            return false;
+        contents.remove(key);
+        return true;
+    });
+    co_await std::move(change);
 }

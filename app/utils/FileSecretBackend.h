@@ -5,7 +5,8 @@
 #include <QJsonObject>
 
 // Secrets in one JSON file that only the user may read or write (mode 0600, folder 0700): the fallback where
-// no keyring service runs.
+// no keyring service runs. A change reads, edits and writes the file again on a worker: the write waits for the
+// disk, and a busy disk makes that wait long.
 class FileSecretBackend : public SecretBackend
 {
 public:
@@ -17,8 +18,5 @@ public:
     QCoro::Task<> remove(QString key) override;
 
 private:
-    QJsonObject load() const;
-    void save(const QJsonObject& contents) const;
-
     QString path;
 };

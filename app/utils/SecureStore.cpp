@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCoroTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 SecureStore::SecureStore(std::unique_ptr<SecretBackend> secretBackend) : backend(std::move(secretBackend)) {}
@@ -14,6 +15,14 @@ SecureStore& SecureStore::instance()
 {
     static SecureStore store(std::make_unique<KeyringSecretBackend>(
         QStringLiteral("Tambrix"), std::make_unique<FileSecretBackend>()));
+    static const bool finishedAtQuit = [] {
+        // A sign-in's new tokens or a sign-out's removal made just before quitting still reach the disk.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                [] { store.finishPendingChanges(std::chrono::seconds(3)); });
+        return true;
+    }();
+    Q_UNUSED(finishedAtQuit);
     return store;
 }
 
@@ -66,6 +75,21 @@ QCoro::Task<> SecureStore::applyPending()
             co_await backend->remove(key);
     }
     applying = false;
+}
+
+void SecureStore::finishPendingChanges(std::chrono::milliseconds limit)
+{
+    if (!applying && pending.empty())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!applying && pending.empty())
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
 }
 
 QCoro::Task<> SecureStore::flush()

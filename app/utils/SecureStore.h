@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ public:
     void remove(const QString& key);
     // Completes once every change started so far has reached the backend.
     QCoro::Task<> flush();
+    // Turns the event loop until every change started so far has reached the backend, or the limit passes:
+    // at the program's end a change still waiting its turn would otherwise be dropped.
+    void finishPendingChanges(std::chrono::milliseconds limit);
 
 private:
     QCoro::Task<> applyPending();

@@ -3,6 +3,7 @@
 #include "LocalizationScope.h"
 #include "screens/root/MainLayout.h"
 #include "utils/AppLocalization.h"
+#include "utils/WorkerPool.h"
 #include "utils/styles/TambrixStyle.h"
 #include "utils/styles/Theme.h"
 #include "widgets/elements/TambrixButton.h"
@@ -273,6 +274,9 @@ void checkLayouts(const std::vector<LayoutPage>& pages, const std::vector<Layout
             QApplication::processEvents();
             if (page.settle)
                 page.settle();
+            // Pictures decoded on the worker pool are drawn once they are there.
+            workerPool().waitForDone(3000);
+            QApplication::processEvents();
             QApplication::processEvents();
             window.grab().save(QStringLiteral("artefacts/layout/%1-%2.png").arg(page.name, cell.name()));
             for (const QString& fault : layoutFaults(&window))

@@ -4,13 +4,16 @@
 #include "SongFileCheck.h"
 #include "services/TambrixInteropSender.h"
 #include "services/api/ApiClient.h"
+#include "utils/WorkerPool.h"
 
+#include <QCoroFuture>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -106,11 +109,16 @@ QCoro::Task<QByteArray> SongApiService::fetch(TambrixInteropSender& host, QStrin
     if (!isWhole(*downloaded, midi))
         throw SongDownloadError::damaged();
 
-    // Written whole or not at all: a crash mid-write leaves the earlier file, never half a new one.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*downloaded) != downloaded->size() || !file.commit())
+    // Written whole or not at all: a crash mid-write leaves the earlier file, never half a new one. On a
+    // worker, since the commit waits for the disk. (A named future: g++ 12 mishandles temporaries in co_await.)
+    const QByteArray bytes = *downloaded;
+    QFuture<bool> work = QtConcurrent::run(&workerPool(), [filePath, bytes] {
+        QSaveFile file(filePath);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    });
+    if (!co_await work)
         throw std::runtime_error("cannot write the song file " + fileName.toStdString());
-    co_return *downloaded;
+    co_return bytes;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "NetworkImageCache.h"
 
+#include "utils/WorkerPool.h"
+
 #include "services/api/ApiClient.h"
 #include "services/songs/SongApiService.h"
 
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -159,12 +162,17 @@ QCoro::Task<std::optional<QImage>> NetworkImageCache::fetch(QUrl url, QString ke
         co_return std::nullopt;
     remember(key, *image);
 
-    QDir().mkpath(filesFolder);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size())
-        file.commit();
-    else
-        qDebug() << "Image cache: could not store" << fileName(url);
+    // Stored on a worker, not awaited: the commit waits for the disk, and the picture is already here.
+    const QString folder = filesFolder;
+    const QString name = fileName(url);
+    static_cast<void>(QtConcurrent::run(&workerPool(), [folder, path, name, stored = *bytes] {
+        QDir().mkpath(folder);
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size())
+            file.commit();
+        else
+            qDebug() << "Image cache: could not store" << name;
+    }));
     co_return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include <QCoroTask>
+#include <QImage>
 #include <QWidget>
 
 // A picture of the onboarding pages from the application's assets, drawn fitted inside, covering, or fitted to
@@ -19,6 +20,7 @@ public:
 
     OnboardingImage(const QString& assetPath, Fit fit, Qt::Alignment alignment, QWidget* parent = nullptr);
 
+    // Whether the picture has been decoded.
     bool loaded() const { return !picture.isNull(); }
     const QString& assetPath() const { return path; }
 
@@ -26,8 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QCoro::Task<> decode();
+
     QString path;
-    QPixmap picture;
+    QImage picture;
     Fit fit;
     Qt::Alignment alignment;
 };

@@ -40,6 +40,25 @@ TEST(SecureStoreTest, AReadRightAfterAWriteSeesTheNewValueAndTheBackendGetsEvery
     EXPECT_EQ(memory.contents().at("other"), "x");
 }
 
+TEST(SecureStoreTest, ChangesStillWaitingTheirTurnAreWrittenBeforeTheEnd)
+{
+    // The file is written on a worker, one change after another: at the end only the first has been handed
+    // over, and the rest would be lost without the last turns of the event loop.
+    tambrix::test::IsolatedHome home;
+    const QString path = home.path() + "/data/Tambrix/secrets.json";
+    {
+        SecureStore store(std::make_unique<FileSecretBackend>(path));
+        store.write("tokenString", "first");
+        store.write("tokenString", "second");
+        store.write("firmwareToken", "f");
+        store.remove("firmwareToken");
+        store.finishPendingChanges(std::chrono::seconds(5));
+    }
+    FileSecretBackend reopened(path);
+    EXPECT_EQ(await(reopened.read("tokenString")), QString("second"));
+    EXPECT_FALSE(await(reopened.read("firmwareToken")).has_value());
+}
+
 TEST(SecureStoreTest, TheFileFallbackIsReadableByTheUserAlone)
 {
     tambrix::test::IsolatedHome home;

@@ -110,8 +110,11 @@ TEST_F(OnboardingSheetTest, PagesShowTheirPicturesInScreenshots)
         {
             resizeWindow(size);
             QWidget* page = open(row.page());
+            // Decoded on a worker, drawn once there.
             for (auto* image : page->findChildren<OnboardingImage*>())
-                EXPECT_TRUE(image->loaded()) << row.name << " " << image->assetPath().toStdString();
+                EXPECT_TRUE(tambrix::test::runEventLoopUntil([image] { return image->loaded(); }, 3000))
+                    << row.name << " " << image->assetPath().toStdString();
+            step(50);
             saveScreenshot(QString("%1-%2x%3").arg(row.name).arg(size.width()).arg(size.height()));
             root->popToFirst();
             step(400);

@@ -46,8 +46,8 @@ TEST_F(UnwritableSettingsTest, ARefusedWriteIsToldOnceKeepsTheValuesAndIsMadeUpF
     blockTheFile();
 
     settings->setString("city", "Leipzig");
-    QCoreApplication::processEvents(); // changes are written on the next turn
-    EXPECT_EQ(refused.count(), 1);
+    // Changes are written from the next turn on, on a worker.
+    EXPECT_TRUE(tambrix::test::runEventLoopUntil([&] { return refused.count() == 1; }, 3000));
     settings->setBool("sheetMusicEnabled", true);
     settings->remove("city");
     EXPECT_FALSE(settings->sync());
@@ -57,15 +57,17 @@ TEST_F(UnwritableSettingsTest, ARefusedWriteIsToldOnceKeepsTheValuesAndIsMadeUpF
 
     freeTheFile();
     settings->setInt("selectedDrumKit", 5);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(tambrix::test::runEventLoopUntil([&] { return storedText("selectedDrumKit") == "i:5"; }, 3000));
     EXPECT_EQ(storedText("sheetMusicEnabled"), "b:true") << "a change made while refused reaches the file";
     EXPECT_EQ(storedText("selectedDrumKit"), "i:5");
     EXPECT_EQ(storedText("city"), "");
 
     blockTheFile();
     settings->setBool("sheetMusicEnabled", false);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(refused.count(), 2) << "a new refusal after a written change is told again";
+    EXPECT_TRUE(tambrix::test::runEventLoopUntil([&] { return refused.count() == 2; }, 3000))
+        << "a new refusal after a written change is told again";
+    tambrix::test::runEventLoopUntil([] { return false; }, 200);
+    EXPECT_EQ(refused.count(), 2) << "and told once";
 }
 
 TEST_F(UnwritableSettingsTest, TheSheetMusicSwitchSaysItsChangeCouldNotBeSavedAndKeepsWorking)
@@ -92,7 +94,7 @@ TEST_F(UnwritableSettingsTest, TheSheetMusicSwitchSaysItsChangeCouldNotBeSavedAn
 
     freeTheFile();
     QTest::mouseClick(segments, Qt::LeftButton, {}, QPoint(segments->width() / 4, segments->height() / 2));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(storedText(CourseModel::sheetMusicKey), "b:false");
+    EXPECT_TRUE(tambrix::test::runEventLoopUntil(
+        [&] { return storedText(CourseModel::sheetMusicKey) == "b:false"; }, 3000));
     EXPECT_EQ(tambrix::test::shownToasts(root).size(), 1u) << "a written change tells nothing";
 }
