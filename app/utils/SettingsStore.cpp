@@ -1,21 +1,11 @@
 #include "SettingsStore.h"
 
 #include "PrivateFiles.h"
-#include "WorkerPool.h"
 
-#include <QCoroFuture>
 #include <QDebug>
 #include <QDir>
-#include <QEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <cstdio>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -33,29 +23,6 @@ std::optional<QString> untag(const QSettings& settings, const QString& key, QCha
     return text.mid(2);
 }
 
-// Writes the values as the whole file: to a file of its own beside it first, then put in its place. Not
-// through a reader of the file itself: that one would share the store's reader and hold its lock, which every
-// value read takes, for as long as the disk takes to write.
-bool writeWhole(const QString& path, const std::vector<std::pair<QString, QVariant>>& values)
-{
-    const QString temporary = path + ".saving";
-    QFile::remove(temporary);
-    PrivateFiles::makeFile(temporary);
-    bool written = false;
-    {
-        QSettings writer(temporary, QSettings::IniFormat);
-        writer.clear();
-        for (const auto& [key, value] : values)
-            writer.setValue(key, value);
-        writer.sync();
-        written = writer.status() == QSettings::NoError;
-    }
-    written = written && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!written)
-        QFile::remove(temporary);
-    return written;
-}
-
 } // namespace
 
 SettingsStore::SettingsStore(const QString& path) : filePath(path)
@@ -63,29 +30,12 @@ SettingsStore::SettingsStore(const QString& path) : filePath(path)
     // The file holds the cached profile: the user's alone.
     PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
     PrivateFiles::makeFile(filePath);
-    adopt(std::make_unique<QSettings>(filePath, QSettings::IniFormat));
+    settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
     if (settings->status() != QSettings::NoError)
     {
         qWarning() << "settings: cannot read" << filePath << "- starting from defaults";
         settings->clear();
     }
-}
-
-SettingsStore::~SettingsStore() { saving.waitForFinished(); }
-
-void SettingsStore::adopt(std::unique_ptr<QSettings> reader)
-{
-    settings = std::move(reader);
-    settings->installEventFilter(this);
-}
-
-bool SettingsStore::eventFilter(QObject* watched, QEvent* event)
-{
-    // QSettings writes its own changes on a later turn; this store has them written on the worker instead.
-    // What is still owed at the end is written when the object goes, through the object itself.
-    if (watched == settings.get() && event->type() == QEvent::UpdateRequest)
-        return true;
-    return QObject::eventFilter(watched, event);
 }
 
 QString SettingsStore::defaultFilePath()
@@ -169,60 +119,27 @@ void SettingsStore::scheduleSave()
     savePending = true;
     QMetaObject::invokeMethod(this, [this] {
         savePending = false;
-        static_cast<void>(saveOnWorker());
+        sync();
     }, Qt::QueuedConnection);
-}
-
-QCoro::Task<> SettingsStore::saveOnWorker()
-{
-    // One write at a time; a change made meanwhile is written by the next one.
-    if (saving.isRunning())
-    {
-        saveAgain = true;
-        co_return;
-    }
-    QPointer<SettingsStore> self(this);
-    const QString path = filePath;
-    std::vector<std::pair<QString, QVariant>> values;
-    for (const QString& key : settings->allKeys())
-        values.emplace_back(key, settings->value(key));
-    saving = QtConcurrent::run(&workerPool(), [path, values = std::move(values)] {
-        return writeWhole(path, values);
-    });
-    // (A named future: g++ 12 mishandles temporaries in co_await.)
-    QFuture<bool> work = saving;
-    const bool written = co_await work;
-    if (!self)
-        co_return;
-    self->noteWrite(written);
-    if (std::exchange(self->saveAgain, false))
-        self->scheduleSave();
 }
 
 bool SettingsStore::sync()
 {
-    saving.waitForFinished();
     settings->sync();
     bool written = settings->status() == QSettings::NoError;
-    if (!written)
+    if (!written && refusing)
     {
-        // QSettings keeps its first error for good, though it keeps retrying the writes it owes (the worker's
-        // writes since may have cleared the refusal). A fresh reader of the same file shares what is still
-        // owed and has an error state of its own: its sync says whether the file takes the changes now.
+        // QSettings keeps its first error for good, though it keeps retrying the writes it owes. A fresh
+        // reader of the same file shares what is still owed and has an error state of its own: its sync
+        // says whether the file takes the changes now.
         auto fresh = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
         fresh->sync();
         if (fresh->status() == QSettings::NoError)
         {
-            adopt(std::move(fresh));
+            settings = std::move(fresh);
             written = true;
         }
     }
-    noteWrite(written);
-    return written;
-}
-
-void SettingsStore::noteWrite(bool written)
-{
     if (!written)
     {
         qWarning().noquote() << "settings: cannot write" << filePath << "- the changes are kept until it can";
@@ -230,4 +147,5 @@ void SettingsStore::noteWrite(bool written)
             emit writeRefused();
     }
     refusing = !written;
+    return written;
 }

@@ -46,7 +46,7 @@ TEST_F(UnwritableSettingsTest, ARefusedWriteIsToldOnceKeepsTheValuesAndIsMadeUpF
     blockTheFile();
 
     settings->setString("city", "Leipzig");
-    // Changes are written from the next turn on, on a worker.
+    // Changes are written on the next turn.
     EXPECT_TRUE(tambrix::test::runEventLoopUntil([&] { return refused.count() == 1; }, 3000));
     settings->setBool("sheetMusicEnabled", true);
     settings->remove("city");
