@@ -5,6 +5,7 @@
 #include "services/api/ApiClient.h"
 #include "services/songs/SongApiService.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QCoroSignal>
 #include <QCryptographicHash>
@@ -162,17 +163,19 @@ QCoro::Task<std::optional<QImage>> NetworkImageCache::fetch(QUrl url, QString ke
         co_return std::nullopt;
     remember(key, *image);
 
-    // Stored on a worker, not awaited: the commit waits for the disk, and the picture is already here.
+    // Stored on a worker, since the commit waits for the disk, and awaited: whoever asks next, this program or
+    // its next start, finds the file. (A named future: g++ 12 mishandles temporaries in co_await.)
     const QString folder = filesFolder;
     const QString name = fileName(url);
-    static_cast<void>(QtConcurrent::run(&workerPool(), [folder, path, name, stored = *bytes] {
+    QFuture<void> storing = QtConcurrent::run(&workerPool(), [folder, path, name, stored = *bytes] {
         QDir().mkpath(folder);
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size())
             file.commit();
         else
             qDebug() << "Image cache: could not store" << name;
-    }));
+    });
+    co_await storing;
     co_return image;
 }
 
