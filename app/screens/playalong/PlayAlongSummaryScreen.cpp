@@ -527,6 +527,8 @@ double PlayAlongSummaryScreen::gradeValue() const { return grade->value(); }
 
 QString PlayAlongSummaryScreen::resultText() const { return passedLabel->text(); }
 
+// Times to the microsecond: the windows' bounds are not whole milliseconds (±41.67 ms at 120 bpm), and a
+// hit rounded to the millisecond can read as lying in the window beside the one that judged it.
 QStringList PlayAlongSummaryScreen::judgements() const
 {
     QStringList lines;
@@ -534,8 +536,8 @@ QStringList PlayAlongSummaryScreen::judgements() const
         lines.append(QStringLiteral("%1 %2 %3 %4 %5")
                          .arg(timingAccuracyText(hit.timingAccuracy))
                          .arg(hit.midi ? hit.midi->note : hit.note)
-                         .arg(hit.midi ? QString::number(hit.midi->timestamp, 'f', 3) : QStringLiteral("-"))
-                         .arg(QString::number(hit.timestamp, 'f', 3))
+                         .arg(hit.midi ? QString::number(hit.midi->timestamp, 'f', 6) : QStringLiteral("-"))
+                         .arg(QString::number(hit.timestamp, 'f', 6))
                          .arg(hit.dynamicConsistency ? QString::number(*hit.dynamicConsistency, 'f', 3) : QStringLiteral("-")));
     return lines;
 }
