@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "EventLoopWait.h"
 #include "LocalizationScope.h"
 #include "screens/root/MainLayout.h"
 #include "utils/AppLocalization.h"
@@ -12,11 +13,11 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QPointer>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -33,6 +34,34 @@ namespace {
 
 // Half a pixel of rounding either way is not a fault.
 constexpr int slack = 1;
+
+// Where every shown widget of the window lies.
+QList<QRect> placesOf(const QWidget* window)
+{
+    QList<QRect> places;
+    for (const QWidget* widget : window->findChildren<const QWidget*>())
+        if (widget->isVisible())
+            places.append(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+    return places;
+}
+
+// A column whose labels wrap settles over several turns of the loop: each turn's heights for the widths
+// give the next turn its widths. The page is judged once nothing has moved for a few turns running, never
+// on a turn in between (at most two seconds).
+void waitForSettledPlaces(const QWidget* window)
+{
+    QList<QRect> last = placesOf(window);
+    int still = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (still < 3 && clock.elapsed() < 2000)
+    {
+        runMainLoopFor(5);
+        QList<QRect> now = placesOf(window);
+        still = now == last ? still + 1 : 0;
+        last = std::move(now);
+    }
+}
 
 QString nameOf(const QWidget* widget, const QWidget* window)
 {
@@ -276,8 +305,7 @@ void checkLayouts(const std::vector<LayoutPage>& pages, const std::vector<Layout
                 page.settle();
             // Pictures decoded on the worker pool are drawn once they are there.
             workerPool().waitForDone(3000);
-            QApplication::processEvents();
-            QApplication::processEvents();
+            waitForSettledPlaces(&window);
             window.grab().save(QStringLiteral("artefacts/layout/%1-%2.png").arg(page.name, cell.name()));
             for (const QString& fault : layoutFaults(&window))
                 ADD_FAILURE() << page.name.toStdString() << " at " << cell.name().toStdString() << ": "
