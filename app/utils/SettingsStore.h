@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QFutureWatcher>
+#include <QMap>
 #include <QObject>
-#include <QSettings>
 #include <QString>
+#include <QVariant>
 
-#include <memory>
 #include <optional>
 
 // The application's key-value settings: strings, truth values, integers and reals under plain string keys,
-// in the user's config folder. A value stored with another type reads as missing. Changes are written on the
-// event loop's next turn; a file that cannot be written keeps every value in memory and says so once.
+// in the user's config folder. A value stored with another type reads as missing. The values live in memory;
+// the store alone writes the file, each time whole, on a worker after the event loop's next turn. A file that
+// cannot be written keeps every value in memory and says so once.
 class SettingsStore : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ class SettingsStore : public QObject
 public:
     // The store at the given file (tests), or the user's settings file.
     explicit SettingsStore(const QString& path = defaultFilePath());
+    // Writes what is still owed.
+    ~SettingsStore() override;
 
     static QString defaultFilePath();
     // The process's store, opened at first use.
@@ -33,10 +37,12 @@ public:
     void setDouble(const QString& key, double value);
 
     bool contains(const QString& key) const;
+    // Removes the key and every key below it ("a" takes "a/b" with it).
     void remove(const QString& key);
     // Removes every key.
     void clear();
-    // Writes the changes now; false when the file could not be written (the values stay readable).
+    // Writes the changes now, on this thread; false when the file could not be written (the values stay
+    // readable).
     bool sync();
 
 signals:
@@ -44,10 +50,28 @@ signals:
     void writeRefused();
 
 private:
+    using Values = QMap<QString, QVariant>;
+
+    std::optional<QString> untag(const QString& key, QChar tag) const;
+    void store(const QString& key, QChar tag, const QString& text);
+    void changed();
     void scheduleSave();
+    void saveOnWorker();
+    void saveFinished();
+    // Warns and tells a refusal that follows a written change; an answer older than one already noted is
+    // not news.
+    void noteWrite(quint64 version, bool written);
 
     QString filePath;
-    std::unique_ptr<QSettings> settings;
+    Values values;
+    // Every change counts up; a write carries the count of the values it holds.
+    quint64 version = 0;
+    quint64 writtenVersion = 0;
+    quint64 notedVersion = 0;
+    // Owned, so that a write still under way when the store goes reports to nobody.
+    QFutureWatcher<bool> saving;
+    quint64 savingVersion = 0;
     bool savePending = false;
+    bool saveAgain = false;
     bool refusing = false;
 };

@@ -99,6 +99,8 @@ TEST(TokenStoreTest, ALegacyPlaintextCopyMovesIntoTheSecureStoreOnce)
     QCoro::waitFor(secure.flush());
     EXPECT_EQ(memory.contents().at("tokenString"), storedTokens);
 
+    // The file as the next start reads it.
+    ASSERT_TRUE(settings.sync());
     SettingsStore reopened(home.path() + "/settings.ini");
     EXPECT_FALSE(reopened.contains("tokenString"));
 }
