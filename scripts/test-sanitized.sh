@@ -7,7 +7,12 @@ cd "$(dirname "$0")/.."
 build=${1:-build-sanitized}
 jobs=${JOBS:-$(nproc)}
 
-sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer"
+# Two of the undefined-behaviour checks are left out. The alignment check (every access through a pointer) and
+# the null check (every dereference) give each executable two thirds of its size: each check keeps a record of
+# its place, and every test executable links the whole application, so the tree took 16 GB of disk. A
+# misaligned access is no fault on x86-64, and a null dereference still stops the test with AddressSanitizer's
+# report and stack.
+sanitize="-fsanitize=address,undefined -fno-sanitize=alignment,null -fno-omit-frame-pointer"
 # -O1 keeps the instrumented build quick and its stacks readable; -g1 gives stacks their lines at a tenth
 # of the disk; debug information stays out of the executables. The checks' source locations need millions of
 # relocations per test executable, which packed relocations keep to a few megabytes.
