@@ -111,9 +111,14 @@ void SignedOutCarouselWidget::layoutPages()
         const QSize fitted = logical.width() <= w && logical.height() <= imageHeight
             ? logical
             : logical.scaled(QSize(w, imageHeight), Qt::KeepAspectRatio);
-        QPixmap shown = picture.scaled(fitted * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        shown.setDevicePixelRatio(devicePixelRatioF());
-        page.image->setPixmap(shown);
+        const QSize pixels = fitted * devicePixelRatioF();
+        if (pixels != page.shownPixels)
+        {
+            QPixmap shown = picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            shown.setDevicePixelRatio(devicePixelRatioF());
+            page.image->setPixmap(shown);
+            page.shownPixels = pixels;
+        }
         page.title->setGeometry(16, imageHeight + imageGap, titleWidth, titleHeight);
         page.description->setGeometry(40, imageHeight + imageGap + titleHeight + 16, bodyWidth, bodyHeight);
     }

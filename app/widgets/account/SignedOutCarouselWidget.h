@@ -53,6 +53,9 @@ private:
         StyledText* title = nullptr;
         StyledText* description = nullptr;
         QWidget* imageGap = nullptr;
+        // The device pixels the shown picture was scaled to: a glide moves the pages every frame, and a
+        // smooth scale each time held the window.
+        QSize shownPixels;
     };
 
     bool compact() const;

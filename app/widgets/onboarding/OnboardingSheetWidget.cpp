@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -181,7 +182,15 @@ void OnboardingSheetWidget::paintPageBackground(QPainter& painter, QSize size)
     static const QPixmap pattern(AssetPath::resource(QStringLiteral("assets/images/onboarding/onboarding-background.png")));
     if (!pattern.isNull())
     {
-        const QPixmap scaled = pattern.scaledToHeight(height, Qt::SmoothTransformation);
+        // Scaled once for each page height: a smooth scale at every paint held the window for tens of
+        // milliseconds, the scaler's parts waiting on Qt's thread pool.
+        const QString key = QStringLiteral("onboarding-background@%1").arg(height);
+        QPixmap scaled;
+        if (!QPixmapCache::find(key, &scaled))
+        {
+            scaled = pattern.scaledToHeight(height, Qt::SmoothTransformation);
+            QPixmapCache::insert(key, scaled);
+        }
         painter.drawTiledPixmap(QRect(0, 0, width, height), scaled);
     }
     painter.fillRect(QRect(0, (height - stripHeight) / 2, width, stripHeight), Theme::background);

@@ -196,3 +196,37 @@ TEST_F(SignUpTest, ALowCarouselShowsEmptyPagesButKeepsItsIndicator)
     EXPECT_FALSE(carousel->pagesShowContent());
     EXPECT_TRUE(carousel->indicatorRect().bottom() < carousel->height());
 }
+
+TEST_F(SignUpTest, AGlideMovesThePagesWithoutScalingTheirPicturesAgain)
+{
+    // Low enough that the pictures are scaled down to fit.
+    auto* carousel = new SignedOutCarouselWidget;
+    carousel->setFixedSize(375, 340);
+    show(carousel);
+    ASSERT_TRUE(carousel->pagesShowContent());
+    QList<QLabel*> pictures;
+    for (QLabel* label : carousel->findChildren<QLabel*>())
+        if (label->property("asset").isValid())
+            pictures.append(label);
+    ASSERT_EQ(pictures.size(), 3);
+    const auto shown = [&] {
+        QList<qint64> keys;
+        for (const QLabel* picture : pictures)
+            keys.append(picture->pixmap().cacheKey());
+        return keys;
+    };
+    const QList<qint64> before = shown();
+    const int secondPageLeft = pictures[1]->parentWidget()->x();
+
+    carousel->setPosition(0.4);
+    carousel->setPosition(0.8);
+    EXPECT_LT(pictures[1]->parentWidget()->x(), secondPageLeft) << "the pages moved";
+    EXPECT_EQ(shown(), before) << "each frame of a glide scaled the pictures again";
+
+    carousel->setFixedSize(375, 310);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(carousel->pagesShowContent());
+    const QList<qint64> lower = shown();
+    for (int page = 0; page < 3; ++page)
+        EXPECT_NE(lower[page], before[page]) << "a lower carousel shows page " << page << "'s picture at its new size";
+}
