@@ -130,7 +130,11 @@ std::optional<double> SettingsStore::getDouble(const QString& key) const
 
 void SettingsStore::store(const QString& key, QChar tag, const QString& text)
 {
-    values.insert(key, tagged(tag, text));
+    // A value set again as it was owes the file nothing (the start sets the running version every time).
+    const QString entry = tagged(tag, text);
+    if (const auto found = values.constFind(key); found != values.cend() && *found == entry)
+        return;
+    values.insert(key, entry);
     changed();
 }
 
@@ -149,12 +153,14 @@ void SettingsStore::remove(const QString& key)
         return;
     }
     const QString below = key + '/';
-    values.removeIf([&](const Values::iterator& entry) { return entry.key() == key || entry.key().startsWith(below); });
-    changed();
+    if (values.removeIf([&](const Values::iterator& entry) { return entry.key() == key || entry.key().startsWith(below); }) > 0)
+        changed();
 }
 
 void SettingsStore::clear()
 {
+    if (values.isEmpty())
+        return;
     values.clear();
     changed();
 }
@@ -201,6 +207,8 @@ void SettingsStore::saveFinished()
 bool SettingsStore::sync()
 {
     saving.waitForFinished();
+    if (writtenVersion == version)
+        return true;
     const bool written = writeWhole(filePath, values);
     noteWrite(version, written);
     return written;
@@ -212,7 +220,7 @@ void SettingsStore::noteWrite(quint64 writing, bool written)
         return;
     notedVersion = writing;
     if (written)
-        writtenVersion = std::max(writtenVersion, writing);
+        writtenVersion = writing;
     else
     {
         qWarning().noquote() << "settings: cannot write" << filePath << "- the changes are kept until it can";
