@@ -80,14 +80,14 @@ const NoteHighwayCache::Sprite& NoteHighwayCache::text(TextKind kind, long long 
 }
 
 const NoteHighwayCache::Sprite& NoteHighwayCache::viewSprite(int slot, const Key& key,
-    const std::function<Sprite()>& builder, long long variant)
+    const std::function<Sprite()>& builder, long long variant, int partRows)
 {
     const auto place = std::make_pair(slot, variant);
     auto found = viewSprites.find(place);
     if (found != viewSprites.end() && found->second.key == key)
         return found->second.sprite;
     KeyedSprite entry { key, builder() };
-    entry.sprite.inked = inkedParts(entry.sprite.image);
+    entry.sprite.inked = inkedParts(entry.sprite.image, partRows);
     if (found == viewSprites.end() && viewSprites.size() > 256)
         viewSprites.clear(); // a long run of new variants; the next frames make theirs again
     auto& stored = viewSprites[place];
@@ -104,12 +104,25 @@ const NoteHighwayCache::Sprite& NoteHighwayCache::noteSprite(const NoteKey& key,
     return notes.emplace(key, builder()).first->second;
 }
 
-std::vector<QRect> NoteHighwayCache::inkedParts(const QImage& image)
+const NoteHighwayCache::Sprite& NoteHighwayCache::projectedNote(const Key& view, const NoteKey& key,
+    const std::function<Sprite()>& builder)
 {
-    // Bands of 32 rows, each cut into runs of columns that hold a pixel; runs closer than a band's height are
-    // joined, as a copy of a few clear pixels costs less than one more copy.
-    constexpr int bandRows = 32;
-    constexpr int joinedGap = 32;
+    if (view != projectedView)
+    {
+        projectedNotes.clear();
+        projectedView = view;
+    }
+    if (const auto found = projectedNotes.find(key); found != projectedNotes.end())
+        return found->second;
+    if (projectedNotes.size() > 6000)
+        projectedNotes.clear(); // a change of colours; the heads of the next frames are made again
+    return projectedNotes.emplace(key, builder()).first->second;
+}
+
+std::vector<QRect> NoteHighwayCache::inkedParts(const QImage& image, int bandRows)
+{
+    bandRows = std::max(1, bandRows);
+    const int joinedGap = bandRows;
     std::vector<QRect> parts;
     if (image.format() != QImage::Format_ARGB32_Premultiplied || image.isNull())
         return parts;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 // What the highway keeps from one frame to the next so that a frame only draws: the offscreen layer of the
@@ -47,18 +48,25 @@ public:
 
     // A picture already in view coordinates, made again only when its key (the view transform, the size and
     // whatever else it is drawn from) changes. Slots keep one picture for each variant (a colour, say) drawn
-    // in turn; its inked parts are found.
+    // in turn; its inked parts are found in bands of the given rows.
     using Key = std::array<double, 14>;
-    const Sprite& viewSprite(int slot, const Key& key, const std::function<Sprite()>& builder, long long variant = 0);
+    const Sprite& viewSprite(int slot, const Key& key, const std::function<Sprite()>& builder, long long variant = 0,
+        int partRows = 32);
 
     // A drum head drawn once per look (lane, depth step, colours, shadow) in its own coordinates.
     using NoteKey = std::array<long long, 6>;
     const Sprite& noteSprite(const NoteKey& key, const std::function<Sprite()>& builder);
 
-    // The rectangles of bands of rows that hold every pixel of the image that is not clear.
-    static std::vector<QRect> inkedParts(const QImage& image);
+    // A drum head as the view shows it at one step of depth, in view coordinates, made from its picture in
+    // its own coordinates. All of them are made again when the view changes.
+    const Sprite& projectedNote(const Key& view, const NoteKey& key, const std::function<Sprite()>& builder);
 
-    size_t spriteCount() const { return shadows.size() + texts.size() + viewSprites.size() + notes.size(); }
+    // The rectangles of bands of rows that hold every pixel of the image that is not clear. Runs of columns
+    // closer than a band's height are joined: a copy of a few clear pixels costs less than one more copy.
+    // Pictures laid over the window in a costly mode (per pixel) take thin bands.
+    static std::vector<QRect> inkedParts(const QImage& image, int bandRows = 32);
+
+    size_t spriteCount() const { return shadows.size() + texts.size() + viewSprites.size() + notes.size() + projectedNotes.size(); }
 
 private:
     struct KeyedSprite
@@ -68,6 +76,19 @@ private:
     };
     std::map<std::pair<int, long long>, KeyedSprite> viewSprites;
     std::map<NoteKey, Sprite> notes;
+    struct NoteKeyHash
+    {
+        size_t operator()(const NoteKey& key) const noexcept
+        {
+            size_t hash = 0;
+            for (const long long part : key)
+                hash = (hash ^ std::hash<long long> {}(part)) * 0x100000001B3ull;
+            return hash;
+        }
+    };
+    Key projectedView {};
+    // Looked up for every head and line of every frame: hashed, not ordered.
+    std::unordered_map<NoteKey, Sprite, NoteKeyHash> projectedNotes;
     QImage layerImage;
     std::map<std::pair<long long, int>, Sprite> shadows;
     std::map<std::tuple<int, long long, QString, int>, Sprite> texts;

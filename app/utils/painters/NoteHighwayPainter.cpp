@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -33,19 +34,34 @@ void drawUnscaled(QPainter& painter, const QRectF& target, const QImage& image, 
 }
 
 // A picture of the cache drawn one to one where it was made for, copied by its inked parts when it has them;
-// the clear pixels between them would leave the window as it is.
-void drawSprite(QPainter& painter, const NoteHighwayCache::Sprite& sprite, qreal ratio)
+// the clear pixels between them would leave the window as it is. Only its rows from `fromRow` (a whole row of
+// the view) down are drawn.
+void drawSprite(QPainter& painter, const NoteHighwayCache::Sprite& sprite, qreal ratio,
+    double fromRow = -std::numeric_limits<double>::infinity())
 {
+    const QRect all(QPoint(0, 0), sprite.image.size());
+    const int firstRow = std::isfinite(fromRow)
+        ? static_cast<int>(std::clamp(std::ceil((fromRow - sprite.origin.y()) * ratio), 0.0, double(all.height())))
+        : 0;
+    const QRect shown = all.adjusted(0, firstRow, 0, 0);
+    if (shown.isEmpty())
+        return;
+    const auto targetOf = [&](const QRect& part) {
+        return QRectF(sprite.origin + QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio);
+    };
     if (sprite.inked.empty() || ratio != std::round(ratio))
     {
-        drawUnscaled(painter, QRectF(sprite.origin, sprite.size), sprite.image);
+        drawUnscaled(painter, targetOf(shown), sprite.image, QRectF(shown));
         return;
     }
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& part : sprite.inked)
-        painter.drawImage(QRectF(sprite.origin + QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio), sprite.image,
-            QRectF(part));
+    for (const QRect& inked : sprite.inked)
+    {
+        const QRect part = inked & shown;
+        if (!part.isEmpty())
+            painter.drawImage(targetOf(part), sprite.image, QRectF(part));
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
@@ -132,6 +148,31 @@ NoteHighwayCache::Sprite blankViewSprite(const QRect& pixels, qreal ratio)
     return sprite;
 }
 
+// A cleared sprite over the area, its corner on a whole pixel of a device of the ratio.
+NoteHighwayCache::Sprite blankSpriteAt(const QRectF& area, qreal ratio)
+{
+    const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+    NoteHighwayCache::Sprite sprite;
+    sprite.origin = QPointF(pixels.topLeft()) / ratio;
+    sprite.size = QSizeF(pixels.size()) / ratio;
+    sprite.image = QImage(pixels.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    sprite.image.setDevicePixelRatio(ratio);
+    sprite.image.fill(Qt::transparent);
+    return sprite;
+}
+
+// The alpha a fading picture is made with: the nearest step of 8, too small a step to see, so that what fades
+// out at the far end does not need new pictures in every frame.
+int pictureAlphaOf(int alpha) { return alpha >= 252 ? 255 : (alpha + 4) / 8 * 8; }
+
+// What moves along the band (heads, chord lines) is made once for each of these steps of depth as the view
+// shows it, then copied pixel for pixel: a filtered or rasterised copy of each of them in every frame costs
+// most of a frame. Between two steps a shape grows by well under a pixel.
+constexpr int viewSteps = 80;
+
+// Bands of rows for the inked parts of pictures of thin slanting lines: narrow bands leave few clear pixels.
+constexpr int thinRows = 8;
+
 } // namespace
 
 // Facts of one frame shared by its steps.
@@ -170,6 +211,25 @@ struct NoteHighwayPainter::Frame
     }
     // A flat linear gradient from a to b, laid between their images.
     QLinearGradient gradient(QPointF a, QPointF b) const { return QLinearGradient(toView(a), toView(b)); }
+
+    // The view a picture made through it was made for.
+    NoteHighwayCache::Key viewKey() const
+    {
+        return { base.m11(), base.m12(), base.m13(), base.m21(), base.m22(), base.m23(), base.m31(), base.m32(),
+            base.m33(), ratio, g.width, g.height, 0, 0 };
+    }
+    long long viewStepOf(double y) const { return std::llround(y / g.height * viewSteps); }
+    double yOfViewStep(long long step) const { return static_cast<double>(step) * g.height / viewSteps; }
+    // A picture made at a step of depth, where its anchor lay at `anchorAtStep`, moved to the whole pixel
+    // nearest to where the anchor lies now.
+    void drawMoved(QPainter& painter, const NoteHighwayCache::Sprite& shown, QPointF anchorAtStep, QPointF anchor) const
+    {
+        const QPointF moved = toView(anchor) - toView(anchorAtStep);
+        const QPointF whole(std::round(moved.x() * ratio) / ratio, std::round(moved.y() * ratio) / ratio);
+        painter.setTransform(QTransform());
+        drawUnscaled(painter, QRectF(shown.origin + whole, shown.size), shown.image);
+        painter.setTransform(base);
+    }
 
     bool isPlayed(double timestamp) const
     {
@@ -421,7 +481,7 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
             p.drawPolygon(frame.toView(strokeRect(QPointF(x, g.hitLine), QPointF(x, g.farEnd()), 2)));
         }
         return sprite;
-    });
+    }, 0, thinRows);
     painter.setTransform(QTransform());
     drawSprite(painter, strings, frame.ratio);
     painter.setPen(Qt::NoPen);
@@ -464,12 +524,9 @@ void NoteHighwayPainter::paintLanes(QPainter& painter, const Frame& frame) const
             p.setBrush(colour);
             p.drawPolygon(whole);
             return sprite;
-        }, colour.rgba()); // a lane's hits alternate between the colours of its drums
+        }, colour.rgba(), thinRows); // a lane's hits alternate between the colours of its drums
         const double covered = std::ceil(tipRow);
-        const QRectF rows(QPointF(line.origin.x(), std::max(covered, line.origin.y())),
-            QPointF(line.origin.x() + line.size.width(), line.origin.y() + line.size.height()));
-        if (!rows.isEmpty())
-            drawUnscaled(painter, rows, line.image, QRectF((rows.topLeft() - line.origin) * frame.ratio, rows.size() * frame.ratio));
+        drawSprite(painter, line, frame.ratio, covered);
         if (covered > tipRow)
             painter.drawPolygon(withinRows(flash, std::floor(tipRow), covered));
     }
@@ -694,7 +751,8 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         const NoteHighwayCache::Key key { t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33(),
             g.width, g.height, frame.ratio, frame.viewBounds.width() * 1e5 + frame.viewBounds.height(), 0 };
         const auto& pads = frame.cache->viewSprite(10, key, [&] { return padsPicture(false); });
-        const auto& rings = frame.cache->viewSprite(11, key, [&] { return padsPicture(true); });
+        // Laid over in a mode the raster engine works out pixel by pixel: copied by thin bands of the rings only.
+        const auto& rings = frame.cache->viewSprite(11, key, [&] { return padsPicture(true); }, 0, 4);
         painter.setTransform(QTransform());
         drawSprite(painter, pads, frame.ratio);
         painter.save();
@@ -703,14 +761,17 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         painter.restore();
     }
 
-    // The flashes of the lanes' newest hits, over the pads.
+    // The flashes of the lanes' newest hits, over the pads. Each stands in its lane's place and is made once
+    // for each of 40 steps of its fading, for its colours.
+    constexpr int flashSteps = 40;
     for (int lane = 0; lane < laneCount; ++lane)
     {
         const double x = g.laneCentre(lane);
         const HighwayHit* hit = frame.newestRunning[static_cast<size_t>(lane)];
         if (hit == nullptr)
             continue;
-        const double v = hit->animationValue;
+        const long long step = std::llround(std::clamp(hit->animationValue, 0.0, 1.0) * flashSteps);
+        const double v = static_cast<double>(step) / flashSteps;
         const TimingAccuracy accuracy = hit->timingAccuracy;
         const bool judgedOnTime = accuracy == TimingAccuracy::early || accuracy == TimingAccuracy::perfect
             || accuracy == TimingAccuracy::late;
@@ -725,22 +786,33 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         if (accuracy == TimingAccuracy::perfect)
             size += QSizeF(5 * (1 - v), 5 * (1 - v));
         const int alpha = v < 0.25 ? 255 : static_cast<int>(255 * (1 - (v - 0.25) / 0.75));
-
-        painter.save();
-        painter.setTransform(QTransform(0.95, 0, 0, 1, x, g.hitLine + shift) * frame.affineAt(QPointF(x, g.hitLine + shift)));
-        const QPainterPath outline = createNotePath(size.width(), size.height(), (g.hitLine + shift) / g.height,
-            laneParameter(lane));
         const std::optional<QColor> given = judgedOnTime ? std::nullopt : std::optional<QColor>(withAlpha(colour, fading));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(createNotePaint(hit->midi, given, alpha, size, false, hit->color));
-        painter.drawPath(outline);
-        if (accuracy == TimingAccuracy::missed)
-        {
-            painter.setPen(QPen(withAlpha(crossColour, fading), 1.5));
-            painter.drawLine(QPointF(-4.4375, -2.4375), QPointF(4.4375, 6.4375));
-            painter.drawLine(QPointF(4.4375, -2.4375), QPointF(-4.4375, 6.4375));
-        }
-        painter.restore();
+        const auto [inner, outer] = notePaintColours(hit->midi, given, alpha, false, hit->color);
+
+        // Lanes from 200 on: the flashes share the heads' cache without meeting theirs.
+        const NoteHighwayCache::NoteKey key { 200 + lane, step * 64 + static_cast<int>(accuracy) * 2 + (shift != 0 ? 1 : 0),
+            inner.rgba(), outer.rgba(), 0, std::llround(frame.ratio * 100) };
+        const auto& flash = frame.cache->projectedNote(frame.viewKey(), key, [&] {
+            const QTransform placed = QTransform(0.95, 0, 0, 1, x, g.hitLine + shift) * frame.affineAt(QPointF(x, g.hitLine + shift));
+            const QPainterPath outline = createNotePath(size.width(), size.height(), (g.hitLine + shift) / g.height,
+                laneParameter(lane));
+            NoteHighwayCache::Sprite sprite = blankSpriteAt(placed.mapRect(outline.boundingRect().adjusted(-8, -8, 8, 8)), frame.ratio);
+            QPainter p(&sprite.image);
+            p.setRenderHints(painter.renderHints());
+            p.setTransform(placed * QTransform::fromTranslate(-sprite.origin.x(), -sprite.origin.y()));
+            p.setPen(Qt::NoPen);
+            p.setBrush(createNotePaint(hit->midi, given, alpha, size, false, hit->color));
+            p.drawPath(outline);
+            if (accuracy == TimingAccuracy::missed)
+            {
+                p.setPen(QPen(withAlpha(crossColour, fading), 1.5));
+                p.drawLine(QPointF(-4.4375, -2.4375), QPointF(4.4375, 6.4375));
+                p.drawLine(QPointF(4.4375, -2.4375), QPointF(-4.4375, 6.4375));
+            }
+            return sprite;
+        });
+        painter.setTransform(QTransform());
+        drawUnscaled(painter, QRectF(flash.origin, flash.size), flash.image);
     }
     painter.setTransform(frame.base);
 }
@@ -836,7 +908,9 @@ void NoteHighwayPainter::paintNotesAndChords(QPainter& painter, const Frame& fra
         if (!std::isfinite(y) || y < lowest || y >= g.farEnd())
             continue;
         const double c = g.clampY(y);
-        const int alpha = g.fadeAlpha(c);
+        const int alpha = pictureAlphaOf(g.fadeAlpha(c));
+        const long long viewStep = frame.viewStepOf(c);
+        const double stepY = frame.yOfViewStep(viewStep);
         auto begin = members[pass].begin() + static_cast<std::ptrdiff_t>(chord->first);
         auto end = begin + static_cast<std::ptrdiff_t>(chord->count);
         std::stable_sort(begin, end, [](const Member& a, const Member& b) { return a.lane < b.lane; });
@@ -849,20 +923,30 @@ void NoteHighwayPainter::paintNotesAndChords(QPainter& painter, const Frame& fra
             const double x1 = g.left + NoteHighwayGeometry::laneWidth * a->lane + 32.28125;
             const double x2 = g.left + NoteHighwayGeometry::laneWidth * b->lane + 12.09375;
             const double gap = NoteHighwayGeometry::laneWidth * (b->lane - a->lane);
-            QLinearGradient line = frame.gradient(QPointF(x1, c), QPointF(x2, c));
             const QColor left = completed ? withAlpha(NoteHighwayColors::playedOuter, alpha)
                                           : withAlpha(NoteHighwayColors::noteColor(a->note), alpha);
             const QColor right = completed ? withAlpha(NoteHighwayColors::playedOuter, alpha)
                                            : withAlpha(NoteHighwayColors::noteColor(b->note), alpha);
-            line.setColorAt(quarterLane / gap, left);
-            line.setColorAt((gap - quarterLane) / gap, right);
-            line.setColorAt(0, left);
-            line.setColorAt(1, right);
-            painter.setTransform(QTransform());
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(line);
-            painter.drawPolygon(frame.toView(strokeRect(QPointF(x1, c), QPointF(x2, c), 4)));
-            painter.setTransform(frame.base);
+            // Lanes from 100 on: the line's pictures share the heads' cache without meeting theirs.
+            const NoteHighwayCache::NoteKey key { 100 + a->lane * laneCount + b->lane, viewStep, left.rgba(), right.rgba(),
+                0, std::llround(frame.ratio * 100) };
+            const auto& shown = frame.cache->projectedNote(frame.viewKey(), key, [&] {
+                const QPolygonF outline = frame.toView(strokeRect(QPointF(x1, stepY), QPointF(x2, stepY), 4));
+                NoteHighwayCache::Sprite sprite = blankSpriteAt(outline.boundingRect().adjusted(-1, -1, 1, 1), frame.ratio);
+                QLinearGradient line = frame.gradient(QPointF(x1, stepY), QPointF(x2, stepY));
+                line.setColorAt(quarterLane / gap, left);
+                line.setColorAt((gap - quarterLane) / gap, right);
+                line.setColorAt(0, left);
+                line.setColorAt(1, right);
+                QPainter p(&sprite.image);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.translate(-sprite.origin);
+                p.setPen(Qt::NoPen);
+                p.setBrush(line);
+                p.drawPolygon(outline);
+                return sprite;
+            });
+            frame.drawMoved(painter, shown, QPointF((x1 + x2) / 2, stepY), QPointF((x1 + x2) / 2, c));
         }
     }
 }
@@ -872,51 +956,72 @@ void NoteHighwayPainter::drawNote(QPainter& painter, const Frame& frame, const M
 {
     const NoteHighwayGeometry& g = frame.g;
     const double x = g.laneCentre(lane);
-    const double sy = (clampedY / g.height * 2 + 1.4) / 2;
-    const double ty = clampedY + (1 - clampedY / g.height) - 0.5;
-    painter.setTransform(QTransform(0.95, 0, 0, sy, x, ty) * frame.affineAt(QPointF(x, ty)));
+    // Where a head at a depth lies on the band, and how it is stretched there.
+    const auto anchorAt = [&](double c) { return c + (1 - c / g.height) - 0.5; };
+    const auto placedAt = [&](double c) {
+        const double sy = (c / g.height * 2 + 1.4) / 2;
+        const double ty = anchorAt(c);
+        return QTransform(0.95, 0, 0, sy, x, ty) * frame.affineAt(QPointF(x, ty));
+    };
 
     const double d = laneParameter(lane);
     const bool castsShadow = !completed && note.velocity >= 80 && alpha > 0;
     const QSizeF size(NoteHighwayGeometry::noteWidth, NoteHighwayGeometry::noteHeight);
-    // A head fading out at the far end takes the picture of the nearest step of 8 of alpha: a step is too
-    // small to see, and the fading heads no longer need new pictures in every frame.
-    const int pictureAlpha = alpha >= 252 ? 255 : (alpha + 4) / 8 * 8;
+    const int pictureAlpha = pictureAlphaOf(alpha);
     const auto [inner, outer] = notePaintColours(note, std::nullopt, pictureAlpha, completed, std::nullopt);
     // Depths in steps of 1/20 share one picture: the outline changes by a fraction of a point between them.
     const long long depthStep = std::llround(y / g.height * 20);
-    const NoteHighwayCache::NoteKey key { lane, depthStep, inner.rgba(), outer.rgba(), castsShadow ? pictureAlpha : -1,
-        std::llround(frame.ratio * 100) };
-    const auto& head = frame.cache->noteSprite(key, [&] {
-        const double depth = depthStep / 20.0;
-        const QPainterPath outline = createNotePath(size.width(), size.height(), depth, d);
-        const QRectF area = outline.boundingRect().adjusted(-3, -3, 3, 4);
-        constexpr double detail = 2; // pixels per point: the head is drawn larger than it shows
-        NoteHighwayCache::Sprite sprite;
-        sprite.origin = area.topLeft();
-        sprite.size = area.size();
-        sprite.image = QImage((area.size() * detail * frame.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        sprite.image.fill(Qt::transparent);
+    const long long shadowKey = castsShadow ? pictureAlpha : -1;
+    const long long ratioKey = std::llround(frame.ratio * 100);
+    const auto headPicture = [&]() -> const NoteHighwayCache::Sprite& {
+        const NoteHighwayCache::NoteKey key { lane, depthStep, inner.rgba(), outer.rgba(), shadowKey, ratioKey };
+        return frame.cache->noteSprite(key, [&] {
+            const double depth = depthStep / 20.0;
+            const QPainterPath outline = createNotePath(size.width(), size.height(), depth, d);
+            const QRectF area = outline.boundingRect().adjusted(-3, -3, 3, 4);
+            constexpr double detail = 2; // pixels per point: the head is drawn larger than it shows
+            NoteHighwayCache::Sprite sprite;
+            sprite.origin = area.topLeft();
+            sprite.size = area.size();
+            sprite.image = QImage((area.size() * detail * frame.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            sprite.image.fill(Qt::transparent);
+            QPainter p(&sprite.image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.scale(detail * frame.ratio, detail * frame.ratio);
+            p.translate(-area.topLeft());
+            if (castsShadow)
+            {
+                const auto& shadow = frame.cache->shadow(depthStep * 8 + lane, detail * frame.ratio,
+                    [&] { return outline; }, 1);
+                p.setOpacity(pictureAlpha / 255.0);
+                p.drawImage(QRectF(shadow.origin, shadow.size), shadow.image);
+                p.setOpacity(1);
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(createNotePaint(note, std::nullopt, pictureAlpha, size, completed, std::nullopt));
+            p.drawPath(outline);
+            return sprite;
+        });
+    };
+
+    // The head as the view shows it at its step of depth.
+    const long long viewStep = frame.viewStepOf(clampedY);
+    const double stepY = frame.yOfViewStep(viewStep);
+    const NoteHighwayCache::NoteKey shownKey { lane, viewStep * 4096 + depthStep + 2048, inner.rgba(), outer.rgba(),
+        shadowKey, ratioKey };
+    const auto& shown = frame.cache->projectedNote(frame.viewKey(), shownKey, [&] {
+        const NoteHighwayCache::Sprite& head = headPicture();
+        const QTransform placed = placedAt(stepY);
+        NoteHighwayCache::Sprite sprite = blankSpriteAt(placed.mapRect(QRectF(head.origin, head.size)), frame.ratio);
         QPainter p(&sprite.image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(detail * frame.ratio, detail * frame.ratio);
-        p.translate(-area.topLeft());
-        if (castsShadow)
-        {
-            const auto& shadow = frame.cache->shadow(depthStep * 8 + lane, detail * frame.ratio,
-                [&] { return outline; }, 1);
-            p.setOpacity(pictureAlpha / 255.0);
-            p.drawImage(QRectF(shadow.origin, shadow.size), shadow.image);
-            p.setOpacity(1);
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(createNotePaint(note, std::nullopt, pictureAlpha, size, completed, std::nullopt));
-        p.drawPath(outline);
+        p.setTransform(placed * QTransform::fromTranslate(-sprite.origin.x(), -sprite.origin.y()));
+        p.drawImage(QRectF(head.origin, head.size), head.image);
         return sprite;
     });
-    painter.drawImage(QRectF(head.origin, head.size), head.image);
-    painter.setTransform(frame.base);
+    frame.drawMoved(painter, shown, QPointF(x, anchorAt(stepY)), QPointF(x, anchorAt(clampedY)));
 }
 
 QPainterPath NoteHighwayPainter::createNotePath(double w, double h, double e, double d)

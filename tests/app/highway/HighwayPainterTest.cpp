@@ -247,6 +247,52 @@ TEST_F(HighwayPainterTest, RunningHitsFlashTheirLaneAndLeaveAGhostAtThePad)
     EXPECT_LT(gone.red() - gone.green(), 30);
 }
 
+TEST_F(HighwayPainterTest, MovingFramesFollowEachHeadWithinAPixelAndReuseTheirPictures)
+{
+    // Heads, chord lines and flashes are copied from pictures made once for each step of depth and fading:
+    // a head must still be where it lies in every frame, and frames near times already seen make next to nothing.
+    f.addNote(1.0, 38);
+    f.addNote(1.5, 36);
+    f.addNote(1.5, 49); // a chord line
+    HighwayHit flash;
+    flash.timingAccuracy = TimingAccuracy::perfect;
+    flash.position = 3;
+    flash.color = QColor::fromRgba(green);
+    flash.animationRunning = true;
+    f.hits = { flash };
+    const auto frameAt = [&](int k, double later = 0) {
+        f.inputs.seconds = k * 0.01 + later;
+        f.hits.front().animationValue = k / 60.0 + later;
+        return f.paint();
+    };
+    // The rows of the snare head, weighted by how blue they are, against the row its anchor lies on: drawn
+    // exactly, they lie on it within half a pixel as the head grows along the band; on whole pixels within one.
+    const auto headOffset = [&](const QImage& image) {
+        const auto g = f.geometry();
+        const double c = g.clampY(f.yOf(1.0));
+        const double anchor = c + (1 - c / g.height) - 0.5 + f.flat(0, 0).y();
+        const int x0 = static_cast<int>(g.laneCentre(2));
+        double weight = 0;
+        double rows = 0;
+        for (int y = static_cast<int>(anchor) - 30; y <= static_cast<int>(anchor) + 30; ++y)
+            for (int x = x0 - 10; x <= x0 + 10; ++x)
+            {
+                const QColor seen = image.pixelColor(x, y);
+                const double blueness = std::max(0, seen.blue() - seen.red() - 60);
+                weight += blueness;
+                rows += blueness * y;
+            }
+        return weight > 0 ? rows / weight - anchor : 1e9;
+    };
+    for (int k = 0; k <= 60; ++k)
+        EXPECT_LT(std::abs(headOffset(frameAt(k))), 1.0) << "frame " << k;
+    // Frames a little later than those seen fall on the same steps, but for the few that cross into a new one.
+    const size_t made = f.cache.spriteCount();
+    for (int k = 0; k <= 60; ++k)
+        frameAt(k, 0.002);
+    EXPECT_LE(f.cache.spriteCount(), made + made / 10);
+}
+
 TEST_F(HighwayPainterTest, OpenHiHatsDrawALineToTheClosingPedal)
 {
     f.addNote(0.25, 46);

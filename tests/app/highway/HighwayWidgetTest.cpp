@@ -50,12 +50,19 @@ TEST_F(HighwayWidgetTest, ShowsTheNotesThroughThePerspectiveAndGlowsWhenTheRunWa
     const Probe probes[] = { { 2, 0.5, 0xFF007FD5 }, { 3, 0.5, 0xFF00D900 }, { 0, 1.0, 0xFF7F7FDD }, { 7, 1.5, 0xFF00D99F } };
     for (const Probe& probe : probes)
     {
-        // A point inside the head just beyond its centre, where the outer colour shows.
+        // A point inside the head just beyond its centre, where the outer colour shows. Heads are placed on
+        // whole pixels, so the nearest of the pixels around the point counts.
         const QPoint at = projected(probe.lane, f.yOf(probe.time) - 4);
-        const QColor seen = shot.pixelColor(at);
         const QColor want = QColor::fromRgba(probe.colour);
-        EXPECT_LT(std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) + std::abs(seen.blue() - want.blue()), 90)
-            << probe.lane << " " << seen.name().toStdString();
+        const auto distance = [&](const QColor& seen) {
+            return std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) + std::abs(seen.blue() - want.blue());
+        };
+        QColor seen = shot.pixelColor(at);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (const QColor around = shot.pixelColor(at + QPoint(dx, dy)); distance(around) < distance(seen))
+                    seen = around;
+        EXPECT_LT(distance(seen), 90) << probe.lane << " " << seen.name().toStdString();
     }
     // The green glow rings every pad.
     for (int lane = 0; lane < 8; ++lane)
