@@ -104,19 +104,21 @@ const NoteHighwayCache::Sprite& NoteHighwayCache::noteSprite(const NoteKey& key,
     return notes.emplace(key, builder()).first->second;
 }
 
-const NoteHighwayCache::Sprite& NoteHighwayCache::projectedNote(const Key& view, const NoteKey& key,
+const NoteHighwayCache::Sprite& NoteHighwayCache::movingSprite(const Key& view, Moving kind, const NoteKey& key,
     const std::function<Sprite()>& builder)
 {
-    if (view != projectedView)
+    if (view != movingView)
     {
-        projectedNotes.clear();
-        projectedView = view;
+        moving.clear();
+        movingView = view;
     }
-    if (const auto found = projectedNotes.find(key); found != projectedNotes.end())
+    MovingKey place { static_cast<long long>(kind) };
+    std::copy(key.begin(), key.end(), place.begin() + 1);
+    if (const auto found = moving.find(place); found != moving.end())
         return found->second;
-    if (projectedNotes.size() > 6000)
-        projectedNotes.clear(); // a change of colours; the heads of the next frames are made again
-    return projectedNotes.emplace(key, builder()).first->second;
+    if (moving.size() > 6000)
+        moving.clear(); // a change of colours; the pictures of the next frames are made again
+    return moving.emplace(place, builder()).first->second;
 }
 
 std::vector<QRect> NoteHighwayCache::inkedParts(const QImage& image, int bandRows)

@@ -57,16 +57,23 @@ public:
     using NoteKey = std::array<long long, 6>;
     const Sprite& noteSprite(const NoteKey& key, const std::function<Sprite()>& builder);
 
-    // A drum head as the view shows it at one step of depth, in view coordinates, made from its picture in
-    // its own coordinates. All of them are made again when the view changes.
-    const Sprite& projectedNote(const Key& view, const NoteKey& key, const std::function<Sprite()>& builder);
+    // What moves along the band or fades at the pads, as the view shows it at one step of depth or fading,
+    // in view coordinates; the key tells the step and the look. All of them are made again when the view
+    // changes.
+    enum class Moving : long long
+    {
+        head,
+        chordLine,
+        flash,
+    };
+    const Sprite& movingSprite(const Key& view, Moving kind, const NoteKey& key, const std::function<Sprite()>& builder);
 
     // The rectangles of bands of rows that hold every pixel of the image that is not clear. Runs of columns
     // closer than a band's height are joined: a copy of a few clear pixels costs less than one more copy.
     // Pictures laid over the window in a costly mode (per pixel) take thin bands.
     static std::vector<QRect> inkedParts(const QImage& image, int bandRows = 32);
 
-    size_t spriteCount() const { return shadows.size() + texts.size() + viewSprites.size() + notes.size() + projectedNotes.size(); }
+    size_t spriteCount() const { return shadows.size() + texts.size() + viewSprites.size() + notes.size() + moving.size(); }
 
 private:
     struct KeyedSprite
@@ -76,9 +83,11 @@ private:
     };
     std::map<std::pair<int, long long>, KeyedSprite> viewSprites;
     std::map<NoteKey, Sprite> notes;
-    struct NoteKeyHash
+    // The kind, then its key.
+    using MovingKey = std::array<long long, 7>;
+    struct MovingKeyHash
     {
-        size_t operator()(const NoteKey& key) const noexcept
+        size_t operator()(const MovingKey& key) const noexcept
         {
             size_t hash = 0;
             for (const long long part : key)
@@ -86,9 +95,9 @@ private:
             return hash;
         }
     };
-    Key projectedView {};
+    Key movingView {};
     // Looked up for every head and line of every frame: hashed, not ordered.
-    std::unordered_map<NoteKey, Sprite, NoteKeyHash> projectedNotes;
+    std::unordered_map<MovingKey, Sprite, MovingKeyHash> moving;
     QImage layerImage;
     std::map<std::pair<long long, int>, Sprite> shadows;
     std::map<std::tuple<int, long long, QString, int>, Sprite> texts;

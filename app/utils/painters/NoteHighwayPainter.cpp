@@ -789,10 +789,9 @@ void NoteHighwayPainter::paintPads(QPainter& painter, const Frame& frame) const
         const std::optional<QColor> given = judgedOnTime ? std::nullopt : std::optional<QColor>(withAlpha(colour, fading));
         const auto [inner, outer] = notePaintColours(hit->midi, given, alpha, false, hit->color);
 
-        // Lanes from 200 on: the flashes share the heads' cache without meeting theirs.
-        const NoteHighwayCache::NoteKey key { 200 + lane, step * 64 + static_cast<int>(accuracy) * 2 + (shift != 0 ? 1 : 0),
+        const NoteHighwayCache::NoteKey key { lane, step * 64 + static_cast<int>(accuracy) * 2 + (shift != 0 ? 1 : 0),
             inner.rgba(), outer.rgba(), 0, std::llround(frame.ratio * 100) };
-        const auto& flash = frame.cache->projectedNote(frame.viewKey(), key, [&] {
+        const auto& flash = frame.cache->movingSprite(frame.viewKey(), NoteHighwayCache::Moving::flash, key, [&] {
             const QTransform placed = QTransform(0.95, 0, 0, 1, x, g.hitLine + shift) * frame.affineAt(QPointF(x, g.hitLine + shift));
             const QPainterPath outline = createNotePath(size.width(), size.height(), (g.hitLine + shift) / g.height,
                 laneParameter(lane));
@@ -927,10 +926,9 @@ void NoteHighwayPainter::paintNotesAndChords(QPainter& painter, const Frame& fra
                                           : withAlpha(NoteHighwayColors::noteColor(a->note), alpha);
             const QColor right = completed ? withAlpha(NoteHighwayColors::playedOuter, alpha)
                                            : withAlpha(NoteHighwayColors::noteColor(b->note), alpha);
-            // Lanes from 100 on: the line's pictures share the heads' cache without meeting theirs.
-            const NoteHighwayCache::NoteKey key { 100 + a->lane * laneCount + b->lane, viewStep, left.rgba(), right.rgba(),
-                0, std::llround(frame.ratio * 100) };
-            const auto& shown = frame.cache->projectedNote(frame.viewKey(), key, [&] {
+            const NoteHighwayCache::NoteKey key { a->lane * laneCount + b->lane, viewStep, left.rgba(), right.rgba(), 0,
+                std::llround(frame.ratio * 100) };
+            const auto& shown = frame.cache->movingSprite(frame.viewKey(), NoteHighwayCache::Moving::chordLine, key, [&] {
                 const QPolygonF outline = frame.toView(strokeRect(QPointF(x1, stepY), QPointF(x2, stepY), 4));
                 NoteHighwayCache::Sprite sprite = blankSpriteAt(outline.boundingRect().adjusted(-1, -1, 1, 1), frame.ratio);
                 QLinearGradient line = frame.gradient(QPointF(x1, stepY), QPointF(x2, stepY));
@@ -1010,7 +1008,7 @@ void NoteHighwayPainter::drawNote(QPainter& painter, const Frame& frame, const M
     const double stepY = frame.yOfViewStep(viewStep);
     const NoteHighwayCache::NoteKey shownKey { lane, viewStep * 4096 + depthStep + 2048, inner.rgba(), outer.rgba(),
         shadowKey, ratioKey };
-    const auto& shown = frame.cache->projectedNote(frame.viewKey(), shownKey, [&] {
+    const auto& shown = frame.cache->movingSprite(frame.viewKey(), NoteHighwayCache::Moving::head, shownKey, [&] {
         const NoteHighwayCache::Sprite& head = headPicture();
         const QTransform placed = placedAt(stepY);
         NoteHighwayCache::Sprite sprite = blankSpriteAt(placed.mapRect(QRectF(head.origin, head.size)), frame.ratio);
