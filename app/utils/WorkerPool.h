@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QThreadPool>
+
+// Has the application object, as it goes, wait for the jobs still running or queued on a pool of static
+// life. Left to the end of the process, a job still converting an image then meets Qt's own statics (the
+// global pool among them) torn down under it: the exit hangs or crashes. The routines run as the application
+// object is destroyed, before those statics go. `finish` waits for the pool.
+inline void finishBeforeTheApplicationEnds(void (*finish)()) { qAddPostRoutine(finish); }
 
 // The pool our own background jobs run on (unpacking, folder walks, photo preparation). The raster engine
 // splits every large fill over QThreadPool::globalInstance() and the UI thread waits until each part is done:
@@ -8,6 +15,11 @@
 inline QThreadPool& workerPool()
 {
     static QThreadPool pool;
+    static const bool finishing = [] {
+        finishBeforeTheApplicationEnds([] { workerPool().waitForDone(); });
+        return true;
+    }();
+    static_cast<void>(finishing);
     return pool;
 }
 

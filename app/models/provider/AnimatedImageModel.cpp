@@ -4,6 +4,7 @@
 #include "utils/images/AnimatedImageError.h"
 #include "utils/images/AnimatedWebPDecoder.h"
 #include "utils/SignalOrGone.h"
+#include "utils/WorkerPool.h"
 #include "utils/images/AssetPath.h"
 #include "utils/painters/AnimationImagePainter.h"
 #include "widgets/courses/RewardFrames.h"
@@ -220,7 +221,12 @@ namespace {
 QThreadPool& decodingThread()
 {
     static QThreadPool pool;
-    pool.setMaxThreadCount(1);
+    static const bool oneThread = [] {
+        pool.setMaxThreadCount(1);
+        finishBeforeTheApplicationEnds([] { decodingThread().waitForDone(); });
+        return true;
+    }();
+    static_cast<void>(oneThread);
     return pool;
 }
 
