@@ -129,6 +129,7 @@ private:
     void countdownTick();
     void stopCountdown();
     void perFrameStep();
+    void dropLeadInBeforeItEndsTheClock(double stepMs);
     void missedNotes(bool guidedStop, bool tutorial, bool challenging);
     void resumeFromStop();
     void rebuild();

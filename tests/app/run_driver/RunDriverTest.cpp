@@ -329,6 +329,25 @@ TEST_F(RunDriverTest, APositionReportBetweenTwoFramesIsShownWithTheNextFrameAtTh
     EXPECT_EQ(framesDrawn, frames);
 }
 
+// The clock carries an offset while the song is young, so that it can stand for the count-in's times before
+// the start. In a song as short as four clicks are seconds long, that offset once took the clock to its end at
+// the song's middle, and the views stood still there until the next report.
+TEST_F(RunDriverTest, TheSongTimeMovesOnInEveryFrameThroughAShortSongsMiddle)
+{
+    createDrivenRun(PlayAlongMode::performance);
+    advance(2000 + 500); // the count-in, then half a second of the song
+    ASSERT_EQ(playback->playbackType(), PlaybackType::playing);
+    double before = driver->currentFrame().songTime;
+    while (position < 7.5)
+    {
+        advance(frameMs);
+        const double now = driver->currentFrame().songTime;
+        ASSERT_GT(now, before) << "at " << position << " s of the engine";
+        ASSERT_NEAR(now, position, 0.025) << "at " << position << " s of the engine";
+        before = now;
+    }
+}
+
 // A finger-drumming key is judged at the moment the key was pressed, not when its event was handled: an event
 // that waited behind a long frame, or came between two seldom frames, lands where the user played it.
 TEST_F(RunDriverTest, AKeyIsJudgedAtTheMomentItWasPressed)
