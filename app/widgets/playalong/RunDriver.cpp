@@ -96,23 +96,10 @@ void RunDriver::frame(double elapsedMs)
         step = std::clamp(static_cast<double>(nowMs() - *correctedAtMs), 0.0, elapsedMs);
         correctedAtMs.reset();
     }
-    dropLeadInBeforeItEndsTheClock(step);
     const bool moved = songClock.advance(step);
     // While paused, the hit animations still move: each of their frames redraws the area.
     if (!moved && animating)
         rebuild();
-}
-
-void RunDriver::dropLeadInBeforeItEndsTheClock(double stepMs)
-{
-    // A short song's clock, carrying the offset, would reach its end at the song's middle and stand there until
-    // the next report; the same place without the offset runs on.
-    if (!leadIn || songClock.isAnimatingTo() || !songClock.isRunning() || songClock.durationMs() <= 0)
-        return;
-    if (songClock.value() + stepMs / songClock.durationMs() < 1.0)
-        return;
-    leadIn = false;
-    songClock.correct(songClock.value() - 0.5);
 }
 
 void RunDriver::animationListener()
@@ -336,10 +323,9 @@ void RunDriver::durationModelListener()
     if (target == shown.songTime)
         return;
     double progress = duration.getCurrentCountdownProgress(userBpm(t), songBpm(t));
-    const int clicks = duration.countdownClicks().value_or(4);
-    // The offset lets the clock stand for times before the song's start; from the song's middle on it would
-    // carry the clock to its end, where it stops.
-    leadIn = length > 0 && progress < clicks / length && progress < 0.5;
+    // The offset lets the clock stand for the count-in's times before the song's start, and only those: kept
+    // on into the song, it carried the clock to its end at the song's middle, where a short song's stopped.
+    leadIn = length > 0 && progress < 0;
     if (leadIn)
         progress += 0.5;
     // A report while the song runs sets the place for now and is shown with the next frame: drawn at once,

@@ -129,7 +129,6 @@ private:
     void countdownTick();
     void stopCountdown();
     void perFrameStep();
-    void dropLeadInBeforeItEndsTheClock(double stepMs);
     void missedNotes(bool guidedStop, bool tutorial, bool challenging);
     void resumeFromStop();
     void rebuild();
