@@ -136,29 +136,29 @@ QPolygonF withinRows(const QPolygonF& outline, double top, double bottom)
     return cut(cut(outline, top, true), bottom, false);
 }
 
-// A cleared sprite covering the view pixels, at the frame's pixel ratio.
-NoteHighwayCache::Sprite blankViewSprite(const QRect& pixels, qreal ratio)
+// A cleared sprite of the device pixels given, shown at the origin and size in points.
+NoteHighwayCache::Sprite clearedSprite(QPointF origin, QSizeF size, QSize pixels, qreal ratio)
 {
     NoteHighwayCache::Sprite sprite;
-    sprite.origin = pixels.topLeft();
-    sprite.size = pixels.size();
-    sprite.image = QImage((QSizeF(pixels.size()) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    sprite.origin = origin;
+    sprite.size = size;
+    sprite.image = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     sprite.image.setDevicePixelRatio(ratio);
     sprite.image.fill(Qt::transparent);
     return sprite;
+}
+
+// A cleared sprite covering the view pixels, at the frame's pixel ratio.
+NoteHighwayCache::Sprite blankViewSprite(const QRect& pixels, qreal ratio)
+{
+    return clearedSprite(pixels.topLeft(), pixels.size(), (QSizeF(pixels.size()) * ratio).toSize(), ratio);
 }
 
 // A cleared sprite over the area, its corner on a whole pixel of a device of the ratio.
 NoteHighwayCache::Sprite blankSpriteAt(const QRectF& area, qreal ratio)
 {
     const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
-    NoteHighwayCache::Sprite sprite;
-    sprite.origin = QPointF(pixels.topLeft()) / ratio;
-    sprite.size = QSizeF(pixels.size()) / ratio;
-    sprite.image = QImage(pixels.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    sprite.image.setDevicePixelRatio(ratio);
-    sprite.image.fill(Qt::transparent);
-    return sprite;
+    return clearedSprite(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio, pixels.size(), ratio);
 }
 
 // The alpha a fading picture is made with: the nearest step of 8, too small a step to see, so that what fades
