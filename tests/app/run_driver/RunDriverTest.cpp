@@ -329,9 +329,9 @@ TEST_F(RunDriverTest, APositionReportBetweenTwoFramesIsShownWithTheNextFrameAtTh
     EXPECT_EQ(framesDrawn, frames);
 }
 
-// The clock carries an offset while the song is young, so that it can stand for the count-in's times before
-// the start. In a song as short as four clicks are seconds long, that offset once took the clock to its end at
-// the song's middle, and the views stood still there until the next report.
+// The clock carries an offset so that it can stand for the count-in's times before the start. Kept on into
+// the song, that offset once took a short song's clock (8 s, four clicks) to its end at the song's middle, and
+// the views stood still there until the next report.
 TEST_F(RunDriverTest, TheSongTimeMovesOnInEveryFrameThroughAShortSongsMiddle)
 {
     createDrivenRun(PlayAlongMode::performance);
