@@ -14,6 +14,7 @@ EventLoopGapWatch::EventLoopGapWatch(QObject* parent) : QObject(parent), timer(n
     connect(timer, &QTimer::timeout, this, &EventLoopGapWatch::mark);
     logPath = qEnvironmentVariable("TAMBRIX_GAP_LOG");
     sinceMark.start();
+    sinceReset.start();
     timer->start();
 }
 
@@ -24,10 +25,17 @@ double EventLoopGapWatch::longestGapMs() const
     return double(std::max(longestNs, open)) / 1e6;
 }
 
+double EventLoopGapWatch::latestTurnSinceResetMs() const
+{
+    return latestTurnNs < 0 ? -1.0 : double(latestTurnNs) / 1e6;
+}
+
 void EventLoopGapWatch::reset()
 {
     longestNs = 0;
+    latestTurnNs = -1;
     sinceMark.restart();
+    sinceReset.restart();
 }
 
 void EventLoopGapWatch::mark()
@@ -35,6 +43,7 @@ void EventLoopGapWatch::mark()
     const qint64 gapNs = sinceMark.nsecsElapsed() - periodMs * 1'000'000LL;
     longestNs = std::max(longestNs, gapNs);
     sinceMark.restart();
+    latestTurnNs = sinceReset.nsecsElapsed();
     if (!logPath.isEmpty() && gapNs > 20'000'000)
         logGap(gapNs);
 }

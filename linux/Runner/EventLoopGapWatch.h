@@ -20,6 +20,9 @@ public:
 
     // Milliseconds of the longest gap since the last reset.
     double longestGapMs() const;
+    // Milliseconds from the last reset to the latest turn since then; negative when the loop has not turned.
+    // A turn that late has also run every timer due by then, such as an animation's next step.
+    double latestTurnSinceResetMs() const;
     void reset();
 
 private:
@@ -28,6 +31,8 @@ private:
 
     QTimer* timer;
     QElapsedTimer sinceMark;
+    QElapsedTimer sinceReset;
     qint64 longestNs = 0;
+    qint64 latestTurnNs = -1;
     QString logPath;
 };

@@ -187,6 +187,8 @@ QStringList TestProbe::answer(const QString& request)
     }
     if (request == "gap")
         return { QString("gap %1").arg(gaps->longestGapMs(), 0, 'f', 1) };
+    if (request == "turned")
+        return { QString("turned %1").arg(gaps->latestTurnSinceResetMs(), 0, 'f', 1) };
     if (request == "gap reset")
     {
         gaps->reset();

@@ -29,6 +29,8 @@ class QWidget;
 //                       had been drawn, in nanoseconds of the steady clock; "none" before
 //   gap              -> "gap MS", the longest time the event loop went without a turn since the last reset
 //   gap reset        -> "ok"
+//   turned           -> "turned MS", how long after the last gap reset the event loop last turned; -1 when
+//                       it has not turned since
 //   trace NAME SELECTOR -> follows the first widget the selector picks: each of its paints from now on is
 //                       noted with the named property read then; "ok" or "none"
 //   traced           -> "NS VALUE X,Y,WxH" per paint noted since the last "traced" (steady clock, the

@@ -120,12 +120,17 @@ std::vector<NoteHit> asNoteHits(const std::vector<Judgement>& entries, const std
 // ahead (a position report sets the clock again): bounds far from the median are left out first.
 std::optional<Steady::time_point> songStartOnSteadyClock(E2eSession& session, Steady::time_point deadline, int readings = 5)
 {
+    // A reading is begun only while one as slow as the slowest so far still ends by the deadline: on a loaded
+    // machine one round trip to the program can take longer than the time left before the next note.
     std::vector<Steady::time_point> starts;
-    while (int(starts.size()) < readings && Steady::now() < deadline)
+    Steady::duration slowestRead {};
+    while (int(starts.size()) < readings && Steady::now() + slowestRead < deadline)
     {
         bool ok = false;
+        const Steady::time_point before = Steady::now();
         const double judging = session.property("judgingTime", "name=playAlongWidget").toDouble(&ok);
         const Steady::time_point after = Steady::now();
+        slowestRead = std::max(slowestRead, after - before);
         if (ok && std::isfinite(judging))
             starts.push_back(after - std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(judging)));
     }

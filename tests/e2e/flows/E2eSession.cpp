@@ -328,8 +328,8 @@ bool E2eSession::clickAt(QPoint point)
 bool E2eSession::click(const QString& selector, int timeoutMs)
 {
     // A widget that slides in is clicked where it comes to rest, one below the fold once scrolled to. Two
-    // equal places say it rests only if the program's event loop turned between them (a slide moves on
-    // its turns): on a loaded machine the loop can stand still for longer than the pause.
+    // equal places say it rests only if the program's event loop turned well after the first (a slide moves
+    // on its turns): on a loaded machine the loop can stand still for the whole pause, and it may turn late.
     constexpr int pauseMs = 150;
     QRect place;
     const bool resting = waitUntil(
@@ -338,10 +338,10 @@ bool E2eSession::click(const QString& selector, int timeoutMs)
             ask("gap reset");
             const QRect before = find(selector);
             QThread::msleep(pauseMs);
+            // Asked before the second place, so that a step due in that turn has been taken when it is read.
+            const double turnedMs = ask("turned").value(0).section(' ', 1, 1).toDouble();
             place = find(selector);
-            const QStringList gap = ask("gap");
-            const bool loopTurned = !gap.isEmpty() && gap.first().section(' ', 1, 1).toDouble() < pauseMs;
-            return place.isValid() && place == before && loopTurned;
+            return place.isValid() && place == before && turnedMs >= pauseMs / 2;
         },
         timeoutMs);
     return resting && clickAt(place.center());
