@@ -184,8 +184,10 @@ QCoro::Task<> TambrixInteropSender::setupLibrary(SettingsStore& settings, Instru
         qWarning("No instrument list to load into the engine");
         co_return;
     }
+    const LifeGuard::Watch alive = life.watch();
     const QString instruments = co_await instrumentList();
-    loadInstruments(instruments);
+    if (alive)
+        loadInstruments(instruments);
 }
 
 using Item = InteropSenderItem;

@@ -3,6 +3,7 @@
 #include "InteropSenderItem.h"
 
 #include "MethodChannel.h"
+#include "utils/LifeGuard.h"
 
 #include <QByteArray>
 #include <QString>
@@ -116,4 +117,6 @@ private:
     bool isInitialized = false;
     std::map<InteropSenderItem, void*> boundFunctions;
     std::deque<std::function<void()>> pendingCalls;
+    // Last, so it is the first to go: a coroutine resumed while the members are destroyed finds it cleared.
+    LifeGuard life;
 };

@@ -39,7 +39,10 @@ QCoro::Task<> FreedesktopScreenSaverInhibitor::enable()
     requesting = true;
     auto watcher = std::make_unique<QDBusPendingCallWatcher>(
         call(QStringLiteral("Inhibit"), { applicationName, QStringLiteral("An instrument is being played") }));
+    const LifeGuard::Watch alive = life.watch();
     co_await qCoro(watcher.get(), &QDBusPendingCallWatcher::finished);
+    if (!alive)
+        co_return;
     requesting = false;
     QDBusPendingReply<uint> reply = *watcher;
     if (reply.isError())

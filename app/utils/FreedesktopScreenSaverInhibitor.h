@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayWakeLock.h"
+#include "LifeGuard.h"
 
 #include <QString>
 
@@ -21,4 +22,6 @@ private:
     QString applicationName;
     std::optional<uint> cookie; // held while the display is kept awake
     bool requesting = false;
+    // Last, so it is the first to go: an answer that comes after the inhibitor leaves it alone.
+    LifeGuard life;
 };

@@ -40,7 +40,10 @@ QCoro::Task<std::optional<QString>> KeyringSecretBackend::read(QString key)
     {
         auto job = std::make_unique<QKeychain::ReadPasswordJob>(service);
         job->setKey(key);
+        const LifeGuard::Watch alive = life.watch();
         const QKeychain::Error error = co_await run(job.get());
+        if (!alive)
+            co_return std::nullopt;
         if (error == QKeychain::NoError)
             co_return job->textData();
         if (error == QKeychain::EntryNotFound)
@@ -60,7 +63,10 @@ QCoro::Task<> KeyringSecretBackend::write(QString key, QString value)
         auto job = std::make_unique<QKeychain::WritePasswordJob>(service);
         job->setKey(key);
         job->setTextData(value);
+        const LifeGuard::Watch alive = life.watch();
         const QKeychain::Error error = co_await run(job.get());
+        if (!alive)
+            co_return;
         if (error == QKeychain::NoError)
             co_return;
         if (!backendMissing(error))
@@ -80,7 +86,10 @@ QCoro::Task<> KeyringSecretBackend::remove(QString key)
     {
         auto job = std::make_unique<QKeychain::DeletePasswordJob>(service);
         job->setKey(key);
+        const LifeGuard::Watch alive = life.watch();
         const QKeychain::Error error = co_await run(job.get());
+        if (!alive)
+            co_return;
         if (!backendMissing(error))
             co_return;
         useFallback = true;

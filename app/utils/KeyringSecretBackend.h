@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileSecretBackend.h"
+#include "LifeGuard.h"
 
 #include <memory>
 
@@ -21,4 +22,6 @@ private:
     QString service;
     std::unique_ptr<SecretBackend> fallback;
     bool useFallback;
+    // Last, so it is the first to go: a keyring that answers after the backend left leaves it alone.
+    LifeGuard life;
 };

@@ -35,7 +35,10 @@ QCoro::Task<std::optional<QString>> SecureStore::read(const QString& key)
         co_return cached;
     }
     const QString wanted = key;
+    const LifeGuard::Watch alive = life.watch();
     std::optional<QString> value = co_await backend->read(wanted);
+    if (!alive)
+        co_return value;
     // A change made while the backend was answering is newer than its answer.
     if (const auto found = cache.find(wanted); found != cache.end())
     {
@@ -65,6 +68,7 @@ void SecureStore::remove(const QString& key)
 QCoro::Task<> SecureStore::applyPending()
 {
     applying = true;
+    const LifeGuard::Watch alive = life.watch();
     while (!pending.empty())
     {
         auto [key, value] = pending.front();
@@ -73,6 +77,8 @@ QCoro::Task<> SecureStore::applyPending()
             co_await backend->write(key, *value);
         else
             co_await backend->remove(key);
+        if (!alive)
+            co_return;
     }
     applying = false;
 }
@@ -94,6 +100,11 @@ void SecureStore::finishPendingChanges(std::chrono::milliseconds limit)
 
 QCoro::Task<> SecureStore::flush()
 {
+    const LifeGuard::Watch alive = life.watch();
     while (applying || !pending.empty())
+    {
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        if (!alive)
+            co_return;
+    }
 }

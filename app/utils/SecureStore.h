@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LifeGuard.h"
 #include "SecretBackend.h"
 
 #include <QCoroTask>
@@ -37,4 +38,6 @@ private:
     std::map<QString, std::optional<QString>> cache;
     std::vector<std::pair<QString, std::optional<QString>>> pending;
     bool applying = false;
+    // Last, so it is the first to go: a backend's answer that comes after the store leaves it alone.
+    LifeGuard life;
 };

@@ -56,13 +56,15 @@ void WakeLockHandler::scheduleReassert()
 QCoro::Task<> WakeLockHandler::reassert()
 {
     // Some desktops drop an inhibition after a while; turning it off and on again renews it.
+    const QPointer<WakeLockHandler> self(this);
     try
     {
         const bool enabled = co_await lock.isEnabled(); // named: see UserSession::clearHeldUserState
-        if (enabled)
+        if (enabled && self)
         {
             co_await lock.disable();
-            co_await lock.enable();
+            if (self)
+                co_await lock.enable();
         }
     }
     catch (const std::exception& error)

@@ -7,6 +7,8 @@
 #include "utils/SchedulerDelay.h"
 #include "utils/SettingsStore.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr int snareNote = 38;
@@ -22,11 +24,14 @@ QCoro::Task<> AssignmentModel::loadAssignment()
         if (std::optional<SensorPadZone> zone = SensorPadZone::read(settings(), pad))
             zones.push_back(*zone);
 
+    const QPointer<AssignmentModel> self(this);
     co_await SchedulerDelay { scheduler(), settleDelay };
     for (size_t i = 0; i < zones.size(); ++i)
     {
         if (i > 0)
             co_await SchedulerDelay { scheduler(), padSpacing };
+        if (!self)
+            co_return;
         engine().setDrumKitPad(zones[i].values, zones[i].enabled);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QMetaObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <map>
@@ -107,7 +108,10 @@ QCoro::Task<> CourseModel::reloadOpenCourse()
     if (chapterList.empty() || !chapterList.front().courseId)
         co_return;
     const int courseId = *chapterList.front().courseId;
+    const QPointer<CourseModel> self(this);
     co_await CoursesApiService::getCourse(courseId);
+    if (!self)
+        co_return;
     // Another course may have been opened during the wait; its chapters stay.
     if (chapterList.empty() || chapterList.front().courseId != courseId)
         co_return;
@@ -149,6 +153,7 @@ QCoro::Task<> CourseModel::calculateAchievements(ActivityTrackingHandler& tracki
     ConnectedSensors sensors)
 {
     std::vector<TrackingSessionResponse> answer;
+    const QPointer<CourseModel> self(this);
     try
     {
         answer = co_await tracking.endActivityTracking(std::move(hits), sensors, this, level, std::move(chapter));
@@ -158,7 +163,8 @@ QCoro::Task<> CourseModel::calculateAchievements(ActivityTrackingHandler& tracki
         // The run goes on to its summary; no reward is recorded.
         qDebug() << "Practice upload failed:" << error.what();
     }
-    recordAchievements(answer, summaryCourse);
+    if (self)
+        recordAchievements(answer, summaryCourse);
 }
 
 void CourseModel::recordAchievements(const std::vector<TrackingSessionResponse>& answer, const std::optional<Course>& summaryCourse)
@@ -195,7 +201,10 @@ QCoro::Task<std::vector<ChapterLoop>> CourseModel::getTagsForChapterPart(int cha
         const std::vector<nlohmann::ordered_json> parts = CoursesDatabaseService::getChapterPartByDifficulty(chapterId, difficulty);
         if (!tagCache)
         {
+            const QPointer<CourseModel> self(this);
             std::vector<SkillTagResponse> fetched = co_await CoursesApiService::getAllSkillTags();
+            if (!self)
+                co_return result;
             std::vector<SkillTag> shared;
             for (SkillTagResponse& tag : fetched)
                 shared.push_back(std::make_shared<const SkillTagResponse>(std::move(tag)));
@@ -264,7 +273,10 @@ QCoro::Task<Course> CourseModel::loadMetalCourse()
 {
     if (std::optional<Course> listed = courseWithId(courseList, metalCourseId))
         co_return *listed;
+    const QPointer<CourseModel> self(this);
     co_await CoursesApiService::getCourses(*this);
+    if (!self)
+        throw std::runtime_error("the course model went while the course list was fetched");
     if (std::optional<Course> fetched = courseWithId(courseList, metalCourseId))
         co_return *fetched;
     throw std::runtime_error("the course list has no course 25");

@@ -20,6 +20,7 @@
 
 #include <QDebug>
 #include <QList>
+#include <QPointer>
 
 #include <algorithm>
 #include <array>
@@ -143,7 +144,10 @@ QCoro::Task<> DrumKitModel::loadSelectedDrumKit(
         chosenIndex = position;
         loadProgress = 0;
         emit changed();
+        const QPointer<DrumKitModel> self(this);
         co_await SchedulerDelay { scheduler(), chooserTapWindow };
+        if (!self)
+            co_return;
         // A second tap in the chooser during the wait changed the selected index: that kit wins.
         taken = chosenIndex;
     }
@@ -208,8 +212,11 @@ QCoro::Task<> DrumKitModel::loadTakenKit(int index, UserModel* userModel, Positi
     selectionState = DrumKitSelection::loading;
     emit changed();
 
+    const QPointer<DrumKitModel> self(this);
     if (verified)
         co_await UserApiService::updateUserDrumKit(*userSession, request);
+    if (!self)
+        co_return;
     analytics().logEvent(QStringLiteral("drum_preset_changed"),
         { { QStringLiteral("from"), previousName.value_or(standardKitName) },
             { QStringLiteral("to"), newName.isEmpty() ? standardKitName : newName } });

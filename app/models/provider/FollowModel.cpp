@@ -91,7 +91,10 @@ std::shared_ptr<ProfileList> FollowModel::list(ProfileListType type) const
 QCoro::Task<FollowModel::Profile> FollowModel::fetchProfile()
 {
     const auto getProfile = api.getProfile;
+    const QPointer<FollowModel> self(this);
     auto fetched = std::make_shared<ProfileUser>(co_await getProfile());
+    if (!self)
+        co_return fetched;
     if (settings)
         settings->setString(cachedProfileKey, QString::fromStdString(fetched->toJson().dump()));
     if (own)
@@ -188,7 +191,10 @@ QCoro::Task<> FollowModel::searchProfiles()
         co_return;
     }
     const auto getSuggestions = api.getFriendSuggestions;
+    const QPointer<FollowModel> self(this);
     ProfileList::Page page = co_await getSuggestions();
+    if (!self)
+        co_return;
     std::vector<Profile> list;
     for (ProfileUser& profile : page)
         list.push_back(std::make_shared<ProfileUser>(std::move(profile)));

@@ -256,6 +256,7 @@ QCoro::Task<> SensorsModel::deviceUpdated(const QString& deviceListJson, DrumKit
     const QPointer<AssignmentTarget> padZones = assignment;
     const QPointer<ElectronicDrumKitModel> matchModel = qobject_cast<ElectronicDrumKitModel*>(electronicDrumKit);
     const QPointer<VolumeTarget> volumeModel = volume;
+    const QPointer<SensorsModel> self(this);
     try
     {
         std::vector<Sensor> members = readDeviceList(json);
@@ -277,6 +278,8 @@ QCoro::Task<> SensorsModel::deviceUpdated(const QString& deviceListJson, DrumKit
             std::vector<Sensor> kits;
             std::copy_if(merged.begin(), merged.end(), std::back_inserter(kits), &SensorsModel::isElectronicDrumKit);
             co_await assignElectronicDrumKits(kits, models, matchModel);
+            if (!self)
+                co_return;
             switchKitsDetached(kits.size(), models);
             requestSensorLinks(padZones);
         }
@@ -351,6 +354,7 @@ QCoro::Task<> SensorsModel::switchKitsDetached(size_t kitCount, KitModels models
 QCoro::Task<> SensorsModel::assignElectronicDrumKits(
     std::vector<Sensor> kits, KitModels models, QPointer<ElectronicDrumKitModel> electronicDrumKit)
 {
+    const QPointer<SensorsModel> self(this);
     for (const Sensor& kit : kits)
     {
         const auto presetRows = AssignmentDatabaseService::fetchAssignments(kit.displayName, true);
@@ -360,6 +364,8 @@ QCoro::Task<> SensorsModel::assignElectronicDrumKits(
         const bool isUserSetup = hasOwnRows && !ownRows.front().originalPresetName;
 
         co_await switchKit(models);
+        if (!self)
+            co_return;
 
         if (!chosen.empty())
         {
@@ -432,8 +438,10 @@ QCoro::Task<> SensorsModel::removeAssignments(ElectronicDrumKitModel* electronic
     AssignmentDatabaseService::removeAssignments(list.front().displayName);
     // Cleared first: the matching below sends the preset the kit falls back to, which must not be wiped.
     sendAssignments({});
+    const QPointer<SensorsModel> self(this);
     co_await assignElectronicDrumKits(listedElectronicKits(), {}, matchModel);
-    emit changed();
+    if (self)
+        emit changed();
 }
 
 std::vector<Assignment> SensorsModel::ownAssignments() const

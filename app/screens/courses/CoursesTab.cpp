@@ -53,6 +53,7 @@ void installMetalLink()
 QCoro::Task<> openMetalCourse(QWidget* tabBar, CourseModel& courses)
 {
     QPointer<QWidget> shown(tabBar);
+    const QPointer<CourseModel> model(&courses);
     Course course = co_await courses.loadMetalCourse();
     std::vector<Chapter> chapters = CoursesDatabaseService::getChapters(course.id);
     if (chapters.empty())
@@ -60,6 +61,8 @@ QCoro::Task<> openMetalCourse(QWidget* tabBar, CourseModel& courses)
         co_await CoursesApiService::getCourse(course.id);
         chapters = CoursesDatabaseService::getChapters(course.id);
     }
+    if (!model)
+        co_return;
     courses.updateChapters(std::move(chapters));
     std::vector<Tooltip> tooltips = CoursesDatabaseService::getTooltips();
     // The tab bar may lie under another page of the root; it only has to exist still.

@@ -595,8 +595,9 @@ QCoro::Task<> PracticeScreen::startSong(std::optional<std::vector<ChapterLoop>> 
     refresh();
     co_await deps.pushRun(context, opened);
 
-    // After the run: the offer to keep the progress with an account, then the mixer as it was.
-    if (pushedFrom && !deps.verifiedUser())
+    // After the run: the offer to keep the progress with an account, then the mixer as it was (also when the
+    // page has gone meanwhile).
+    if (self && pushedFrom && !deps.verifiedUser())
         co_await deps.offerAccount(pushedFrom);
     restoreMixer();
 }

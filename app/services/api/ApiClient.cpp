@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QTimeZone>
 
 namespace {
@@ -109,7 +110,10 @@ void ApiClient::setBaseUrl(const QUrl& url)
 
 QCoro::Task<> ApiClient::getTokenHeaders()
 {
+    const QPointer<ApiClient> self(this);
     const std::optional<Tokens> stored = co_await tokenStore->read();
+    if (!self)
+        co_return;
     std::map<QByteArray, QByteArray> result;
     if (stored)
         result[tokenHeader] = stored->accessToken.toUtf8();

@@ -23,6 +23,8 @@ public:
                 owner->next();
             owner = nullptr;
         }
+        // For a turn whose queue is gone: nothing is left to hand on to.
+        void abandon() { owner = nullptr; }
 
     private:
         AsyncSerialQueue* owner;

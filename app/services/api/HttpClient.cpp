@@ -107,13 +107,21 @@ QUrl HttpClient::urlFor(const QString& path) const
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 {
     const InFlight counted;
+    // A client that went during a wait has no answer to give: the request ends as one that got none.
+    const LifeGuard::Watch alive = life.watch();
     for (const auto& interceptor : interceptors)
+    {
         co_await interceptor->onRequest(request);
+        if (!alive)
+            throw HttpError(request, std::nullopt);
+    }
 
     std::optional<HttpError> failure;
     try
     {
         HttpResponse response = co_await perform(request);
+        if (!alive)
+            co_return response;
         for (const auto& interceptor : interceptors)
             interceptor->onResponse(request, response);
         co_return response;
@@ -125,6 +133,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 
     for (const auto& interceptor : interceptors)
     {
+        if (!alive)
+            break;
         std::optional<HttpResponse> resolved = co_await interceptor->onError(*failure);
         if (resolved)
             co_return *resolved;

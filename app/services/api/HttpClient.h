@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpInterceptor.h"
+#include "utils/LifeGuard.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -50,4 +51,6 @@ private:
     std::vector<std::shared_ptr<HttpInterceptor>> interceptors;
     std::unique_ptr<QNetworkAccessManager> network;
     std::chrono::milliseconds silence;
+    // Last, so it is the first to go: a send resumed while the members are destroyed finds it cleared.
+    LifeGuard life;
 };

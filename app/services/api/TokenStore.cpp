@@ -11,8 +11,9 @@ TokenStore::TokenStore(SecureStore& secureStore, SettingsStore& settingsStore)
 
 QCoro::Task<std::optional<QString>> TokenStore::readText()
 {
+    const LifeGuard::Watch alive = life.watch();
     std::optional<QString> stored = co_await secure.read(key);
-    if (stored)
+    if (stored || !alive)
         co_return stored;
     if (const auto legacy = settings.getString(key))
     {

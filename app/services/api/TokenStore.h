@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/classes/Tokens.h"
+#include "utils/LifeGuard.h"
 
 #include <QCoroTask>
 
@@ -31,4 +32,5 @@ public:
 private:
     SecureStore& secure;
     SettingsStore& settings;
+    LifeGuard life;
 };

@@ -3,6 +3,7 @@
 #include "utils/ConnectivityMonitor.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include <exception>
 
@@ -19,6 +20,7 @@ void OfflineQueueReplay::replay()
 QCoro::Task<> OfflineQueueReplay::runPass()
 {
     const bool joinsRunningPass = sync.isReplaying();
+    const QPointer<OfflineQueueReplay> self(this);
     try
     {
         co_await sync.syncFailedRequests();
@@ -32,6 +34,6 @@ QCoro::Task<> OfflineQueueReplay::runPass()
     {
         qWarning("offline queue: the replay stopped");
     }
-    if (!joinsRunningPass)
+    if (self && !joinsRunningPass)
         emit passEnded();
 }

@@ -115,6 +115,7 @@ TrackingSessionRequest ActivityTrackingHandler::loopRequest(const ActivityTracki
 QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::upload(TrackingSessionRequest request, QString device)
 {
     const nlohmann::ordered_json body = request.toJson();
+    const LifeGuard::Watch alive = life.watch();
     try
     {
         co_return co_await ActivityApiService::sendTrackingSession(std::move(request), std::move(device), analytics);
@@ -127,7 +128,7 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::uploa
     }
     SyncDatabaseService::insertError(ActivityApiService::trackingSessionPath, QStringLiteral("POST"), body,
         FailedRequestType::uploadPracticeSession);
-    if (sessionKept)
+    if (alive && sessionKept)
         sessionKept();
     co_return {};
 }
@@ -174,7 +175,10 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::endFr
         request.playMode = trackingPlayModeText(TrackingPlayMode::freePlay);
         request.data = freePlay->data;
         QString device = sensors.deviceText();
+        const LifeGuard::Watch alive = life.watch();
         co_await upload(std::move(request), std::move(device));
+        if (!alive)
+            co_return {};
     }
     openSessions.clear();
     co_return {};
@@ -187,6 +191,8 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::endAc
         co_return co_await endFreePlay(sensors);
 
     std::vector<TrackingSessionResponse> results;
+    const LifeGuard::Watch alive = life.watch();
+    const LifeGuard::Watch modelAlive = model != nullptr ? model->watch() : alive;
     const std::vector<Session> sessions = openSessions;
     for (const Session& session : sessions)
     {
@@ -201,6 +207,8 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::endAc
             QString device = sensors.deviceText();
             const auto answers = co_await upload(std::move(request), std::move(device));
             results.insert(results.end(), answers.begin(), answers.end());
+            if (!alive)
+                co_return results;
             if (session->completed == true)
                 markLoopCompleted(session->loopId);
             continue;
@@ -234,6 +242,8 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::endAc
                 // The stored chapter still knows its levels: the session is not lost for a fresh copy.
                 qCWarning(trackingLog) << "the run's chapter was not refreshed:" << error.what();
             }
+            if (!alive)
+                co_return results;
             if (const auto difficulty = CoursesDatabaseService::getChapterDifficulty(chapter->id, *level))
                 session->chapterPartId = difficulty->id;
         }
@@ -261,11 +271,13 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::endAc
         QString device = sensors.deviceText();
         const auto answers = co_await upload(std::move(request), std::move(device));
         results.insert(results.end(), answers.begin(), answers.end());
+        if (!alive)
+            co_return results;
     }
 
     openSessions.clear();
     startFreePlayTracking();
-    if (model != nullptr)
+    if (model != nullptr && modelAlive)
         model->notifyListeners();
     co_return results;
 }

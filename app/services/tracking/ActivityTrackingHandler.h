@@ -8,6 +8,7 @@
 #include "models/requests/TrackingSessionRequest.h"
 #include "models/responses/TrackingAchievementResponse.h"
 #include "models/run/NoteHit.h"
+#include "utils/LifeGuard.h"
 
 #include <QCoroTask>
 
@@ -67,4 +68,6 @@ private:
     TrackingAnalytics* analytics;
     std::vector<Session> openSessions;
     std::function<void()> sessionKept;
+    // Last, so it is the first to go: an upload that ends after the handler leaves it alone.
+    LifeGuard life;
 };

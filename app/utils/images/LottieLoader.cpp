@@ -22,9 +22,16 @@ void LottieLoader::setShared(LottieLoader* loader) { installed = loader; }
 QCoro::Task<std::vector<LottieLoader::Composition>> LottieLoader::loadAll(QStringList assetPaths)
 {
     std::vector<Composition> compositions;
+    const LifeGuard::Watch alive = life.watch();
     for (const QString& path : assetPaths)
     {
         Composition composition = co_await load(path);
+        if (!alive)
+        {
+            // The rest is never asked of a loader that is gone: those entries stay empty.
+            compositions.resize(size_t(assetPaths.size()));
+            co_return compositions;
+        }
         compositions.push_back(std::move(composition));
     }
     co_return compositions;

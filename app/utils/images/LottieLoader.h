@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LottieComposition.h"
+#include "utils/LifeGuard.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -26,6 +27,9 @@ public:
 
     static LottieLoader& shared();
     static void setShared(LottieLoader* loader); // nullptr restores the real one
+
+private:
+    LifeGuard life;
 };
 
 // Reads the compiled resources and decodes on the worker pool.

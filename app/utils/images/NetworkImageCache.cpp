@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -146,8 +147,11 @@ QCoro::Task<std::optional<QImage>> NetworkImageCache::load(QUrl url, Headers hea
     auto flight = std::make_shared<PendingImageLoad>();
     flight->wantedBy(requester);
     inFlight[key] = flight;
+    const QPointer<NetworkImageCache> self(this);
     std::optional<QImage> image = co_await fetch(url, key, std::move(headers), flight);
-    inFlight.erase(key);
+    // The cache may have gone while the picture was stored on the worker pool; its waiters still get it.
+    if (self)
+        inFlight.erase(key);
     flight->finish(image);
     co_return image;
 }
@@ -155,8 +159,9 @@ QCoro::Task<std::optional<QImage>> NetworkImageCache::load(QUrl url, Headers hea
 QCoro::Task<std::optional<QImage>> NetworkImageCache::fetch(QUrl url, QString key, Headers headers, std::shared_ptr<PendingImageLoad> flight)
 {
     const QString path = filesFolder + fileName(url);
+    const QPointer<NetworkImageCache> self(this);
     const std::optional<QByteArray> bytes = co_await download(url, std::move(headers), std::move(flight));
-    if (!bytes)
+    if (!bytes || !self)
         co_return std::nullopt;
     std::optional<QImage> image = decode(*bytes);
     if (!image)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/LifeGuard.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -51,8 +53,5 @@ private:
     AnalyticsSink& analytics;
     bool running = false;
     // Cleared when the tab bar goes, so a routine still waiting ends without touching it.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-
-public:
-    ~TabBarTutorial() { *alive = false; }
+    LifeGuard life;
 };

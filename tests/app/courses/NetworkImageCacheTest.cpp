@@ -1,10 +1,13 @@
 #include "ApiTestFixture.h"
 #include "services/api/HttpTraffic.h"
+#include "utils/WorkerPool.h"
 #include "utils/images/NetworkImageCache.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -20,6 +23,39 @@ QCoro::Task<> follow(QCoro::Task<std::optional<QImage>> load, std::shared_ptr<De
 {
     into->ended = co_await std::move(load);
 }
+
+// Keeps every thread of the worker pool busy until released, so a job queued meanwhile waits for it.
+class HeldWorkerPool
+{
+public:
+    HeldWorkerPool()
+    {
+        for (int i = 0; i < threads; ++i)
+            jobs.push_back(QtConcurrent::run(&workerPool(), [this] {
+                started.release();
+                gate.acquire();
+            }));
+    }
+    ~HeldWorkerPool()
+    {
+        release();
+        for (QFuture<void>& job : jobs)
+            job.waitForFinished();
+    }
+    bool holding() { return started.tryAcquire(threads, 10000); }
+    void release()
+    {
+        gate.release(threads - released);
+        released = threads;
+    }
+
+private:
+    const int threads = workerPool().maxThreadCount();
+    int released = 0;
+    QSemaphore started;
+    QSemaphore gate;
+    std::vector<QFuture<void>> jobs;
+};
 
 } // namespace
 
@@ -172,6 +208,28 @@ TEST_F(NetworkImageCacheTest, DownloadEndsWhenItsViewsOrTheCacheGo)
     EXPECT_FALSE(*pinned->ended);
     EXPECT_EQ(HttpTraffic::repliesInFlight(), 0);
     EXPECT_TRUE(storedFiles().isEmpty());
+}
+
+// A sign-out, a language change or the exit destroys the cache while a picture is still being stored on the
+// worker pool: the load then completes with the picture, the file is still written, and nothing reads the
+// cache that is gone.
+TEST_F(NetworkImageCacheTest, CacheGoneWhileThePictureIsStoredEndsItsLoad)
+{
+    auto cache = makeCache();
+    HeldWorkerPool pool;
+    ASSERT_TRUE(pool.holding());
+    auto pending = std::make_shared<DetachedLoad>();
+    follow(cache->load(cover(1), token), pending);
+    // Kept in memory just before the store is queued.
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return cache->inMemory(cover(1)).has_value(); }));
+    ASSERT_FALSE(pending->ended) << "the store waits for the pool";
+
+    cache.reset();
+    pool.release();
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return pending->ended.has_value(); }));
+    ASSERT_TRUE(*pending->ended);
+    EXPECT_EQ((*pending->ended)->size(), QSize(320, 144));
+    EXPECT_EQ(storedFiles(), QStringList { NetworkImageCache::fileName(cover(1)) });
 }
 
 TEST(NetworkImageCacheFolderTest, FolderIsBelowTheCacheRoot)

@@ -1,4 +1,5 @@
 #include "CourseApiFixture.h"
+#include "TaskMarks.h"
 
 #include "services/api/services/CoursesApiService.h"
 #include "services/api/services/ProfileApiService.h"
@@ -91,6 +92,22 @@ TEST_F(CoursesApiTest, TooltipsAreStoredAndHandedOver)
     run(CoursesApiService::getTooltips(model));
     ASSERT_EQ(model.tooltips.size(), 5u);
     EXPECT_EQ(model.tooltips[0].sampleFile, "tooltips/1/sample.mp3");
+    EXPECT_EQ(CoursesDatabaseService::getTooltips().size(), 5u);
+}
+
+// The model that asked goes (a sign-out, the exit) before the answers come: they are stored all the same
+// and handed to nobody.
+TEST_F(CoursesApiTest, AnswersForAModelThatWentAreStoredAndHandedToNobody)
+{
+    auto asking = std::make_unique<RecordingCourseModel>();
+    bool coursesDone = false;
+    bool tooltipsDone = false;
+    auto courses = markWhenDone(CoursesApiService::getCourses(*asking), &coursesDone);
+    auto tooltips = markWhenDone(CoursesApiService::getTooltips(*asking), &tooltipsDone);
+    ASSERT_FALSE(coursesDone || tooltipsDone) << "both wait for the server";
+    asking.reset();
+    ASSERT_TRUE(tambrix::test::runEventLoopUntil([&] { return coursesDone && tooltipsDone; }));
+    EXPECT_EQ(CoursesDatabaseService::getCourses().size(), 7u);
     EXPECT_EQ(CoursesDatabaseService::getTooltips().size(), 5u);
 }
 

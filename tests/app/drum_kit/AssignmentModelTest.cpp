@@ -3,6 +3,7 @@
 #include "DrumKitFixture.h"
 
 #include "models/classes/AssignmentStepContent.h"
+#include "TaskMarks.h"
 #include "models/provider/AssignmentModel.h"
 
 #include <gmock/gmock.h>
@@ -16,11 +17,16 @@ protected:
     void SetUp() override
     {
         DrumKitFixture::SetUp();
+        assignments = makeModel();
+    }
+
+    std::unique_ptr<AssignmentModel> makeModel()
+    {
         AssignmentModel::Services services;
         services.settings = settings.get();
         services.scheduler = &scheduler;
         services.engine = [this]() -> TambrixInteropSender& { return bridge->sender(); };
-        assignments = std::make_unique<AssignmentModel>(std::move(services));
+        return std::make_unique<AssignmentModel>(std::move(services));
     }
 
     // The test drums of the kit with that local id.
@@ -107,6 +113,31 @@ TEST_F(AssignmentModelTest, StoredZonesGoOutInPadOrderFiftyMillisecondsApart)
     scheduler.advance(std::chrono::milliseconds(1));
     ASSERT_EQ(engineCalls().size(), 2u);
     EXPECT_EQ(engineCalls()[1].arguments.at(0), NativeValue(int32_t { 7 }));
+}
+
+// The model goes (the process ends, a test tears down) while the zones wait for their delay: the delay
+// still runs out, and the routine ends without reaching for the model that is gone.
+TEST_F(AssignmentModelTest, AModelGoneDuringTheDelaySendsNothing)
+{
+    settings->setInt("korvanta2_kit_1_midiNote0", 36);
+    settings->setInt("korvanta2_kit_7_midiNote0", 51);
+    bool done = false;
+    auto task = markWhenDone(assignments->loadAssignment(), &done);
+    assignments.reset();
+    scheduler.advance(AssignmentModel::settleDelay);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(engineCalls().empty());
+
+    // Gone between two pads: the first went out, the second does not.
+    assignments = makeModel();
+    done = false;
+    auto second = markWhenDone(assignments->loadAssignment(), &done);
+    scheduler.advance(AssignmentModel::settleDelay);
+    ASSERT_EQ(engineCalls().size(), 1u);
+    assignments.reset();
+    scheduler.advance(AssignmentModel::padSpacing);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(engineCalls().size(), 1u);
 }
 
 TEST_F(AssignmentModelTest, TheStandardKitIsTestedFromTheSnareToTheLowFloorTom)

@@ -293,6 +293,22 @@ TEST_F(TabBarTest, TheTourOfTheTabsRunsOnceAfterOnboardingsTutorialEnding)
     EXPECT_FALSE(tabs.tutorial().isRunning());
 }
 
+// The tab bar goes (a language change rebuilds the shell) while the tour waits between its bubbles: the wait
+// still ends, and the tour shows and logs nothing more.
+TEST_F(TabBarTest, ATabBarGoneBetweenTheBubblesEndsItsTour)
+{
+    onboarding = TabBarTutorial::Onboarding { false, true };
+    build();
+    steps.clear();
+    advance(0);
+    ASSERT_THAT(steps, ElementsAre("bubble courses", "presentAppLaunchDialogs"));
+    delete bar;
+    bar = nullptr;
+    advance(300);
+    EXPECT_THAT(steps, ElementsAre("bubble courses", "presentAppLaunchDialogs"));
+    EXPECT_THAT(analytics.events, ElementsAre("tooltip_tab_bar_presented", "tooltip_tab_bar_next_tapped courses 2"));
+}
+
 TEST_F(TabBarTest, ATabBarStartedWithoutTheTutorialFlagNeverShowsItAndAReplayIsLeftAlone)
 {
     // No onboarding model registered: nothing runs and nothing is remembered.

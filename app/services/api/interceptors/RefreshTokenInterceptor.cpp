@@ -29,11 +29,17 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(const 
     if (error.request().isReplay)
         co_return std::nullopt;
 
+    const LifeGuard::Watch alive = life.watch();
     AsyncSerialQueue::Turn turn = co_await queue.wait();
-    if (!isTokenExpired(error))
+    const auto gone = [&turn, &alive] {
+        if (!alive)
+            turn.abandon();
+        return !alive;
+    };
+    if (gone() || !isTokenExpired(error))
         co_return std::nullopt;
     std::optional<Tokens> stored = co_await client.tokens().read();
-    if (!stored)
+    if (gone() || !stored)
         co_return std::nullopt;
 
     const QDateTime now = client.clock().now();
@@ -49,13 +55,15 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(const 
     {
         if (UserSession* session = client.userSession())
             co_await session->clearUserState();
+        if (gone())
+            co_return std::nullopt;
         emit client.sessionExpired();
         co_return std::nullopt;
     }
     else
     {
         const std::optional<QString> renewed = co_await refresh(stored->refreshToken);
-        if (!renewed)
+        if (gone() || !renewed)
             co_return std::nullopt;
         accessToken = *renewed;
     }
@@ -78,6 +86,7 @@ QCoro::Task<std::optional<QString>> RefreshTokenInterceptor::refresh(const QStri
 {
     const RefreshTokenRequest body { refreshToken, client.timeZoneName(), ApiClient::platform };
     RefreshTokenResponse answer;
+    const LifeGuard::Watch alive = life.watch();
     try
     {
         HttpRequest outgoing = HttpRequest::post(refreshPath, body.toJson());
@@ -94,8 +103,10 @@ QCoro::Task<std::optional<QString>> RefreshTokenInterceptor::refresh(const QStri
     }
 
     // The token record may have changed while the refresh was under way; rewrite the current one.
+    if (!alive)
+        co_return std::nullopt;
     std::optional<Tokens> current = co_await client.tokens().read();
-    if (!current)
+    if (!alive || !current)
         co_return std::nullopt;
     current->accessToken = answer.accessToken;
     current->accessTokenExpiration = JsonReader::toIsoText(answer.accessTokenExpiration);

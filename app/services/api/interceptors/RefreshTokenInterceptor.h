@@ -2,6 +2,7 @@
 
 #include "services/api/AsyncSerialQueue.h"
 #include "services/api/HttpInterceptor.h"
+#include "utils/LifeGuard.h"
 
 class ApiClient;
 
@@ -24,4 +25,6 @@ private:
 
     ApiClient& client;
     AsyncSerialQueue queue;
+    // Last, so it is the first to go: a refresh that ends after the client went leaves it alone.
+    LifeGuard life;
 };

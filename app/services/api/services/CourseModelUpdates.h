@@ -2,6 +2,7 @@
 
 #include "models/database/Course.h"
 #include "models/database/Tooltip.h"
+#include "utils/LifeGuard.h"
 
 #include <vector>
 
@@ -18,4 +19,10 @@ public:
     virtual void coursesNotStored(std::vector<Course> answer) { updateCourses(std::move(answer)); }
     virtual void updateTooltips(std::vector<Tooltip> tooltips) = 0;
     virtual void notifyListeners() = 0;
+
+    // Taken before an answer for the model is awaited: the model may have gone when it comes.
+    LifeGuard::Watch watch() const { return life.watch(); }
+
+private:
+    LifeGuard life;
 };

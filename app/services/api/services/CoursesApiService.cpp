@@ -81,6 +81,7 @@ std::vector<Course> CoursesApiService::sortedByLevel(std::vector<Course> courses
 
 QCoro::Task<> CoursesApiService::getCourses(CourseModelUpdates& model)
 {
+    const LifeGuard::Watch modelAlive = model.watch();
     const std::vector<CourseResponse> courses = co_await fetchCourses();
     if (courses.size() < 2)
         co_return;
@@ -97,10 +98,12 @@ QCoro::Task<> CoursesApiService::getCourses(CourseModelUpdates& model)
         std::vector<Course> answer;
         for (const CourseResponse& course : courses)
             answer.push_back(CoursesDatabaseService::transformCourse(course));
-        model.coursesNotStored(sortedByLevel(std::move(answer)));
+        if (modelAlive)
+            model.coursesNotStored(sortedByLevel(std::move(answer)));
         co_return;
     }
-    model.updateCourses(sortedByLevel(std::move(stored)));
+    if (modelAlive)
+        model.updateCourses(sortedByLevel(std::move(stored)));
 }
 
 QCoro::Task<> CoursesApiService::getCourse(int courseId)
@@ -118,8 +121,11 @@ QCoro::Task<> CoursesApiService::getChapter(int courseId, int chapterId)
 
 QCoro::Task<> CoursesApiService::getTooltips(CourseModelUpdates& model)
 {
+    const LifeGuard::Watch modelAlive = model.watch();
     const std::vector<TooltipResponse> tooltips = co_await fetchTooltips();
-    model.updateTooltips(CoursesDatabaseService::insertTooltips(tooltips));
+    std::vector<Tooltip> stored = CoursesDatabaseService::insertTooltips(tooltips);
+    if (modelAlive)
+        model.updateTooltips(std::move(stored));
 }
 
 QCoro::Task<std::vector<SkillTagResponse>> CoursesApiService::getAllSkillTags()
