@@ -368,6 +368,14 @@ TEST_F(SummaryScreenTest, AnAccountMadeFromAGuestRunUploadsItOnceAndShowsItAsThe
     settings.setBool(PlayAlongSummaryScreen::tutorialShownKey, true);
     advance(1400);
     save(*screen, "summary-guest-signed-in");
+    // A change of language afterwards keeps the account run's form.
+    scope->setApplicationLocale(QLocale(QLocale::German));
+    const AppLocalizations& german = AppLocalization::instance();
+    EXPECT_EQ(screen->primaryButton()->text(), german.continueButton());
+    EXPECT_EQ(labelText("songDescription"), screen->summary().songDescription(german));
+    EXPECT_TRUE(labelText("saveProgress").isEmpty());
+    advance(400);
+    save(*screen, "summary-guest-signed-in-de");
 
     rec.journal.clear();
     screen->primaryButton()->click(); // Continue

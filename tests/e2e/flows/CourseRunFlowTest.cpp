@@ -812,7 +812,7 @@ struct GuestRun
     int courseRodsBefore = 0;
 };
 
-// A new user without an account (1440 × 900, the pads on) plays First Grooves › Backbeat Stroll › Basic
+// A new user without an account (the pads on) plays First Grooves › Backbeat Stroll › Basic
 // until it passes; ends on the summary in its guest form, with its Create Account button pressed.
 void guestPassesAndAsksForAnAccount(E2eSession& session, GuestRun& run, const QString& shotPrefix)
 {
@@ -888,10 +888,10 @@ TEST(CourseRunFlow, AGuestWhoLogsInFromTheSummaryKeepsTheRun)
     ASSERT_NO_FATAL_FAILURE(accountKeepsTheGuestsRun(session, run, "guest-log-in"));
 }
 
-// A new account, confirmed with the mailed code, from the summary.
+// A new account, confirmed with the mailed code, from the summary; in the window's first size.
 TEST(CourseRunFlow, AGuestWhoSignsUpFromTheSummaryKeepsTheRun)
 {
-    E2eSession session(E2eSession::Options { .onboardingDone = true, .drumPads = true, .windowSize = QSize(1440, 900) });
+    E2eSession session(E2eSession::Options { .onboardingDone = true, .drumPads = true });
     GuestRun run;
     ASSERT_NO_FATAL_FAILURE(guestPassesAndAsksForAnAccount(session, run, "guest-sign-up"));
     const QStringList values { "Gus Guest", "gus.guest@tambrix.example", "drumming1" };
