@@ -878,15 +878,23 @@ void accountKeepsTheGuestsRun(E2eSession& session, const GuestRun& run, const QS
 }
 
 // The sign-up page's "Have an account? Log In" hands over to the log-in page: the summary waits for that one.
-TEST(CourseRunFlow, AGuestWhoLogsInFromTheSummaryKeepsTheRun)
+// The accounts: a learner, and a teacher with a classroom, followers and a kit of her own.
+class GuestLogInFlow : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(GuestLogInFlow, AGuestWhoLogsInFromTheSummaryKeepsTheRun)
 {
     E2eSession session(E2eSession::Options { .onboardingDone = true, .drumPads = true, .windowSize = QSize(1440, 900) });
     GuestRun run;
-    ASSERT_NO_FATAL_FAILURE(guestPassesAndAsksForAnAccount(session, run, "guest-log-in"));
+    const QString shots = QString("guest-log-in-") + QString(GetParam()).section('@', 0, 0);
+    ASSERT_NO_FATAL_FAILURE(guestPassesAndAsksForAnAccount(session, run, shots));
     ASSERT_NO_FATAL_FAILURE(followLogInLink(session));
-    ASSERT_NO_FATAL_FAILURE(logIn(session, "drummer44@tambrix.example", "drumming1"));
-    ASSERT_NO_FATAL_FAILURE(accountKeepsTheGuestsRun(session, run, "guest-log-in"));
+    ASSERT_NO_FATAL_FAILURE(logIn(session, GetParam(), "drumming1"));
+    ASSERT_NO_FATAL_FAILURE(accountKeepsTheGuestsRun(session, run, shots));
 }
+
+INSTANTIATE_TEST_SUITE_P(CourseRunFlow, GuestLogInFlow, ::testing::Values("drummer44@tambrix.example", "demo@tambrix.example"));
 
 // A new account, confirmed with the mailed code, from the summary; in the window's first size.
 TEST(CourseRunFlow, AGuestWhoSignsUpFromTheSummaryKeepsTheRun)
