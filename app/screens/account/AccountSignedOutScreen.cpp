@@ -64,7 +64,8 @@ QCoro::Task<> AccountSignedOutScreen::openLogIn()
 {
     QPointer<QWidget> self(this);
     AccountRequests::logEvent(QStringLiteral("log_in_tapped"), { { QStringLiteral("location"), signUpLocationName(location) } });
-    co_await TambrixNavigator::push(this, new LoginScreen, { .showModal = true });
+    // Closed once the account road is over: the sign-up page may hand over to the log-in page.
+    co_await TambrixNavigator::push(this, new LoginScreen, { .showModal = true, .followReplacements = true });
     if (PageLife::isShown(self))
         PageLife::close(this);
 }
@@ -73,7 +74,8 @@ QCoro::Task<> AccountSignedOutScreen::openCreateAccount()
 {
     QPointer<QWidget> self(this);
     AccountRequests::logEvent(QStringLiteral("create_account_tapped"), { { QStringLiteral("location"), signUpLocationName(location) } });
-    co_await TambrixNavigator::push(this, new CreateAccountScreen, { .showModal = true });
+    // Closed once the account road is over: the sign-up page may hand over to the log-in page.
+    co_await TambrixNavigator::push(this, new CreateAccountScreen, { .showModal = true, .followReplacements = true });
     if (PageLife::isShown(self))
         PageLife::close(this);
 }

@@ -97,16 +97,29 @@ CreateAccountScreen::CreateAccountScreen(QWidget* parent) : QWidget(parent)
     create->setObjectName(QStringLiteral("createAccountButton"));
     column->addWidget(create);
     column->addWidget(AccountForm::gap(16, body));
-    logIn = new QLabel(body);
-    logIn->setObjectName(QStringLiteral("haveAnAccount"));
+    // "Have an account?" and the link "Log In", centred as one line; the link is a label of its own, so that
+    // it is found where it is drawn.
+    auto* haveAnAccount = new QWidget(body);
+    haveAnAccount->setObjectName(QStringLiteral("haveAnAccount"));
+    auto* line = new QHBoxLayout(haveAnAccount);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    const QFont lineFont = Theme::text(Theme::TextRole::bodyMedium).font();
+    auto* question = new QLabel(texts.haveAnAccountTitle() + QLatin1Char(' '), haveAnAccount);
+    question->setTextFormat(Qt::PlainText);
+    question->setFont(lineFont);
+    logIn = new QLabel(haveAnAccount);
+    logIn->setObjectName(QStringLiteral("logInLink"));
     logIn->setTextFormat(Qt::RichText);
-    logIn->setAlignment(Qt::AlignHCenter);
-    logIn->setFont(Theme::text(Theme::TextRole::bodyMedium).font());
-    logIn->setText(QStringLiteral("%1 <a href=\"login\" style=\"color:%3; text-decoration:none;\">%2</a>")
-                       .arg(texts.haveAnAccountTitle().toHtmlEscaped(), texts.logInButtonTitle().toHtmlEscaped(),
-                            linkColour.name()));
+    logIn->setFont(lineFont);
+    logIn->setText(QStringLiteral("<a href=\"login\" style=\"color:%2; text-decoration:none;\">%1</a>")
+                       .arg(texts.logInButtonTitle().toHtmlEscaped(), linkColour.name()));
     connect(logIn, &QLabel::linkActivated, this, [this] { openLogIn(); });
-    column->addWidget(logIn);
+    line->addStretch(1);
+    line->addWidget(question);
+    line->addWidget(logIn);
+    line->addStretch(1);
+    column->addWidget(haveAnAccount);
     column->addStretch();
     scroll->setWidget(body);
 

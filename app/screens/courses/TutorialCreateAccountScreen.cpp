@@ -116,6 +116,8 @@ QCoro::Task<> TutorialCreateAccountScreen::createAccount()
     setActive(true);
     PushOptions options;
     options.showModal = true;
+    // The sign-up page may hand over to the log-in page: the verified user is asked for once that one closes.
+    options.followReplacements = true;
     QWidget* context = inner != nullptr ? static_cast<QWidget*>(inner) : this;
     co_await TambrixNavigator::push(context, new CreateAccountScreen(this), options);
     if (!PageLife::isShown(self) || !verified())

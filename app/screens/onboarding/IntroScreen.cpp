@@ -171,6 +171,8 @@ QCoro::Task<> IntroScreen::openAccountPage(QWidget* page)
     setNestedActive(true);
     PushOptions options;
     options.showModal = true;
+    // The sign-up page may hand over to the log-in page: the road ends when that one closes.
+    options.followReplacements = true;
     co_await TambrixNavigator::push(nested->current() != nullptr ? nested->current()->page() : this, page, options);
     // Only a verified account moves on; the page may have gone meanwhile.
     if (!PageLife::isShown(QPointer<QWidget>(self.data())) || !userVerified())

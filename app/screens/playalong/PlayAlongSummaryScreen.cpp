@@ -17,6 +17,7 @@
 #include "screens/courses/CoursePageHooks.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "services/api/CourseAddresses.h"
+#include "services/api/services/ActivityApiService.h"
 #include "utils/AppLocalization.h"
 #include "utils/LocalizationRefresh.h"
 #include "utils/Scheduler.h"
@@ -104,6 +105,8 @@ PlayAlongSummaryScreen::Services applicationServices()
     services.createAccount = [](QWidget* context) -> QCoro::Task<> {
         PushOptions modal;
         modal.showModal = true;
+        // The sign-up page may hand over to the log-in page: the road ends when that one closes.
+        modal.followReplacements = true;
         co_await TambrixNavigator::push(context, new CreateAccountScreen, modal);
     };
     services.showBubble = tutorialBubble;
@@ -124,6 +127,19 @@ PlayAlongSummaryScreen::Services applicationServices()
         co_await courses->calculateAchievements(notes->activityTrackingHandler(),
             std::make_shared<std::vector<NoteHit>>(summary.noteHits), summary.course, summary.difficulty.level(),
             summary.chapter, sensors);
+    };
+    services.fetchProgress = [](const NoteHighwaySummary& summary)
+        -> QCoro::Task<std::optional<std::vector<ChapterProgressResponse>>> {
+        try
+        {
+            co_return co_await ActivityApiService::fetchChapterProgress(summary.chapter.id, summary.difficulty.level());
+        }
+        catch (const std::exception& error)
+        {
+            // Offline, say: the page shows the account run without progress points.
+            qWarning() << "The chapter progress could not be fetched:" << error.what();
+        }
+        co_return std::nullopt;
     };
     services.drumHead = [](const QString& coverArt, bool passed) -> QWidget* {
         return new AnimatedChapterDrumHeadWidget(coverArt, passed);
@@ -160,6 +176,8 @@ PlayAlongSummaryScreen::Services completed(PlayAlongSummaryScreen::Services give
         given.course = own.course;
     if (!given.calculateAchievements)
         given.calculateAchievements = own.calculateAchievements;
+    if (!given.fetchProgress)
+        given.fetchProgress = own.fetchProgress;
     if (!given.drumHead)
         given.drumHead = own.drumHead;
     if (!given.close)
@@ -210,8 +228,9 @@ PlayAlongSummaryScreen::PlayAlongSummaryScreen(NoteHighwaySummary summary,
     QPalette background = palette();
     background.setColor(QPalette::Window, pageColour);
     setPalette(background);
+    guest = result.course.isFree == 1 && !services.verifiedUser();
     // A guest's run fetched no progress points.
-    if (guestRun())
+    if (guest)
         progress.reset();
 
     auto* layout = new QVBoxLayout(this);
@@ -247,8 +266,6 @@ PlayAlongSummaryScreen::PlayAlongSummaryScreen(NoteHighwaySummary summary,
 
 PlayAlongSummaryScreen::~PlayAlongSummaryScreen() = default;
 
-bool PlayAlongSummaryScreen::guestRun() const { return result.course.isFree == 1 && !services.verifiedUser(); }
-
 void PlayAlongSummaryScreen::buildHeader(QWidget* parent)
 {
     auto* items = new QVBoxLayout(parent);
@@ -269,29 +286,29 @@ void PlayAlongSummaryScreen::buildHeader(QWidget* parent)
     gradeBar->setFixedWidth(300 + 2 * TopScrubberWidget::sidePadding);
     items->addWidget(gradeBar, 0, Qt::AlignHCenter);
 
-    const bool guest = guestRun();
-    if (!guest)
-    {
-        QLabel* title = centredLabel(result.chapter.songTitle, Theme::TextRole::titleLarge, parent);
-        title->setObjectName(QStringLiteral("songTitle"));
-        title->setTextFormat(Qt::PlainText);
-        items->addWidget(title);
-        descriptionLabel = centredLabel(QString(), Theme::TextRole::bodyMedium, parent);
-        descriptionLabel->setObjectName(QStringLiteral("songDescription"));
-        descriptionLabel->setTextFormat(Qt::PlainText);
-        items->addWidget(descriptionLabel);
-    }
+    // Both forms are built: a guest who gets an account here sees the account run's header in place.
+    songTitleLabel = centredLabel(result.chapter.songTitle, Theme::TextRole::titleLarge, parent);
+    songTitleLabel->setObjectName(QStringLiteral("songTitle"));
+    songTitleLabel->setTextFormat(Qt::PlainText);
+    items->addWidget(songTitleLabel);
+    descriptionLabel = centredLabel(QString(), Theme::TextRole::bodyMedium, parent);
+    descriptionLabel->setObjectName(QStringLiteral("songDescription"));
+    descriptionLabel->setTextFormat(Qt::PlainText);
+    items->addWidget(descriptionLabel);
     passedLabel = centredLabel(QString(), Theme::TextRole::displayLarge, parent);
     passedLabel->setObjectName(QStringLiteral("resultTitle"));
     items->addWidget(passedLabel);
-    if (guest)
-    {
-        items->addSpacing(24);
-        saveLabel = centredLabel(QString(), Theme::TextRole::bodyLarge, parent);
-        saveLabel->setObjectName(QStringLiteral("saveProgress"));
-        saveLabel->setFixedWidth(240);
-        items->addWidget(saveLabel, 0, Qt::AlignHCenter);
-    }
+    saveBlock = new QWidget(parent);
+    auto* saveItems = new QVBoxLayout(saveBlock);
+    saveItems->setContentsMargins(0, 24, 0, 0);
+    saveLabel = centredLabel(QString(), Theme::TextRole::bodyLarge, saveBlock);
+    saveLabel->setObjectName(QStringLiteral("saveProgress"));
+    saveLabel->setFixedWidth(240);
+    saveItems->addWidget(saveLabel, 0, Qt::AlignHCenter);
+    items->addWidget(saveBlock);
+    songTitleLabel->setVisible(!guest);
+    descriptionLabel->setVisible(!guest);
+    saveBlock->setVisible(guest);
     headerTexts(AppLocalization::instance());
     // The primary button stands over the card's top edge: the texts above keep clear of its upper half.
     items->addSpacing(buttonClearance);
@@ -299,16 +316,12 @@ void PlayAlongSummaryScreen::buildHeader(QWidget* parent)
 
 void PlayAlongSummaryScreen::headerTexts(const AppLocalizations& texts)
 {
-    if (descriptionLabel != nullptr)
-        descriptionLabel->setText(result.songDescription(texts));
+    descriptionLabel->setText(result.songDescription(texts));
     const QString verdict = result.passed() ? texts.passedTitle() : texts.tryAgain();
     passedLabel->setText(verdict);
     passedLabel->setFont(shrunkToFit(Theme::text(Theme::TextRole::displayLarge).font(), verdict, columnWidth - 16, 0.6));
-    if (saveLabel != nullptr)
-    {
-        saveLabel->setText(texts.saveProgressTitle());
-        saveLabel->setFixedHeight(saveLabel->heightForWidth(saveLabel->width()));
-    }
+    saveLabel->setText(texts.saveProgressTitle());
+    saveLabel->setFixedHeight(saveLabel->heightForWidth(saveLabel->width()));
 }
 
 void PlayAlongSummaryScreen::buildCard()
@@ -430,7 +443,6 @@ std::pair<QString, QString> PlayAlongSummaryScreen::buttonTitles(const AppLocali
 void PlayAlongSummaryScreen::buildButtons()
 {
     const auto [firstTitle, secondTitle] = buttonTitles(AppLocalization::instance());
-    QPointer<PlayAlongSummaryScreen> self(this);
     TambrixButton::Options first;
     first.title = firstTitle;
     first.style = TambrixButtonStyle::primarySummary;
@@ -439,45 +451,6 @@ void PlayAlongSummaryScreen::buildButtons()
     second.title = secondTitle;
     second.style = TambrixButtonStyle::secondary;
     second.size = TambrixButtonSize::regular;
-    if (guestRun())
-    {
-        first.onPressed = [self] {
-            if (self)
-                self->signUp();
-        };
-        second.onPressed = [self] {
-            if (!self)
-                return;
-            self->closeSummary();
-            self->songEnded();
-        };
-    }
-    else if (result.passed())
-    {
-        first.onPressed = [self] {
-            if (!self)
-                return;
-            self->songEnded();
-            self->closeSummary();
-        };
-        second.onPressed = [self] {
-            if (self)
-                self->playSong(std::nullopt);
-        };
-    }
-    else
-    {
-        first.onPressed = [self] {
-            if (self)
-                self->playSong(std::nullopt);
-        };
-        second.onPressed = [self] {
-            if (!self)
-                return;
-            self->closeSummary();
-            self->songEnded();
-        };
-    }
     primary = new TambrixButton(std::move(first), this);
     primary->setObjectName(QStringLiteral("summaryPrimary"));
     secondary = new TambrixButton(std::move(second), this);
@@ -486,6 +459,61 @@ void PlayAlongSummaryScreen::buildButtons()
     // keeps Qt's default 30 pixels).
     for (TambrixButton* button : { primary, secondary })
         button->setFixedSize(buttonWidth + 2 * TambrixButton::shadowMargin, button->sizeHint().height());
+    buttonActions();
+}
+
+void PlayAlongSummaryScreen::buttonActions()
+{
+    QPointer<PlayAlongSummaryScreen> self(this);
+    const auto closeThenEnd = [self] {
+        if (!self)
+            return;
+        self->closeSummary();
+        self->songEnded();
+    };
+    const auto playAgain = [self] {
+        if (self)
+            self->playSong(std::nullopt);
+    };
+    if (guestRun())
+    {
+        primary->setOnPressed([self] {
+            if (self)
+                self->signUp();
+        });
+        secondary->setOnPressed(closeThenEnd);
+    }
+    else if (result.passed())
+    {
+        primary->setOnPressed([self] {
+            if (!self)
+                return;
+            self->songEnded();
+            self->closeSummary();
+        });
+        secondary->setOnPressed(playAgain);
+    }
+    else
+    {
+        primary->setOnPressed(playAgain);
+        secondary->setOnPressed(closeThenEnd);
+    }
+}
+
+void PlayAlongSummaryScreen::showAccountRun(std::optional<std::vector<ChapterProgressResponse>> points)
+{
+    guest = false;
+    progress = std::move(points);
+    songTitleLabel->show();
+    descriptionLabel->show();
+    saveBlock->hide();
+    const auto [first, second] = buttonTitles(AppLocalization::instance());
+    primary->setTitle(first);
+    secondary->setTitle(second);
+    buttonActions();
+    buildPanels();
+    layout()->activate();
+    layoutCard();
 }
 
 QRect PlayAlongSummaryScreen::cardRect() const { return scroll->geometry(); }
@@ -655,15 +683,32 @@ QCoro::Task<> PlayAlongSummaryScreen::playSong(std::optional<Midi> section)
 
 QCoro::Task<> PlayAlongSummaryScreen::signUp()
 {
+    if (signingIn || !guest)
+        co_return;
+    signingIn = true;
     QPointer<PlayAlongSummaryScreen> self(this);
     const Services own = services;
     co_await own.createAccount(this);
-    if (!self || !own.verifiedUser())
+    if (!self)
         co_return;
+    if (!own.verifiedUser())
+    {
+        self->signingIn = false;
+        co_return;
+    }
+    primary->setLoading(true);
+    // The run belongs to the account now: it is uploaded, and the page shows it as the account's run with
+    // its progress points. Continue then hands the rewards to the course page.
     const NoteHighwaySummary uploaded = result;
     co_await own.calculateAchievements(uploaded);
+    std::optional<std::vector<ChapterProgressResponse>> points;
     if (self)
-        self->closeSummary();
+        points = co_await own.fetchProgress(uploaded);
+    if (!self)
+        co_return;
+    self->primary->setLoading(false);
+    self->signingIn = false;
+    self->showAccountRun(std::move(points));
 }
 
 void PlayAlongSummaryScreen::closeSummary() { services.close(this); }

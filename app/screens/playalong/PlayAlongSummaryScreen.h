@@ -76,6 +76,9 @@ public:
         std::function<CourseTarget*()> course;
         // Uploads the run and takes its rewards into the course model.
         std::function<QCoro::Task<>(const NoteHighwaySummary& summary)> calculateAchievements;
+        // The level's progress points once the run is uploaded; none when they could not be fetched.
+        std::function<QCoro::Task<std::optional<std::vector<ChapterProgressResponse>>>(const NoteHighwaySummary& summary)>
+            fetchProgress;
         // The reward header of a challenging run: the flipping drum head, or the still grey one.
         std::function<QWidget*(const QString& coverArt, bool passed)> drumHead;
         // Closes the summary page.
@@ -89,8 +92,9 @@ public:
         QWidget* parent = nullptr);
     ~PlayAlongSummaryScreen() override;
 
-    // A guest run: a free course without a verified user.
-    bool guestRun() const;
+    // A guest run: a free course without a verified user, as long as the page shows it so. Once the guest has
+    // signed up or logged in from here and the run is uploaded, the page shows an account run.
+    bool guestRun() const { return guest; }
     // Starts a new run of the same level: of the section (practice, over this page) or whole (in its place).
     QCoro::Task<> playSong(std::optional<Midi> section);
     // Brings the panel into view 300 ms later, if it is still shown.
@@ -128,6 +132,9 @@ private:
     void buildCard();
     void buildPanels();
     void buildButtons();
+    void buttonActions();
+    // The guest has an account now and the run is uploaded: the page shows the account run in place.
+    void showAccountRun(std::optional<std::vector<ChapterProgressResponse>> points);
     void headerTexts(const AppLocalizations& texts);
     std::pair<QString, QString> buttonTitles(const AppLocalizations& texts) const;
     // After a change of language: the texts, the button titles and the panels again.
@@ -147,6 +154,10 @@ private:
     std::optional<std::vector<ChapterProgressResponse>> progress;
     Services services;
     bool loadingGuard = false;
+    // Shown as a guest's run: fixed when the page opens, cleared once the guest's run is uploaded.
+    bool guest = false;
+    // From the start of the account road until the run is uploaded: the run goes to the server once.
+    bool signingIn = false;
     bool bubblesStarted = false;
     Tween* grade;
     Tween* scrolling;
@@ -155,7 +166,9 @@ private:
     QWidget* column = nullptr;
     QWidget* reward = nullptr;
     TopScrubberWidget* gradeBar = nullptr;
+    QLabel* songTitleLabel = nullptr;
     QLabel* descriptionLabel = nullptr;
+    QWidget* saveBlock = nullptr;
     QLabel* passedLabel = nullptr;
     QLabel* saveLabel = nullptr;
     QString textsLanguage;

@@ -55,6 +55,9 @@ void ActivityTrackingHandler::startFreePlayTracking()
 
 void ActivityTrackingHandler::startSongActivityTracking(TrackingPlayMode mode, int chapterPartId, int totalNotes)
 {
+    // A run or loop an earlier run left open was never uploaded (a guest's run, which only an account made
+    // from its summary sends): kept, it would go to the server with this run's hits, under its own part.
+    std::erase_if(openSessions, [](const Session& open) { return open->kind != ActivityTracking::Kind::freePlay; });
     Session session = openSession(ActivityTracking::Kind::song);
     session->mode = mode;
     session->chapterPartId = chapterPartId;

@@ -186,6 +186,7 @@ void Navigator::pushReplacement(Route* route)
         return;
     }
     Route* replaced = routes.back();
+    replaced->replacedBy = route;
     routes.back() = route;
     startLeaving(replaced);
     install(route);

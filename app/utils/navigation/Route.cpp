@@ -34,6 +34,40 @@ void Route::ClosedAwaiter::await_suspend(std::coroutine_handle<> handle)
     });
 }
 
+namespace {
+
+// The route and, recursively, its replacement: the last one of the road that is still open, or none.
+Route* openEndOf(Route* route)
+{
+    while (route != nullptr && route->isClosed())
+        route = route->replacement();
+    return route;
+}
+
+} // namespace
+
+bool Route::LeftAwaiter::await_ready() const noexcept { return openEndOf(route.data()) == nullptr; }
+
+void Route::LeftAwaiter::await_suspend(std::coroutine_handle<> handle)
+{
+    whenLeft(openEndOf(route.data()), [handle] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+    });
+}
+
+void Route::whenLeft(Route* route, std::function<void()> done)
+{
+    if (route == nullptr)
+    {
+        done();
+        return;
+    }
+    // The replacement is known before the replaced route closes (it closes once the new one has arrived).
+    route->whenClosed.push_back([self = QPointer<Route>(route), done = std::move(done)]() mutable {
+        whenLeft(self ? openEndOf(self->replacement()) : nullptr, std::move(done));
+    });
+}
+
 void Route::install(Navigator* navigator, QWidget* stage)
 {
     owner = navigator;

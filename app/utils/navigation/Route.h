@@ -58,6 +58,20 @@ public:
     };
     ClosedAwaiter closed() { return { this }; }
 
+    // The route that took this one's place (Navigator::pushReplacement); none while it was only pushed over
+    // or popped.
+    Route* replacement() const { return replacedBy.data(); }
+    // Awaitable: resumes once the route has been closed and so has every route that took its place, one
+    // after the other: the end of a road of pages that replace each other (sign-up, then log-in instead).
+    struct LeftAwaiter
+    {
+        QPointer<Route> route;
+        bool await_ready() const noexcept;
+        void await_suspend(std::coroutine_handle<> handle);
+        void await_resume() const noexcept {}
+    };
+    LeftAwaiter left() { return { this }; }
+
 signals:
     void didClose();
 
@@ -74,11 +88,14 @@ private:
     void install(Navigator* navigator, QWidget* stage);
     void applyAnimation();
     void markClosed();
+    // Runs `done` once the route and the routes that replaced it have closed.
+    static void whenLeft(Route* route, std::function<void()> done);
 
     QPointer<QWidget> owner; // the navigator
     QPointer<QWidget> stageWidget;
     QPointer<QWidget> pageWidget;
     Tween* tween = nullptr;
     bool closedFlag = false;
+    QPointer<Route> replacedBy;
     std::vector<std::function<void()>> whenClosed;
 };

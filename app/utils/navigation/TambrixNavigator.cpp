@@ -41,7 +41,10 @@ QCoro::Task<> TambrixNavigator::push(QWidget* context, QWidget* page, PushOption
         else
             navigator->push(route);
     }
-    co_await route->closed();
+    if (options.followReplacements)
+        co_await route->left();
+    else
+        co_await route->closed();
 }
 
 QCoro::Task<> TambrixNavigator::showPopup(QWidget* context, QWidget* page)

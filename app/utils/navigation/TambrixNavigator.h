@@ -12,6 +12,9 @@ struct PushOptions
     bool replace = false;
     bool showFormSheetModal = false;
     bool showModal = false;
+    // The push completes only once the page and every page that took its place have closed: whoever waits
+    // for a sign-up page waits through the log-in page it may hand over to.
+    bool followReplacements = false;
 };
 
 class Route;
@@ -24,8 +27,9 @@ public:
     // The route push would use for these options (the form sheet aside); exposed so its choice is testable.
     static Route* makeRoute(QWidget* page, const PushOptions& options);
 
-    // Completes when the pushed page (or the form sheet) has been closed. Takes the page; when the context has
-    // no navigator the page is dropped and the task completes at once.
+    // Completes when the pushed page (or the form sheet) has been closed, or replaced unless the options
+    // follow replacements. Takes the page; when the context has no navigator the page is dropped and the task
+    // completes at once.
     static QCoro::Task<> push(QWidget* context, QWidget* page, PushOptions options = {});
 
     // A popup above everything (the root navigator) that a click outside leaves open; completes when closed.

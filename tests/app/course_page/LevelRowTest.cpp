@@ -382,6 +382,28 @@ TEST_F(LevelRowTest, TheAccountPageTakesTapsOnlyWhileTheSignUpIsOpen)
     EXPECT_NE(qobject_cast<ConnectDeviceScreen*>(root->current()->page()), nullptr);
 }
 
+TEST_F(LevelRowTest, ALogInInPlaceOfTheSignUpMovesOnOnceItIsDone)
+{
+    bool verified = false;
+    auto* account = new TutorialCreateAccountScreen(root, [&verified] { return verified; });
+    root->push(new PageRoute(account, true));
+    advance(400);
+    account->createAccount();
+    advance(400);
+    ASSERT_EQ(account->innerNavigator()->depth(), 2);
+
+    // "Have an account? Log In": the log-in page takes the sign-up page's place; the user logs in there.
+    auto* logIn = new QLabel("log in");
+    TambrixNavigator::push(account->innerNavigator()->current()->page(), logIn, { .replace = true, .showModal = true });
+    advance(800);
+    EXPECT_EQ(root->current()->page(), account) << "the hand-over is no end of the road";
+    verified = true;
+    account->innerNavigator()->pop();
+    advance(800);
+    ASSERT_NE(root->current(), nullptr);
+    EXPECT_NE(qobject_cast<ConnectDeviceScreen*>(root->current()->page()), nullptr);
+}
+
 TEST_F(LevelRowTest, TheInfoSheetNamesTheChapterByItsPositionAndShowsItsFacts)
 {
     loadCourse();

@@ -166,6 +166,21 @@ TEST_F(ActivityTrackingTest, TutorialRunUploadsPlayedHitsAsPerfectPerformance)
     EXPECT_EQ(handler.sessions()[0]->kind, ActivityTracking::Kind::freePlay);
 }
 
+TEST_F(ActivityTrackingTest, ARunLeftOpenIsNotSentWithTheNextRunsHits)
+{
+    // A guest's runs are never closed: one of another chapter, then this one, whose hits an account made from
+    // its summary uploads. Only this run reaches the server, once.
+    handler.startSongActivityTracking(TrackingPlayMode::performance, 104, 16);
+    handler.startLoopActivityTracking(nullptr, sensors, ChapterLoop { 1041, 104, 2, 100, false, {} });
+    handler.startSongActivityTracking(TrackingPlayMode::performance, 101, 16);
+    ASSERT_EQ(handler.sessions().size(), 1u);
+
+    endWith(hits({ hit(TimingAccuracy::perfect, 38, 0.5) }));
+    const auto bodies = uploads();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]["chapterPartId"], 101);
+}
+
 TEST_F(ActivityTrackingTest, MissingChapterPartIsLookedUpOnlyWithChapterAndLevel)
 {
     handler.startSongActivityTracking(TrackingPlayMode::performance, 0, 2);

@@ -105,6 +105,11 @@ protected:
             rec.journal.push_back("upload");
             co_return;
         };
+        services.fetchProgress = [this](const NoteHighwaySummary&)
+            -> QCoro::Task<std::optional<std::vector<ChapterProgressResponse>>> {
+            rec.journal.push_back("progress");
+            co_return points();
+        };
         services.close = [this](QWidget*) {
             rec.journal.push_back("close");
             screen->deleteLater();
@@ -157,7 +162,7 @@ protected:
     QString labelText(const char* name) const
     {
         auto* label = screen->findChild<QLabel*>(QString::fromLatin1(name));
-        return label != nullptr && !label->isHidden() ? label->text() : QString();
+        return label != nullptr && label->isVisibleTo(screen.data()) ? label->text() : QString();
     }
 
     // Opens every panel and lets the animations finish.
@@ -335,19 +340,46 @@ TEST_F(SummaryScreenTest, TheButtonTableLeadsOnOrPlaysAgain)
     EXPECT_EQ(rec.journal, (std::vector<QString> { "close" }));
 }
 
-TEST_F(SummaryScreenTest, SignUpUploadsOnlyWhenAVerifiedUserExistsAfterwards)
+TEST_F(SummaryScreenTest, AnAccountMadeFromAGuestRunUploadsItOnceAndShowsItAsTheAccountsRun)
 {
     rec.verified = false;
     open(summary(0.7, ChapterLevel::basic, true), std::nullopt);
     screen->primaryButton()->click();
     rec.signUpGate.open(); // left without signing up
     EXPECT_EQ(rec.journal, (std::vector<QString> { "createAccount" }));
-    EXPECT_FALSE(screen.isNull());
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(screen->guestRun());
 
     rec.verifyOnSignUp = true;
     screen->primaryButton()->click();
+    screen->primaryButton()->click(); // the account pages are still open: one road only
     rec.signUpGate.open();
-    EXPECT_EQ(rec.journal, (std::vector<QString> { "createAccount", "createAccount", "upload", "close" }));
+    EXPECT_EQ(rec.journal, (std::vector<QString> { "createAccount", "createAccount", "upload", "progress" }));
+
+    // The same page, now in the account run's form, with the level's progress points.
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_FALSE(screen->guestRun());
+    EXPECT_EQ(labelText("songTitle"), "Steady Beat");
+    EXPECT_EQ(labelText("songDescription"), screen->summary().songDescription(AppLocalization::instance()));
+    EXPECT_TRUE(labelText("saveProgress").isEmpty());
+    EXPECT_NE(screen->progressPanel(), nullptr);
+    EXPECT_EQ(screen->primaryButton()->text(), AppLocalization::instance().continueButton());
+    EXPECT_EQ(screen->secondaryButton()->text(), AppLocalization::instance().restartButton());
+    settings.setBool(PlayAlongSummaryScreen::tutorialShownKey, true);
+    advance(1400);
+    save(*screen, "summary-guest-signed-in");
+    // A change of language afterwards keeps the account run's form.
+    scope->setApplicationLocale(QLocale(QLocale::German));
+    const AppLocalizations& german = AppLocalization::instance();
+    EXPECT_EQ(screen->primaryButton()->text(), german.continueButton());
+    EXPECT_EQ(labelText("songDescription"), screen->summary().songDescription(german));
+    EXPECT_TRUE(labelText("saveProgress").isEmpty());
+    advance(400);
+    save(*screen, "summary-guest-signed-in-de");
+
+    rec.journal.clear();
+    screen->primaryButton()->click(); // Continue
+    EXPECT_EQ(rec.journal, (std::vector<QString> { "close" })) << "no second upload";
 }
 
 TEST_F(SummaryScreenTest, BubblesShowOnceInOrderLiftedAbovetheirPanels)

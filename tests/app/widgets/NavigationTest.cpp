@@ -145,6 +145,43 @@ TEST_F(NavigationTest, PushCompletesWhenThePageCloses)
     EXPECT_EQ(root->depth(), 1);
 }
 
+// A sign-up page that hands over to the log-in page: a plain push ends with the hand-over, one that follows
+// replacements only once the page that took its place (and the one that took that one's) has closed.
+TEST_F(NavigationTest, APushThatFollowsReplacementsEndsWithTheLastPageOfTheRoad)
+{
+    bool plainDone = false;
+    bool roadDone = false;
+    auto* signUp = new QLabel("sign up");
+    markWhenDone(TambrixNavigator::push(freePlay, signUp, { .showModal = true }), &plainDone);
+    auto* sameSignUp = new QLabel("sign up, followed");
+    markWhenDone(TambrixNavigator::push(freePlay, sameSignUp, { .showModal = true, .followReplacements = true }), &roadDone);
+    advance(PageRoute::slideMs);
+
+    // The followed page hands over twice; the plain one stays below, unreplaced.
+    auto* logIn = new QLabel("log in");
+    TambrixNavigator::push(sameSignUp, logIn, { .replace = true, .showModal = true });
+    advance(PageRoute::slideMs);
+    QApplication::processEvents();
+    auto* code = new QLabel("code");
+    TambrixNavigator::push(logIn, code, { .replace = true, .showModal = true });
+    advance(PageRoute::slideMs);
+    QApplication::processEvents();
+    EXPECT_FALSE(roadDone) << "the road goes on on the page that took its place";
+    EXPECT_EQ(root->current()->page(), code);
+
+    EXPECT_TRUE(root->pop());
+    advance(PageRoute::slideMs);
+    QApplication::processEvents();
+    EXPECT_TRUE(roadDone);
+    EXPECT_FALSE(plainDone);
+
+    // Replaced, a plain push ends at once.
+    TambrixNavigator::push(signUp, new QLabel("log in instead"), { .replace = true, .showModal = true });
+    advance(PageRoute::slideMs);
+    QApplication::processEvents();
+    EXPECT_TRUE(plainDone);
+}
+
 // A user who closes a page and clicks at once, on the page coming back into view, is heard.
 TEST_F(NavigationTest, APageOnItsWayOutLetsClicksThroughToThePageItUncovers)
 {

@@ -165,6 +165,15 @@ bool E2eSession::startProgram(const Options& options)
     return program.waitForStarted(limitMs(startWaitMs)) && connectProbe();
 }
 
+bool E2eSession::restartProgram()
+{
+    probe.reset();
+    stopProcess(program);
+    QFile::remove(home.path() + "/program-before-restart.log");
+    QFile::rename(home.path() + "/program.log", home.path() + "/program-before-restart.log");
+    return startProgram({});
+}
+
 int E2eSession::startSecondProgram(const QStringList& arguments, QString* secondLog, int timeoutMs)
 {
     QProcess second;

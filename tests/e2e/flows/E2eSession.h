@@ -103,6 +103,9 @@ public:
     // Starts the program once more on the same home and display and waits for it to end; its exit code, or
     // -1 when it was still running at the time-out (then it is stopped). Its output is in `secondLog`.
     int startSecondProgram(const QStringList& arguments, QString* secondLog = nullptr, int timeoutMs = 20'000);
+    // Stops the program and starts it again on the same home, display and double, as a user who quits and
+    // comes back; false when the window did not show again.
+    bool restartProgram();
     qint64 programProcessId() const { return program.processId(); }
     // The steady clock just before the program was started.
     std::chrono::steady_clock::time_point programStartedAt() const { return startedAt; }
