@@ -279,8 +279,8 @@ int BalanceFigures::print(const juce::File& wavFolder)
             });
             run.stopBacking();
             run.synth().allNotesOff(0, false);
-            std::printf("  groove %d with click and backing: peak %.1f dBFS, limiter %.1f dB at most\n", level,
-                        decibels(levelOf(audio).peak), decibels(run.limiter().smallestGain()));
+            std::printf("  groove %d with click and backing: sum %.1f dBFS before the limiter, limiter %.1f dB at most\n",
+                        level, decibels(run.limiter().largestInputPeak()), decibels(run.limiter().smallestGain()));
             writeWav(wavFolder, juce::String(kitName(kit)) + "-groove-" + juce::String(level), audio);
         }
 

@@ -7,7 +7,7 @@
 class OutputLimiter
 {
 public:
-    static constexpr float threshold = 0.891f;  // -1 dBFS
+    static constexpr float threshold = 0.944f;  // -0.5 dBFS
     static constexpr double releaseSeconds = 0.08;
 
     void prepare(double sampleRate);
