@@ -166,7 +166,7 @@ TEST(EmbeddedSamples, EveryNameResolvesToAFlacFileOf44100HzStereo16Bit)
         const double seconds = sample.audio.getNumSamples() / 44100.0;
         EXPECT_GE(seconds, 0.2) << name;
         EXPECT_LE(seconds, 6.2) << name;
-        // the softest hi-hat stroke peaks near -31 dBFS; silence or a near-silent take is a fault
+        // the softest ride bell stroke peaks near -23 dBFS; silence or a near-silent take is a fault
         EXPECT_GT(sample.audio.getMagnitude(0, sample.audio.getNumSamples()), 0.02f) << name;
     }
 }
