@@ -2,23 +2,30 @@
 
 #include "Audio/AudioOutputSetup.h"
 
+JuceAudioOutput::JuceAudioOutput() = default;
+
+JuceAudioOutput::~JuceAudioOutput()
+{
+    // the mix goes before the manager: the manager must no longer call it
+    manager.removeAudioCallback(&mix);
+}
+
 void JuceAudioOutput::initialise()
 {
     // No inputs, two outputs, the default device; without one (or under TAMBRIX_AUDIO=silent) the silent
     // output renders in its place. The error text tells nothing the application could act on.
     AudioOutputSetup::initialise(manager);
+    manager.addAudioCallback(&mix);
 }
 
 void JuceAudioOutput::addAudioCallback(juce::AudioIODeviceCallback* callback)
 {
-    if (callback != nullptr)
-        manager.addAudioCallback(callback);
+    mix.add(callback, manager.getCurrentAudioDevice());
 }
 
 void JuceAudioOutput::removeAudioCallback(juce::AudioIODeviceCallback* callback)
 {
-    if (callback != nullptr)
-        manager.removeAudioCallback(callback);
+    mix.remove(callback, manager.getCurrentAudioDevice());
 }
 
 void JuceAudioOutput::addChangeListener(juce::ChangeListener* listener) { manager.addChangeListener(listener); }

@@ -2,10 +2,16 @@
 
 #include "EngineAudioOutput.h"
 
-// The engine's audio output over JUCE's device manager (ALSA on this platform).
+#include "Audio/OutputMix.h"
+
+// The engine's audio output over JUCE's device manager (ALSA on this platform). The engine's callbacks
+// play through the output mix, whose limiter keeps their sum under full scale.
 class JuceAudioOutput : public EngineAudioOutput
 {
 public:
+    JuceAudioOutput();
+    ~JuceAudioOutput() override;
+
     void initialise() override;
 
     void addAudioCallback(juce::AudioIODeviceCallback* callback) override;
@@ -24,4 +30,5 @@ public:
 
 private:
     juce::AudioDeviceManager manager;
+    OutputMix mix{manager.getAudioCallbackLock()};
 };

@@ -315,29 +315,36 @@ double DrumSoundSynthesiser::durationSeconds(const Sample& sample)
 
 double DrumSoundSynthesiser::peakLevel(const Sample& sample)
 {
-    if (sample.kit == SampleCatalogue::Kit::metronome)
-        return 0.9;
-    // Headroom: kick, snare, hi-hat and a ringing crash struck together at full velocity stay below full
-    // scale, so a hard stroke peaks near -11 dBFS. Hi-hats and cymbals sit a little under the drums, as on
-    // a balanced kit.
-    double hardStroke = 0.28;
+    // Beneath the drums: a click stays more than 6 dB under a medium snare stroke.
+    return sample.kit == SampleCatalogue::Kit::metronome ? 0.15 : 0.0;
+}
+
+double DrumSoundSynthesiser::strokeLevel(const Sample& sample)
+{
+    // The hard stroke's loudness, as the RMS of its first 250 ms in dBFS: the drums sit in front, a little
+    // over the demo songs' backing at the mixer's default; hi-hats and cymbals a few decibels under them,
+    // as on a balanced kit. Measured as loudness rather than by the peak, because a harder stroke is
+    // brighter and so peakier: with equal peaks the layers of a cymbal came out too close together.
+    double hardStroke = -13.5;
     switch (sample.instrument) {
-    case Instrument::closedHiHat:
-    case Instrument::semiOpenHiHat:
-    case Instrument::openHiHat:
-    case Instrument::pedalHiHat: hardStroke = 0.17; break;
+    case Instrument::kick: hardStroke = -14.0; break;
+    case Instrument::snare: hardStroke = -17.3; break;
+    case Instrument::rimshot: hardStroke = -21.5; break;
+    case Instrument::closedHiHat: hardStroke = -23.0; break;
+    case Instrument::semiOpenHiHat: hardStroke = -19.0; break;
+    case Instrument::openHiHat: hardStroke = -18.0; break;
+    case Instrument::pedalHiHat: hardStroke = -24.0; break;
     case Instrument::ride:
-    case Instrument::rideBell:
+    case Instrument::rideBell: hardStroke = -18.0; break;
     case Instrument::crash:
-    case Instrument::crashRide:
-    case Instrument::china: hardStroke = 0.21; break;
+    case Instrument::crashRide: hardStroke = -16.5; break;
+    case Instrument::china: hardStroke = -17.0; break;
     default: break;
     }
-    // Layers a clear step apart (the stroke's colour takes back up to a decibel of it), the takes of one
-    // layer within a fraction of a decibel of each other.
-    constexpr double layerStepDecibels = 5.0;
-    const double layerGain = std::pow(10.0, -layerStepDecibels * (3 - sample.layer) / 20.0);
-    return hardStroke * layerGain * (1.0 + 0.03 * variationOf(sample));
+    // Layers a clear step apart, the takes of one layer within a fraction of a decibel of each other.
+    constexpr double layerStepDecibels = 4.0;
+    const double layerDecibels = hardStroke - layerStepDecibels * (3 - sample.layer);
+    return std::pow(10.0, layerDecibels / 20.0) * (1.0 + 0.03 * variationOf(sample));
 }
 
 DrumSoundSynthesiser::StereoSound DrumSoundSynthesiser::synthesise(const Sample& sample)
@@ -355,9 +362,18 @@ DrumSoundSynthesiser::StereoSound DrumSoundSynthesiser::synthesise(const Sample&
     }
 
     double peak = 1e-9;
-    for (std::size_t i = 0; i < left.size(); ++i)
+    double strokeEnergy = 0.0;
+    const std::size_t strokeFrames = std::min<std::size_t>(left.size(), static_cast<std::size_t>(rate / 4));
+    for (std::size_t i = 0; i < left.size(); ++i) {
         peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
-    const double gain = peakLevel(sample) / peak;
+        if (i < strokeFrames)
+            strokeEnergy += left[i] * left[i] + right[i] * right[i];
+    }
+    const double strokeRms = std::sqrt(strokeEnergy / static_cast<double>(2 * std::max<std::size_t>(1, strokeFrames)));
+    // the clicks are set by their peak, the drums by their loudness; nothing comes near full scale
+    double gain = sample.kit == SampleCatalogue::Kit::metronome ? peakLevel(sample) / peak
+                                                                : strokeLevel(sample) / std::max(strokeRms, 1e-9);
+    gain = std::min(gain, highestPeak / peak);
 
     StereoSound sound;
     sound.left.reserve(left.size());

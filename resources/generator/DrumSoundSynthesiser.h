@@ -20,7 +20,12 @@ public:
 
     static StereoSound synthesise(const SampleCatalogue::Sample& sample);
 
-    // Length and layer loudness are shared with the tests through these two.
+    // no stored sample peaks higher (-0.5 dBFS)
+    static constexpr double highestPeak = 0.944;
+
     static double durationSeconds(const SampleCatalogue::Sample& sample);
+    // a click's peak (0 for a drum sample)
     static double peakLevel(const SampleCatalogue::Sample& sample);
+    // a drum sample's loudness: the RMS of its first 250 ms, both channels
+    static double strokeLevel(const SampleCatalogue::Sample& sample);
 };

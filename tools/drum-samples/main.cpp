@@ -5,12 +5,15 @@
 #include <lame/lame.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 namespace {
+
+constexpr float previewPeak = 0.631f;  // -4 dBFS: the encoder moves the peaks of noisy attacks by a few dB
 
 bool encode(const std::vector<float>& samples, const std::filesystem::path& file)
 {
@@ -62,8 +65,13 @@ int main(int argc, char** argv)
     {
         const std::string relative = "assets/samples/" + name + ".mp3";
         std::vector<float> samples = DrumSynth::render(name);
+        // The sounds' partials add up beyond full scale; cutting them off there clipped every hard attack.
+        // Each preview plays alone, so each is scaled to the same peak with headroom for the encoder.
+        float peak = 1e-6f;
+        for (const float sample : samples)
+            peak = std::max(peak, std::abs(sample));
         for (float& sample : samples)
-            sample = std::clamp(sample, -1.0f, 1.0f);
+            sample *= previewPeak / peak;
         if (!encode(samples, root / relative))
         {
             std::fprintf(stderr, "drum samples: cannot write %s\n", relative.c_str());

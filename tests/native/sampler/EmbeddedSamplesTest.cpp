@@ -116,10 +116,10 @@ double brightness(const juce::AudioBuffer<float>& audio)
     return differenceEnergy / energy;
 }
 
-// The stroke as a listener hears it: the first 200 ms, where the loudness of a hit is judged.
-juce::AudioBuffer<float> strokeOf(const juce::AudioBuffer<float>& audio)
+// The stroke as a listener hears it: the first 200 or 250 ms, where the loudness of a hit is judged.
+juce::AudioBuffer<float> strokeOf(const juce::AudioBuffer<float>& audio, int strokeFrames = 44100 / 5)
 {
-    const int frames = std::min(audio.getNumSamples(), 44100 / 5);
+    const int frames = std::min(audio.getNumSamples(), strokeFrames);
     juce::AudioBuffer<float> stroke(audio.getNumChannels(), frames);
     for (int c = 0; c < audio.getNumChannels(); ++c)
         stroke.copyFrom(c, 0, audio, c, 0, frames);
@@ -166,7 +166,7 @@ TEST(EmbeddedSamples, EveryNameResolvesToAFlacFileOf44100HzStereo16Bit)
         const double seconds = sample.audio.getNumSamples() / 44100.0;
         EXPECT_GE(seconds, 0.2) << name;
         EXPECT_LE(seconds, 6.2) << name;
-        // the softest hi-hat stroke peaks near -31 dBFS; silence or a near-silent take is a fault
+        // the softest ride bell stroke peaks near -23 dBFS; silence or a near-silent take is a fault
         EXPECT_GT(sample.audio.getMagnitude(0, sample.audio.getNumSamples()), 0.02f) << name;
     }
 }
@@ -193,27 +193,29 @@ TEST(EmbeddedSamples, EachVelocityLayerIsAtLeast3dBLouderAndBrighterThanTheOneBe
         double decibels() const { return 20.0 * std::log10(loudness / count); }
         double hertz() const { return brightness / count; }
     };
-    std::map<std::pair<std::string, int>, Figures> figures;
-    for (const auto& sample : SampleCatalogue::all()) {
-        if (sample.kit == SampleCatalogue::Kit::metronome || sample.layerSize < 1)
-            continue;
-        const auto group = std::to_string(static_cast<int>(sample.kit)) + "/" + std::to_string(static_cast<int>(sample.instrument))
-                           + "/" + std::to_string(sample.variant);
-        const Decoded decoded = decode(sample.name);
-        const auto stroke = strokeOf(decoded.audio);
-        auto& f = figures[{group, sample.layer}];
-        f.loudness += rms(stroke);
-        f.brightness += brightnessHz(stroke);
-        ++f.count;
-        f.example = sample.name;
-    }
-    for (const auto& [key, f] : figures) {
-        const auto below = figures.find({key.first, key.second - 1});
-        if (below == figures.end())
-            continue;
-        const Figures& b = below->second;
-        EXPECT_GE(f.decibels() - b.decibels(), 3.0) << f.example;
-        EXPECT_GE(f.hertz(), b.hertz() * 1.05) << f.example << " is no brighter than the layer below";
+    for (const int strokeFrames : {44100 / 5, 44100 / 4}) {
+        std::map<std::pair<std::string, int>, Figures> figures;
+        for (const auto& sample : SampleCatalogue::all()) {
+            if (sample.kit == SampleCatalogue::Kit::metronome || sample.layerSize < 1)
+                continue;
+            const auto group = std::to_string(static_cast<int>(sample.kit)) + "/" + std::to_string(static_cast<int>(sample.instrument))
+                               + "/" + std::to_string(sample.variant);
+            const Decoded decoded = decode(sample.name);
+            const auto stroke = strokeOf(decoded.audio, strokeFrames);
+            auto& f = figures[{group, sample.layer}];
+            f.loudness += rms(stroke);
+            f.brightness += brightnessHz(stroke);
+            ++f.count;
+            f.example = sample.name;
+        }
+        for (const auto& [key, f] : figures) {
+            const auto below = figures.find({key.first, key.second - 1});
+            if (below == figures.end())
+                continue;
+            const Figures& b = below->second;
+            EXPECT_GE(f.decibels() - b.decibels(), 3.0) << f.example << " over " << strokeFrames << " frames";
+            EXPECT_GE(f.hertz(), b.hertz() * 1.05) << f.example << " is no brighter than the layer below";
+        }
     }
 }
 

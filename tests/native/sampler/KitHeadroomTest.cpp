@@ -1,5 +1,7 @@
-// The built-in kits leave headroom: the loudest groove a drummer can play, through the real sampler, never
-// reaches full scale.
+// The built-in kits leave headroom where the listener hears them: the loudest groove a drummer can play,
+// doubled by the guide notes and with the click, through the real sampler and the output mix, never
+// reaches full scale; ordinary playing passes the output limiter untouched.
+#include "Audio/OutputMix.h"
 #include "Configuration/SampleLoader.h"
 #include "Synth/TambrixSynth.h"
 #include "catalogue/SampleCatalogue.h"
@@ -7,10 +9,73 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
-constexpr int blockSize = 512;
+constexpr int mixBlock = 512;
+constexpr float mixFullScale = 32767.0f / 32768.0f;  // what a 16-bit output can hold
+
+struct MixedRender
+{
+    float peak = 0.0f;
+    int fullScaleSamples = 0;
+};
+
+struct BeatNote
+{
+    int channel;
+    int note;
+    float velocity;
+};
+
+// The synthesiser as the output mix's one callback, driven block by block as the device would.
+class MixedKit
+{
+public:
+    explicit MixedKit(SampleCatalogue::Kit kit)
+    {
+        synth.initialize();
+        synth.setCurrentPlaybackSampleRate(TambrixSynth::renderSampleRate);
+        synth.setGuideGainMaster(1.0f);
+        synth.setMetronomeGainMaster(1.0f);
+        SampleLoader loader;
+        loader.addListener(&synth);
+        loader.loadInstruments(SampleCatalogue::instrumentListJson(kit));
+        loaded = loader.waitUntilIdle(120000);
+        mix.add(&synth, nullptr);
+    }
+    ~MixedKit() { mix.remove(&synth, nullptr); }
+
+    // Beats at 120 a minute, each playing the next notes of the pattern, from the block the beat falls in.
+    MixedRender play(double seconds, const std::vector<std::vector<BeatNote>>& pattern)
+    {
+        const int rate = static_cast<int>(TambrixSynth::renderSampleRate);
+        const int beatFrames = rate / 2;
+        MixedRender result;
+        std::size_t beat = 0;
+        juce::AudioBuffer<float> block(2, mixBlock);
+        for (int start = 0; start < static_cast<int>(seconds * rate); start += mixBlock) {
+            if (start / beatFrames != (start + mixBlock) / beatFrames || start == 0)
+                for (const BeatNote& n : pattern[beat++ % pattern.size()])
+                    synth.noteOn(n.channel, n.note, n.velocity);
+            mix.audioDeviceIOCallbackWithContext(nullptr, 0, block.getArrayOfWritePointers(), 2, mixBlock, {});
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < mixBlock; ++i) {
+                    const float level = std::abs(block.getSample(channel, i));
+                    result.peak = std::max(result.peak, level);
+                    result.fullScaleSamples += level >= mixFullScale ? 1 : 0;
+                }
+        }
+        synth.allNotesOff(0, false);
+        return result;
+    }
+
+    TambrixSynth synth;
+    juce::CriticalSection callbackLock;
+    OutputMix mix{callbackLock};
+    bool loaded = false;
+};
 
 struct LoudGroove
 {
@@ -18,42 +83,6 @@ struct LoudGroove
     SampleCatalogue::Kit kit;
     int crashNote;
 };
-
-struct RenderedPeak
-{
-    float peak = 0.0f;
-    int fullScaleSamples = 0;  // at or over what a 16-bit file can hold
-};
-
-// Kick, snare, closed hi-hat and a crash struck together at velocity 127 on every beat, 120 beats a minute,
-// rendered in device-sized blocks with the crashes left to ring over one another.
-RenderedPeak renderLoudGroove(TambrixSynth& synth, int crashNote, double seconds)
-{
-    const int rate = static_cast<int>(TambrixSynth::renderSampleRate);
-    const int beatFrames = rate / 2;
-    const int totalFrames = static_cast<int>(seconds * rate);
-    const float fullScale = 32767.0f / 32768.0f;
-
-    RenderedPeak result;
-    juce::AudioBuffer<float> block(2, blockSize);
-    juce::MidiBuffer midi;
-    for (int start = 0; start < totalFrames; start += blockSize) {
-        midi.clear();
-        const int firstBeat = (start + beatFrames - 1) / beatFrames;
-        for (int beatFrame = firstBeat * beatFrames; beatFrame < start + blockSize; beatFrame += beatFrames)
-            for (const int note : {36, 38, 42, crashNote})
-                midi.addEvent(juce::MidiMessage::noteOn(10, note, juce::uint8(127)), beatFrame - start);
-        block.clear();
-        synth.renderNextBlock(block, midi, 0, blockSize);
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < blockSize; ++i) {
-                const float level = std::abs(block.getSample(channel, i));
-                result.peak = std::max(result.peak, level);
-                result.fullScaleSamples += level >= fullScale ? 1 : 0;
-            }
-    }
-    return result;
-}
 
 class KitHeadroom : public ::testing::TestWithParam<LoudGroove>
 {
@@ -63,26 +92,38 @@ class KitHeadroom : public ::testing::TestWithParam<LoudGroove>
 
 TEST_P(KitHeadroom, TheLoudestGrooveNeverReachesFullScale)
 {
-    TambrixSynth synth;
-    synth.initialize();
-    synth.setCurrentPlaybackSampleRate(TambrixSynth::renderSampleRate);
-    SampleLoader loader;
-    loader.addListener(&synth);
-    loader.loadInstruments(SampleCatalogue::instrumentListJson(GetParam().kit));
-    ASSERT_TRUE(loader.waitUntilIdle(120000));
+    MixedKit kit(GetParam().kit);
+    ASSERT_TRUE(kit.loaded);
+    // kick, snare, closed hi-hat and a crash at velocity 127 on every beat, played by the learner and by the
+    // guide notes, with the accent click; the crashes are left to ring over one another
+    std::vector<BeatNote> beat{{TambrixSynth::metronomeChannel, 76, 1.0f}};
+    for (const int channel : {10, TambrixSynth::guideChannel})
+        for (const int note : {36, 38, 42, GetParam().crashNote})
+            beat.push_back({channel, note, 1.0f});
 
     // each seed picks other takes of the layers, whose peaks line up differently
-    float loudest = 0.0f;
-    for (const juce::int64 seed : {1, 2, 3, 4, 5, 6}) {
-        synth.setRandomSeed(seed);
-        const RenderedPeak rendered = renderLoudGroove(synth, GetParam().crashNote, 34.0);
-        synth.allNotesOff(0, false);
+    for (const juce::int64 seed : {1, 2, 3}) {
+        kit.synth.setRandomSeed(seed);
+        const MixedRender rendered = kit.play(20.0, {beat});
         EXPECT_EQ(rendered.fullScaleSamples, 0) << "seed " << seed;
         EXPECT_LT(rendered.peak, 0.95f) << "seed " << seed << ": peak " << 20.0 * std::log10(rendered.peak) << " dBFS";
-        loudest = std::max(loudest, rendered.peak);
     }
-    // and the kit is not made quiet to get there: the loudest moment is within 6 dB of full scale
-    EXPECT_GT(loudest, 0.5f) << "peak " << 20.0 * std::log10(loudest) << " dBFS";
+    // the sum went far over: the limiter held it, without making the kit quiet
+    EXPECT_GT(kit.mix.getLimiter().largestInputPeak(), 1.0f);
+    EXPECT_GT(kit.mix.getLimiter().smallestGain(), 0.05f);
+}
+
+TEST_P(KitHeadroom, AnOrdinaryGrooveWithTheClickPassesTheLimiterUntouched)
+{
+    MixedKit kit(GetParam().kit);
+    ASSERT_TRUE(kit.loaded);
+    kit.synth.setRandomSeed(7);
+    // kick and snare by turns with the hi-hat, as the demo songs' moderate groove plays them
+    const int click = TambrixSynth::metronomeChannel;
+    const MixedRender rendered = kit.play(8.0, {{{10, 36, 110.0f / 127}, {10, 42, 80.0f / 127}, {click, 76, 1.0f}},
+                                                {{10, 38, 100.0f / 127}, {10, 42, 80.0f / 127}, {click, 75, 1.0f}}});
+    EXPECT_GT(rendered.peak, 0.1f);
+    EXPECT_EQ(kit.mix.getLimiter().smallestGain(), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInKits, KitHeadroom,

@@ -76,7 +76,10 @@ std::vector<short> synthesise(double seconds, const std::vector<double>& pitches
     {
         const size_t tone = size_t(double(i) / samplesPerTone);
         const double local = double(i) - double(tone) * samplesPerTone;
-        const double envelope = std::exp(-3.0 * local / samplesPerTone);
+        // a soft start and a slow fall: a sustained tone carries the song at a low peak, and a drum hit on
+        // the same beat does not meet a sharp attack of the backing
+        const double attack = std::min(1.0, local / (0.02 * sampleRate));
+        const double envelope = attack * std::exp(-1.2 * local / samplesPerTone);
         const double pitch = pitches[tone % pitches.size()];
         const double t = double(i) / sampleRate;
         samples[i] = short(level * envelope * 32767.0 * std::sin(2 * pi * pitch * t));
@@ -135,8 +138,11 @@ std::vector<SongNote> DemoSongWriter::drumPart(int level)
         const bool fillBar = beat >= 12;
         if (fillBar && level == 2)
         {
-            notes.push_back({ double(beat), 0.25, beat % 2 == 0 ? 48 : 45, 96 });
-            notes.push_back({ beat + 0.5, 0.25, 47, 90 });
+            // down the toms: high, low, floor
+            static constexpr int onBeat[] = { 50, 50, 45, 41 };
+            static constexpr int offBeat[] = { 50, 45, 41, 41 };
+            notes.push_back({ double(beat), 0.25, onBeat[beat - 12], 96 });
+            notes.push_back({ beat + 0.5, 0.25, offBeat[beat - 12], 90 });
             continue;
         }
         notes.push_back({ double(beat), 0.25, beat % 2 == 0 ? 36 : 38, beat % 2 == 0 ? 110 : 100 });
@@ -151,13 +157,16 @@ std::vector<SongNote> DemoSongWriter::drumPart(int level)
 Bytes DemoSongWriter::backingTrack(int seed, double seconds)
 {
     const double root = 110.0 * std::pow(2.0, (seed % 5) / 12.0);
-    return encodeMp3(synthesise(seconds, { root, root * 1.5, root * 4.0 / 3.0, root * 1.5 }, 1.0, 0.4));
+    // Under a medium drum stroke at the mixer's default (about -23 dBFS RMS), so the learner hears their
+    // hits over the song.
+    return encodeMp3(synthesise(seconds, { root, root * 1.5, root * 4.0 / 3.0, root * 1.5 }, 1.0, 0.183));
 }
 
 Bytes DemoSongWriter::vocalTrack(int seed, double seconds)
 {
     const double root = 330.0 * std::pow(2.0, (seed % 7) / 12.0);
-    return encodeMp3(synthesise(seconds, { root, root * 9.0 / 8.0, root * 5.0 / 4.0, root * 9.0 / 8.0 }, 2.0, 0.3));
+    // 7 dB under the instrumental track: with both, the backing is barely louder than without vocals
+    return encodeMp3(synthesise(seconds, { root, root * 9.0 / 8.0, root * 5.0 / 4.0, root * 9.0 / 8.0 }, 2.0, 0.086));
 }
 
 } // namespace demo_songs
