@@ -415,12 +415,10 @@ std::optional<Midi> PlayAlongModel::checkIfNoteHit(const Note& incoming, std::sh
         });
     }
 
-    if (!pausedAtNote && pass.firstWhere([&](const NoteHit& hit) { return hit.timestamp == judged && sameDrum(hit); }))
+    if (!pausedAtNote && pass.firstAt(judged, sameDrum))
         return std::nullopt;
 
-    if (NoteHit* ringing = pass.firstWhere([&](const NoteHit& hit) {
-            return sameDrum(hit) && hit.animation && hit.animation->running();
-        }))
+    if (NoteHit* ringing = pass.firstRinging(sameDrum))
         ringing->animation->stop();
 
     const SongNoteIndex& song = noteIndex();

@@ -10,4 +10,6 @@ public:
     virtual bool running() const = 0;
     virtual bool completed() const = 0;
     virtual void stop() = 0;
+    // Will never run again (ended or stopped), so judging need not look at it any more.
+    virtual bool finished() const { return completed(); }
 };

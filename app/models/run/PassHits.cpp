@@ -21,6 +21,23 @@ void PassHits::append(NoteHit hit, bool nextPass)
     }
     hits.push_back(std::move(hit));
     nextPassMarks.push_back(nextPass);
+    index(hits.size() - 1);
+}
+
+void PassHits::index(size_t position)
+{
+    const NoteHit& hit = hits[position];
+    atTime.emplace(hit.timestamp, position);
+    if (hit.animation && !hit.animation->finished())
+        animated.push_back(position);
+}
+
+void PassHits::reindex()
+{
+    atTime.clear();
+    animated.clear();
+    for (size_t i = 0; i < hits.size(); ++i)
+        index(i);
 }
 
 void PassHits::clear()
@@ -30,6 +47,8 @@ void PassHits::clear()
     taken.clear();
     takenNotes.clear();
     takenLanes.clear();
+    atTime.clear();
+    animated.clear();
 }
 
 int PassHits::takenOfNote(int note) const
@@ -74,6 +93,8 @@ size_t PassHits::removeIf(const std::function<bool(const NoteHit&, bool)>& predi
     const size_t removed = hits.size() - kept;
     hits.resize(kept);
     nextPassMarks.resize(kept);
+    if (removed > 0)
+        reindex();
     return removed;
 }
 
@@ -89,13 +110,34 @@ std::vector<NoteHit> PassHits::settleNextPass()
         }
         nextPassMarks[i] = false;
     }
+    if (!settled.empty())
+        reindex();
     return settled;
 }
 
-NoteHit* PassHits::firstWhere(const std::function<bool(const NoteHit&)>& predicate)
+const NoteHit* PassHits::firstAt(double timestamp, const std::function<bool(const NoteHit&)>& predicate) const
 {
-    for (NoteHit& hit : hits)
-        if (predicate(hit))
+    const NoteHit* first = nullptr;
+    size_t firstPosition = 0;
+    const auto [from, to] = atTime.equal_range(timestamp);
+    for (auto it = from; it != to; ++it)
+        if ((!first || it->second < firstPosition) && predicate(hits[it->second]))
+        {
+            first = &hits[it->second];
+            firstPosition = it->second;
+        }
+    return first;
+}
+
+NoteHit* PassHits::firstRinging(const std::function<bool(const NoteHit&)>& predicate)
+{
+    // Animations that have ended never run again: they leave the index as they are met.
+    std::erase_if(animated, [this](size_t position) { return hits[position].animation->finished(); });
+    for (size_t position : animated)
+    {
+        NoteHit& hit = hits[position];
+        if (hit.animation->running() && predicate(hit))
             return &hit;
+    }
     return nullptr;
 }

@@ -8,7 +8,9 @@
 
 // The entries of the current pass of a run: an expected note is taken once per pass. Beside the list it
 // keeps which notes are taken (so the per-frame miss check needs no walk over the list) and which entries
-// already belong to the next pass of a loop (judged against the pass after the engine's jump back).
+// already belong to the next pass of a loop (judged against the pass after the engine's jump back). Each hit
+// looks for entries at its own judged time and for animations still ringing; both are indexed, so a hit costs
+// the same at the end of a long song as at its start.
 class PassHits
 {
 public:
@@ -28,14 +30,21 @@ public:
     // How many distinct notes of this number, or of this lane, the pass has taken.
     int takenOfNote(int note) const;
     int takenOfLane(int lane) const;
-    NoteHit* firstWhere(const std::function<bool(const NoteHit&)>& predicate);
+    // The first entry in pass order at exactly this judged time that the predicate picks.
+    const NoteHit* firstAt(double timestamp, const std::function<bool(const NoteHit&)>& predicate) const;
+    // The first entry in pass order whose animation is running and that the predicate picks.
+    NoteHit* firstRinging(const std::function<bool(const NoteHit&)>& predicate);
 
 private:
     void forget(const NoteHit& hit);
+    void index(size_t position);
+    void reindex();
 
     std::vector<NoteHit> hits;
     std::vector<bool> nextPassMarks;
     std::unordered_map<int, int> taken; // engine index → entries that matched it
     std::unordered_map<int, int> takenNotes; // note number → distinct notes taken
     std::unordered_map<int, int> takenLanes; // lane → distinct notes taken
+    std::unordered_multimap<double, size_t> atTime; // judged time → positions in `hits`
+    std::vector<size_t> animated; // positions whose animation may still run, in pass order
 };

@@ -29,6 +29,10 @@ DrumKitGridItem::DrumKitGridItem(QWidget* parent) : QWidget(parent)
 
 void DrumKitGridItem::setContent(Content content)
 {
+    // The grid refreshes on every device report, once a second with nothing connected: a tile shown as it
+    // was is not painted again.
+    if (content == shown)
+        return;
     if (content.pictureAsset != shown.pictureAsset || content.pads)
         forgetPicture();
     shown = std::move(content);
@@ -79,6 +83,8 @@ void DrumKitGridItem::hideEvent(QHideEvent* event)
 
 void DrumKitGridItem::setBackground(const QColor& colour)
 {
+    if (colour == background)
+        return;
     background = colour;
     update();
 }

@@ -33,6 +33,8 @@ public:
         bool leftHanded = false;
         // Even positions sit on the left of the grid.
         bool leftColumn = true;
+
+        bool operator==(const Content&) const = default;
     };
 
     explicit DrumKitGridItem(QWidget* parent = nullptr);

@@ -322,8 +322,9 @@ void DrumKitWidget::resizeEvent(QResizeEvent* event)
 
 void DrumKitWidget::hoversChanged()
 {
-    if (!hovers)
+    if (!hovers || shownHovers == hovers->committed())
         return;
+    shownHovers = hovers->committed();
     QMap<QString, int> committed;
     for (const auto& [key, pad] : hovers->committed())
         committed.insert(key, pad);
@@ -335,6 +336,10 @@ void DrumKitWidget::hoversChanged()
 void DrumKitWidget::notesChanged()
 {
     const std::optional<Note> latest = notes ? notes->latestNote() : std::nullopt;
+    // Every hit is shown, also one like the last; with no hit before or now nothing is lit or fading.
+    if (!latest && !showsLatestHit)
+        return;
+    showsLatestHit = latest.has_value();
     const bool electronicKit = sensors && sensors->electronicDrumKitConnected();
     for (const auto& state : states)
         state->notesChanged(latest, electronicKit);

@@ -113,6 +113,10 @@ private:
     QPointer<NotesTarget> notes;
     QPointer<HoverModel> hovers;
     QPointer<SensorsModel> sensors;
+    // What the pictures show of the models, to tell their notifications with nothing new apart (the device
+    // report repeats them every second with nothing connected).
+    bool showsLatestHit = false;
+    std::optional<std::map<QString, int>> shownHovers;
     std::vector<std::unique_ptr<DrumKitItemWidgetState>> states;
     // Decoded 1× pixels per image file, kept from one build to the next.
     std::map<QString, std::optional<QImage>> decoded;

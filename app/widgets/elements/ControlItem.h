@@ -9,4 +9,6 @@ struct ControlItem
 {
     QString title;
     std::optional<QString> image = std::nullopt; // resource path, e.g. ":/assets/images/…"
+
+    bool operator==(const ControlItem&) const = default;
 };

@@ -81,8 +81,12 @@ TambrixSegmentedControl::TambrixSegmentedControl(Options opts, QWidget* parent) 
     thumbWidget->setSelected(options.selected);
 }
 
+// Pages hand their entries and choice over on every refresh of theirs; what is shown already is not
+// painted again.
 void TambrixSegmentedControl::setSelected(int position)
 {
+    if (position == options.selected)
+        return;
     options.selected = position;
     thumbWidget->setSelected(position);
     labels->update();
@@ -90,6 +94,8 @@ void TambrixSegmentedControl::setSelected(int position)
 
 void TambrixSegmentedControl::setEntries(QList<ControlItem> entries)
 {
+    if (entries == options.entries)
+        return;
     options.entries = std::move(entries);
     thumbWidget->setTrack(width(), static_cast<int>(options.entries.size()));
     labels->update();

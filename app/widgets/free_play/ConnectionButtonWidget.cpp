@@ -44,6 +44,11 @@ QSize ConnectionButtonWidget::sizeHint() const { return QSize(expandedWidth + 2 
 
 void ConnectionButtonWidget::setDevices(const Devices& devices)
 {
+    // With nothing connected the engine's device poll reports the same empty list every second: a list
+    // like the one shown changes nothing, and neither repaints nor starts another collapse timer.
+    if (anyDevices && devices == current)
+        return;
+    anyDevices = true;
     current = devices;
     update();
     updateSmallButton(devices.count);

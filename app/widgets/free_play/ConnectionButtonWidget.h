@@ -35,6 +35,8 @@ public:
         // The sensors model's line on what stays connected, shown below "Device disconnected".
         QString connectedString;
         bool korvanta2Connected = false;
+
+        bool operator==(const Devices&) const = default;
     };
 
     ConnectionButtonWidget(Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
@@ -87,7 +89,7 @@ private:
     Devices current;
     bool firmwareUpdate = false;
     bool collapsed = false;
-    bool firstUpdate = true;
+    bool anyDevices = false; // set by the first device list
     std::optional<QDateTime> disconnectedTime;
     int lastCount = 0;
     qreal bodyWidth = expandedWidth;

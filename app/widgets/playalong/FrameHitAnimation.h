@@ -13,6 +13,7 @@ public:
     bool running() const override { return started && !done && !stopped; }
     bool completed() const override { return done; }
     void stop() override { stopped = true; }
+    bool finished() const override { return done || stopped; }
 
     void start() { started = true; }
     // One frame; false once the animation has nothing more to show.

@@ -289,12 +289,14 @@ void RunDriver::durationModelListener()
     {
         if (tutorial || run.guidedPractice() != nullptr)
         {
+            belowClockStart = 0;
             songClock.setValue(duration.getCurrentCountdownProgress(userBpm(t), songBpm(t)));
             return;
         }
         // A rewind under way is not disturbed by position reports.
         if (songClock.isRunning() && !duration.seekPending())
             return;
+        belowClockStart = 0;
         if (leadIn)
         {
             leadIn = false;
@@ -320,7 +322,10 @@ void RunDriver::durationModelListener()
     const double length = duration.duration();
     songClock.setDurationMs(static_cast<int>(length * 1000 * songBpm(0) / userBpm(0)));
     const double target = t - duration.remainingCountdownBeats() * 60 / songBpm(t);
-    if (target == shown.songTime)
+    // A place shown already needs no new start, except a count-in click's: the clicks are timed from the
+    // first one, which sounds a frame after the count-in's start; left running from that start, the clock ran
+    // a frame ahead of them and stood still at every later click, which set it back to its place.
+    if (target == shown.songTime && !duration.countdownClick())
         return;
     double progress = duration.getCurrentCountdownProgress(userBpm(t), songBpm(t));
     // The offset lets the clock stand for the count-in's times before the song's start, and only those: kept
@@ -328,6 +333,9 @@ void RunDriver::durationModelListener()
     leadIn = length > 0 && progress < 0;
     if (leadIn)
         progress += 0.5;
+    // A count-in longer than half a short song lies before even the offset clock's start: the clock stands at
+    // its start and the rest is kept in seconds, so the song time still counts down steadily to the start.
+    belowClockStart = progress < 0 ? -progress * length : 0;
     // A report while the song runs sets the place for now and is shown with the next frame: drawn at once,
     // it would add a frame of its own between two of the display's.
     if (songClock.isRunning() && !songClock.isAnimatingTo())
@@ -350,6 +358,7 @@ void RunDriver::playbackModelListener()
         clickList.reset();
         duration.updateCountdown(std::nullopt, std::nullopt, std::nullopt);
         leadIn = false;
+        belowClockStart = 0;
         songClock.setValue(timeFraction(duration.currentTime()));
     }
     if (playback.playbackType() == PlaybackType::countdown && !tickerRunning)
@@ -503,6 +512,7 @@ void RunDriver::countdownTick()
     {
         stopCountdown();
         leadIn = false;
+        belowClockStart = 0;
         songClock.setValue(timeFraction(models.duration.currentTime()));
         restoreMetronome();
         return;
@@ -560,16 +570,9 @@ double RunDriver::computeSongTime() const
     const DurationModel& duration = models.duration;
     const double length = duration.duration();
     double value = songClock.value() * length;
-    if (duration.countdownClick())
-    {
-        const int clicks = duration.countdownClicks().value_or(4);
-        const double early = value - (clicks - *duration.countdownClick());
-        if (early < 0)
-            value = early;
-    }
-    if (leadIn && value > 0)
+    if (leadIn)
         value -= length / 2;
-    return value;
+    return value - belowClockStart;
 }
 
 std::shared_ptr<FrameHitAnimation> RunDriver::createAnimation()

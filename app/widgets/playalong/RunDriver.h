@@ -165,6 +165,7 @@ private:
     std::optional<qint64> correctedAtMs;
     PlayAlongFrame shown;
     bool leadIn = false;
+    double belowClockStart = 0; // seconds before the clock's start the place lies, see durationModelListener
 
     bool tickerRunning = false;
     std::optional<CountIn> clickList;

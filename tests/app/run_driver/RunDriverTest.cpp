@@ -88,7 +88,7 @@ protected:
         post({ "startSendingTimeSignatures" });
         post({ "startSendingTempos" });
         post({ "addedTimeSignature", 0.0, int32_t { numerator }, int32_t { denominator } });
-        post({ "addedTempo", 0.0, 120.0 });
+        post({ "addedTempo", 0.0, songBpm });
         post({ "timeSignaturesSent" });
         post({ "temposSent" });
         post({ "sentAllMidi" });
@@ -166,6 +166,7 @@ protected:
         = std::make_unique<VolumeModel>(VolumeModel::Dependencies { &settings, &engine.sender, &scheduler });
     std::unique_ptr<RunDriver> driver;
 
+    double songBpm = 120;
     size_t seenCalls = 0;
     bool playing = false;
     double position = 0;
@@ -377,3 +378,60 @@ TEST_F(RunDriverTest, AKeyIsJudgedAtTheMomentItWasPressed)
     hit(38);
     EXPECT_DOUBLE_EQ(run->noteHits().back().timestamp, driver->songTime() - run->latencySeconds());
 }
+
+struct CountInCase
+{
+    const char* name;
+    PlayAlongMode mode;
+    int numerator;
+    int denominator;
+    double bpm;
+    int playedBeforePauseMs; // 0: the count-in of the run's start
+    double place;            // where the song starts after the count-in
+    double leadIn;           // the count-in's length in song seconds
+};
+
+class CountInSongTimeTest : public RunDriverTest, public ::testing::WithParamInterface<CountInCase>
+{};
+
+// The highway and the notation follow the song time: through a count-in it runs from the clicks' length before
+// the place up to the place, a frame's worth forwards in every frame. Counted in seconds where the clicks are
+// beats, it once leapt a second ahead at a click and fell back at the next.
+TEST_P(CountInSongTimeTest, TheSongTimeCountsInSteadilyToThePlace)
+{
+    const CountInCase& c = GetParam();
+    songBpm = c.bpm;
+    createDrivenRun(c.mode, ChapterLevel::basic, c.numerator, c.denominator);
+    if (c.playedBeforePauseMs > 0)
+    {
+        advance(static_cast<int>(c.leadIn * 1000) + c.playedBeforePauseMs);
+        ASSERT_EQ(playback->playbackType(), PlaybackType::playing);
+        playback->togglePressed(*duration, *run);
+        ASSERT_DOUBLE_EQ(duration->currentTime(), c.place);
+        advance(4100); // the rewind to the bar's start
+        ASSERT_FALSE(driver->currentFrame().rewinding);
+        playback->togglePressed(*duration, *run);
+    }
+    advance(frameMs);
+    ASSERT_EQ(playback->playbackType(), PlaybackType::countdown);
+    double before = driver->currentFrame().songTime;
+    EXPECT_NEAR(before, c.place - c.leadIn, 0.02);
+    const double step = frameMs / 1000.0;
+    while (playback->playbackType() == PlaybackType::countdown)
+    {
+        advance(frameMs);
+        const double now = driver->currentFrame().songTime;
+        ASSERT_GT(now, before) << "at " << now;
+        ASSERT_NEAR(now - before, step, 0.002) << "at " << now;
+        before = now;
+    }
+    EXPECT_NEAR(before, c.place, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(CountIns, CountInSongTimeTest,
+    ::testing::Values(CountInCase { "FourFourFromTheStart", PlayAlongMode::performance, 4, 4, 120, 0, 0, 2.0 },
+        CountInCase { "SixEightFromTheStart", PlayAlongMode::performance, 6, 8, 120, 0, 0, 1.5 },
+        // 4.8 s of clicks before an 8 s song: more than the clock's offset half stands for.
+        CountInCase { "LongerThanHalfTheSong", PlayAlongMode::performance, 4, 4, 50, 0, 0, 4.8 },
+        CountInCase { "AfterAPauseInTheSecondBar", PlayAlongMode::practice, 4, 4, 120, 2600, 2.0, 2.0 }),
+    [](const ::testing::TestParamInfo<CountInCase>& info) { return std::string(info.param.name); });
