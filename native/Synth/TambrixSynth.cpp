@@ -28,11 +28,9 @@ bool isPlayableNote(int note)
 
 } // namespace
 
-TambrixSynth::TambrixSynth()
+TambrixSynth::TambrixSynth(InputMidiCollector::Clock midiClock) : midiCollector(renderSampleRate, std::move(midiClock))
 {
     processInstance = this;
-    // the collector must know its rate before the first MIDI message, which may come before any device
-    midiCollector.reset(renderSampleRate);
     blockMidi.ensureSize(4096);
     matchingSounds.ensureStorageAllocated(512);
 }
@@ -215,7 +213,7 @@ void TambrixSynth::handleMidiEvent(const juce::MidiMessage& message)
 void TambrixSynth::handleIncomingMidiMessage(const juce::String& deviceName, juce::MidiInput*,
                                              const juce::MidiMessage& message)
 {
-    midiCollector.addMessageToQueue(onCollectorClock(message));
+    midiCollector.add(message);
 
     auto eventOf = [&](int kind) {
         AsyncMidiEvent event;
@@ -241,21 +239,6 @@ void TambrixSynth::handleIncomingMidiMessage(const juce::String& deviceName, juc
     }
     if (message.isSysEx() && deviceDirectory != nullptr)
         deviceDirectory->routeSysex(deviceName, message.getSysExData(), message.getSysExDataSize());
-}
-
-juce::MidiMessage TambrixSynth::onCollectorClock(const juce::MidiMessage& message)
-{
-    // The collector places a message in the block by its time stamp in seconds of the millisecond counter.
-    // A message stamped on another clock (0, a device's own clock, a replay) would land far outside any
-    // block, where the collector's sample arithmetic overflows; such a message is stamped on arrival, so
-    // it plays in the next block.
-    const double now = juce::Time::getMillisecondCounterHiRes() * 0.001;
-    const double stamp = message.getTimeStamp();
-    if (std::isfinite(stamp) && std::abs(stamp - now) <= maximumMidiStampSkewSeconds)
-        return message;
-    juce::MidiMessage stamped(message);
-    stamped.setTimeStamp(now);
-    return stamped;
 }
 
 void TambrixSynth::pushAsyncMidiEvent(const AsyncMidiEvent& event)
@@ -379,7 +362,7 @@ void TambrixSynth::audioDeviceAboutToStart(juce::AudioIODevice* device)
         return;
     const juce::String report = describeDevice(*device);
     forEachListener([&](Listener& l) { l.handleLogMessage(report); });
-    midiCollector.reset(renderSampleRate);
+    midiCollector.restart();
     setCurrentPlaybackSampleRate(renderSampleRate);
     const double deviceRate = device->getCurrentSampleRate();
     forEachListener([&](Listener& l) { l.handleSampleRateUpdate(deviceRate); });

@@ -2,6 +2,7 @@
 
 #include "Configuration/SampleLoader.h"
 #include "Synth/AsyncMidiEvent.h"
+#include "Synth/InputMidiCollector.h"
 #include "Synth/KitPartAssignment.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -52,7 +53,8 @@ public:
         virtual void handleSampleRateUpdate(double sampleRate) = 0;
     };
 
-    TambrixSynth();
+    // the clock the MIDI input's messages are placed in the blocks by; tests drive one of their own
+    explicit TambrixSynth(InputMidiCollector::Clock midiClock = InputMidiCollector::millisecondCounterSeconds);
     ~TambrixSynth() override;
 
     // the one instance of the process (device entries queue hover events through it)
@@ -101,10 +103,6 @@ public:
     // from the device handler: on the MIDI input thread
     void handleIncomingMidiMessage(const juce::String& deviceName, juce::MidiInput* source,
                                    const juce::MidiMessage& message);
-    // the message as the MIDI collector is given it: a time stamp more than this far from now is not on
-    // the collector's clock and is replaced by the time of arrival
-    static constexpr double maximumMidiStampSkewSeconds = 1.0;
-    static juce::MidiMessage onCollectorClock(const juce::MidiMessage& message);
     void handleAvailableMidiDevicesUpdated(const MidiDeviceEntryList& devices);
     void handleHoverStateChanged(MidiDeviceEntry* device, int value, int state);
     void pushAsyncMidiEvent(const AsyncMidiEvent& event);
@@ -148,7 +146,7 @@ private:
 
     std::atomic<int> assignmentStartedNote{0};
     KitPartAssignmentList assignments;
-    juce::MidiMessageCollector midiCollector;
+    InputMidiCollector midiCollector;
     juce::MidiBuffer blockMidi;
     juce::Random random;
     juce::Array<TambrixSamplerSound*> matchingSounds;

@@ -1,5 +1,6 @@
 // MIDI input: what reaches the listener on the message thread, and how the hi-hat pedal and the
 // electronic-kit assignments change the notes.
+#include "Audio/SilentAudioIODevice.h"
 #include "SynthTestFixture.h"
 
 namespace {
@@ -109,8 +110,8 @@ TEST_F(SynthTest, VelocityZeroAndNoteZeroAreNotPosted)
     sendMidi("kit", note(38, 0));
     sendMidi("kit", note(0, 100));
     sendMidi("kit", note(36, 100));
+    // the events are posted in the order the messages came: had the first two been posted, they would be first
     ASSERT_TRUE(waitForPostedNotes(1));
-    tambrix::test::runMainLoopFor(20);
     ASSERT_EQ(listener.notes.size(), 1u);
     EXPECT_EQ(listener.notes[0].note, 36);
     // note 0 still sounds through the collected MIDI
@@ -169,7 +170,7 @@ TEST_F(SynthTest, QueuedHoverEventsReachTheListener)
 
 TEST_F(SynthTest, AnInputNoteStampedOffTheCollectorsClockSoundsInTheNextBlock)
 {
-    const double now = juce::Time::getMillisecondCounterHiRes() * 0.001;
+    const double now = clockSeconds.load();
     struct Case
     {
         const char* what;
@@ -178,21 +179,39 @@ TEST_F(SynthTest, AnInputNoteStampedOffTheCollectorsClockSoundsInTheNextBlock)
     for (const Case& c : {Case{"unstamped", 0.0}, Case{"a device's own clock", 12.5}, Case{"an hour ahead", now + 3600.0},
                           Case{"a day ago", now - 86400.0}, Case{"not a number", std::nan("")}}) {
         SCOPED_TRACE(c.what);
-        auto message = note(38);
-        message.setTimeStamp(c.stamp);
-        const double before = juce::Time::getMillisecondCounterHiRes() * 0.001;
-        const double restamped = TambrixSynth::onCollectorClock(message).getTimeStamp();
-        EXPECT_GE(restamped, before);
-        EXPECT_LE(restamped, juce::Time::getMillisecondCounterHiRes() * 0.001);
-
         addSound(38, 1, 127, 0.5f, 4410);
         ASSERT_EQ(levelOfNextBlock(), 0.0f);
-        synth.handleIncomingMidiMessage("kit", nullptr, message);
+        synth.handleIncomingMidiMessage("kit", nullptr, note(38).withTimeStamp(c.stamp));
         EXPECT_GT(render(512).getMagnitude(0, 0, 512), 0.0f);
         synth.allNotesOff(0, false);
         synth.clearSounds();
     }
-    // a stamp on the collector's clock is kept: it places the note within the block
-    const auto onClock = juce::MidiMessage::noteOn(10, 38, juce::uint8(100)).withTimeStamp(now - 0.004);
-    EXPECT_EQ(TambrixSynth::onCollectorClock(onClock).getTimeStamp(), now - 0.004);
+}
+
+TEST_F(SynthTest, AHitKeepsItsNoteWhenTheNextBlockComesLate)
+{
+    // a device that stalls, the silent output on a busy machine, the first block after a device restarts
+    struct Case
+    {
+        const char* what;
+        double lateSeconds;
+        bool restart;
+    };
+    for (const Case& c : {Case{"a stall of 100 blocks", 100 * 16 / TambrixSynth::renderSampleRate, false},
+                          Case{"half a second", 0.5, false}, Case{"the device restarted", 0.3, true}}) {
+        SCOPED_TRACE(c.what);
+        addSound(38, 1, 127, 0.5f);
+        render(16);
+        sendMidi("kit", note(38));
+        advanceClock(c.lateSeconds);
+        if (c.restart) {
+            SilentAudioIODevice device;
+            device.open({}, 3, TambrixSynth::renderSampleRate, 16);
+            synth.audioDeviceAboutToStart(&device);
+        }
+        render(16);
+        EXPECT_EQ(notesOfActiveVoices(), std::vector<int>{38});
+        synth.allNotesOff(0, false);
+        synth.clearSounds();
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <vector>
 
@@ -85,11 +86,13 @@ public:
     std::vector<std::pair<juce::String, std::vector<juce::uint8>>> sysex;
 };
 
-// A synthesiser with its 128 voices, rendered block by block through its audio callback.
+// A synthesiser with its 128 voices, rendered block by block through its audio callback. Time passes as it does
+// for a sound card: a block's worth each block rendered, and only then; the MIDI input's messages are stamped
+// on the same clock.
 class SynthTest : public ::testing::Test
 {
 protected:
-    SynthTest()
+    SynthTest() : synth([this] { return clockSeconds.load(); })
     {
         synth.initialize();
         synth.setCurrentPlaybackSampleRate(44100.0);
@@ -107,6 +110,8 @@ protected:
     {
         juce::AudioBuffer<float> buffer(channels, frames);
         buffer.clear();
+        // the device asks for the next block once it has played the one before
+        advanceClock(frames / TambrixSynth::renderSampleRate);
         synth.audioDeviceIOCallbackWithContext(nullptr, 0, buffer.getArrayOfWritePointers(), channels, frames, {});
         return buffer;
     }
@@ -123,11 +128,12 @@ protected:
         return result;
     }
 
+    void advanceClock(double seconds) { clockSeconds.store(clockSeconds.load() + seconds); }
+
+    // a message from the device, stamped on arrival as the MIDI input does
     void sendMidi(const juce::String& device, const juce::MidiMessage& message)
     {
-        auto stamped = message;
-        stamped.setTimeStamp(juce::Time::getMillisecondCounterHiRes() * 0.001);
-        synth.handleIncomingMidiMessage(device, nullptr, stamped);
+        synth.handleIncomingMidiMessage(device, nullptr, message.withTimeStamp(clockSeconds.load()));
     }
 
     bool waitForPostedNotes(std::size_t count)
@@ -140,6 +146,8 @@ protected:
         return tambrix::test::runMainLoopUntil([&] { return listener.controllers.size() >= count; });
     }
 
+    // seconds; read on the audio thread where a device drives the synthesiser
+    std::atomic<double> clockSeconds{1000.0};
     RecordingSynthListener listener;
     FakeDeviceDirectory devices;
     TambrixSynth synth;
