@@ -6,6 +6,10 @@
 #include "screens/onboarding/HeadphonesScreen.h"
 #include "screens/onboarding/HowToFingerDrumScreen.h"
 #include "screens/onboarding/IntroScreen.h"
+#include "models/provider/SharedModels.h"
+#include "models/provider/UserModel.h"
+#include "screens/account/CreateAccountScreen.h"
+#include "screens/account/LoginScreen.h"
 #include "widgets/onboarding/OnboardingImage.h"
 #include "widgets/onboarding/OnboardingBottomWidget.h"
 #include "widgets/onboarding/OnboardingSheetWidget.h"
@@ -89,6 +93,28 @@ TEST_F(OnboardingSheetTest, TheIntroReadsTheWindowsSizeClassWhenShownAndASecondL
     resizeWindow({ 1200, 800 });
     step(600);
     EXPECT_EQ(content->minimumHeight(), 376) << "read again a second later";
+}
+
+TEST_F(OnboardingSheetTest, ALogInInPlaceOfTheSignUpMovesTheIntroOnOnceItIsDone)
+{
+    Providers::shared().provide(std::make_unique<UserModel>(std::nullopt));
+    auto* intro = open(new IntroScreen);
+    intro->createAccountPressed();
+    step(600);
+    auto* signUp = qobject_cast<CreateAccountScreen*>(intro->nestedNavigator()->current()->page());
+    ASSERT_NE(signUp, nullptr);
+
+    // "Have an account? Log In": the log-in page takes the sign-up page's place, and the user logs in there.
+    emit signUp->logInLink()->linkActivated("login");
+    step(600);
+    ASSERT_NE(qobject_cast<LoginScreen*>(intro->nestedNavigator()->current()->page()), nullptr);
+    EXPECT_EQ(root->current()->page(), intro) << "the hand-over is no end of the road";
+    User verified;
+    verified.verified = 1;
+    SharedModels::find<UserModel>()->setUser(verified);
+    intro->nestedNavigator()->pop();
+    step(800);
+    EXPECT_NE(qobject_cast<ConnectDeviceScreen*>(root->current()->page()), nullptr);
 }
 
 TEST_F(OnboardingSheetTest, PagesShowTheirPicturesInScreenshots)

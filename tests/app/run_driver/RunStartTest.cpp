@@ -306,7 +306,9 @@ TEST_F(RunStartTest, TableOfStarts)
         analytics->events.clear();
         verified = row.verified;
         notes.activityTrackingHandler();
-        const size_t sessionsBefore = notes.activityTrackingHandler().sessions().size();
+        // A run that is tracked opens a song session of its own (it takes the place of an earlier run's).
+        const auto& sessions = notes.activityTrackingHandler().sessions();
+        const ActivityTrackingHandler::Session newestBefore = sessions.empty() ? nullptr : sessions.back();
         delete outcome.screen;
         outcome.screen = nullptr;
         fake_engine::reset();
@@ -315,7 +317,9 @@ TEST_F(RunStartTest, TableOfStarts)
         EXPECT_EQ(outcome.screen->playAlongModel().mode(), row.mode);
         EXPECT_EQ(kitPositions, std::vector<int> { row.kit });
         EXPECT_EQ(host->otherCalls, row.host);
-        EXPECT_EQ(notes.activityTrackingHandler().sessions().size() > sessionsBefore, row.tracked);
+        const bool songSessionOpened = !sessions.empty() && sessions.back() != newestBefore
+            && sessions.back()->kind == ActivityTracking::Kind::song;
+        EXPECT_EQ(songSessionOpened, row.tracked);
         EXPECT_EQ(analytics->events, std::vector<QString> { row.event });
         EXPECT_EQ(progressValues(), (std::vector<double> { 0, 0.1, 0.2, 0.5, 0.8, 0.95, 1.0 }));
     }
