@@ -1,7 +1,9 @@
 // Main of the application's tests: a widget application, offscreen unless told otherwise.
 #include "EventLoopWait.h"
+#include "TestOutputFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <gmock/gmock.h>
 
 namespace {
@@ -23,6 +25,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // What a test keeps for a look (screenshots, artefacts/...) is written by relative paths: into the test's own
+    // folder, never the build tree it was started in.
+    QDir::setCurrent(tambrix::test::testOutputFolder());
     QApplication::setApplicationName("Tambrix");
     QApplication::setOrganizationName("Tambrix");
     ::testing::UnitTest::GetInstance()->listeners().Append(new FinishPostedWork);

@@ -1,6 +1,7 @@
 // The activity page offscreen against the account server's double: the week and day views of the user's
 // own statistics and a student's week, the header's steps and the right arrow, the cards each period shows.
 #include "LayoutCheck.h"
+#include "TestOutputFolder.h"
 #include "ApiTestFixture.h"
 #include "PhotoFixtures.h"
 
@@ -149,14 +150,13 @@ protected:
 
     void screenshot(QWidget* screen, const QString& name)
     {
-        QDir().mkpath(SCREENSHOT_DIR);
         ActivityListWidget* list = screen->findChild<ActivityListWidget*>();
         // The whole list, not only what the window shows.
         const int full = list != nullptr ? list->content()->sizeHint().height() + 200 : 0;
         window.resize(420, std::max(900, full));
         navigator->resize(window.size());
         settle();
-        EXPECT_TRUE(screen->grab().save(QString(SCREENSHOT_DIR) + "/" + name + ".png"));
+        EXPECT_TRUE(screen->grab().save(tambrix::test::testOutputPath(name + ".png")));
     }
 
     ManualClock manualClock { QDateTime(QDate(2025, 1, 12), QTime(15, 0), berlin) };

@@ -1,5 +1,7 @@
 #include "AccountServerProcess.h"
 
+#include "EndsWithParent.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,6 +13,7 @@ AccountServerProcess::AccountServerProcess()
     process.setProgram(QStringLiteral(ACCOUNT_SERVER_PATH));
     process.setArguments({ "--port", "0" });
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    tambrix::test::endWithParent(process);
     process.start();
     if (!process.waitForStarted(5000))
         return;

@@ -15,6 +15,7 @@ public:
 
     const QUrl& url() const { return address; }
     bool isRunning() const { return !address.isEmpty(); }
+    qint64 processId() const { return process.processId(); }
 
     // Every request the double received, in order.
     Json journal();

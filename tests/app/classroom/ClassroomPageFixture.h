@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApiTestFixture.h"
+#include "TestOutputFolder.h"
 
 #include "LocalizationScope.h"
 #include "models/provider/ClassroomModel.h"
@@ -140,8 +141,7 @@ protected:
             navigator->resize(window.size());
         }
         settle(400);
-        QDir().mkpath(SCREENSHOT_DIR);
-        EXPECT_TRUE(page->grab().save(QString(SCREENSHOT_DIR) + "/" + name + ".png"));
+        EXPECT_TRUE(page->grab().save(tambrix::test::testOutputPath(name + ".png")));
     }
 
     QWidget window;

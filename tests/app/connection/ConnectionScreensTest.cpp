@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "TestOutputFolder.h"
 #include "DeviceTestBed.h"
 #include "FakeEngine.h"
 #include "LayoutCheck.h"
@@ -160,10 +161,9 @@ protected:
     // The page on top, drawn where it will rest: its slide runs on the scheduler the tests step by hand.
     void screenshot(const QString& name)
     {
-        QDir().mkpath("screenshots");
         ASSERT_NE(root.current(), nullptr);
         QCoreApplication::processEvents(); // widgets added to a shown page show on the next turn
-        root.current()->page()->grab().save("screenshots/" + name + ".png");
+        root.current()->page()->grab().save(tambrix::test::testOutputPath(name + ".png"));
     }
 
     QStringList engineCalls(const QString& prefix)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppTestSupport.h"
+#include "TestOutputFolder.h"
 #include "LocalizationScope.h"
 #include "models/provider/Providers.h"
 #include "models/provider/TabBarModel.h"
@@ -52,11 +53,10 @@ protected:
         QApplication::processEvents();
     }
 
-    // Kept for a look by eye in the build tree.
+    // Kept for a look by eye.
     static void keepScreenshot(const QImage& image, const QString& name)
     {
-        const QString dir = qEnvironmentVariable("TAMBRIX_SCREENSHOT_DIR", QStringLiteral("."));
-        image.save(dir + "/" + name + ".png");
+        image.save(tambrix::test::testOutputPath(name + ".png"));
     }
 
     tambrix::test::IsolatedHome home;

@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "TestOutputFolder.h"
 
 #include "screens/onboarding/AvoidHittingScreen.h"
 #include "screens/onboarding/CalibrateSensorsScreen.h"
@@ -170,8 +171,7 @@ TEST_F(CalibrationPagesTest, TheDrumstickClipPlaysInItsAreaAndSitsLowInAShortWin
         EXPECT_LT(video->height(), area->height()) << "a narrow window gives a lower box";
         EXPECT_EQ(video->y() == 0, !atBottom) << height;
         EXPECT_EQ(video->geometry().bottom() == area->height() - 1, atBottom) << height;
-        QDir().mkpath("screenshots");
-        window.grab().save(QString("screenshots/calibrate-drumsticks-375x%1.png").arg(height));
+        window.grab().save(tambrix::test::testOutputPath(QString("calibrate-drumsticks-375x%1.png").arg(height)));
         root->popToFirst();
         step(400);
     }

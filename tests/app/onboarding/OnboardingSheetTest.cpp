@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "TestOutputFolder.h"
 
 #include "screens/onboarding/ConnectDeviceScreen.h"
 #include "screens/onboarding/ExploreCoursesScreen.h"
@@ -31,11 +32,10 @@ protected:
         step(50);
     }
 
-    // Written to the build tree so the pages can be looked at.
+    // Kept so the pages can be looked at.
     void saveScreenshot(const QString& name)
     {
-        QDir().mkpath("screenshots");
-        window.grab().save("screenshots/" + name + ".png");
+        window.grab().save(tambrix::test::testOutputPath(name + ".png"));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DemoSongWriter.h"
+#include "TestOutputFolder.h"
 #include "models/provider/DurationTarget.h"
 #include "models/provider/PlayAlongModel.h"
 #include "models/provider/PlaybackModel.h"
@@ -72,11 +73,10 @@ struct DemoRun
     }
 };
 
-// Screenshots go beside the test binary, for looking at them.
+// Screenshots, for looking at them.
 inline QString screenshotPath(const QString& name)
 {
-    QDir().mkpath(QStringLiteral("screenshots"));
-    return QStringLiteral("screenshots/") + name + QStringLiteral(".png");
+    return tambrix::test::testOutputPath(name + QStringLiteral(".png"));
 }
 
 } // namespace sheet_test

@@ -1,4 +1,5 @@
 #include "E2eSession.h"
+#include "TestOutputFolder.h"
 #include "FlowSteps.h"
 #include "RecordedSound.h"
 
@@ -329,8 +330,8 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     // pressed. The file grows in blocks of a few tenths of a second, so the song's place in it is known to
     // that much only; the window keeps clear of the count-in and the first hit by more.
     ASSERT_FALSE(recording.isEmpty()) << "no finished recording";
-    QFile::remove(QString(TAMBRIX_E2E_SCREENS) + "/course-run.wav");
-    QFile::copy(recording, QString(TAMBRIX_E2E_SCREENS) + "/course-run.wav");
+    QFile::remove(tambrix::test::testOutputPath("course-run.wav"));
+    QFile::copy(recording, tambrix::test::testOutputPath("course-run.wav"));
     const RecordedSound sound = RecordedSound::read(recording);
     ASSERT_EQ(sound.sampleRate, 44100.0);
     const auto frameAt = [&](double songSeconds) {

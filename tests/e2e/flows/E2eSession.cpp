@@ -1,6 +1,9 @@
 #include "E2eSession.h"
 #include "RecordedSound.h"
 
+#include "EndsWithParent.h"
+#include "TestOutputFolder.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -79,6 +82,7 @@ E2eSession::~E2eSession()
 bool E2eSession::startDisplay()
 {
     // Xvfb picks a free display itself and names it on the given descriptor: parallel tests never collide.
+    tambrix::test::endWithParent(xvfb);
     xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp" });
     if (!xvfb.waitForStarted(10'000))
         return false;
@@ -99,6 +103,7 @@ bool E2eSession::startDisplay()
 bool E2eSession::startDouble()
 {
     accountDouble.setProcessChannelMode(QProcess::MergedChannels);
+    tambrix::test::endWithParent(accountDouble);
     accountDouble.start(TAMBRIX_E2E_DOUBLE, { "--port", "0" });
     QDeadlineTimer deadline(limitMs(startWaitMs));
     QByteArray out;
@@ -160,6 +165,7 @@ bool E2eSession::startProgram(const Options& options)
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setStandardOutputFile(home.path() + "/program.log");
     startedAt = std::chrono::steady_clock::now();
+    tambrix::test::endWithParent(program);
     program.start(TAMBRIX_E2E_PROGRAM, {});
     // The probe listens once the window is shown.
     return program.waitForStarted(limitMs(startWaitMs)) && connectProbe();
@@ -181,6 +187,7 @@ int E2eSession::startSecondProgram(const QStringList& arguments, QString* second
     environment.insert("TAMBRIX_TEST_PROBE", home.path() + "/second-probe.socket");
     second.setProcessEnvironment(environment);
     second.setProcessChannelMode(QProcess::MergedChannels);
+    tambrix::test::endWithParent(second);
     second.start(TAMBRIX_E2E_PROGRAM, arguments);
     const bool ended = second.waitForStarted(limitMs(startWaitMs)) && second.waitForFinished(limitMs(timeoutMs));
     if (secondLog != nullptr)
@@ -295,8 +302,7 @@ bool E2eSession::waitUntilGone(const QString& selector, int timeoutMs)
 QString E2eSession::screenshot(const QString& name)
 {
     // Pages slide and fade in: the picture is kept once two pictures in a row are the same.
-    QDir().mkpath(TAMBRIX_E2E_SCREENS);
-    const QString path = QString(TAMBRIX_E2E_SCREENS) + "/" + name + ".png";
+    const QString path = tambrix::test::testOutputPath(name + ".png");
     QImage previous;
     const bool settled = waitUntil(
         [&] {
@@ -313,8 +319,7 @@ QString E2eSession::screenshot(const QString& name)
 
 QString E2eSession::snapshot(const QString& name)
 {
-    QDir().mkpath(TAMBRIX_E2E_SCREENS);
-    const QString path = QString(TAMBRIX_E2E_SCREENS) + "/" + name + ".png";
+    const QString path = tambrix::test::testOutputPath(name + ".png");
     return ask("shot " + path).value(0) == "ok" ? path : QString();
 }
 
@@ -324,6 +329,7 @@ bool E2eSession::sendInput(const QStringList& arguments, int timeoutMs)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     input.setProcessEnvironment(environment);
+    tambrix::test::endWithParent(input);
     input.start(TAMBRIX_E2E_INPUT, arguments);
     return input.waitForFinished(limitMs(timeoutMs)) && input.exitStatus() == QProcess::NormalExit
         && input.exitCode() == 0;

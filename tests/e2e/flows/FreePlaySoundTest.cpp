@@ -1,4 +1,5 @@
 #include "E2eSession.h"
+#include "TestOutputFolder.h"
 #include "FlowSteps.h"
 #include "RecordedSound.h"
 #include "KitSampleReference.h"
@@ -26,8 +27,8 @@ void expectKickThenSnare(const QString& path, const QString& keepAs)
 {
     ASSERT_FALSE(path.isEmpty()) << "no finished recording";
     // Kept beside the screenshots, to listen to when a run goes wrong.
-    QFile::remove(QString(TAMBRIX_E2E_SCREENS) + "/" + keepAs + ".wav");
-    QFile::copy(path, QString(TAMBRIX_E2E_SCREENS) + "/" + keepAs + ".wav");
+    QFile::remove(tambrix::test::testOutputPath(keepAs + ".wav"));
+    QFile::copy(path, tambrix::test::testOutputPath(keepAs + ".wav"));
     const RecordedSound sound = RecordedSound::read(path);
     ASSERT_EQ(sound.sampleRate, 44100.0);
     const std::vector<std::size_t> onsets = sound.onsets();

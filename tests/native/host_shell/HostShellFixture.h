@@ -62,10 +62,11 @@ protected:
         return reply.value_or(tambrix::MethodReply::error("no reply"));
     }
 
-    // The calls the application received with this method name, after letting queued ones arrive.
+    // The calls the application received with this method name, once the queued ones have arrived (the
+    // messenger queues them on this thread).
     std::vector<tambrix::MethodCall> callsNamed(const std::string& method)
     {
-        tambrix::test::runMainLoopFor(30);
+        tambrix::test::deliverPostedWork();
         std::vector<tambrix::MethodCall> matching;
         for (const auto& call : received)
             if (call.method == method)

@@ -97,7 +97,7 @@ TEST_F(KeyboardTest, ActivationReportsThenTheLayout)
     callsNamed("");
     received.clear();
     delegate->applicationDidBecomeActive();
-    tambrix::test::runMainLoopFor(30);
+    tambrix::test::deliverPostedWork();
     ASSERT_GE(received.size(), 2u);
     EXPECT_EQ(received[0].method, "applicationDidBecomeActive");
     EXPECT_EQ(received[0].arguments, EncodableValue(EncodableMap {}));
