@@ -233,6 +233,38 @@ QJsonObject uploadedSession(E2eSession& session, int partId)
 // with the finger-drumming keys: the song plays, every scripted hit is judged on its note and every note left
 // alone is missed, the summary shows the grade, the rods and the result those judgements earn, and the run
 // reaches the server as a practice session with the same entries.
+// The highway's notes follow the song time: through the count-in it counts up from the clicks' length before
+// the start to the start. Read as the window goes, it never falls back (it once leapt a second ahead at a
+// click and fell back at the next, and the notes leapt and returned).
+TEST(CourseRunFlow, TheCountInsSongTimeRunsForwardToTheSongsStart)
+{
+    E2eSession session({});
+    ASSERT_EQ(session.startError(), "");
+    ASSERT_NO_FATAL_FAILURE(signInToTheTabBar(session, "drummer1@tambrix.example"));
+    ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 1));
+    ASSERT_TRUE(session.click("name=ChapterPopoverWidget > name=performButton")) << describeWindow(session);
+    ASSERT_TRUE(session.waitFor("name=playAlongScreen > name=playAlongWidget").isValid()) << describeWindow(session);
+
+    // Two seconds of clicks at 120 bpm: read from the first click (the page shows the start before) until
+    // the song has begun.
+    std::vector<double> read;
+    const bool begun = E2eSession::waitUntil([&] {
+        const double now = judgingTimeNow(session);
+        if (!std::isnan(now) && (!read.empty() || now < -1.0))
+            read.push_back(now);
+        return !read.empty() && now > 0.2;
+    });
+    std::string seen;
+    for (double value : read)
+        seen += " " + std::to_string(value);
+    ASSERT_TRUE(begun) << "no count-in, or the song never started:" << seen;
+    // Between two reads the clock may be set back by the engine's report of where the song is; by a frame or
+    // two, not by a click.
+    constexpr double mostSetBack = 0.1;
+    for (size_t i = 1; i < read.size(); ++i)
+        EXPECT_GT(read[i], read[i - 1] - mostSetBack) << "read " << i << " of" << seen;
+}
+
 TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnAndReachesTheServer)
 {
     E2eSession session({});
