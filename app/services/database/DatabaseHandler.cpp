@@ -245,6 +245,7 @@ void DatabaseHandler::setupDatabase(const Options& options)
         DatabaseMigration::onUpgrade(open, 0, settings, /*repairing=*/true);
     }
     DatabaseMigration::ensureIndexes(open);
+    DatabaseMigration::ensureLocalColumns(open);
     if (kitTableEmpty(open))
     {
         deleteTables(open);

@@ -115,6 +115,8 @@ TrackingSessionRequest ActivityTrackingHandler::loopRequest(const ActivityTracki
 QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::upload(TrackingSessionRequest request, QString device)
 {
     const nlohmann::ordered_json body = request.toJson();
+    // Read now: when the server ends the session on the way, the user is gone by the time the upload fails.
+    const std::optional<QString> owner = SyncDatabaseService::currentOwner();
     try
     {
         co_return co_await ActivityApiService::sendTrackingSession(std::move(request), std::move(device), analytics);
@@ -126,7 +128,7 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::uploa
         qCWarning(trackingLog) << "a practice session's upload failed, kept for later:" << error.what();
     }
     SyncDatabaseService::insertError(ActivityApiService::trackingSessionPath, QStringLiteral("POST"), body,
-        FailedRequestType::uploadPracticeSession);
+        FailedRequestType::uploadPracticeSession, owner);
     if (sessionKept)
         sessionKept();
     co_return {};
