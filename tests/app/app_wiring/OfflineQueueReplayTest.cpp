@@ -31,8 +31,9 @@ protected:
     }
     std::vector<Json> replayedKitChoices() { return server->requestsTo("PUT", "/users/self/drumkit"); }
 
-    // The wiring again, its retries timed by the test.
-    void rewireWithStepwiseRetries()
+    // A new start of the application over the same database and tokens, not yet started; its retries are
+    // timed by the process or by the given scheduler.
+    void rewire(Scheduler* retryTiming = nullptr)
     {
         wiring.reset();
         DataLayerWiring::Options options;
@@ -43,8 +44,12 @@ protected:
         auto monitor = std::make_unique<ConnectivityMonitor>();
         connectivity = monitor.get();
         options.connectivity = std::move(monitor);
-        options.retries = &retries;
+        options.retries = retryTiming;
         wiring = std::make_unique<DataLayerWiring>(std::move(options));
+    }
+    void rewireWithStepwiseRetries()
+    {
+        rewire(&retries);
         waitForReplay([this] { wiring->start(); });
     }
 
@@ -114,15 +119,7 @@ TEST_F(OfflineQueueReplayTest, TheStartReplaysWhatAnEarlierRunLeftQueued)
 {
     signInThroughTheApplication();
     chooseKitsOffline({ 5 });
-    // A new start of the application over the same database and tokens.
-    wiring.reset();
-    DataLayerWiring::Options options;
-    options.session.userModel = userModel.get();
-    options.session.settings = settings.get();
-    options.session.clock = &clock;
-    options.session.loadKit = [](const QString&, const QString&) {};
-    options.connectivity = std::make_unique<ConnectivityMonitor>();
-    wiring = std::make_unique<DataLayerWiring>(std::move(options));
+    rewire();
 
     waitForReplay([this] { wiring->start(); });
     EXPECT_EQ(replayedKitChoices().size(), 1u);
