@@ -24,6 +24,7 @@
 #include "services/api/ApiClient.h"
 #include "services/database/DatabaseHandler.h"
 #include "services/database/LibraryDatabaseService.h"
+#include "services/links/DeepLinkSource.h"
 #include "utils/Clock.h"
 #include "utils/ConnectivityMonitor.h"
 #include "utils/Scheduler.h"
@@ -125,8 +126,41 @@ QCoro::Task<> restoreStoredSignIn(QPointer<DataLayerWiring> wiring, QPointer<Tam
             app->rootNavigator(), app->localizationScope().localizations().sessionRestoreError(), TambrixToast::errorImage);
 }
 
+// A session the server ended signs the user out in the middle of whatever they were doing: the window says
+// why, once per ending (the tokens are gone with it, so no later request ends it again).
+void tellWhenTheSessionEnds(TambrixApp& app)
+{
+    QObject::connect(&ApiClient::instance(), &ApiClient::sessionExpired, &app, [root = QPointer<TambrixApp>(&app)] {
+        if (!root.isNull())
+            TambrixToast::showToastWithImage(
+                root->rootNavigator(), root->localizationScope().localizations().sessionEndedError(), TambrixToast::errorImage);
+    });
+}
+
+// The program's one instance on this profile is claimed before anything else, the first-run onboarding
+// included: a later start finds it and hands over instead of opening a second window on the same database.
+void claimSingleInstance(QWidget* view)
+{
+    DeepLinkSource& links = DeepLinkSource::instance();
+    QString error;
+    if (!links.listen(&error))
+        qWarning().noquote() << "single instance not claimed:" << error;
+    if (view == nullptr)
+        return;
+    // Until the tab bar takes the links over, a later start brings this window forward.
+    QObject::connect(&links, &DeepLinkSource::showRequested, view, [view] {
+        QWidget* top = view->window();
+        top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+        top->show();
+        top->raise();
+        top->activateWindow();
+    });
+}
+
 QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
 {
+    claimSingleInstance(options.view);
+
     // 1. Bind to the host's engine (the bridge itself is created later, at its first use).
     bindToHostEngine(options.embedder, options.settings);
 
@@ -184,6 +218,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     auto* dataLayer = new DataLayerWiring(std::move(wiring), app);
     dataLayer->start();
     tellWhenNothingIsSaved(*app, options.databasePath.value_or(DatabaseHandler::defaultPath()));
+    tellWhenTheSessionEnds(*app);
     restoreStoredSignIn(dataLayer, app);
     if (options.view != nullptr)
     {

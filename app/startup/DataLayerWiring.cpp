@@ -5,6 +5,7 @@
 #include "services/api/services/UserApiService.h"
 #include "services/database/UserDatabaseService.h"
 #include "services/session/OfflineQueueReplay.h"
+#include "utils/Scheduler.h"
 #include "utils/SystemConnectivityMonitor.h"
 
 #include <QDebug>
@@ -13,7 +14,8 @@ DataLayerWiring::DataLayerWiring(Options options, QObject* parent)
     : QObject(parent),
       userSession(std::move(options.session)),
       monitor(options.connectivity ? std::move(options.connectivity) : std::make_unique<SystemConnectivityMonitor>()),
-      replay(new OfflineQueueReplay(*monitor, this))
+      replay(new OfflineQueueReplay(*monitor, this)),
+      retries(options.retries != nullptr ? options.retries : &Scheduler::shared())
 {
 }
 
@@ -28,6 +30,7 @@ void DataLayerWiring::start()
 {
     client = &ApiClient::instance();
     client->setUserSession(&userSession);
+    replay->followServerReachOf(*client, *retries);
     replay->replay();
 }
 
@@ -61,7 +64,8 @@ QCoro::Task<DataLayerWiring::SignInRestore> DataLayerWiring::restoreStoredSignIn
             co_return SignInRestore::signedOut;
         if (!refused || wiring.isNull())
             co_return SignInRestore::unreachable;
-        co_await wiring->session().clearUserState();
+        // The server ended the session: what its user had queued waits for their next sign-in.
+        co_await wiring->session().endRefusedSession();
         co_return SignInRestore::signedOut;
     }
     if (wiring.isNull())

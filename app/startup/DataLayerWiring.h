@@ -11,6 +11,7 @@
 class ApiClient;
 class ConnectivityMonitor;
 class OfflineQueueReplay;
+class Scheduler;
 
 // Ties the data layer to the shared state for as long as the root of the UI exists: the REST client gets the
 // application's user session, and the offline queue replays at start and at every connectivity change.
@@ -24,6 +25,8 @@ public:
         ApplicationUserSession::Options session;
         // None means the system's monitor.
         std::unique_ptr<ConnectivityMonitor> connectivity;
+        // Times the queue's retries; none means the process's scheduler.
+        Scheduler* retries = nullptr;
     };
 
     explicit DataLayerWiring(Options options, QObject* parent = nullptr);
@@ -52,6 +55,7 @@ private:
     ApplicationUserSession userSession;
     std::unique_ptr<ConnectivityMonitor> monitor;
     OfflineQueueReplay* replay;
+    Scheduler* retries;
     // The client that holds the session; none once it is destroyed or replaced.
     QPointer<ApiClient> client;
 };

@@ -5,6 +5,7 @@
 #include "HostPreferences.h"
 #include "InProcessMessenger.h"
 #include "MainWindow.h"
+#include "QuitSignals.h"
 #include "TestProbe.h"
 #include "TestRecordingSwitch.h"
 #include "Platform/JuceQtEventLoop.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     if (DeepLinkForwarder::forwardToRunningInstance(QApplication::arguments()))
         return 0;
 
+    // Before the window: a signal during the start ends it as a quit does, too.
+    QuitSignals quitSignals;
     JuceQtEventLoop juceLoop;
     tambrix::InProcessMessenger messenger;
     HostPreferences preferences;

@@ -1,6 +1,7 @@
 #include "ProfileList.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -20,19 +21,39 @@ QCoro::Task<> ProfileList::fetchData(std::shared_ptr<ProfileList> list, std::fun
     const int token = nextToken();
     list->pendingRequests.push_back(token);
     Page answer;
-    if (list->fetch)
+    std::exception_ptr failure;
+    try
     {
-        const Fetch fetch = list->fetch;
-        answer = co_await fetch(list->page);
+        if (list->fetch)
+        {
+            const Fetch fetch = list->fetch;
+            answer = co_await fetch(list->page);
+        }
+        else if (list->fetchWithArgument && list->argument)
+        {
+            const FetchWithArgument fetch = list->fetchWithArgument;
+            const QString argument = *list->argument;
+            answer = co_await fetch(argument, list->page);
+        }
+        else
+            co_return; // stays loading until cleared
     }
-    else if (list->fetchWithArgument && list->argument)
+    catch (...)
     {
-        const FetchWithArgument fetch = list->fetchWithArgument;
-        const QString argument = *list->argument;
-        answer = co_await fetch(argument, list->page);
+        failure = std::current_exception();
     }
-    else
-        co_return; // stays loading until cleared
+    if (failure)
+    {
+        // Only the request still awaited counts: a refresh in between has asked afresh.
+        if (std::find(list->pendingRequests.begin(), list->pendingRequests.end(), token) != list->pendingRequests.end())
+        {
+            std::erase(list->pendingRequests, token);
+            list->failed = true;
+            if (notify)
+                notify();
+        }
+        std::rethrow_exception(failure);
+    }
     auto pending = std::find(list->pendingRequests.begin(), list->pendingRequests.end(), token);
     if (pending == list->pendingRequests.end())
         co_return; // a refresh or clear came in between
@@ -61,6 +82,7 @@ void ProfileList::reset()
     page = 0;
     reachedEnd = false;
     isLoading = false;
+    failed = false;
     profiles.clear();
     pendingRequests.clear();
 }

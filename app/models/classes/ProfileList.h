@@ -25,6 +25,9 @@ public:
     std::vector<Profile> profiles;
     int page = 0;
     bool isLoading = false;
+    // The last page request failed: the list stays marked as loading (a scroll asks nothing more), and the
+    // screens show why with a way to try again instead of a spinner that never ends.
+    bool failed = false;
     bool reachedEnd = false;
     std::optional<QString> argument;
     Fetch fetch;
@@ -34,7 +37,8 @@ public:
     std::optional<qint64> total;
 
     // The next page unless one is in flight or the list is complete; `notify` runs once a page is applied.
-    // A failure reaches the caller and leaves the list marked as loading until a refresh or clear.
+    // A failure reaches the caller and leaves the list marked as loading and failed until a refresh or
+    // clear; `notify` runs then as well.
     static QCoro::Task<> fetchData(std::shared_ptr<ProfileList> list, std::function<void()> notify);
     // From page 0 again (argument, operations and total kept), then the first page.
     static QCoro::Task<> refreshProfiles(std::shared_ptr<ProfileList> list, std::function<void()> notify);

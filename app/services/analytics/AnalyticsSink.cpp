@@ -1,6 +1,7 @@
 #include "AnalyticsSink.h"
 
 #include "AnalyticsController.h"
+#include "utils/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -152,7 +153,9 @@ private:
 
     bool open()
     {
-        QDir().mkpath(QFileInfo(filePath).absolutePath());
+        // What the user did, by day: the user's alone, like the data folder.
+        PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
+        PrivateFiles::makeFile(filePath);
         file.setFileName(filePath);
         if (file.open(QIODevice::WriteOnly | QIODevice::Append))
             return true;

@@ -1,5 +1,7 @@
 #include "JsonLinesFile.h"
 
+#include "utils/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,9 @@ bool append(const QString& filePath, const QJsonObject& line)
 
 bool appendLine(const QString& filePath, const QByteArray& compactJson)
 {
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    // Reports carry what the user did: the user's alone, like the data folder.
+    PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
+    PrivateFiles::makeFile(filePath);
     QFile file(filePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
     {

@@ -3,6 +3,7 @@
 #include "interceptors/HeaderInterceptor.h"
 #include "interceptors/LoggingInterceptor.h"
 #include "interceptors/RefreshTokenInterceptor.h"
+#include "interceptors/ServerReachInterceptor.h"
 #include "utils/Clock.h"
 #include "utils/Scheduler.h"
 #include "utils/SecureStore.h"
@@ -33,11 +34,17 @@ ApiClient::ApiClient(Options clientOptions) : options(std::move(clientOptions))
     tokenStore = std::make_unique<TokenStore>(*options.secureStore, *options.settings);
 
     const QUrl base = serverUrl(selectedEnvironment);
+    // One per client, ahead of the refresh: it sees every failure as it came.
+    const auto reach = [this] {
+        return std::make_shared<ServerReachInterceptor>([this] { emit serverReached(); }, [this] { emit serverMissed(); });
+    };
     publicHttp = std::make_unique<HttpClient>(base, headers());
     publicHttp->addInterceptor(std::make_shared<LoggingInterceptor>());
+    publicHttp->addInterceptor(reach());
 
     authenticatedHttp = std::make_unique<HttpClient>(base, headers());
     authenticatedHttp->addInterceptor(std::make_shared<LoggingInterceptor>());
+    authenticatedHttp->addInterceptor(reach());
     authenticatedHttp->addInterceptor(std::make_shared<HeaderInterceptor>(*tokenStore));
     authenticatedHttp->addInterceptor(std::make_shared<RefreshTokenInterceptor>(*this));
 }

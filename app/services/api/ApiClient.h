@@ -76,8 +76,14 @@ public:
     UserSession* userSession() const { return userSessionPointer; }
 
 signals:
-    // The refresh token has expired: the user state was cleared (when a session was set).
+    // The refresh token has expired or the server refused it: the user state was cleared (when a session
+    // was set).
     void sessionExpired();
+    // A request of either client was answered in 2xx: the server can be reached. Emitted while the request
+    // is still being handled.
+    void serverReached();
+    // A request found no answer or a fault of the server's own (5xx). Emitted the same way.
+    void serverMissed();
     // getTokenHeaders has set the token header map (the network pictures wait for its first setting).
     void tokenHeadersChanged();
 

@@ -16,7 +16,10 @@ void ApiErrors::handleError(const HttpError& error)
 
 void ApiErrors::handleError(const HttpError& error, FailedRequestType type, UserSession* session)
 {
-    if (!error.hasResponse() && session != nullptr)
+    // A server fault (5xx) is as passing as a missing network: dropped, the change would leave the program
+    // and the server disagreeing for good. A refusal (4xx) would only be refused again.
+    const bool passing = !error.hasResponse() || error.status() >= 500;
+    if (passing && session != nullptr)
         session->queueFailedRequest(error.request(), type);
     throw toErrorResponse(error);
 }

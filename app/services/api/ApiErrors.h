@@ -16,8 +16,8 @@ class ApiErrors
 {
 public:
     [[noreturn]] static void handleError(const HttpError& error);
-    // For the two requests that may wait for the network: without a response the request is first handed
-    // to the offline queue.
+    // For the requests that may wait for the network: without a response, or with a server fault (5xx), the
+    // request is first handed to the offline queue.
     [[noreturn]] static void handleError(const HttpError& error, FailedRequestType type, UserSession* session);
     static ErrorResponse toErrorResponse(const HttpError& error);
 

@@ -32,6 +32,9 @@ public:
     // The one sign-out path: empty and reseed the local content, clear the settings and the stored tokens,
     // clear the user and follow models, reload the kit into the engine.
     virtual QCoro::Task<> clearUserState() = 0;
+    // The server refused the session (its refresh token): signed out as above, but the user's queued
+    // requests stay for that user's next sign-in, since the user did not choose to leave.
+    virtual QCoro::Task<> endRefusedSession() { co_await clearUserState(); }
     // Whether anyone's state is stored: a user record or session tokens.
     virtual QCoro::Task<bool> holdsUserState() = 0;
     // Clears only a state that exists: a failed sign-in of someone not signed in keeps every preference.

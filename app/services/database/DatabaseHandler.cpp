@@ -142,6 +142,10 @@ std::unique_ptr<SQLite::Database> openOnDisk(const QString& path, SettingsStore&
         database = openFile(path);
         migrate(*database, storedVersion(*database), settings);
     }
+    // A file that reads may still refuse every write (a folder turned read-only after a crash left the
+    // write-ahead log beside it): one write now, so such a start runs in memory instead of failing later at
+    // the first course it opens. A refusal throws here as a write fault.
+    database->exec("PRAGMA user_version = " + std::to_string(DatabaseMigration::currentVersion));
     return database;
 }
 
@@ -245,6 +249,7 @@ void DatabaseHandler::setupDatabase(const Options& options)
         DatabaseMigration::onUpgrade(open, 0, settings, /*repairing=*/true);
     }
     DatabaseMigration::ensureIndexes(open);
+    DatabaseMigration::ensureLocalColumns(open);
     if (kitTableEmpty(open))
     {
         deleteTables(open);

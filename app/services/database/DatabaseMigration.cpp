@@ -123,6 +123,11 @@ void DatabaseMigration::ensureIndexes(SQLite::Database& database)
     }
 }
 
+void DatabaseMigration::ensureLocalColumns(SQLite::Database& database)
+{
+    addColumn(database, "failed_requests", "owner", "TEXT");
+}
+
 void DatabaseMigration::reseedKeepingKitChoice(SQLite::Database& database)
 {
     std::optional<int> keptPreset;

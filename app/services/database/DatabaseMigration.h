@@ -23,6 +23,10 @@ public:
     // table. They carry no data: every open ensures them, whatever version the file came from.
     static void ensureIndexes(SQLite::Database& database);
 
+    // Columns of this program's own beyond the numbered steps, added on every open where missing (a
+    // nullable column, so a file without it reads as before): the user each queued request belongs to.
+    static void ensureLocalColumns(SQLite::Database& database);
+
     // Step 15: writes the built-in rows again and keeps the user's kit choice by its preset.
     static void reseedKeepingKitChoice(SQLite::Database& database);
 };

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QLocalServer>
+#include <QMetaMethod>
+
+#include <utility>
 #include <QLocalSocket>
 #include <QVariant>
 
@@ -67,6 +70,11 @@ bool DeepLinkSource::listen(QString* error)
     return true;
 }
 
+std::vector<QUrl> DeepLinkSource::takeWaitingLinks()
+{
+    return std::exchange(waiting, {});
+}
+
 void DeepLinkSource::accept()
 {
     while (QLocalSocket* socket = server->nextPendingConnection())
@@ -92,7 +100,16 @@ void DeepLinkSource::read(QLocalSocket* socket)
                 if (state.trimmed().isEmpty())
                     emit showRequested();
                 else if (auto link = DeepLinkChannel::linkFromLine(state))
-                    emit linkReceived(*link);
+                {
+                    if (isSignalConnected(QMetaMethod::fromSignal(&DeepLinkSource::linkReceived)))
+                        emit linkReceived(*link);
+                    else
+                    {
+                        // Nobody shows links yet: the window comes forward, the link waits for the tab bar.
+                        waiting.push_back(*link);
+                        emit showRequested();
+                    }
+                }
             }
             state.clear();
             skipping = false;

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
@@ -28,6 +29,9 @@ public:
     // opened.
     bool listen(QString* error = nullptr);
     bool isListening() const;
+    // The links later starts handed over while nobody took them yet (the first-run onboarding, before the
+    // tab bar exists); each is handed out once.
+    std::vector<QUrl> takeWaitingLinks();
 
 signals:
     void linkReceived(const QUrl& link);
@@ -41,4 +45,5 @@ private:
     QString path;
     QStringList arguments;
     QLocalServer* server;
+    std::vector<QUrl> waiting;
 };

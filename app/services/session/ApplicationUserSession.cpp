@@ -44,10 +44,20 @@ ApplicationUserSession::ApplicationUserSession(Options sessionOptions) : options
 
 QCoro::Task<> ApplicationUserSession::clearUserState()
 {
+    co_await signOut(false);
+}
+
+QCoro::Task<> ApplicationUserSession::endRefusedSession()
+{
+    co_await signOut(true);
+}
+
+QCoro::Task<> ApplicationUserSession::signOut(bool keepQueue)
+{
+    // Before the user row goes: the queue's rows are matched to their user by it.
+    if (!keepQueue)
+        SyncDatabaseService::clearQueue();
     UserDatabaseService::clearLocalState(*options.settings);
-    // Queued kit requests belong to the user who made them: replayed later they would carry the next
-    // user's token.
-    SyncDatabaseService::clearQueue();
     ApiClient::instance().tokens().remove();
     options.userModel->clear();
     co_await reloadDrumKits();

@@ -30,6 +30,7 @@ public:
     explicit ApplicationUserSession(Options options);
 
     QCoro::Task<> clearUserState() override;
+    QCoro::Task<> endRefusedSession() override;
     QCoro::Task<bool> holdsUserState() override;
     QCoro::Task<nlohmann::ordered_json> handleUserResponse(const nlohmann::ordered_json& body) override;
     QCoro::Task<bool> insertRegisteredUser(const RegisterResponse& answer, const QString& name, const QString& email) override;
@@ -45,6 +46,7 @@ public:
     void dropQueuedRequests(const QString& path, const QString& method) override;
 
 private:
+    QCoro::Task<> signOut(bool keepQueue);
     void sendSelectedKitToEngine();
     // The shared kit model, once it exists, reads the kits and the selected kit again.
     static QCoro::Task<> reloadDrumKits();

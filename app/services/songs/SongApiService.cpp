@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include "utils/PrivateFiles.h"
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 #include <nlohmann/json.hpp>
@@ -53,7 +55,7 @@ bool SongApiService::isFresh(const QDateTime& lastModified, const QDateTime& now
 QString SongApiService::getOrCreateDirectory(const QString& path)
 {
     const QString folder = cacheRoot() + path;
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolderBelow(cacheRoot(), folder);
     return folder;
 }
 
@@ -114,7 +116,10 @@ QCoro::Task<QByteArray> SongApiService::fetch(TambrixInteropSender& host, QStrin
     const QByteArray bytes = *downloaded;
     QFuture<bool> work = QtConcurrent::run(&workerPool(), [filePath, bytes] {
         QSaveFile file(filePath);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return false;
+        PrivateFiles::restrictFile(filePath);
+        return true;
     });
     if (!co_await work)
         throw std::runtime_error("cannot write the song file " + fileName.toStdString());

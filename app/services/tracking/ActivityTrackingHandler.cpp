@@ -119,6 +119,8 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::uploa
 {
     const nlohmann::ordered_json body = request.toJson();
     const LifeGuard::Watch alive = life.watch();
+    // Read now: when the server ends the session on the way, the user is gone by the time the upload fails.
+    const std::optional<QString> owner = SyncDatabaseService::currentOwner();
     try
     {
         co_return co_await ActivityApiService::sendTrackingSession(std::move(request), std::move(device), analytics);
@@ -130,7 +132,7 @@ QCoro::Task<std::vector<TrackingSessionResponse>> ActivityTrackingHandler::uploa
         qCWarning(trackingLog) << "a practice session's upload failed, kept for later:" << error.what();
     }
     SyncDatabaseService::insertError(ActivityApiService::trackingSessionPath, QStringLiteral("POST"), body,
-        FailedRequestType::uploadPracticeSession);
+        FailedRequestType::uploadPracticeSession, owner);
     if (alive && sessionKept)
         sessionKept();
     co_return {};

@@ -15,6 +15,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
+
+#include "utils/PrivateFiles.h"
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -173,10 +175,11 @@ QCoro::Task<std::optional<QImage>> NetworkImageCache::fetch(QUrl url, QString ke
     const QString folder = filesFolder;
     const QString name = fileName(url);
     QFuture<void> storing = QtConcurrent::run(&workerPool(), [folder, path, name, stored = *bytes] {
-        QDir().mkpath(folder);
+        // Covers and profile pictures say whom the user follows: the user's alone, like the data folder.
+        PrivateFiles::makeFolderBelow(SongApiService::cacheRoot(), folder);
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size())
-            file.commit();
+        if (file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size() && file.commit())
+            PrivateFiles::restrictFile(path);
         else
             qDebug() << "Image cache: could not store" << name;
     });

@@ -6,6 +6,7 @@
 #include "models/provider/FollowModel.h"
 #include "utils/QuietRequest.h"
 #include "utils/LocalizationRefresh.h"
+#include "widgets/elements/LoadFailureRow.h"
 #include "widgets/elements/TambrixProgressIndicator.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 
@@ -69,6 +70,8 @@ FollowWidget::FollowWidget(FollowModel& model, std::optional<QString> user, bool
     loading = new TambrixProgressIndicator(24);
     scroll->column()->addSpacing(16);
     scroll->column()->addWidget(loading, 0, Qt::AlignHCenter);
+    failure = new LoadFailureRow([this] { retry(); });
+    scroll->column()->addWidget(failure);
     layout->addWidget(scroll, 1);
 
     connect(&graph, &FollowModel::changed, this, &FollowWidget::refresh);
@@ -87,6 +90,21 @@ void FollowWidget::startList()
 {
     QCoro::Task<> start = graph.startRequest(isFollowingSegment(), userId);
     quietly(std::move(start), "A follow list");
+    refresh();
+}
+
+void FollowWidget::retry()
+{
+    std::shared_ptr<ProfileList> list = graph.getList(isFollowingSegment(), userId);
+    if (!list)
+    {
+        startList();
+        return;
+    }
+    FollowModel& model = graph;
+    std::function<void()> notify = [&model] { model.notify(); };
+    QCoro::Task<> again = ProfileList::refreshProfiles(std::move(list), std::move(notify));
+    quietly(std::move(again), "A follow list");
     refresh();
 }
 
@@ -109,8 +127,11 @@ void FollowWidget::refresh()
     followers->setVisible(!followingSide);
     requestsArea->setVisible(requests && !followingSide);
     const std::shared_ptr<ProfileList> list = graph.getList(followingSide, userId);
-    loading->setVisible(list && list->isLoading);
+    const bool failed = list && list->failed;
+    loading->setVisible(list && list->isLoading && !failed);
+    failure->setVisible(failed);
     if (!LocalizationRefresh::available(this))
         return;
+    failure->setTexts(localizations().genericIssueFormState(), localizations().retryButton());
     control->setEntries({ ControlItem { localizations().followingTitle() }, ControlItem { localizations().followersTitle() } });
 }

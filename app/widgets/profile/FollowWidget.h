@@ -11,6 +11,7 @@ class FollowListWidget;
 class FollowModel;
 class FollowRequestsListWidget;
 class ProfileScrollList;
+class LoadFailureRow;
 class TambrixProgressIndicator;
 class TambrixSegmentedControl;
 
@@ -39,6 +40,8 @@ public:
 private:
     void startList();
     void loadMore();
+    // The failed list asked again from its first page.
+    void retry();
 
     FollowModel& graph;
     std::optional<QString> userId;
@@ -51,4 +54,5 @@ private:
     FollowListWidget* following;
     FollowListWidget* followers;
     TambrixProgressIndicator* loading;
+    LoadFailureRow* failure;
 };

@@ -324,6 +324,8 @@ void TabBarWidget::startDeepLinking()
     DeepLinkSource& source = options.links != nullptr ? *options.links : DeepLinkSource::instance();
     if (const auto initial = source.initialLink())
         handleLink(*initial);
+    for (const QUrl& link : source.takeWaitingLinks())
+        handleLink(link);
     QString error;
     if (!source.listen(&error))
         qWarning().noquote() << "Deep link stream error: " + error;

@@ -1,9 +1,11 @@
 // The application's user session behind the REST client: sign-in fills the user store, the user model and
-// the engine; every way out of a session (sign-out, an expired refresh token) clears the same state,
-// the offline queue with it.
+// the engine; every way out of a session (sign-out, an expired or refused refresh token) clears the same
+// state. A sign-out by choice empties the user's offline queue; a session the server ended keeps it for the
+// same user's next sign-in.
 #include "WiringFixture.h"
 
 #include "models/requests/DrumKitUserUpdateRequest.h"
+#include "models/requests/LoginRequest.h"
 #include "models/responses/ErrorResponse.h"
 #include "services/api/services/SecurityApiService.h"
 #include "services/api/services/UserApiService.h"
@@ -120,7 +122,104 @@ TEST_F(UserSessionTest, AnExpiredRefreshTokenSignsOutThroughTheSameClearing)
     EXPECT_FALSE(userModel->user().has_value());
     EXPECT_FALSE(UserDatabaseService::getUserFromDatabase().has_value());
     EXPECT_FALSE(storedTokenText().has_value());
+    EXPECT_EQ(queuedRequests(), 1) << "the user did not choose to leave: the change waits for them";
+    EXPECT_FALSE(SyncDatabaseService::hasReplayable()) << "nobody else's token carries it";
+}
+
+// The server ends the session while the program's own clock still takes the tokens for valid (revoked, or
+// the clocks disagree): the refresh is refused.
+class RefusedSessionTest : public UserSessionTest
+{
+protected:
+    void SetUp() override
+    {
+        UserSessionTest::SetUp();
+        QObject::connect(&ApiClient::instance(), &ApiClient::sessionExpired, [this] { ++endings; });
+    }
+
+    // A request that meets the refused session; it fails to its caller as "token-expired".
+    void requestTheOwnProfile()
+    {
+        try
+        {
+            run(UserApiService::getUser(wiring->session()));
+            ADD_FAILURE() << "the request went through";
+        }
+        catch (const ErrorResponse& error)
+        {
+            EXPECT_EQ(error.state(), FormValidationState::tokenExpired);
+        }
+    }
+
+    int endings = 0;
+};
+
+TEST_F(RefusedSessionTest, ARefusedRefreshSignsOutOnceKeepsTheQueueAndAsksNoMore)
+{
+    signInThroughTheApplication();
+    queueOneKitChange();
+    server->expireRefreshTokens();
+    server->clearJournal();
+
+    requestTheOwnProfile();
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(server->requestsTo("POST", "/security/get-access-token").size(), 1u);
+    EXPECT_FALSE(userModel->user().has_value());
+    EXPECT_FALSE(UserDatabaseService::getUserFromDatabase().has_value());
+    EXPECT_FALSE(storedTokenText().has_value());
+    EXPECT_EQ(settings->getBool("tried_onboarding"), true);
+    ASSERT_EQ(queuedRequests(), 1);
+    EXPECT_EQ(SyncDatabaseService::getErrors()[0].url, "/users/self/drumkit");
+
+    // Signed out now: later requests go without a token and never ask for one again.
+    EXPECT_THROW(run(UserApiService::fetchUser()), ErrorResponse);
+    EXPECT_EQ(server->requestsTo("POST", "/security/get-access-token").size(), 1u);
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(RefusedSessionTest, TheHeldQueueGoesOutAtTheSameUsersNextSignInAndNeverWithAnothersToken)
+{
+    signInThroughTheApplication();
+    queueOneKitChange();
+    server->expireRefreshTokens();
+    requestTheOwnProfile();
+    ASSERT_EQ(queuedRequests(), 1);
+
+    // Another user on the same computer: the held change is not theirs.
+    run(SecurityApiService::loginUser(wiring->session(),
+        LoginRequest { "coach@tambrix.example", "drumming1", "Europe/Berlin", ApiClient::platform }));
+    server->clearJournal();
+    waitForReplay([this] { connectivity->report(); });
+    EXPECT_TRUE(server->requestsTo("PUT", "/users/self/drumkit").empty());
+    EXPECT_EQ(queuedRequests(), 1);
+    run(SecurityApiService::logoutUser(wiring->session()));
+    EXPECT_EQ(queuedRequests(), 1) << "the other user's sign-out empties only their own queue";
+
+    signInThroughTheApplication();
+    waitForReplay([this] { connectivity->report(); });
+    const auto sent = server->requestsTo("PUT", "/users/self/drumkit");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Json::parse(sent[0]["body"].get<std::string>()), (Json { { "id", 5 } }));
     EXPECT_EQ(queuedRequests(), 0);
+}
+
+TEST_F(RefusedSessionTest, ARefreshWithoutAnAnswerOrWithAServerFaultKeepsTheSession)
+{
+    signInThroughTheApplication();
+    server->expireAccessTokens();
+    for (const char* kind : { "drop", "status" })
+    {
+        SCOPED_TRACE(kind);
+        server->armFault({ { "path", "/security/get-access-token" }, { "kind", kind }, { "status", 500 }, { "times", -1 } });
+        requestTheOwnProfile();
+        EXPECT_EQ(endings, 0);
+        EXPECT_TRUE(storedTokenText().has_value());
+        EXPECT_TRUE(UserDatabaseService::getUserFromDatabase().has_value());
+        server->clearFaults();
+    }
+    // The server well again: the same session goes on.
+    EXPECT_NO_THROW(run(UserApiService::getUser(wiring->session())));
+    EXPECT_EQ(endings, 0);
 }
 
 TEST_F(UserSessionTest, TheSessionLeavesTheClientWithTheWiring)

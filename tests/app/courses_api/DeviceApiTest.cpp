@@ -93,11 +93,18 @@ TEST_F(DeviceApiTest, OfflineKitSettingsSaveIsQueuedAndReplayedWhenTheNetworkRet
     EXPECT_TRUE(SyncDatabaseService::getErrors().empty());
 }
 
-TEST_F(DeviceApiTest, AServerErrorIsNotQueued)
+// A server fault passes like a missing network: the save waits in the queue. A refusal would only be
+// refused again.
+TEST_F(DeviceApiTest, AServerErrorIsQueuedAndARefusalIsNot)
 {
     signIn();
-    server->armFault({ { "path", "/drumkits/5/settings" }, { "kind", "status" }, { "status", 500 }, { "code", "server-error" } });
+    server->armFault({ { "path", "/drumkits/5/settings" }, { "kind", "status" }, { "status", 500 }, { "code", "server-error" }, { "times", 1 } });
     EXPECT_EQ(errorCode([&] { run(DrumKitApiService::updateDrumKit(queueing, 5, false, {})); }), "server-error");
+    EXPECT_EQ(SyncDatabaseService::getErrors().size(), 1u);
+
+    SyncDatabaseService::clearFailedRequests(SyncDatabaseService::getErrors());
+    server->armFault({ { "path", "/drumkits/5/settings" }, { "kind", "status" }, { "status", 400 }, { "code", "id-invalid" }, { "times", 1 } });
+    EXPECT_EQ(errorCode([&] { run(DrumKitApiService::updateDrumKit(queueing, 5, false, {})); }), "id-invalid");
     EXPECT_TRUE(SyncDatabaseService::getErrors().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 #include "DatabaseFixture.h"
+#include "FailingDiskVfs.h"
 
 #include "services/database/DatabaseMigration.h"
 #include "services/database/DatabaseRow.h"
@@ -301,6 +302,34 @@ TEST_F(DatabaseHandlerTest, ADamagedOrIncompleteFileIsMovedAsideAndRebuiltSoTheP
         const QString pattern = QString("korvanta_database.db.") + test.asideAs + "-*";
         EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({ pattern }).size(), 1);
     }
+}
+
+// The file reads but takes no writes (a read-only folder or mount, whoever runs the test, root included):
+// the start finds out at once and runs on a copy in memory that holds what the file held.
+TEST_F(DatabaseHandlerTest, AFileThatReadsButTakesNoWritesRunsOnACopyInMemory)
+{
+    buildOldFile(26, [](SQLite::Database& file) { file.exec("INSERT INTO users (name, email) VALUES ('Cy', 'cy@x')"); });
+    open();
+    ASSERT_FALSE(DatabaseHandler::keptInMemory());
+    DatabaseHandler::close();
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    FailingDiskVfs disk;
+    disk.setFault(FailingDiskVfs::Fault::readOnly);
+    open();
+    EXPECT_TRUE(DatabaseHandler::keptInMemory());
+    EXPECT_GT(disk.refusedWrites(), 0);
+    EXPECT_EQ(rows("users"), 1) << "the user the file holds is kept";
+    EXPECT_EQ(rows("drum_kits"), 5);
+    db().exec("INSERT INTO courses (id, title, description, summary, level, chapter_count) VALUES (1, 't', 'd', 's', 1, 0)");
+    EXPECT_EQ(rows("courses"), 1) << "the copy takes writes";
+    DatabaseHandler::close();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the file is left as it was";
 }
 
 TEST_F(DatabaseHandlerTest, MissingKitTableIsReportedAndRebuilt)

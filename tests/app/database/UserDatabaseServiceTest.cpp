@@ -79,8 +79,9 @@ TEST_F(UserStoreTest, SignOutWipesContentAndSettingsButKeepsAssignmentsAndToolti
     settings->setInt("selectedDrumKit", 3);
     settings->setString("language", "ja");
 
-    UserDatabaseService::clearLocalState(*settings);
+    // In the sign-out's order: the queue is the leaving user's while that user is still stored.
     SyncDatabaseService::clearQueue();
+    UserDatabaseService::clearLocalState(*settings);
 
     EXPECT_EQ(rows("users"), 0);
     EXPECT_EQ(rows("drum_kits"), 5);

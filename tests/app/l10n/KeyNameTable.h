@@ -55,6 +55,7 @@ inline const char* const fixedTextKeyNames[] = {
     "coursesNotStoredError",
     "dataFolderReadOnlyError",
     "sessionRestoreError",
+    "sessionEndedError",
     "downloadSampleError",
     "drumHeads",
     "dynamicConsistencyDescription",

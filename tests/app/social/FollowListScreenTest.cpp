@@ -19,6 +19,8 @@
 #include "utils/navigation/TambrixNavigator.h"
 #include "utils/SettingsStore.h"
 #include "widgets/PageScaffold.h"
+#include "widgets/elements/StyledText.h"
+#include "widgets/elements/TambrixProgressIndicator.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/elements/TambrixSegmentedControl.h"
 #include "widgets/profile/FollowItemWidget.h"
@@ -181,6 +183,34 @@ TEST_F(FollowListScreenTest, theOwnTwentyFiveFollowersArriveAsTwentyThenFiveAtTh
     FollowItemWidget* mutedRow = followers->rows()->rows().at(1);
     EXPECT_EQ(mutedRow->nameLabel()->text(), "Drummer 2");
     EXPECT_EQ(mutedRow->picture()->options().overlay, ProfilePictureOverlay::mute);
+}
+
+// The followers' request fails: no spinner that never ends, but why and a button that asks again.
+TEST_F(FollowListScreenTest, aFailedListSaysSoInPlaceOfTheSpinnerAndItsRetryLoadsIt)
+{
+    server->armFault({ { "path", "/users/self/followers/0" }, { "status", 500 }, { "code", "internal-error" }, { "times", 1 } });
+    ProfileWindow window({ 375, 812 });
+    window.layout->setContentsMargins(0, 0, 0, 0);
+    auto* screen = window.add(new FollowListScreen(*graph, me, false, false, &scheduler));
+    window.finish();
+    auto* failure = screen->findChild<QWidget*>(QStringLiteral("loadFailure"));
+    ASSERT_NE(failure, nullptr);
+    ASSERT_TRUE(waitFor([&] { return failure->isVisible(); })) << "the failure is never shown";
+    EXPECT_FALSE(screen->segments()->spinner()->isVisible());
+    auto* message = failure->findChild<StyledText*>(QStringLiteral("loadFailureMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "Something went wrong, please try again later");
+    auto* retry = failure->findChild<TambrixButton*>(QStringLiteral("retryButton"));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->text(), "Retry");
+    QTest::qWait(30);
+    window.window.grab().save("artefacts/follow-list-failed.png");
+
+    QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
+    FollowListWidget* followers = screen->segments()->followersList();
+    EXPECT_TRUE(waitFor([&] { return followers->rows()->rows().size() == 20u; }));
+    EXPECT_FALSE(failure->isVisible());
+    EXPECT_EQ(server->requestsTo("GET", "/users/self/followers/0").size(), 2u);
 }
 
 TEST_F(FollowListScreenTest, theSearchFindsAndClearingItBringsBackTheSuggestionsAndFollowingAPrivateUserIsPending)

@@ -223,6 +223,13 @@ QString E2eSession::programLog() const
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString("(no log)");
 }
 
+int E2eSession::programExitCode() const
+{
+    if (program.state() != QProcess::NotRunning || program.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return program.exitCode();
+}
+
 bool E2eSession::programRunning() const
 {
     return program.state() == QProcess::Running;

@@ -100,6 +100,8 @@ public:
     QString homePath() const { return home.path(); }
     QString programLog() const;
     bool programRunning() const;
+    // The ended program's exit code; -1 while it runs or when a signal ended it.
+    int programExitCode() const;
     // Starts the program once more on the same home and display and waits for it to end; its exit code, or
     // -1 when it was still running at the time-out (then it is stopped). Its output is in `secondLog`.
     int startSecondProgram(const QStringList& arguments, QString* secondLog = nullptr, int timeoutMs = 20'000);

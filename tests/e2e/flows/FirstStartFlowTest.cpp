@@ -24,6 +24,14 @@ TEST(FirstStartFlow, OnboardingWithFingerDrummingEndsOnTheSplitLayoutWithThePads
 
     ASSERT_TRUE(session.waitFor("text=Become the Drummer You Want To Be").isValid()) << describeWindow(session);
     session.screenshot("first-start-welcome");
+    {
+        // A second start while the onboarding shows: the running instance is already claimed, so it hands
+        // over and ends instead of opening a second window on the same profile.
+        QString secondLog;
+        EXPECT_EQ(session.startSecondProgram({}, &secondLog), 0) << secondLog.toStdString();
+        EXPECT_FALSE(secondLog.contains("application library started")) << secondLog.toStdString();
+        EXPECT_TRUE(session.find("text=Become the Drummer You Want To Be").isValid()) << describeWindow(session);
+    }
     ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
     ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session, "first-start"));
 

@@ -53,19 +53,23 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(const 
     }
     else if (stored->refreshTokenExpired(now))
     {
-        if (UserSession* session = client.userSession())
-            co_await session->clearUserState();
-        if (gone())
-            co_return std::nullopt;
-        emit client.sessionExpired();
+        co_await endSession();
         co_return std::nullopt;
     }
     else
     {
-        const std::optional<QString> renewed = co_await refresh(stored->refreshToken);
-        if (gone() || !renewed)
+        const Renewal renewal = co_await refresh(stored->refreshToken);
+        if (gone())
             co_return std::nullopt;
-        accessToken = *renewed;
+        if (renewal.refused)
+        {
+            // The server no longer takes the session: every later request would only ask again.
+            co_await endSession();
+            co_return std::nullopt;
+        }
+        if (!renewal.accessToken)
+            co_return std::nullopt;
+        accessToken = *renewal.accessToken;
     }
     // The replay does not hold the queue: later failures go on while it is under way.
     turn.release();
@@ -82,7 +86,22 @@ QCoro::Task<std::optional<HttpResponse>> RefreshTokenInterceptor::onError(const 
     co_return co_await client.authenticatedClient().send(std::move(replay));
 }
 
-QCoro::Task<std::optional<QString>> RefreshTokenInterceptor::refresh(const QString& refreshToken)
+QCoro::Task<> RefreshTokenInterceptor::endSession()
+{
+    const LifeGuard::Watch alive = life.watch();
+    if (UserSession* session = client.userSession())
+        co_await session->endRefusedSession();
+    if (alive)
+        emit client.sessionExpired();
+}
+
+bool RefreshTokenInterceptor::isRefusal(const HttpError& error)
+{
+    // A server fault (5xx) or no answer at all says nothing about the session: it is asked again later.
+    return error.hasResponse() && error.status() >= 400 && error.status() < 500;
+}
+
+QCoro::Task<RefreshTokenInterceptor::Renewal> RefreshTokenInterceptor::refresh(const QString& refreshToken)
 {
     const RefreshTokenRequest body { refreshToken, client.timeZoneName(), ApiClient::platform };
     RefreshTokenResponse answer;
@@ -93,24 +112,24 @@ QCoro::Task<std::optional<QString>> RefreshTokenInterceptor::refresh(const QStri
         const HttpResponse response = co_await client.publicClient().send(std::move(outgoing));
         answer = RefreshTokenResponse::fromJson(response.json());
     }
-    catch (const HttpError&)
+    catch (const HttpError& error)
     {
-        co_return std::nullopt;
+        co_return Renewal { std::nullopt, isRefusal(error) };
     }
     catch (const JsonFormatError&)
     {
-        co_return std::nullopt;
+        co_return Renewal {};
     }
 
     // The token record may have changed while the refresh was under way; rewrite the current one.
     if (!alive)
-        co_return std::nullopt;
+        co_return Renewal {};
     std::optional<Tokens> current = co_await client.tokens().read();
     if (!alive || !current)
-        co_return std::nullopt;
+        co_return Renewal {};
     current->accessToken = answer.accessToken;
     current->accessTokenExpiration = JsonReader::toIsoText(answer.accessTokenExpiration);
     client.tokens().write(*current);
     co_await client.getTokenHeaders();
-    co_return answer.accessToken;
+    co_return Renewal { answer.accessToken, false };
 }

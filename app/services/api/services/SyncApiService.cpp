@@ -60,7 +60,8 @@ bool supersededLater(const std::vector<FailedRequest>& queue, size_t index)
 
 QCoro::Task<> SyncApiService::replayOnce()
 {
-    const std::vector<FailedRequest> queue = SyncDatabaseService::getErrors();
+    // Another user's held requests wait for that user's sign-in.
+    const std::vector<FailedRequest> queue = SyncDatabaseService::getReplayable();
     for (size_t index = 0; index < queue.size(); ++index)
     {
         const FailedRequest& request = queue[index];
