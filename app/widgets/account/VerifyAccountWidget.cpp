@@ -69,7 +69,7 @@ VerifyAccountWidget::VerifyAccountWidget(Options opts, QWidget* parent) : QScrol
     // The address takes a line of its own: only some languages end the sentence with ": ", the
     // others would run straight into it.
     const QString sentence = change ? texts.changeConfirmationBody(codeLength) : texts.checkEmailBody1(codeLength);
-    instructionLabel->setText(sentence.trimmed().toHtmlEscaped() + QStringLiteral("<br>") + address);
+    instructionLabel->setText(sentence.toHtmlEscaped() + QStringLiteral("<br>") + address);
     column->addWidget(instructionLabel);
 
     column->addWidget(AccountForm::gap(24, body));
