@@ -224,6 +224,23 @@ void checkButton(const QAbstractButton* button, const QWidget* window, QStringLi
                       .arg(button->width());
 }
 
+// The lines of a text as the text layout breaks it at a width (one line when it does not wrap).
+QStringList linesOf(const QString& text, const QFont& font, bool wraps, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return lines;
+}
+
 // Where a label's text is painted, in the window: its lines' extent placed by the label's alignment.
 struct PaintedText
 {
@@ -279,23 +296,8 @@ std::optional<PaintedText> paintedText(const QWidget* widget, const QWidget* win
         const QFontMetricsF metrics(font);
         QStringList lines;
         for (const QString& paragraph : text.split(QLatin1Char('\n')))
-        {
-            if (!wraps)
-            {
-                lines << paragraph;
-                continue;
-            }
-            QTextLayout layout(paragraph, font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-                line.setLineWidth(area.width());
-            layout.endLayout();
-            for (int i = 0; i < layout.lineCount(); ++i)
-                lines << paragraph.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()).trimmed();
-        }
+            for (const QString& line : linesOf(paragraph, font, wraps, area.width()))
+                lines << line.trimmed();
         qreal widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -365,19 +367,8 @@ QString LayoutCell::name() const
 
 QStringList wrappedLines(const QLabel* label)
 {
-    QTextLayout layout(label->text(), label->font());
-    QTextOption option;
-    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
     const qreal width = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(width);
-    layout.endLayout();
-    QStringList lines;
-    for (int i = 0; i < layout.lineCount(); ++i)
-        lines << label->text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
-    return lines;
+    return linesOf(label->text(), label->font(), label->wordWrap(), width);
 }
 
 std::vector<LayoutCell> layoutCells()
