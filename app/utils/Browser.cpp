@@ -40,7 +40,7 @@ void reportUnopened(const QUrl& url)
     const AppLocalizations* texts = window.isNull() ? nullptr : AppLocalizations::of(window.data());
     if (texts == nullptr)
         return;
-    TambrixToast::showToastWithAddress(window.data(), texts->genericIssueFormState(), url.toString());
+    TambrixToast::showToastWithAddress(window.data(), texts->noBrowserOpened(), url.toString());
 }
 
 } // namespace

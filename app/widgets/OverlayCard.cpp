@@ -5,6 +5,8 @@
 #include "animation/Tween.h"
 #include "elements/StyledText.h"
 #include "utils/Scheduler.h"
+#include "utils/navigation/NavigationControls.h"
+#include "utils/navigation/Navigator.h"
 #include "utils/styles/Theme.h"
 
 #include <QEvent>
@@ -29,6 +31,9 @@ void OverlayCard::start()
     setGraphicsEffect(fade);
     shadow = new OverlayCardShadow(this, { QColor(0, 0, 0, 40), { 0, 15 }, 15 }, [this](const QRectF& card) { return shape(card); });
     parentWidget()->installEventFilter(this);
+    // A page opened or closed beneath may bring a top bar of another height.
+    if (auto* navigator = qobject_cast<Navigator*>(parentWidget()))
+        connect(navigator, &Navigator::stackChanged, this, &OverlayCard::place);
     entrance = new Tween(animationMs, this);
     connect(entrance, &Tween::valueChanged, this, &OverlayCard::applyAnimation);
     applyAnimation();
@@ -63,7 +68,9 @@ void OverlayCard::place()
     const int height = layout() != nullptr && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                                             : sizeHint().height();
     const double t = Curves::easeOut().valueForProgress(entrance->value());
-    setGeometry(restingGeometry(overlay->width(), height).translated(0, qRound(-0.3 * height * (1.0 - t))));
+    // Below the pages' top bars and back buttons: a message never hides the way off its page.
+    const int below = NavigationControls::bottomIn(overlay);
+    setGeometry(restingGeometry(overlay->width(), height).translated(0, below + qRound(-0.3 * height * (1.0 - t))));
 }
 
 void OverlayCard::applyAnimation()

@@ -1,6 +1,7 @@
 #include "PageScaffold.h"
 
 #include "TopBarCloseIcon.h"
+#include "utils/navigation/NavigationControls.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/styles/Theme.h"
 
@@ -98,6 +99,7 @@ PageScaffold::PageScaffold(Options options, QWidget* parent)
     {
         bar = new QWidget(this);
         bar->setFixedHeight(topBarHeight);
+        NavigationControls::mark(bar);
         auto* row = new QHBoxLayout(bar);
         row->setContentsMargins(8, 0, 8, 0);
 

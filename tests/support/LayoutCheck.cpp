@@ -7,6 +7,7 @@
 #include "utils/WorkerPool.h"
 #include "utils/styles/TambrixStyle.h"
 #include "utils/styles/Theme.h"
+#include "widgets/elements/StyledText.h"
 #include "widgets/elements/TambrixButton.h"
 
 #include <QAbstractButton>
@@ -21,10 +22,13 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +38,10 @@ namespace {
 
 // Half a pixel of rounding either way is not a fault.
 constexpr int slack = 1;
+// A button's title closer to its rim than this looks glued to it.
+constexpr qreal titleRimRoom = 8;
+// Two texts on one line closer than this (less than a blank) read as one.
+constexpr qreal textGap = 4;
 
 // Where every shown widget of the window lies.
 QList<QRect> placesOf(const QWidget* window)
@@ -197,6 +205,12 @@ void checkButton(const QAbstractButton* button, const QWidget* window, QStringLi
                               .arg(nameOf(button, window), button->text())
                               .arg(qRound(needed))
                               .arg(qRound(room));
+            // The title is centred in the body: what is left on each side is its distance from the rim.
+            else if (const qreal side = (body.width() - needed) / 2; side < titleRimRoom)
+                faults << QStringLiteral("%1: title \"%2\" touches the button's rim (%3 px of %4 wide)")
+                              .arg(nameOf(button, window), button->text())
+                              .arg(side, 0, 'f', 1)
+                              .arg(body.width());
         }
         return;
     }
@@ -208,6 +222,119 @@ void checkButton(const QAbstractButton* button, const QWidget* window, QStringLi
                       .arg(nameOf(button, window), button->text())
                       .arg(qRound(needed))
                       .arg(button->width());
+}
+
+// The lines of a text as the text layout breaks it at a width (one line when it does not wrap).
+QStringList linesOf(const QString& text, const QFont& font, bool wraps, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return lines;
+}
+
+// Where a label's text is painted, in the window: its lines' extent placed by the label's alignment.
+struct PaintedText
+{
+    const QWidget* widget;
+    QString text;
+    QRectF box;
+};
+
+std::optional<PaintedText> paintedText(const QWidget* widget, const QWidget* window)
+{
+    QString text;
+    QFont font;
+    Qt::Alignment alignment;
+    bool wraps = false;
+    bool rich = false;
+    QRect area = widget->contentsRect();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+    {
+        if (!label->pixmap().isNull() || label->textInteractionFlags().testFlag(Qt::TextEditable))
+            return std::nullopt;
+        text = label->text();
+        font = label->font();
+        alignment = label->alignment();
+        wraps = label->wordWrap();
+        rich = label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const int inset = label->margin();
+        area = area.adjusted(inset, inset, -inset, -inset);
+    }
+    else if (const auto* styled = qobject_cast<const StyledText*>(widget))
+    {
+        text = styled->shownText();
+        font = styled->style().font();
+        alignment = styled->alignment();
+        wraps = styled->wordWrap();
+    }
+    else
+        return std::nullopt;
+    if (text.trimmed().isEmpty() || area.isEmpty() || widget->visibleRegion().isEmpty())
+        return std::nullopt;
+    QSizeF size;
+    if (rich)
+    {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(font);
+        document.setHtml(text);
+        if (wraps)
+            document.setTextWidth(area.width());
+        size = QSizeF(document.idealWidth(), document.size().height());
+    }
+    else
+    {
+        const QFontMetricsF metrics(font);
+        QStringList lines;
+        for (const QString& paragraph : text.split(QLatin1Char('\n')))
+            for (const QString& line : linesOf(paragraph, font, wraps, area.width()))
+                lines << line.trimmed();
+        qreal widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        size = QSizeF(widest, metrics.height() * lines.size());
+    }
+    size = size.boundedTo(QSizeF(area.size()));
+    const QRect placed = QStyle::alignedRect(widget->layoutDirection(), alignment, size.toSize(), area);
+    return PaintedText { widget, text, QRectF(placed).translated(widget->mapTo(window, QPoint(0, 0))) };
+}
+
+// Two texts side by side on one line whose painted ends meet: a label running into the value beside it.
+void checkNeighbouringTexts(const QWidget* window, QStringList& faults)
+{
+    std::vector<PaintedText> texts;
+    for (const QWidget* widget : window->findChildren<const QWidget*>())
+        if (widget->isVisible() && !marked(widget, "mayOverlap"))
+            if (std::optional<PaintedText> painted = paintedText(widget, window))
+                texts.push_back(std::move(*painted));
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+        {
+            const PaintedText* left = &texts[i];
+            const PaintedText* right = &texts[j];
+            if (left->widget->isAncestorOf(right->widget) || right->widget->isAncestorOf(left->widget))
+                continue;
+            if (right->box.center().x() < left->box.center().x())
+                std::swap(left, right);
+            // On one line: their boxes share most of the lower one's height.
+            const qreal shared = std::min(left->box.bottom(), right->box.bottom()) - std::max(left->box.top(), right->box.top());
+            if (shared < 0.5 * std::min(left->box.height(), right->box.height()))
+                continue;
+            const qreal gap = right->box.left() - left->box.right();
+            if (gap < textGap && right->box.right() > left->box.right())
+                faults << QStringLiteral("%1 \"%2\" runs into %3 \"%4\" (%5 px apart)")
+                              .arg(nameOf(left->widget, window), left->text.left(30), nameOf(right->widget, window), right->text.left(30))
+                              .arg(gap, 0, 'f', 1);
+        }
 }
 
 } // namespace
@@ -229,6 +356,7 @@ QStringList layoutFaults(const QWidget* window)
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
             checkButton(button, window, faults);
     }
+    checkNeighbouringTexts(window, faults);
     return faults;
 }
 
@@ -239,19 +367,8 @@ QString LayoutCell::name() const
 
 QStringList wrappedLines(const QLabel* label)
 {
-    QTextLayout layout(label->text(), label->font());
-    QTextOption option;
-    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
     const qreal width = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(width);
-    layout.endLayout();
-    QStringList lines;
-    for (int i = 0; i < layout.lineCount(); ++i)
-        lines << label->text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
-    return lines;
+    return linesOf(label->text(), label->font(), label->wordWrap(), width);
 }
 
 std::vector<LayoutCell> layoutCells()

@@ -20,7 +20,9 @@ namespace tambrix::test {
 //   "revealsPart": a panel that opens), or the child is marked "mayOverhang";
 // - two siblings placed by the same layout that overlap, unless one is marked "mayOverlap";
 // - a label or text button whose text does not fit its box (it would be elided or cut);
-// - a TambrixButton whose body is lower than its size's height.
+// - a TambrixButton whose body is lower than its size's height, or whose title comes within 8 px of its rim;
+// - two texts (labels) side by side on one line less than a blank apart, so a label runs into the value
+//   beside it, unless one is marked "mayOverlap".
 // Each fault is one line naming the widget by its chain of object names and classes.
 QStringList layoutFaults(const QWidget* window);
 

@@ -80,6 +80,9 @@ Korvanta2FootScreen::Korvanta2FootScreen(std::vector<LottieLoader::Composition> 
     column->addWidget(doneButton(), 0, Qt::AlignHCenter);
     column->addStretch(1); // a tall card keeps its gaps and leaves the rest below
 
+    // The card takes the column's width: in the 375-point tab column a German row asked one point more,
+    // which the area cut at its side.
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("footSettingsScroll"));
     scroll->setWidget(panel);

@@ -3,12 +3,8 @@
 #include "models/provider/SensorsModel.h"
 #include "models/provider/SharedModels.h"
 #include "services/TambrixInterop.h"
-#include "services/analytics/AnalyticsSink.h"
-#include "utils/Browser.h"
-#include "utils/LocalizationUtils.h"
+#include "utils/FeedbackHelper.h"
 #include "widgets/connection/CableSearchingWidget.h"
-
-#include <QUrl>
 
 namespace {
 
@@ -30,11 +26,7 @@ ElectronicKitWizardHooks defaults()
         sender.requestSensors();
     };
     hooks.cableSearchingView = []() -> QWidget* { return new CableSearchingWidget(CableSearchingWidget::Form::compact); };
-    hooks.sendSupportEmail = [](QWidget* context) {
-        // The website's address carries the language segment for the languages it has pages in.
-        AnalyticsSink::shared().logEvent(QStringLiteral("support_email_tapped"), {});
-        Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(context) + QStringLiteral("/pages/contact")));
-    };
+    hooks.sendSupportEmail = [](QWidget* context) { FeedbackHelper::sendGenericSupportEmail(context); };
     return hooks;
 }
 

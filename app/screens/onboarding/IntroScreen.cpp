@@ -14,6 +14,7 @@
 #include "utils/navigation/PageLife.h"
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/Route.h"
+#include "utils/painters/BoxShadow.h"
 #include "utils/styles/Theme.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/elements/TambrixButton.h"
@@ -23,6 +24,7 @@
 #include "widgets/onboarding/OnboardingVideoArea.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,6 +48,35 @@ TambrixButton* fullWidthButton(TambrixButtonStyle style, const char* name, QWidg
 }
 
 } // namespace
+
+// What lies behind the account pages while one is open: the plain page with the sheet's soft shadow. The
+// sheet is smaller than the intro's card at most window sizes, and its corners are rounded: without this the
+// intro's buttons showed below it and its video's black at its corners.
+class IntroScreen::AccountSheetBackdrop : public QWidget
+{
+public:
+    explicit AccountSheetBackdrop(QWidget* parent) : QWidget(parent) { setObjectName("accountSheetBackdrop"); }
+
+    void setSheet(const QRect& place)
+    {
+        sheet = place;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), Theme::background);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(sheet), 20, 20);
+        BoxShadow { QColor(0, 0, 0, 60), QPointF(0, 8), 24 }.paint(painter, shape);
+    }
+
+private:
+    QRect sheet;
+};
 
 IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent)
 {
@@ -95,6 +126,7 @@ IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent)
     layout->addWidget(new PageScaffold(std::move(page), this));
 
     // The account pages' area: an empty first page named "root"; it lets the pointer through while inactive.
+    backdrop = new AccountSheetBackdrop(this);
     nested = new Navigator(this);
     nested->setObjectName("introNestedNavigator");
     auto* rootPage = new QWidget;
@@ -142,6 +174,9 @@ void IntroScreen::resizeEvent(QResizeEvent*)
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(area)), 20, 20);
     nested->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    backdrop->setGeometry(rect());
+    backdrop->setSheet(nested->geometry());
+    backdrop->raise();
     nested->raise();
 }
 
@@ -151,6 +186,8 @@ void IntroScreen::setNestedActive(bool value)
     // Inactive, the area neither shows nor takes the pointer, so the buttons below it work.
     nested->setAttribute(Qt::WA_TransparentForMouseEvents, !value);
     nested->setVisible(value);
+    // An open account page covers the intro whole, not only where its sheet lies.
+    backdrop->setVisible(value);
 }
 
 QCoro::Task<> IntroScreen::logInPressed()

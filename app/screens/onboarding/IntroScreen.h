@@ -39,6 +39,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class AccountSheetBackdrop;
+
     // Reads the window's size class again (the content box is lower in a compact window).
     void rebuild();
     QCoro::Task<> openAccountPage(QWidget* page);
@@ -50,6 +52,7 @@ private:
     TambrixButton* logIn;
     TambrixButton* createAccount;
     QPushButton* continueWithout;
+    AccountSheetBackdrop* backdrop;
     Navigator* nested;
     bool active = false;
 };

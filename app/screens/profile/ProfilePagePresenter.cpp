@@ -1,6 +1,6 @@
 #include "ProfilePagePresenter.h"
 
-#include "models/classes/LocationHelper.h"
+#include "models/classes/CountryTable.h"
 #include "models/provider/FollowModel.h"
 #include "utils/LocaleFormats.h"
 
@@ -77,7 +77,7 @@ QString ProfilePagePresenter::name(const std::optional<User>& user) const
     return user && user->name ? *user->name : QString();
 }
 
-std::optional<QString> ProfilePagePresenter::location(const std::optional<User>& user) const
+std::optional<QString> ProfilePagePresenter::location(const std::optional<User>& user, const CountryTable& countries) const
 {
     if (shown && shown->location)
         return shown->location;
@@ -86,8 +86,8 @@ std::optional<QString> ProfilePagePresenter::location(const std::optional<User>&
         return std::nullopt;
     // An own page without a place shows nothing, not the record's "-".
     const bool placed = (user->city && !user->city->isEmpty())
-        || (user->countryCode && LocationHelper::table().countryName(*user->countryCode));
-    return placed ? std::optional(user->location(LocationHelper::table())) : std::nullopt;
+        || (user->countryCode && countries.countryName(*user->countryCode));
+    return placed ? std::optional(user->location(countries)) : std::nullopt;
 }
 
 std::optional<QString> ProfilePagePresenter::listUserId() const

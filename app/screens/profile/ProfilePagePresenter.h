@@ -42,7 +42,7 @@ public:
     // The own page shows the signed-in user's picture, another page the profile's.
     std::optional<QString> pictureUrl(const std::optional<User>& user) const;
     QString name(const std::optional<User>& user) const;
-    std::optional<QString> location(const std::optional<User>& user) const;
+    std::optional<QString> location(const std::optional<User>& user, const CountryTable& countries) const;
     // A list total when that list was opened and has one, else the record's count, else "-".
     QString followingCount(const FollowModel& graph, const QLocale& locale) const;
     QString followersCount(const FollowModel& graph, const QLocale& locale) const;

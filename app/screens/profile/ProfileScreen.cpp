@@ -2,6 +2,7 @@
 
 #include "ProfileListScreen.h"
 #include "ProfileScreenHooks.h"
+#include "models/classes/CatalogueCountryTable.h"
 #include "models/provider/FollowModel.h"
 #include "models/provider/Providers.h"
 #include "models/provider/UserModel.h"
@@ -216,9 +217,6 @@ void ProfileScreen::refresh()
     header->setImageUrl(page.pictureUrl(signedIn));
     header->setOverlay(page.overlay());
     name->setText(page.name(signedIn));
-    const auto place = page.location(signedIn);
-    location->setText(place.value_or(QString()));
-    location->setVisible(place.has_value());
     if (notifications)
     {
         notifications->setVisible(page.signedIn());
@@ -226,6 +224,10 @@ void ProfileScreen::refresh()
     }
     if (!LocalizationRefresh::available(this))
         return;
+    // Country names in the window's language, as Edit Profile and the location editor show them.
+    const auto place = page.location(signedIn, CatalogueCountryTable(localizations()));
+    location->setText(place.value_or(QString()));
+    location->setVisible(place.has_value());
     frame->setTitle(page.isMe() ? localizations().youTitle() : localizations().friendsTitle());
     info->update(page);
     dim(info, !page.profile());

@@ -10,6 +10,7 @@
 #include "screens/account/SettingsScreen.h"
 #include "services/api/services/ProfileApiService.h"
 #include "utils/Browser.h"
+#include "utils/FeedbackHelper.h"
 #include "utils/LocalizationUtils.h"
 #include "utils/navigation/TambrixNavigator.h"
 
@@ -34,9 +35,8 @@ ProfileScreenHooks defaults()
     hooks.openEditProfile = [](QWidget* context) -> QCoro::Task<> {
         co_await TambrixNavigator::push(context, new EditProfileScreen(Providers::of<UserModel>()));
     };
-    hooks.openContact = [](QWidget* context) {
-        Browser::open(QUrl(LocalizationUtils::getWebsiteBaseUrl(context) + QStringLiteral("/pages/contact")));
-    };
+    // Reporting a user is the support contact with its event, like every other way to the contact page.
+    hooks.openContact = [](QWidget* context) { FeedbackHelper::sendGenericSupportEmail(context); };
     hooks.getProfileActivity = &ProfileApiService::getProfileActivity;
     return hooks;
 }

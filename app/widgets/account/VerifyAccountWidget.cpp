@@ -66,10 +66,10 @@ VerifyAccountWidget::VerifyAccountWidget(Options opts, QWidget* parent) : QScrol
     instructionLabel->setFont(bodyStyle.font());
     instructionLabel->setAlignment(alignment);
     const QString address = email.isEmpty() ? QString() : QStringLiteral("<span style=\"font-weight:600\">%1</span>").arg(email);
-    if (change)
-        instructionLabel->setText(texts.changeConfirmationBody(codeLength).toHtmlEscaped() + QStringLiteral("<br>") + address);
-    else
-        instructionLabel->setText(texts.checkEmailBody1(codeLength).toHtmlEscaped() + address);
+    // The address takes a line of its own: only some languages end the sentence with ": ", the
+    // others would run straight into it.
+    const QString sentence = change ? texts.changeConfirmationBody(codeLength) : texts.checkEmailBody1(codeLength);
+    instructionLabel->setText(sentence.toHtmlEscaped() + QStringLiteral("<br>") + address);
     column->addWidget(instructionLabel);
 
     column->addWidget(AccountForm::gap(24, body));

@@ -3,6 +3,7 @@
 #include "services/analytics/AnalyticsTexts.h"
 #include "services/analytics/OnboardingAnalytics.h"
 #include "utils/FeedbackHelper.h"
+#include "utils/navigation/NavigationControls.h"
 #include "utils/styles/Theme.h"
 
 #include <QPainter>
@@ -14,6 +15,7 @@ OnboardingHelpButton::OnboardingHelpButton(ElectronicKitHelpSource source, QWidg
     : QAbstractButton(parent), source(source)
 {
     setObjectName(QStringLiteral("onboardingHelpButton"));
+    NavigationControls::mark(this);
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, [this] {

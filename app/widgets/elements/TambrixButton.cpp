@@ -64,6 +64,9 @@ const std::array<TambrixButton::SizeRow, 11> sizeTable = { {
     { 32, 24, 8, 8 },
 } };
 
+// The least room on each side of a painted title, whatever the size's padding, at the width it asks for.
+constexpr int titleSideRoom = 16;
+
 int position(TambrixButtonStyle style) { return static_cast<int>(style); }
 int position(TambrixButtonSize size) { return static_cast<int>(size); }
 
@@ -290,8 +293,11 @@ QSize TambrixButton::sizeHint() const
         const QFont font = labelFont();
         inner = QSize(qCeil(QFontMetricsF(font).horizontalAdvance(options.title)), QFontMetrics(font).height());
     }
+    // A title the button paints keeps clear of the rounded ends even where its size has no side padding.
+    const int sides = drawsTitle() && !options.title.isEmpty() ? std::max(pad.left() + pad.right(), 2 * titleSideRoom)
+                                                               : pad.left() + pad.right();
     const int bodyHeight = std::max(sizeHeight(), inner.height() + pad.top() + pad.bottom());
-    const int bodyWidth = std::max(sizeHeight(), inner.width() + pad.left() + pad.right());
+    const int bodyWidth = std::max(sizeHeight(), inner.width() + sides);
     return { bodyWidth + 2 * shadowMargin, bodyHeight + 2 * shadowMargin };
 }
 

@@ -1,6 +1,5 @@
 #include "TambrixPicker.h"
 
-#include "utils/painters/BoxShadow.h"
 #include "utils/styles/Theme.h"
 
 #include <QEvent>
@@ -15,9 +14,6 @@ const QColor faceColour(0xFFF8F8F8);
 const QColor menuColour(Qt::white);
 const QColor menuBorder(0xFFC9C9C9);
 constexpr int menuRadius = 10;
-// The menu's window reaches this far beyond its panel, for the shadow below and beside it.
-const QMargins shadowRoom(12, 4, 12, 16);
-const BoxShadow menuShadow { QColor(0, 0, 0, 0x40), QPointF(0, 4), 10 };
 
 } // namespace
 
@@ -33,19 +29,17 @@ TambrixPicker::TambrixPicker(QStringList entries, const QString& shown, Change c
     list = new QMenu(this);
     list->setObjectName(QStringLiteral("tambrixPickerMenu"));
     list->setFont(Theme::text(Theme::TextRole::bodyLarge).font());
-    list->setAttribute(Qt::WA_TranslucentBackground);
+    // An opaque window: without a compositor (many desktops run none) the see-through room of a shadow shows
+    // as a black band. The heavier bottom rim sets the list above the page instead, and the rounded corners
+    // are cut by the window's shape, which needs no compositor either.
     list->setWindowFlags(list->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     list->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-bottom: 2px solid %5;"
-                                       " border-radius: %7px; padding: 4px 0; margin: %8px %9px %10px %11px; }"
+                                       " border-radius: %7px; padding: 4px 0; }"
                                        "QMenu::item { padding: 8px 12px; color: %3; border-radius: 6px; margin: 0 4px; }"
                                        "QMenu::item:selected { background: %4; color: %6; }")
                             .arg(menuColour.name(), menuBorder.name(), Theme::text(Theme::TextRole::bodyLarge).color.name(),
                                  QStringLiteral("rgba(0, 127, 213, 31)"), QColor(0xFFACACAC).name(), Theme::accentBlue.name())
-                            .arg(menuRadius)
-                            .arg(shadowRoom.top())
-                            .arg(shadowRoom.right())
-                            .arg(shadowRoom.bottom())
-                            .arg(shadowRoom.left()));
+                            .arg(menuRadius));
     list->installEventFilter(this);
     setMenu(list);
     setEntries(entries);
@@ -74,7 +68,7 @@ QSize TambrixPicker::sizeHint() const
     return { metrics.horizontalAdvance(text()) + 3 * margin + 12, metrics.height() + 2 * margin + 4 };
 }
 
-QRect TambrixPicker::menuPanel() const { return list->rect().marginsRemoved(shadowRoom); }
+QRect TambrixPicker::menuPanel() const { return list->rect(); }
 
 QSize TambrixPicker::minimumSizeHint() const { return { 4 * margin, sizeHint().height() }; }
 
@@ -82,19 +76,15 @@ bool TambrixPicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == list && event->type() == QEvent::Show)
     {
-        // Qt opens it at the control's left edge; narrowed and moved, its panel sits centred under the
-        // control, with the shadow's room around it.
-        list->setFixedWidth(std::max(width() - menuInset, 0) + shadowRoom.left() + shadowRoom.right());
-        list->move(mapToGlobal(QPoint(menuInset / 2, 0)).x() - shadowRoom.left(), list->pos().y() - shadowRoom.top());
+        // Qt opens it at the control's left edge; narrowed and moved, it sits centred under the control.
+        list->setFixedWidth(std::max(width() - menuInset, 0));
+        list->move(mapToGlobal(QPoint(menuInset / 2, 0)).x(), list->pos().y());
     }
-    else if (watched == list && event->type() == QEvent::Paint)
+    else if (watched == list && event->type() == QEvent::Resize)
     {
-        // Below the panel the menu paints next, so the open list stands above the page.
-        QPainter painter(list);
-        painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath panel;
-        panel.addRoundedRect(QRectF(menuPanel()), menuRadius, menuRadius);
-        menuShadow.paint(painter, panel);
+        panel.addRoundedRect(QRectF(list->rect()), menuRadius, menuRadius);
+        list->setMask(QRegion(panel.toFillPolygon().toPolygon()));
     }
     return QToolButton::eventFilter(watched, event);
 }

@@ -25,7 +25,7 @@ public:
     void setEntries(const QStringList& entries);
     const QStringList& entries() const { return items; }
     QMenu* entryMenu() const { return list; }
-    // The open list's framed panel inside its window, which leaves room around it for the shadow.
+    // The open list's framed panel: its whole window.
     QRect menuPanel() const;
 
     QSize sizeHint() const override;

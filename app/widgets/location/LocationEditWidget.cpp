@@ -2,6 +2,7 @@
 
 #include "DialogListWidget.h"
 #include "LocationPickerRow.h"
+#include "models/classes/CatalogueCountryTable.h"
 #include "models/classes/LocationHelper.h"
 #include "models/provider/Providers.h"
 #include "models/provider/UserModel.h"
@@ -121,7 +122,7 @@ void LocationEditWidget::refresh()
     if (!LocalizationRefresh::available(this))
         return;
     const AppLocalizations& texts = localizations();
-    countryPicker->setShown(chosenCountry ? std::optional<QString>(chosenCountry->name) : std::nullopt, texts.selectCountry());
+    countryPicker->setShown(chosenCountry ? std::optional<QString>(shownName(*chosenCountry)) : std::nullopt, texts.selectCountry());
     city->setHintText(texts.enterCity());
     description->setText(texts.shareLocationDescription());
 }
@@ -209,11 +210,20 @@ bool LocationEditWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QString LocationEditWidget::shownName(const Country& country) const
+{
+    // The process's country list keeps the language of its first read; the editor names the countries in
+    // the window's language, as the profile pages do, and keeps storing only the code.
+    if (!LocalizationRefresh::available(this))
+        return country.name;
+    return CatalogueCountryTable(localizations()).countryName(country.code).value_or(country.name);
+}
+
 QStringList LocationEditWidget::countryItems() const
 {
     QStringList items;
     for (const Country& country : LocationHelper::countries())
-        items << country.flagEmoji() + QStringLiteral("  ") + country.name;
+        items << country.flagEmoji() + QStringLiteral("  ") + shownName(country);
     return items;
 }
 

@@ -60,6 +60,8 @@ public:
     void chooseCountry(int position);
     void chooseRegion(int position);
 
+    // A country's name in the window's language.
+    QString shownName(const Country& country) const;
     QStringList countryItems() const;
     QStringList regionItems() const;
 

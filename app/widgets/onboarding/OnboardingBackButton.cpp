@@ -1,5 +1,6 @@
 #include "OnboardingBackButton.h"
 
+#include "utils/navigation/NavigationControls.h"
 #include "utils/styles/Theme.h"
 
 #include <QPainter>
@@ -8,6 +9,7 @@
 OnboardingBackButton::OnboardingBackButton(QWidget* parent) : QAbstractButton(parent)
 {
     setObjectName(QStringLiteral("onboardingBackButton"));
+    NavigationControls::mark(this);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(side, side);
     move(inset, inset);

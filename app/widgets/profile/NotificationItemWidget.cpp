@@ -34,8 +34,8 @@ NotificationItemWidget::NotificationItemWidget(NotificationResponse notification
     title->setWordWrap(true);
     title->setFont(Theme::text(Theme::TextRole::titleSmall).font());
     texts->addWidget(title);
-    // A middle dot keeps the age apart from the sentence ("follows you now · 5m"), which ends without a stop.
-    body = new QLabel(item.body + QStringLiteral(" \u00B7 ") + item.difference(now), this);
+    // The age follows the sentence after a blank ("follows you now 5m").
+    body = new QLabel(item.body + QLatin1Char(' ') + item.difference(now), this);
     body->setObjectName(QStringLiteral("notificationBody"));
     body->setTextFormat(Qt::PlainText);
     body->setWordWrap(true);

@@ -86,6 +86,8 @@ TEST_F(ForgotPasswordTest, TheWholeFlowSetsAPasswordThatThenSignsIn)
     auto* code = step<VerifyAccountWidget>(page);
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->instruction()->text().contains("sent to: "), true);
+    // The address stands on a line of its own, whatever the sentence ends in (in four languages nothing).
+    EXPECT_TRUE(code->instruction()->text().contains("sent to: <br>")) << code->instruction()->text().toStdString();
     enterCode(code->codeBoxes(), lastCodeFor("forgotPassword"));
     ASSERT_TRUE(waitFor([&] { return top<ForgotPasswordCompleteScreen>() != nullptr; }));
     auto* complete = top<ForgotPasswordCompleteScreen>();

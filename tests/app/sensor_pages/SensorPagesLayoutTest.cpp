@@ -1,5 +1,6 @@
-// The hub and its settings pages at both window sizes and in three languages, opened as the hub opens them and
-// run to the end of their opening animation: nothing cut, overlapping or running under Done.
+// The hub and its settings pages at both window sizes and in three languages, in the tab column where the
+// program opens them, opened as the hub opens them and run to the end of their opening animation: nothing
+// cut, overlapping or running under Done.
 #include "LayoutCheck.h"
 #include "SensorPagesFixture.h"
 
@@ -45,7 +46,7 @@ protected:
 
     tambrix::test::LayoutPage settingsPage(const QString& name, std::function<QWidget*()> build)
     {
-        return { name, [build](QWidget* host) { return overHub(host, build()); }, [this] { advance(2600); } };
+        return { name, [build](QWidget* host) { return overHub(host, build()); }, [this] { advance(2600); }, true };
     }
 
     std::unique_ptr<SensorSystem> system;
@@ -62,7 +63,7 @@ TEST_F(SensorPagesLayoutTest, EveryPageFitsItsWindow)
                 pages->push(new PageRoute(new Korvanta2ConfigScreen(nullptr)));
                 return pages;
             },
-            [this] { advance(1800); } },
+            [this] { advance(1800); }, true },
         settingsPage("korvanta2-battery",
             [services] {
                 return new Korvanta2BatteryScreen(ControlledLottieLoader::composition(Korvanta2BatteryScreen::asset), services);

@@ -329,7 +329,7 @@ TEST_F(SettingsScreenTest, ALinkTheDesktopCannotOpenShowsTheToastWithTheAddressT
     EXPECT_TRUE(address->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) << "the address can be copied";
     const auto texts = toasts[0]->findChildren<StyledText*>();
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts[0]->text(), "Something went wrong, please try again later");
+    EXPECT_EQ(texts[0]->text(), "No web browser could be opened. Open this address in your browser:");
     QDir().mkpath("artefacts");
     window.grab().save("artefacts/settings-link-without-browser.png");
 }

@@ -65,13 +65,16 @@ TEST_F(TambrixPickerTest, ChoosingAnEntryHandsOverItsExactTextAndKeepsTheShownTe
         const QRect panel = control->menuPanel();
         EXPECT_EQ(panel.width(), control->width() - TambrixPicker::menuInset);
         EXPECT_EQ(menu.mapToGlobal(panel.topLeft()).x(), control->mapToGlobal(QPoint(TambrixPicker::menuInset / 2, 0)).x());
-        // The panel casts a shadow into the room around it: darkest just below it, gone at the window's edge.
+        // Drawn without a compositor's help: an opaque window whose shape cuts the rounded corners, so no
+        // see-through room shows black on a desktop that has none.
+        EXPECT_EQ(panel, menu.rect());
+        EXPECT_FALSE(menu.testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_FALSE(menu.mask().contains(QPoint(0, 0))) << "the corner is cut";
+        EXPECT_TRUE(menu.mask().contains(panel.center()));
         const QImage shot = menu.grab().toImage();
         shot.save(QStringLiteral("artefacts/picker-menu-open.png"));
-        const int middle = panel.center().x();
-        EXPECT_GT(qAlpha(shot.pixel(middle, panel.bottom() + 4)), 0x10);
-        EXPECT_EQ(qAlpha(shot.pixel(0, 0)), 0);
         EXPECT_EQ(shot.pixelColor(panel.left() + 3, panel.center().y()), QColor(Qt::white)) << "the panel itself is white";
+        EXPECT_EQ(shot.pixelColor(panel.center().x(), panel.bottom()), QColor(0xFFACACAC)) << "its heavier bottom rim";
         const QRect second = menu.actionGeometry(menu.actions()[1]);
         QTest::mouseClick(&menu, Qt::LeftButton, {}, second.center());
     });
