@@ -4,6 +4,9 @@
 #include "widgets/dialogs/BottomTutorialDialog.h"
 #include "utils/Clock.h"
 #include "utils/Scheduler.h"
+#include "utils/SignalOrGone.h"
+#include "utils/navigation/Navigator.h"
+#include "utils/navigation/Route.h"
 
 #include <QCoroSignal>
 
@@ -34,10 +37,40 @@ int TabBarTutorial::secondsSince(qint64 startMs) const
     return static_cast<int>((clock.elapsedMs() - startMs) / 1000);
 }
 
+Route* TabBarTutorial::coverOfBar() const
+{
+    for (Navigator* navigator = tabBar ? Navigator::of(tabBar) : nullptr; navigator != nullptr;
+         navigator = Navigator::of(navigator->parentWidget()))
+    {
+        const Route* holding = navigator->routeOf(tabBar);
+        if (holding != nullptr && navigator->current() != holding)
+            return navigator->current();
+    }
+    return nullptr;
+}
+
 QCoro::Task<> TabBarTutorial::bubble(Page page)
 {
-    // The bubbles stand on the root navigator, over a page the column may have opened above the tab bar (the
-    // tutorial course): the tab bar only has to be still there.
+    // The bubbles point at the bar's entries: while a page stands over the bar (the tutorial course that the
+    // onboarding opened, a prompt over the window), they wait until it has gone.
+    const std::shared_ptr<bool> stillHere = alive;
+    while (tabBar)
+    {
+        if (Route* cover = coverOfBar())
+        {
+            co_await cover->closed();
+            if (!*stillHere)
+                co_return;
+            continue;
+        }
+        Navigator* column = Navigator::of(tabBar);
+        if (column == nullptr || !coverPending || !coverPending())
+            break;
+        SignalOrGone opened(column, &Navigator::stackChanged);
+        const bool came = co_await opened.wait();
+        if (!came || !*stillHere)
+            co_return;
+    }
     if (tabBar && showBubble())
         co_await showBubble()(tabBar, page);
 }

@@ -9,6 +9,7 @@
 
 class AnalyticsSink;
 class Clock;
+class Route;
 class Scheduler;
 
 // The short tour of the tabs after onboarding: two bubbles over the bottom bar (courses, then activity),
@@ -36,12 +37,18 @@ public:
 
     TabBarTutorial(QWidget& tabBar, Clock& clock, Scheduler& scheduler, AnalyticsSink& analytics);
 
+    // Whether a page is still to open over the bar (the tutorial course the onboarding asked the course list
+    // for): the bubbles wait for it to open and close again.
+    void setCoverPending(std::function<bool()> pending) { coverPending = std::move(pending); }
+
     // One run of the routine; with no onboarding state (none is registered) it does nothing.
     QCoro::Task<> run(std::optional<Onboarding> onboarding);
     bool isRunning() const { return running; }
 
 private:
     QCoro::Task<> bubble(Page page);
+    // The top route of the innermost navigator where something stands over the bar; none when it is seen.
+    Route* coverOfBar() const;
     QCoro::Task<> delay(int ms);
     int secondsSince(qint64 startMs) const;
 
@@ -50,6 +57,7 @@ private:
     Scheduler& scheduler;
     AnalyticsSink& analytics;
     bool running = false;
+    std::function<bool()> coverPending;
     // Cleared when the tab bar goes, so a routine still waiting ends without touching it.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
