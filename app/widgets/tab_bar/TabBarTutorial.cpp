@@ -4,7 +4,6 @@
 #include "widgets/dialogs/BottomTutorialDialog.h"
 #include "utils/Clock.h"
 #include "utils/Scheduler.h"
-#include "utils/SignalOrGone.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/Route.h"
 
@@ -54,21 +53,10 @@ QCoro::Task<> TabBarTutorial::bubble(Page page)
     // The bubbles point at the bar's entries: while a page stands over the bar (the tutorial course that the
     // onboarding opened, a prompt over the window), they wait until it has gone.
     const std::shared_ptr<bool> stillHere = alive;
-    while (tabBar)
+    for (Route* cover = coverOfBar(); cover != nullptr; cover = coverOfBar())
     {
-        if (Route* cover = coverOfBar())
-        {
-            co_await cover->closed();
-            if (!*stillHere)
-                co_return;
-            continue;
-        }
-        Navigator* column = Navigator::of(tabBar);
-        if (column == nullptr || !coverPending || !coverPending())
-            break;
-        SignalOrGone opened(column, &Navigator::stackChanged);
-        const bool came = co_await opened.wait();
-        if (!came || !*stillHere)
+        co_await cover->closed();
+        if (!*stillHere)
             co_return;
     }
     if (tabBar && showBubble())

@@ -37,10 +37,6 @@ public:
 
     TabBarTutorial(QWidget& tabBar, Clock& clock, Scheduler& scheduler, AnalyticsSink& analytics);
 
-    // Whether a page is still to open over the bar (the tutorial course the onboarding asked the course list
-    // for): the bubbles wait for it to open and close again.
-    void setCoverPending(std::function<bool()> pending) { coverPending = std::move(pending); }
-
     // One run of the routine; with no onboarding state (none is registered) it does nothing.
     QCoro::Task<> run(std::optional<Onboarding> onboarding);
     bool isRunning() const { return running; }
@@ -57,7 +53,6 @@ private:
     Scheduler& scheduler;
     AnalyticsSink& analytics;
     bool running = false;
-    std::function<bool()> coverPending;
     // Cleared when the tab bar goes, so a routine still waiting ends without touching it.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 

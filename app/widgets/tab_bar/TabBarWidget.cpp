@@ -134,7 +134,6 @@ TabBarWidget::TabBarWidget(LocalizationScope& localizationScope, Options seams, 
     if (options.analytics == nullptr)
         options.analytics = &AnalyticsSink::shared();
     tour = std::make_unique<TabBarTutorial>(*this, *options.clock, *options.scheduler, *options.analytics);
-    tour->setCoverPending([this] { return model.openTutorialCourseOnShow; });
     if (const auto& makeProfileImage = hooks().makeProfileImage)
         bar->setProfileImages(makeProfileImage(true), makeProfileImage(false));
 
