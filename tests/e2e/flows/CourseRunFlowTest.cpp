@@ -197,15 +197,16 @@ void readTutorialBubbles(E2eSession& session)
 }
 
 // From the first start to the tab bar, signed in: the onboarding without a device, the feedback question
-// the main layout asks a signed-in user once (declined), and the course page the onboarding opened, closed.
+// the main layout asks a signed-in user once (declined), the course page the onboarding opened, closed, and
+// the tab bar's bubbles.
 void signInToTheTabBar(E2eSession& session, const QString& email)
 {
     ASSERT_NO_FATAL_FAILURE(signIn(session, email, "drumming1"));
     ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
     ASSERT_TRUE(session.click("text=No Thanks")) << describeWindow(session);
     ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
+    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
 }
 
 // The practice session the program uploaded for the level, from the double's journal; empty until it came.
