@@ -4,8 +4,6 @@
 #include "widgets/dialogs/BottomTutorialDialog.h"
 #include "utils/Clock.h"
 #include "utils/Scheduler.h"
-#include "utils/navigation/Navigator.h"
-#include "utils/navigation/Route.h"
 
 #include <QCoroSignal>
 
@@ -36,29 +34,10 @@ int TabBarTutorial::secondsSince(qint64 startMs) const
     return static_cast<int>((clock.elapsedMs() - startMs) / 1000);
 }
 
-Route* TabBarTutorial::coverOfBar() const
-{
-    for (Navigator* navigator = tabBar ? Navigator::of(tabBar) : nullptr; navigator != nullptr;
-         navigator = Navigator::of(navigator->parentWidget()))
-    {
-        const Route* holding = navigator->routeOf(tabBar);
-        if (holding != nullptr && navigator->current() != holding)
-            return navigator->current();
-    }
-    return nullptr;
-}
-
 QCoro::Task<> TabBarTutorial::bubble(Page page)
 {
-    // The bubbles point at the bar's entries: while a page stands over the bar (the tutorial course that the
-    // onboarding opened, a prompt over the window), they wait until it has gone.
-    const std::shared_ptr<bool> stillHere = alive;
-    for (Route* cover = coverOfBar(); cover != nullptr; cover = coverOfBar())
-    {
-        co_await cover->closed();
-        if (!*stillHere)
-            co_return;
-    }
+    // The bubbles stand on the root navigator, over a page the column may have opened above the tab bar (the
+    // tutorial course): the tab bar only has to be still there.
     if (tabBar && showBubble())
         co_await showBubble()(tabBar, page);
 }
@@ -79,18 +58,18 @@ QCoro::Task<> TabBarTutorial::run(std::optional<Onboarding> onboarding)
     if (!onboarding->showTabBarTutorial)
         co_return;
 
-    const std::shared_ptr<bool> stillHere = alive;
+    const LifeGuard::Watch stillHere = life.watch();
     const qint64 start = clock.elapsedMs();
     analytics.logEvent("tooltip_tab_bar_presented", {});
     co_await bubble(Page::exploreCourses);
-    if (!*stillHere)
+    if (!stillHere)
         co_return;
     analytics.logEvent("tooltip_tab_bar_next_tapped", { { "duration", secondsSince(start) }, { "type", "courses" } });
     co_await delay(300);
-    if (!*stillHere)
+    if (!stillHere)
         co_return;
     co_await bubble(Page::exploreActivity);
-    if (!*stillHere)
+    if (!stillHere)
         co_return;
     analytics.logEvent("tooltip_tab_bar_next_tapped", { { "duration", secondsSince(start) }, { "type", "activity" } });
     analytics.logEvent("tooltip_tab_bar_finished", { { "duration", secondsSince(start) } });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/LifeGuard.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -9,7 +11,6 @@
 
 class AnalyticsSink;
 class Clock;
-class Route;
 class Scheduler;
 
 // The short tour of the tabs after onboarding: two bubbles over the bottom bar (courses, then activity),
@@ -43,8 +44,6 @@ public:
 
 private:
     QCoro::Task<> bubble(Page page);
-    // The top route of the innermost navigator where something stands over the bar; none when it is seen.
-    Route* coverOfBar() const;
     QCoro::Task<> delay(int ms);
     int secondsSince(qint64 startMs) const;
 
@@ -54,8 +53,5 @@ private:
     AnalyticsSink& analytics;
     bool running = false;
     // Cleared when the tab bar goes, so a routine still waiting ends without touching it.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-
-public:
-    ~TabBarTutorial() { *alive = false; }
+    LifeGuard life;
 };

@@ -57,8 +57,8 @@ TEST(AccountFlow, SignUpWithTheMailedCodeShowsTheNewUserAndSignOutEmptiesTheQueu
     // user declines, then walks the tutorial.
     ASSERT_TRUE(session.click("text=No Thanks")) << describeWindow(session);
     ASSERT_TRUE(session.waitUntilGone("text=No Thanks")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
     ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
+    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
     session.screenshot("account-tab-bar");
     ASSERT_NO_FATAL_FAILURE(openTab(session, 3));
     ASSERT_TRUE(session.waitFor("name=profileScreen > name=profileName").isValid()) << describeWindow(session);

@@ -11,10 +11,7 @@ TEST(DrumKitTourFlow, TheWelcomeToursChapterInfoOpensTheTourOnTheRealKit)
 {
     E2eSession session({});
     ASSERT_EQ(session.startError(), "");
-    ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
-    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
-    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
+    ASSERT_NO_FATAL_FAILURE(reachTheTabBarAsGuest(session));
 
     ASSERT_NO_FATAL_FAILURE(openChapterPopover(session, 0));
     // The first visit explains the basic level over the pop-up ("Next"). A click while the pop-up or the

@@ -36,14 +36,12 @@ TEST(FirstStartFlow, OnboardingWithFingerDrummingEndsOnTheSplitLayoutWithThePads
     EXPECT_EQ(session.textOf("name=freePlayScreen > name=kitTitle"), "Standard Kit");
     session.screenshot("first-start-main-layout");
 
-    // Going on into the tutorial course was the flow's tutorial ending: the tab bar will introduce its tabs,
-    // but not while the course covers the bar they point at.
-    EXPECT_FALSE(session.find("name=tutorialDialog").isValid()) << "a bubble points at the covered tab bar";
+    // Going on into the tutorial course was the flow's tutorial ending: the tab bar introduces its tabs.
+    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session, "first-start"));
 
-    // Back from the course: the column shows the tab bar with its bottom bar, and the bubbles come, once.
+    // Back from the course: the column shows the tab bar with its bottom bar.
     ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
     EXPECT_TRUE(session.waitUntilGone("name=CourseDetailScreen")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session, "first-start"));
     EXPECT_TRUE(session.find("name=freePlayScreen > name=fingerDrumPads").isValid()) << "the pads stay beside the tabs";
     session.screenshot("first-start-tab-bar");
 

@@ -5,16 +5,6 @@
 
 namespace {
 
-// From the first start, as a guest, to the tab bar with the onboarding's course page closed and the tab
-// bar's bubbles read.
-void reachTheTabBar(E2eSession& session)
-{
-    ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
-    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
-    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
-}
-
 // The process's first menu command is the learner's first press: the Tambrix menu opened with Alt and its
 // first item, Preferences, chosen once, opens the settings page. Then the interface turns German on the
 // languages page, and the menu bar's titles follow.
@@ -22,7 +12,7 @@ TEST(MenuBarFlow, TheFirstMenuCommandActsAndTheMenusFollowTheInterfaceLanguage)
 {
     E2eSession session({});
     ASSERT_EQ(session.startError(), "");
-    ASSERT_NO_FATAL_FAILURE(reachTheTabBar(session));
+    ASSERT_NO_FATAL_FAILURE(reachTheTabBarAsGuest(session));
     const QStringList english = session.ask("menus");
     EXPECT_TRUE(english.contains("&Song")) << english.join("\n").toStdString();
     EXPECT_TRUE(english.contains("  Preferences…")) << english.join("\n").toStdString();

@@ -18,10 +18,7 @@ const QRegularExpression hitNowText(R"((now|soft|loud|simultaneously)!$|^Hit now
 // started: the run page of a tutorial run.
 void startTheTourRun(E2eSession& session, const QString& screenshotPrefix = {})
 {
-    ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
-    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
-    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
+    ASSERT_NO_FATAL_FAILURE(reachTheTabBarAsGuest(session));
     ASSERT_NO_FATAL_FAILURE(openChapterPopover(session, 0));
     // The first visit explains the basic level over the pop-up.
     ASSERT_TRUE(E2eSession::waitUntil([&] {
