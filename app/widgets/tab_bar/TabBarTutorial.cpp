@@ -58,18 +58,18 @@ QCoro::Task<> TabBarTutorial::run(std::optional<Onboarding> onboarding)
     if (!onboarding->showTabBarTutorial)
         co_return;
 
-    const LifeGuard::Watch stillHere = life.watch();
+    const std::shared_ptr<bool> stillHere = alive;
     const qint64 start = clock.elapsedMs();
     analytics.logEvent("tooltip_tab_bar_presented", {});
     co_await bubble(Page::exploreCourses);
-    if (!stillHere)
+    if (!*stillHere)
         co_return;
     analytics.logEvent("tooltip_tab_bar_next_tapped", { { "duration", secondsSince(start) }, { "type", "courses" } });
     co_await delay(300);
-    if (!stillHere)
+    if (!*stillHere)
         co_return;
     co_await bubble(Page::exploreActivity);
-    if (!stillHere)
+    if (!*stillHere)
         co_return;
     analytics.logEvent("tooltip_tab_bar_next_tapped", { { "duration", secondsSince(start) }, { "type", "activity" } });
     analytics.logEvent("tooltip_tab_bar_finished", { { "duration", secondsSince(start) } });

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "utils/LifeGuard.h"
-
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -53,5 +51,8 @@ private:
     AnalyticsSink& analytics;
     bool running = false;
     // Cleared when the tab bar goes, so a routine still waiting ends without touching it.
-    LifeGuard life;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+public:
+    ~TabBarTutorial() { *alive = false; }
 };

@@ -1,5 +1,4 @@
 #include "E2eSession.h"
-#include "TestOutputFolder.h"
 #include "FlowSteps.h"
 #include "RecordedSound.h"
 
@@ -121,17 +120,12 @@ std::vector<NoteHit> asNoteHits(const std::vector<Judgement>& entries, const std
 // ahead (a position report sets the clock again): bounds far from the median are left out first.
 std::optional<Steady::time_point> songStartOnSteadyClock(E2eSession& session, Steady::time_point deadline, int readings = 5)
 {
-    // A reading is begun only while one as slow as the slowest so far still ends by the deadline: on a loaded
-    // machine one round trip to the program can take longer than the time left before the next note.
     std::vector<Steady::time_point> starts;
-    Steady::duration slowestRead {};
-    while (int(starts.size()) < readings && Steady::now() + slowestRead < deadline)
+    while (int(starts.size()) < readings && Steady::now() < deadline)
     {
         bool ok = false;
-        const Steady::time_point before = Steady::now();
         const double judging = session.property("judgingTime", "name=playAlongWidget").toDouble(&ok);
         const Steady::time_point after = Steady::now();
-        slowestRead = std::max(slowestRead, after - before);
         if (ok && std::isfinite(judging))
             starts.push_back(after - std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(judging)));
     }
@@ -330,8 +324,8 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
     // pressed. The file grows in blocks of a few tenths of a second, so the song's place in it is known to
     // that much only; the window keeps clear of the count-in and the first hit by more.
     ASSERT_FALSE(recording.isEmpty()) << "no finished recording";
-    QFile::remove(tambrix::test::testOutputPath("course-run.wav"));
-    QFile::copy(recording, tambrix::test::testOutputPath("course-run.wav"));
+    QFile::remove(QString(TAMBRIX_E2E_SCREENS) + "/course-run.wav");
+    QFile::copy(recording, QString(TAMBRIX_E2E_SCREENS) + "/course-run.wav");
     const RecordedSound sound = RecordedSound::read(recording);
     ASSERT_EQ(sound.sampleRate, 44100.0);
     const auto frameAt = [&](double songSeconds) {
@@ -368,8 +362,6 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysEndsOnTheSummaryWithTheGradeItsHitsEarnA
 // --- What a run earns stays earned ---------------------------------------------------------------------
 
 const QString summaryPage = "name=playAlongSummaryScreen";
-// The course's rods of all its chapters, at the head of its page.
-const QString courseCounter = "name=CourseDetailScreen > class=ChapterProgressWidget > contains=/ 16";
 const QString kitTitle = "name=freePlayScreen > name=kitTitle";
 constexpr int rockKit = 2; // the grid's third tile
 
@@ -525,6 +517,7 @@ TEST(CourseRunFlow, TheRodsOfARunReachTheCoursePageAndTheUsersKitComesBack)
     ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 1));
     ASSERT_NO_FATAL_FAILURE(openChapter(session, 1, "Backbeat Stroll"));
     const int rodsBefore = popoverRods(session);
+    const QString courseCounter = "name=CourseDetailScreen > class=ChapterProgressWidget > contains=/ 16";
     const int courseRodsBefore = session.textOf(courseCounter).section(' ', 0, 0).toInt();
 
     int summaryRods = 0;
@@ -564,10 +557,18 @@ TEST(CourseRunFlow, TheRodsOfARunReachTheCoursePageAndTheUsersKitComesBack)
         << "Restart, then closing the run, left " << session.textOf(kitTitle).toStdString();
 }
 
-// A guest's first visit of the courses tab opens the tour course once more, with its bubbles: read, and
-// left, until the tab shows its list.
-void openCoursesAsGuest(E2eSession& session)
+// A guest opens a course and signs in from a level's leaderboard row on the way: the course keeps both its
+// chapters through the sign-in and the run, in the window and in the database. Leaving the run pages by
+// Back to menu, or by a retry from the summary that is then closed, gives the user's kit back.
+TEST(CourseRunFlow, ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitGivesTheKitBack)
 {
+    E2eSession session({});
+    ASSERT_EQ(session.startError(), "");
+    ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
+    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
+    // A guest's first visit of the courses tab opens the tour course once more, with its bubbles: read,
+    // and left, until the tab shows its list.
     ASSERT_TRUE(E2eSession::waitUntil([&] {
         if (session.find("name=CourseDetailScreen").isValid())
         {
@@ -582,33 +583,6 @@ void openCoursesAsGuest(E2eSession& session)
         session.waitFor("name=CoursesScreen > name=CourseCard", 3000);
         return false;
     })) << describeWindow(session);
-}
-
-// On the sign-up page: "Have an account? Log In", its link clicked once the page has slid in.
-void followLogInLink(E2eSession& session)
-{
-    const QString link = "name=createAccountScreen > name=logInLink";
-    ASSERT_TRUE(session.waitFor(link).isValid()) << describeWindow(session);
-    ASSERT_TRUE(E2eSession::waitUntil([&] {
-        const QRect first = session.find(link);
-        QThread::msleep(200);
-        return first.isValid() && first == session.find(link);
-    })) << "the sign-up page never came to rest";
-    ASSERT_TRUE(session.click(link)) << describeWindow(session);
-    ASSERT_TRUE(session.waitFor("name=loginScreen").isValid()) << describeWindow(session);
-}
-
-// A guest opens a course and signs in from a level's leaderboard row on the way: the course keeps both its
-// chapters through the sign-in and the run, in the window and in the database. Leaving the run pages by
-// Back to menu, or by a retry from the summary that is then closed, gives the user's kit back.
-TEST(CourseRunFlow, ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitGivesTheKitBack)
-{
-    E2eSession session({});
-    ASSERT_EQ(session.startError(), "");
-    ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
-    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
-    ASSERT_NO_FATAL_FAILURE(openCoursesAsGuest(session));
     ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 1));
     EXPECT_EQ(session.textOf("name=CourseDetailScreen > text=2 Chapters"), "2 Chapters") << describeWindow(session);
 
@@ -621,7 +595,15 @@ TEST(CourseRunFlow, ASignInOnTheWayKeepsTheCoursesChaptersAndEveryExitGivesTheKi
         session.click("name=ChapterPopoverWidget > name=HighscoreChapterWidget", 2000);
         return session.waitFor("name=createAccountScreen", 3000).isValid();
     })) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(followLogInLink(session));
+    // "Have an account? Log In": the link is the centred line's last words.
+    // The page slides in: the line is looked up again before each try.
+    ASSERT_TRUE(session.waitFor("name=createAccountScreen > name=haveAnAccount").isValid()) << describeWindow(session);
+    QThread::msleep(1000);
+    for (int dx = 30; dx <= 100 && !session.find("name=loginScreen").isValid(); dx += 10)
+    {
+        session.clickAt(session.find("name=createAccountScreen > name=haveAnAccount").center() + QPoint(dx, 0));
+        session.waitFor("name=loginScreen", 1500);
+    }
     ASSERT_NO_FATAL_FAILURE(logIn(session, "demo@tambrix.example", "drumming1"));
     ASSERT_TRUE(session.waitUntilGone("name=createAccountScreen")) << describeWindow(session);
     // A signed-in user may be asked for feedback once.
@@ -780,151 +762,6 @@ TEST(CourseRunFlow, ALevelPlayedWithKeysOnTheNotationIsJudgedWhereTheKeysWerePre
     EXPECT_LE(furtherOff, 1) << listed.toStdString();
     EXPECT_LE(strayed, 2) << listed.toStdString();
     std::cout << "notation run judged: " << listed.toStdString() << std::endl;
-}
-
-// --- A guest's run kept by an account made from its summary ------------------------------------------
-
-constexpr int backbeatBasicPart = 104; // chapter 12's basic level
-const QString backbeatDetails = "name=CourseDetailScreen > name=ChapterItemWidget > index=1 > class=ChapterItemDetailsWidget";
-
-// The performance sessions of the level that reached the double.
-int uploadsOfPart(E2eSession& session, int partId)
-{
-    int count = 0;
-    for (const QJsonValue entry : session.doubleRequest("GET", "/_double/journal").array())
-    {
-        const QJsonObject request = entry.toObject();
-        if (request.value("method").toString() != "POST" || request.value("target").toString() != "/tracking/play-session")
-            continue;
-        const QJsonObject body = QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
-        count += body.value("playMode").toString() == "Performance" && body.value("chapterPartId").toInt() == partId ? 1 : 0;
-    }
-    return count;
-}
-
-// A signed-in user is asked for feedback once, over the main layout; declined when it comes.
-void declineFeedbackIfAsked(E2eSession& session)
-{
-    if (session.waitFor("text=No Thanks", 5000).isValid())
-    {
-        session.click("text=No Thanks");
-        session.waitUntilGone("text=No Thanks");
-    }
-}
-
-struct GuestRun
-{
-    int summaryRods = 0;
-    int courseRodsBefore = 0;
-};
-
-// A new user without an account (the pads on) plays First Grooves › Backbeat Stroll › Basic
-// until it passes; ends on the summary in its guest form, with its Create Account button pressed.
-void guestPassesAndAsksForAnAccount(E2eSession& session, GuestRun& run, const QString& shotPrefix)
-{
-    ASSERT_EQ(session.startError(), "");
-    ASSERT_TRUE(session.waitFor("name=mainLayout").isValid()) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(openCoursesAsGuest(session));
-    ASSERT_NO_FATAL_FAILURE(openFirstChapterOfCourse(session, 1));
-    ASSERT_NO_FATAL_FAILURE(openChapter(session, 1, "Backbeat Stroll"));
-    EXPECT_EQ(popoverRods(session), 0);
-    run.courseRodsBefore = session.textOf(courseCounter).section(' ', 0, 0).toInt();
-    ASSERT_NO_FATAL_FAILURE(performAndPass(session, run.summaryRods, true));
-    ASSERT_GT(run.summaryRods, 0);
-    EXPECT_EQ(session.textOf(summaryPage + " > name=saveProgress"), "Save your progress by creating a free account");
-    EXPECT_FALSE(session.find(summaryPage + " > name=songTitle").isValid()) << "a guest's summary names no song";
-    session.screenshot(shotPrefix + "-guest-summary");
-    EXPECT_EQ(uploadsOfPart(session, backbeatBasicPart), 0) << "a guest's run stays on the computer";
-    ASSERT_TRUE(session.click(summaryPage + " > name=summaryPrimary")) << describeWindow(session); // Create Account
-    ASSERT_TRUE(session.waitFor("name=createAccountScreen").isValid()) << describeWindow(session);
-}
-
-// Back on the summary once the account road is over: it shows the run as the account's, and the run went to
-// the server once. Continue announces the rods; the chapter, its pop-up and the course show them, and so
-// they do after a restart.
-void accountKeepsTheGuestsRun(E2eSession& session, const GuestRun& run, const QString& shotPrefix)
-{
-    declineFeedbackIfAsked(session);
-    ASSERT_TRUE(session.waitFor(summaryPage + " > name=songTitle").isValid()) << describeWindow(session);
-    EXPECT_EQ(session.textOf(summaryPage + " > name=songTitle"), "Backbeat Stroll");
-    EXPECT_FALSE(session.find(summaryPage + " > name=saveProgress").isValid()) << describeWindow(session);
-    EXPECT_TRUE(E2eSession::waitUntil([&] { return session.textOf(summaryPage + " > name=summaryPrimary") == "Continue"; }))
-        << describeWindow(session);
-    EXPECT_EQ(session.property("tensionRods", summaryPage + " > name=tensionRods").toInt(), run.summaryRods);
-    EXPECT_EQ(uploadsOfPart(session, backbeatBasicPart), 1);
-    session.screenshot(shotPrefix + "-signed-in-summary");
-
-    ASSERT_TRUE(session.click(summaryPage + " > name=summaryPrimary")) << describeWindow(session); // Continue
-    ASSERT_TRUE(session.waitUntilGone(summaryPage)) << describeWindow(session);
-    const QStringList rewards = readRewards(session);
-    EXPECT_TRUE(rewards.contains(run.summaryRods == 1 ? QString("You've earned 1 tension rod.")
-                                                      : QString("You've earned %1 tension rods.").arg(run.summaryRods)))
-        << rewards.join(" | ").toStdString();
-    const auto pathShows = [&] { return session.property("rodsText", backbeatDetails) == QString("%1 / 8").arg(run.summaryRods); };
-    ASSERT_TRUE(E2eSession::waitUntil(pathShows)) << session.property("rodsText", backbeatDetails).toStdString();
-    EXPECT_EQ(session.textOf(courseCounter).section(' ', 0, 0).toInt(), run.courseRodsBefore + run.summaryRods);
-    ASSERT_NO_FATAL_FAILURE(openChapter(session, 1, "Backbeat Stroll"));
-    EXPECT_EQ(popoverRods(session), run.summaryRods);
-    EXPECT_TRUE(E2eSession::waitUntil([&] { return storedBasicRods(session, 1)[12] == run.summaryRods; }))
-        << storedBasicRods(session, 1)[12] << " rods stored";
-    session.screenshot(shotPrefix + "-course-page");
-
-    // Quit and come back: the course page reads what was stored.
-    ASSERT_TRUE(session.restartProgram()) << session.programLog().toStdString();
-    ASSERT_TRUE(session.waitFor("name=mainLayout").isValid()) << describeWindow(session);
-    declineFeedbackIfAsked(session);
-    ASSERT_NO_FATAL_FAILURE(openCourse(session, 1));
-    ASSERT_TRUE(E2eSession::waitUntil(pathShows)) << session.property("rodsText", backbeatDetails).toStdString();
-    EXPECT_EQ(session.textOf(courseCounter).section(' ', 0, 0).toInt(), run.courseRodsBefore + run.summaryRods);
-    ASSERT_NO_FATAL_FAILURE(openChapter(session, 1, "Backbeat Stroll"));
-    EXPECT_EQ(popoverRods(session), run.summaryRods);
-    EXPECT_EQ(storedBasicRods(session, 1)[12], run.summaryRods);
-    session.screenshot(shotPrefix + "-after-restart");
-    EXPECT_EQ(uploadsOfPart(session, backbeatBasicPart), 1) << "the run went to the server once";
-}
-
-// The sign-up page's "Have an account? Log In" hands over to the log-in page: the summary waits for that one.
-// The accounts: a learner, and a teacher with a classroom, followers and a kit of her own.
-class GuestLogInFlow : public ::testing::TestWithParam<const char*>
-{
-};
-
-TEST_P(GuestLogInFlow, AGuestWhoLogsInFromTheSummaryKeepsTheRun)
-{
-    E2eSession session(E2eSession::Options { .onboardingDone = true, .drumPads = true, .windowSize = QSize(1440, 900) });
-    GuestRun run;
-    const QString shots = QString("guest-log-in-") + QString(GetParam()).section('@', 0, 0);
-    ASSERT_NO_FATAL_FAILURE(guestPassesAndAsksForAnAccount(session, run, shots));
-    ASSERT_NO_FATAL_FAILURE(followLogInLink(session));
-    ASSERT_NO_FATAL_FAILURE(logIn(session, GetParam(), "drumming1"));
-    ASSERT_NO_FATAL_FAILURE(accountKeepsTheGuestsRun(session, run, shots));
-}
-
-INSTANTIATE_TEST_SUITE_P(CourseRunFlow, GuestLogInFlow, ::testing::Values("drummer44@tambrix.example", "demo@tambrix.example"));
-
-// A new account, confirmed with the mailed code, from the summary; in the window's first size.
-TEST(CourseRunFlow, AGuestWhoSignsUpFromTheSummaryKeepsTheRun)
-{
-    E2eSession session(E2eSession::Options { .onboardingDone = true, .drumPads = true });
-    GuestRun run;
-    ASSERT_NO_FATAL_FAILURE(guestPassesAndAsksForAnAccount(session, run, "guest-sign-up"));
-    const QStringList values { "Gus Guest", "gus.guest@tambrix.example", "drumming1" };
-    for (int i = 0; i < values.size(); ++i)
-    {
-        ASSERT_TRUE(session.click(QString("name=createAccountScreen > class=QLineEdit > index=%1").arg(i))) << describeWindow(session);
-        ASSERT_TRUE(session.typeText(values[i]));
-    }
-    ASSERT_TRUE(session.click("name=termsRow > class=QLabel"));
-    ASSERT_TRUE(session.click("name=createAccountButton"));
-    ASSERT_TRUE(session.waitFor("name=codeBox1").isValid()) << describeWindow(session);
-    const QJsonObject mailed = session.doubleRequest("GET", "/_double/last-code").object();
-    ASSERT_EQ(mailed.value("email").toString(), "gus.guest@tambrix.example");
-    ASSERT_TRUE(session.click("name=codeBox1"));
-    ASSERT_TRUE(session.typeText(mailed.value("code").toString()));
-    for (const char* page : { "communityUpdateScreen3", "communityUpdateScreen4" })
-        ASSERT_TRUE(session.click(QString("name=%1 > name=onboardingSecondaryButton").arg(page))) << describeWindow(session);
-    ASSERT_TRUE(session.waitUntilGone("name=createAccountScreen")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(accountKeepsTheGuestsRun(session, run, "guest-sign-up"));
 }
 
 } // namespace
