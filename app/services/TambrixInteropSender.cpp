@@ -299,6 +299,11 @@ QCoro::Task<MethodReply> TambrixInteropSender::toggleFingerDrummingOnPlatform(bo
     return invokeHost("toggleFingerDrumming", EncodableMap { { EncodableValue("enabled"), EncodableValue(enabled) } });
 }
 
+QCoro::Task<MethodReply> TambrixInteropSender::setMenuTitles(EncodableMap titles)
+{
+    return invokeHost("setMenuTitles", std::move(titles));
+}
+
 QCoro::Task<MethodReply> TambrixInteropSender::downloadBinaryFileOnPlatform(const QString& url,
                                                                            const QString& headersJson)
 {

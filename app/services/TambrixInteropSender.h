@@ -97,6 +97,8 @@ public:
     QCoro::Task<tambrix::MethodReply> stopPlayingSong();
     QCoro::Task<tambrix::MethodReply> openMacMidiWindow();
     QCoro::Task<tambrix::MethodReply> toggleFingerDrummingOnPlatform(bool enabled);
+    // The menu bar's titles in the shown language, by item name (see MenuBarTitles).
+    QCoro::Task<tambrix::MethodReply> setMenuTitles(tambrix::EncodableMap titles);
     // The headers are a JSON object of names and values; a success carries the bytes, or null.
     QCoro::Task<tambrix::MethodReply> downloadBinaryFileOnPlatform(const QString& url, const QString& headersJson);
     // Does not wait for the reply; an error reply is logged.

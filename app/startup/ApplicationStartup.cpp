@@ -6,6 +6,7 @@
 #include "DataLayerWiring.h"
 #include "MediaPlayerSetup.h"
 #include "RequestLanguageHeader.h"
+#include "services/MenuBarTitles.h"
 #include "VersionBookkeeping.h"
 
 #include "LocalizationScope.h"
@@ -207,6 +208,7 @@ QCoro::Task<TambrixApp*> runSteps(ApplicationStartup::Options options)
     rootOptions.systemLanguages = std::move(options.systemLanguages);
     auto* app = new TambrixApp(std::move(rootOptions), options.view);
     RequestLanguageHeader::follow(ApiClient::instance(), Providers::of<LanguageModel>(), app->localizationScope(), app);
+    MenuBarTitles::follow(TambrixInterop::instance().sender(), app->localizationScope(), app);
 
     // 10. The data layer reaches the shared state through the root's lifetime; queued requests replay now.
     DataLayerWiring::Options wiring;

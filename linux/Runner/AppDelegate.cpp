@@ -27,43 +27,97 @@ AppDelegate::AppDelegate(MainWindow& mainWindow, const KeyboardLayoutSource& lay
     });
 }
 
+namespace {
+
+// The titles until the application sends its own in the interface language.
+QHash<QString, QString> englishTitles()
+{
+    return {
+        { "applicationMenu", "Tambrix" },
+        { "preferencesPressed", "Preferences…" },
+        { "quit", "Quit Tambrix" },
+        { "songMenu", "Song" },
+        { "pause", "Pause" },
+        { "resume", "Resume" },
+        { "restartPressed", "Restart" },
+        { "nextSectionPressed", "Next Section" },
+        { "previousSectionPressed", "Previous Section" },
+        { "toggleMetronomePressed", "Metronome" },
+        { "openVolumeSettingsPressed", "Volume Settings…" },
+        { "openTempoSettingsPressed", "Tempo Settings…" },
+        { "openSectionSettingsPressed", "Section Settings…" },
+        { "helpMenu", "Help" },
+        { "sendEmailPressed", "Contact Support…" },
+        { "openAccountPressed", "Open Account…" },
+    };
+}
+
+} // namespace
+
 void AppDelegate::buildMenus(QMenuBar& bar)
 {
-    QMenu* app = bar.addMenu("&Tambrix");
-    preferencesMenuItem = addCommand(*app, "Preferences…", "preferencesPressed", "preferences",
-                                     QKeySequence::Preferences);
+    titles = englishTitles();
+    QMenu* app = bar.addMenu(QString());
+    app->setObjectName("applicationMenu");
+    preferencesMenuItem = addCommand(*app, "preferencesPressed", "preferences", QKeySequence::Preferences);
     app->addSeparator();
-    QAction* quit = app->addAction("Quit Tambrix");
+    QAction* quit = app->addAction(QString());
+    quit->setObjectName("quit");
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, &window, &QWidget::close);
 
-    QMenu* song = bar.addMenu("&Song");
-    pausePlayMenuItem = addCommand(*song, "Pause", "pausePlayPressed", "pause play", QKeySequence(Qt::Key_Space));
-    restartMenuItem = addCommand(*song, "Restart", "restartPressed", "restart", QKeySequence(Qt::CTRL | Qt::Key_R));
+    QMenu* song = bar.addMenu(QString());
+    song->setObjectName("songMenu");
+    pausePlayMenuItem = addCommand(*song, "pausePlayPressed", "pause play", QKeySequence(Qt::Key_Space));
+    restartMenuItem = addCommand(*song, "restartPressed", "restart", QKeySequence(Qt::CTRL | Qt::Key_R));
     song->addSeparator();
-    nextSectionMenuItem = addCommand(*song, "Next Section", "nextSectionPressed", "next section",
-                                     QKeySequence(Qt::CTRL | Qt::Key_Right));
-    previousSectionMenuItem = addCommand(*song, "Previous Section", "previousSectionPressed", "previous section",
-                                         QKeySequence(Qt::CTRL | Qt::Key_Left));
-    metronomeMenuItem = addCommand(*song, "Metronome", "toggleMetronomePressed", "toggle metronome",
-                                   QKeySequence(Qt::CTRL | Qt::Key_M));
+    nextSectionMenuItem = addCommand(*song, "nextSectionPressed", "next section", QKeySequence(Qt::CTRL | Qt::Key_Right));
+    previousSectionMenuItem
+        = addCommand(*song, "previousSectionPressed", "previous section", QKeySequence(Qt::CTRL | Qt::Key_Left));
+    metronomeMenuItem = addCommand(*song, "toggleMetronomePressed", "toggle metronome", QKeySequence(Qt::CTRL | Qt::Key_M));
     song->addSeparator();
-    openVolumeSettingsMenuItem = addCommand(*song, "Volume Settings…", "openVolumeSettingsPressed",
-                                            "open volume settings", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    openTempoSettingsMenuItem = addCommand(*song, "Tempo Settings…", "openTempoSettingsPressed", "open tempo settings",
+    openVolumeSettingsMenuItem = addCommand(*song, "openVolumeSettingsPressed", "open volume settings",
+                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    openTempoSettingsMenuItem = addCommand(*song, "openTempoSettingsPressed", "open tempo settings",
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
-    openSectionSettingsMenuItem = addCommand(*song, "Section Settings…", "openSectionSettingsPressed",
-                                             "open section settings", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    openSectionSettingsMenuItem = addCommand(*song, "openSectionSettingsPressed", "open section settings",
+                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
-    QMenu* help = bar.addMenu("&Help");
-    addCommand(*help, "Contact Support…", "sendEmailPressed", "send email", {});
-    addCommand(*help, "Open Account…", "openAccountPressed", "open account", {});
+    QMenu* help = bar.addMenu(QString());
+    help->setObjectName("helpMenu");
+    addCommand(*help, "sendEmailPressed", "send email", {});
+    addCommand(*help, "openAccountPressed", "open account", {});
+    menus = { app, song, help };
+    applyTitles({});
 }
 
-QAction* AppDelegate::addCommand(QMenu& menu, const QString& title, const QString& actionName, const QString& command,
+void AppDelegate::applyTitles(const QHash<QString, QString>& given)
+{
+    for (auto it = given.begin(); it != given.end(); ++it)
+        if (titles.contains(it.key()) && !it.value().isEmpty())
+            titles.insert(it.key(), it.value());
+    for (const QPointer<QMenu>& menu : menus)
+    {
+        if (!menu)
+            continue;
+        // The menu's first letter opens it with Alt, in every language; a literal ampersand stays one.
+        QString title = titles.value(menu->objectName());
+        title.replace("&", "&&");
+        menu->setTitle("&" + title);
+        for (QAction* action : menu->actions())
+            if (titles.contains(action->objectName()))
+                action->setText(titles.value(action->objectName()));
+    }
+    if (pausePlayMenuItem)
+        pausePlayMenuItem->setText(titles.value(songPaused ? "resume" : "pause"));
+}
+
+QString AppDelegate::titleOf(const QString& itemName) const { return titles.value(itemName); }
+
+QAction* AppDelegate::addCommand(QMenu& menu, const QString& actionName, const QString& command,
                                  const QKeySequence& shortcut)
 {
-    QAction* action = menu.addAction(title);
+    QAction* action = menu.addAction(QString());
     action->setObjectName(actionName);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
@@ -88,9 +142,10 @@ void AppDelegate::applyPlayState(const QString& method)
         if (item)
             item->setEnabled(enabled);
     };
-    auto title = [](const QPointer<QAction>& item, const QString& text) {
-        if (item)
-            item->setText(text);
+    const auto showPaused = [this](bool paused) {
+        songPaused = paused;
+        if (pausePlayMenuItem)
+            pausePlayMenuItem->setText(titles.value(paused ? "resume" : "pause"));
     };
     const QPointer<QAction> practiceItems[] = { nextSectionMenuItem, previousSectionMenuItem,
                                                 openVolumeSettingsMenuItem, openTempoSettingsMenuItem,
@@ -100,7 +155,7 @@ void AppDelegate::applyPlayState(const QString& method)
     {
         const bool practice = method == "startPracticeMode";
         enable(pausePlayMenuItem, true);
-        title(pausePlayMenuItem, "Pause");
+        showPaused(false);
         for (const auto& item : practiceItems)
             enable(item, practice);
         enable(metronomeMenuItem, true);
@@ -117,9 +172,9 @@ void AppDelegate::applyPlayState(const QString& method)
         enable(preferencesMenuItem, true);
     }
     else if (method == "pausedSong")
-        title(pausePlayMenuItem, "Resume");
+        showPaused(true);
     else if (method == "resumedSong")
-        title(pausePlayMenuItem, "Pause");
+        showPaused(false);
 }
 
 int AppDelegate::getKeyboardId() const { return KeyboardLayout::idForXkbLayout(layouts.currentLayout()); }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+
+#include <vector>
 
 class MainWindow;
 class KeyboardLayoutSource;
@@ -37,6 +41,11 @@ public:
     bool isRunOnScreen() const;
 
     void applyPlayState(const QString& method);
+    // Titles by item name (the menus' and actions' object names, "pause" and "resume" for the play/pause
+    // item); names it does not know and empty titles are ignored. Until the application sends its own, the
+    // titles are English.
+    void applyTitles(const QHash<QString, QString>& given);
+    QString titleOf(const QString& itemName) const;
     int getKeyboardId() const;
 
     // Sends "applicationDidBecomeActive", then the layout, and updates the key row.
@@ -46,8 +55,7 @@ public:
 
 private:
     void buildMenus(QMenuBar& bar);
-    QAction* addCommand(class QMenu& menu, const QString& title, const QString& actionName, const QString& command,
-                        const QKeySequence& shortcut);
+    QAction* addCommand(QMenu& menu, const QString& actionName, const QString& command, const QKeySequence& shortcut);
     void sendMenuCommand(const QString& command);
     void reportKeyboard();
 
@@ -55,4 +63,7 @@ private:
     const KeyboardLayoutSource& layouts;
     QTimer layoutPoll;
     int reportedKeyboardId = 0;
+    QHash<QString, QString> titles;
+    std::vector<QPointer<QMenu>> menus;
+    bool songPaused = false;
 };

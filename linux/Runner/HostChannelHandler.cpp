@@ -60,6 +60,25 @@ HostChannelHandler::HostChannelHandler(tambrix::MethodChannel& methodChannel) : 
             });
             return;
         }
+        if (call.method == "setMenuTitles")
+        {
+            // A map of texts only; anything else leaves the menus as they are.
+            const auto* map = call.arguments.getIf<tambrix::EncodableMap>();
+            QHash<QString, QString> titles;
+            bool wellFormed = map != nullptr;
+            if (map != nullptr)
+                for (const auto& [name, value] : *map)
+                {
+                    wellFormed = wellFormed && name.is<std::string>() && value.is<std::string>();
+                    if (wellFormed)
+                        titles.insert(QString::fromStdString(name.as<std::string>()),
+                                      QString::fromStdString(value.as<std::string>()));
+                }
+            if (wellFormed)
+                emit menuTitlesChanged(titles);
+            result->success(wellFormed);
+            return;
+        }
         if (call.method == "toggleFingerDrumming")
         {
             const auto* map = call.arguments.getIf<tambrix::EncodableMap>();

@@ -2,7 +2,9 @@
 
 #include "BinaryDownloader.h"
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -27,6 +29,8 @@ signals:
     // "resumedSong") for the menu.
     void playStateChanged(const QString& method);
     void bluetoothMidiWindowRequested();
+    // The menu bar's titles in the application's language, by item name.
+    void menuTitlesChanged(const QHash<QString, QString>& titles);
 
 private:
     void download(const tambrix::MethodCall& call, std::function<void(std::optional<QByteArray>)> reply);

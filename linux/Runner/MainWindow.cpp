@@ -46,6 +46,10 @@ MainWindow::MainWindow(tambrix::InProcessMessenger& messenger, HostPreferences& 
         if (appDelegate != nullptr)
             appDelegate->applyPlayState(method);
     });
+    connect(handler.get(), &HostChannelHandler::menuTitlesChanged, this, [this](const QHash<QString, QString>& titles) {
+        if (appDelegate != nullptr)
+            appDelegate->applyTitles(titles);
+    });
     connect(handler.get(), &HostChannelHandler::bluetoothMidiWindowRequested, this, [this] {
         auto* bluetoothWindow = new BluetoothMidiWindow(this);
         bluetoothWindow->setAttribute(Qt::WA_DeleteOnClose);

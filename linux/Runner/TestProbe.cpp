@@ -7,9 +7,13 @@
 #include "Interop/TambrixExports.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPixmap>
@@ -168,6 +172,22 @@ QStringList TestProbe::answer(const QString& request)
         for (QWidget* widget : select(window, "class=QWidget"))
             if (const QString text = textOf(widget).simplified(); !text.isEmpty())
                 lines.append(text);
+        lines.append(".");
+        return lines;
+    }
+    if (command == "menus")
+    {
+        // The menu bar as the user reads it: each menu's title, then its items' titles indented, one a line.
+        QStringList lines;
+        if (auto* main = qobject_cast<QMainWindow*>(window))
+            for (QAction* menu : main->menuBar()->actions())
+            {
+                lines.append(menu->text());
+                if (menu->menu() != nullptr)
+                    for (QAction* item : menu->menu()->actions())
+                        if (!item->isSeparator())
+                            lines.append("  " + item->text());
+            }
         lines.append(".");
         return lines;
     }

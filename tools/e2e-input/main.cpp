@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,8 +114,26 @@ int main(int argc, char** argv)
     }
     else if (action == "key")
     {
+        // "ctrl+r", "alt+t": the modifiers held around the last key.
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
-        if (!pressKey(display, XStringToKeysym(argv[2])))
+        std::vector<KeyCode> held;
+        std::string rest = argv[2];
+        for (std::size_t plus = rest.find('+'); plus != std::string::npos && plus + 1 < rest.size(); plus = rest.find('+'))
+        {
+            const std::string name = rest.substr(0, plus);
+            const KeySym modifier = name == "ctrl" ? XK_Control_L : name == "alt" ? XK_Alt_L : name == "shift" ? XK_Shift_L : NoSymbol;
+            const KeyCode code = modifier == NoSymbol ? 0 : XKeysymToKeycode(display, modifier);
+            if (code == 0)
+                return fail("no such modifier");
+            XTestFakeKeyEvent(display, code, True, CurrentTime);
+            held.push_back(code);
+            rest = rest.substr(plus + 1);
+        }
+        const bool pressed = pressKey(display, XStringToKeysym(rest.c_str()));
+        for (auto it = held.rbegin(); it != held.rend(); ++it)
+            XTestFakeKeyEvent(display, *it, False, CurrentTime);
+        XSync(display, False);
+        if (!pressed)
             return fail("no such key");
     }
     else if (action == "keys-at" && argc % 2 == 0)

@@ -123,10 +123,10 @@ void MenuHandler::handleClick(const QString& command, Models models)
         state().lastCommand = nowMs();
         return;
     }
-    // The first read sets the timestamp, so the process's first guarded command is always too soon.
-    if (!state().lastCommand)
-        state().lastCommand = nowMs();
-    if (*state().lastCommand + guardMs < nowMs() && !handleGuarded(command, models))
+    // The guard drops a command that follows another within 500 ms (a key held, a double press); with no
+    // command before it, the process's first one runs.
+    const bool tooSoon = state().lastCommand && nowMs() <= *state().lastCommand + guardMs;
+    if (!tooSoon && !handleGuarded(command, models))
         return;
     state().lastCommand = nowMs();
 }

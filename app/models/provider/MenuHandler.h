@@ -54,7 +54,7 @@ public:
 
     static void setActions(Actions actions);
     static void setClock(const Clock* clock); // none: the system clock
-    // Milliseconds since the epoch of the last command; set at its first read.
+    // Milliseconds since the epoch of the last command; none before the process's first.
     static std::optional<qint64> lastKeyboardTimestamp();
     // Forgets the last command, as a new process would (tests).
     static void forgetLastCommand();

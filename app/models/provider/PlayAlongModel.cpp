@@ -336,6 +336,9 @@ void PlayAlongModel::restart()
 {
     wasRestarted = true;
     ++restarts;
+    // The song starts over: no note is waited for any more, and the next wait shows its bubble afresh.
+    bubbleMidi.clear();
+    bubbleShown = false;
     reset();
 }
 
@@ -710,6 +713,9 @@ void PlayAlongModel::showTutorialBubble(double currentTime, TutorialBubbleType t
     {
         bubbleShown = true;
         Scheduler::shared().schedule(perfectBubbleShownFor, this, [this] {
+            // A wait at a note that began meanwhile keeps its own bubble.
+            if (bubble != TutorialBubbleType::perfect)
+                return;
             bubbleShown = false;
             emit changed();
         });
@@ -782,8 +788,12 @@ QCoro::Task<> PlayAlongModel::introduction(TutorialBubbleType first, TutorialBub
         bubbleShown = true;
         notifyWhileWatched();
     };
+    // The instruction gives way to the waiting notes' bubble while the song waits at them.
     const auto hide = [&] {
-        bubbleShown = false;
+        if (bubbleMidi.empty())
+            bubbleShown = false;
+        else
+            bubble = TutorialBubbleType::hitNow;
         notifyWhileWatched();
     };
     show(first);

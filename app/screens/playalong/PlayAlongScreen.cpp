@@ -23,6 +23,7 @@
 #include "utils/Scheduler.h"
 #include "utils/SchedulerDelay.h"
 #include "utils/SettingsStore.h"
+#include "utils/SignalOrGone.h"
 #include "utils/navigation/Navigator.h"
 #include "utils/navigation/NavigatorKeys.h"
 #include "utils/navigation/TambrixNavigator.h"
@@ -485,6 +486,26 @@ QWidget* PlayAlongScreen::shownPauseButton() const
 
 QCoro::Task<> PlayAlongScreen::showTutorialDialog(RunTutorialDialog kind)
 {
+    QPointer<PlayAlongScreen> self(this);
+    while (self && self->tutorialDialogOpen)
+    {
+        SignalOrGone closed(self.data(), &PlayAlongScreen::tutorialDialogClosed);
+        const bool came = co_await closed.wait();
+        if (!came)
+            co_return;
+    }
+    if (!self)
+        co_return;
+    tutorialDialogOpen = true;
+    co_await openTutorialDialog(kind);
+    if (!self)
+        co_return;
+    tutorialDialogOpen = false;
+    emit tutorialDialogClosed();
+}
+
+QCoro::Task<> PlayAlongScreen::openTutorialDialog(RunTutorialDialog kind)
+{
     if (const auto& show = PlayAlongScreenHooks::shared().tutorialDialog)
     {
         co_await show(kind, dialogContext());
@@ -591,12 +612,16 @@ QCoro::Task<> PlayAlongScreen::startTutorialIfNeeded()
     case ChapterLevel::basic:
         if (isShown())
             co_await showTutorialDialog(RunTutorialDialog::realtimeFeedback);
-        co_await SchedulerDelay { scheduler, 1s };
         if (!unchanged())
             co_return;
-        if (isShown())
-            co_await showTutorialDialog(RunTutorialDialog::progress);
-        co_await SchedulerDelay { scheduler, 1s };
+        co_await SchedulerDelay { self->scheduler, 1s };
+        if (!unchanged())
+            co_return;
+        if (self->isShown())
+            co_await self->showTutorialDialog(RunTutorialDialog::progress);
+        if (!unchanged())
+            co_return;
+        co_await SchedulerDelay { self->scheduler, 1s };
         if (unchanged() && self->isShown())
             co_await run->startBasicTutorial();
         break;

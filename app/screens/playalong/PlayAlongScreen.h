@@ -90,6 +90,9 @@ public:
     // Starts the tutorial course's bubbles for the run's level (nothing for other courses).
     QCoro::Task<> startTutorialIfNeeded();
 
+signals:
+    void tutorialDialogClosed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -106,7 +109,9 @@ private:
     void songFinishedChanged();
     QCoro::Task<> practiceTutorialStep();
     QCoro::Task<> openSummary();
+    // The page's tips stand one at a time: one asked for while another is open waits for it to close.
     QCoro::Task<> showTutorialDialog(RunTutorialDialog kind);
+    QCoro::Task<> openTutorialDialog(RunTutorialDialog kind);
     // The image of the pause button the page shows, for the pause bubble to point at; none while hidden.
     QWidget* shownPauseButton() const;
     int topOverlayWidth() const;
@@ -137,6 +142,7 @@ private:
     QPointer<QWidget> congrats;
     bool summaryOpening = false;
     bool firstFrameSeen = false;
+    bool tutorialDialogOpen = false;
     bool tensionRodShown = false;
     bool songPassedShown = false;
     bool allTensionRodsShown = false;

@@ -6,6 +6,7 @@
 
 #include "HeroController.h"
 #include "OutsideClickWatcher.h"
+#include "PopupRoute.h"
 #include "Route.h"
 #include "widgets/animation/Tween.h"
 
@@ -222,6 +223,37 @@ bool Navigator::pop()
     return true;
 }
 
+bool Navigator::removeRoute(Route* route)
+{
+    const auto at = std::find(routes.begin(), routes.end(), route);
+    if (at == routes.end() || at == routes.begin())
+        return false;
+    if (route == routes.back())
+        return pop();
+    // Covered: it fades out under the routes above, which stay where they are.
+    routes.erase(at);
+    startLeaving(route);
+    updateVisibility();
+    raiseOverlay();
+    connect(route->animation(), &Tween::finished, this, [this, route] { remove(route); }, Qt::SingleShotConnection);
+    route->animation()->reverse();
+    emit stackChanged();
+    return true;
+}
+
+Route* Navigator::routeOf(const QWidget* widget) const
+{
+    if (widget == nullptr)
+        return nullptr;
+    for (Route* route : routes)
+    {
+        const QWidget* page = route->page();
+        if (page != nullptr && (page == widget || page->isAncestorOf(widget)))
+            return route;
+    }
+    return nullptr;
+}
+
 void Navigator::popToFirst()
 {
     while (pop())
@@ -292,18 +324,7 @@ bool Navigator::popWithoutAsking()
 
 bool Navigator::requestBack() { return askCurrentPage() || popWithoutAsking(); }
 
-bool Navigator::holds(const QWidget* widget) const
-{
-    if (widget == nullptr)
-        return false;
-    for (Route* route : routes)
-    {
-        const QWidget* page = route->page();
-        if (page != nullptr && (page == widget || page->isAncestorOf(widget)))
-            return true;
-    }
-    return false;
-}
+bool Navigator::holds(const QWidget* widget) const { return routeOf(widget) != nullptr; }
 
 void Navigator::mousePressEvent(QMouseEvent* event)
 {
@@ -324,8 +345,22 @@ void Navigator::keyPressEvent(QKeyEvent* event)
         || (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !fixedDialog);
     if (back && requestBack())
         event->accept();
+    else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && fixedDialog && askPopup())
+        event->accept();
     else
         event->ignore();
+}
+
+bool Navigator::askPopup()
+{
+    // A popup that offers a way out of its own takes Escape for it; the others stay as on a click beside them.
+    const auto* popup = qobject_cast<const PopupRoute*>(current());
+    BackRequestHandler* asked = popup != nullptr ? backRequestHandlerOf(popup->content()) : nullptr;
+    if (asked == nullptr)
+        return false;
+    const std::function<void()> handler = asked->handler;
+    handler();
+    return true;
 }
 
 void Navigator::finishArrival(Route*) { updateVisibility(); }

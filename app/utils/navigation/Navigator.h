@@ -29,6 +29,12 @@ public:
     void pushReplacement(Route* route);
     // Closes the current route; refused (false) when it is the only one.
     bool pop();
+    // Closes this route wherever it stands in the stack: a dialog that something else opened above keeps
+    // its own place, while the one below it leaves. The current route leaves as pop() does; refused (false)
+    // for the first route and for one this navigator does not hold.
+    bool removeRoute(Route* route);
+    // The route of the stack that shows this widget or holds it; none when it is not held (or on its way out).
+    Route* routeOf(const QWidget* widget) const;
     // What a page's own close does: a page with a back-request handler is asked instead; otherwise pop when
     // possible, else close the sheet this navigator lives in.
     bool maybePop();
@@ -69,6 +75,8 @@ protected:
 private:
     // Runs the current page's back-request handler; false when it has none.
     bool askCurrentPage();
+    // Runs the back-request handler of the popup on top, if it has one; false otherwise.
+    bool askPopup();
     void install(Route* route);
     void finishArrival(Route* route);
     void startLeaving(Route* route);

@@ -4,6 +4,7 @@
 #include "models/provider/VolumeModel.h"
 #include "services/analytics/AnalyticsSink.h"
 #include "utils/AppLocalization.h"
+#include "utils/navigation/Navigator.h"
 #include "utils/navigation/OwnRoute.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/playalong/VolumeSettingsWidget.h"
@@ -52,6 +53,16 @@ PauseDialog::PauseDialog(PauseDialogType type, Actions actions, VolumeModel* mix
     layout->setContentsMargins(0, 0, 0, 0);
     column = new PopupColumn(this);
     layout->addWidget(column);
+    // Escape is the keyboard's way back: from the mixer to the buttons, from the buttons out of the run.
+    Navigator::setBackRequestHandler(this, [this] {
+        if (!volumeView)
+            pressExit();
+        else if (!step.isBusy())
+        {
+            volumeView = false;
+            rebuild();
+        }
+    });
     if (mixer != nullptr)
         connect(mixer, &VolumeModel::changed, this, [this] {
             if (!volumeView)
@@ -96,14 +107,7 @@ void PauseDialog::rebuild()
             rebuild();
         },
         [this] { protect(actions.restart); },
-        [this] {
-            auto exit = actions.exit;
-            protect([exit] {
-                AnalyticsSink::shared().logEvent(QStringLiteral("note_highway_cancelled"), {});
-                if (exit)
-                    exit();
-            });
-        },
+        [this] { pressExit(); },
     };
     for (int i = 0; i < 4; ++i)
     {
@@ -123,6 +127,16 @@ void PauseDialog::rebuild()
 }
 
 void PauseDialog::protect(std::function<void()> action) { step.run(std::move(action)); }
+
+void PauseDialog::pressExit()
+{
+    auto exit = actions.exit;
+    protect([exit] {
+        AnalyticsSink::shared().logEvent(QStringLiteral("note_highway_cancelled"), {});
+        if (exit)
+            exit();
+    });
+}
 
 int PauseDialog::heightForWidth(int width) const { return column->heightForWidth(width); }
 

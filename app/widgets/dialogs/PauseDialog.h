@@ -34,6 +34,8 @@ protected:
 private:
     void rebuild();
     void protect(std::function<void()> action);
+    // Exit, from its button or from Escape.
+    void pressExit();
 
     PauseDialogType type;
     Actions actions;

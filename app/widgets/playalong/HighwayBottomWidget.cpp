@@ -9,7 +9,6 @@
 #include "models/provider/SensorsTarget.h"
 #include "models/provider/SharedModels.h"
 #include "utils/navigation/Navigator.h"
-#include "utils/navigation/PopupRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
 
@@ -314,21 +313,29 @@ QCoro::Task<> HighwayBottomWidget::leaveRun(bool guided)
 
 bool HighwayBottomWidget::popupOnScreen() const
 {
-    if (!popup)
-        return false;
-    Navigator* root = Navigator::rootOf(popup);
-    auto* route = root != nullptr ? qobject_cast<PopupRoute*>(root->current()) : nullptr;
-    return route != nullptr && route->content() == popup && !route->isClosed();
+    // On the stack, whatever opened above it since (the tutorial's tips after a restart, say).
+    const Navigator* root = popup ? Navigator::rootOf(popup) : nullptr;
+    return root != nullptr && root->routeOf(popup) != nullptr;
 }
 
 void HighwayBottomWidget::closePopup()
 {
     if (popupOnScreen())
-        Navigator::rootOf(popup)->pop();
+    {
+        Navigator* root = Navigator::rootOf(popup);
+        root->removeRoute(root->routeOf(popup));
+    }
 }
 
 void HighwayBottomWidget::closeRunScreen()
 {
-    if (Navigator* root = Navigator::rootOf(this))
-        root->pop();
+    Navigator* root = Navigator::rootOf(this);
+    Route* runPage = root != nullptr ? root->routeOf(this) : nullptr;
+    if (runPage == nullptr)
+        return;
+    // The tips the run opened over itself go with it.
+    while (root->current() != runPage && root->pop())
+    {
+    }
+    root->pop();
 }

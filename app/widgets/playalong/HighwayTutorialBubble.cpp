@@ -162,6 +162,10 @@ void HighwayTutorialBubble::refresh()
 
 QString HighwayTutorialBubble::shownText() const { return label->text(); }
 
+bool HighwayTutorialBubble::bubbleShown() const { return run && run->bubbleVisible() && place.has_value(); }
+
+int HighwayTutorialBubble::stopsAtNotes() const { return run ? run->tutorialStops() : 0; }
+
 std::optional<QRectF> HighwayTutorialBubble::bubbleRect() const
 {
     if (!place)

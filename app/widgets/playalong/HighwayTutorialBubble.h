@@ -20,6 +20,11 @@ class QLabel;
 class HighwayTutorialBubble : public QWidget
 {
     Q_OBJECT
+    // What a learner reads: the text, whether the bubble is meant to be seen, and how often the song has
+    // stopped at a note so far.
+    Q_PROPERTY(QString shownText READ shownText)
+    Q_PROPERTY(bool bubbleShown READ bubbleShown)
+    Q_PROPERTY(int stopsAtNotes READ stopsAtNotes)
 public:
     static constexpr double laneBandWidth = 375;
     static constexpr double laneInset = 16;
@@ -45,6 +50,8 @@ public:
     void refresh();
     HighwayTutorialBubbleWidget* bubble() const { return bubbleWidget; }
     QString shownText() const;
+    bool bubbleShown() const;
+    int stopsAtNotes() const;
     // The bubble's painted rectangle in this widget (none while there is no lane).
     std::optional<QRectF> bubbleRect() const;
 

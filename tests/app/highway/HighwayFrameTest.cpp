@@ -6,6 +6,7 @@
 #include "models/provider/PlayAlongModel.h"
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/PopupRoute.h"
+#include "utils/navigation/TambrixNavigator.h"
 #include "widgets/PageScaffold.h"
 #include "widgets/drum_kit/DrumKitWidget.h"
 #include "widgets/playalong/HighwayBottomWidget.h"
@@ -184,6 +185,40 @@ TEST_F(HighwayFrameTest, RestartStartsOverFromTheBeginningAndStaysOnTheRun)
     playback.setPaused(true);
     settle();
     EXPECT_EQ(popups.pauses.size(), 2u);
+}
+
+// A tutorial's restart opens its tips again, above the popup, before the popup closes: the popup still goes,
+// the tip keeps its place, and the next pause's popup leaves the run with the tip that stood over it.
+TEST_F(HighwayFrameTest, ATutorialsRestartClosesThePopupUnderTheTipItOpened)
+{
+    auto run = makeRun(PlayAlongMode::tutorial);
+    open(*run);
+    QPointer<QLabel> tip;
+    QObject::connect(run.get(), &PlayAlongTarget::changed, root, [&] {
+        if (run->restarted() && !tip)
+        {
+            tip = new QLabel(QStringLiteral("tip"));
+            TambrixNavigator::showPopup(root, tip);
+        }
+    });
+    run->setPauseDialogDue(true);
+    playback.setPaused(true);
+    settle();
+    ASSERT_TRUE(popupShown());
+    popups.pauseActions.restart();
+    settle();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(root->depth(), 3) << "the courses, the run and the tip: the pause popup has gone";
+    EXPECT_EQ(root->routeOf(tip), root->current());
+    playback.paused = false;
+
+    run->setPauseDialogDue(true);
+    playback.setPaused(true);
+    settle();
+    ASSERT_EQ(popups.pauses.size(), 2u) << "the closed popup opens again";
+    popups.pauseActions.exit();
+    settle();
+    EXPECT_EQ(root->depth(), 1) << "the run and what it opened over itself are gone";
 }
 
 TEST_F(HighwayFrameTest, ExitAndQuitEndTheRunInOrderAndCloseTheScreen)

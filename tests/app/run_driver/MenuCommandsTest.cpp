@@ -48,16 +48,21 @@ protected:
     VolumeModel mixer { VolumeModel::Dependencies { &settings, &engine.sender, &scheduler } };
 };
 
-TEST_F(MenuCommandsTest, TheFirstGuardedCommandOfTheProcessIsTooSoonAndEveryCommandMovesTheGuard)
+TEST_F(MenuCommandsTest, TheFirstGuardedCommandOfTheProcessRunsAndEveryCommandMovesTheGuard)
 {
     createRun(PlayAlongMode::practice);
+    EXPECT_FALSE(MenuHandler::lastKeyboardTimestamp());
     MenuHandler::handleClick("open account", models());
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(opened, std::vector<std::string> { "website" });
     EXPECT_EQ(MenuHandler::lastKeyboardTimestamp(), clock.now().toMSecsSinceEpoch());
+    clock.advance(200);
+    MenuHandler::handleClick("open account", models()); // a double press
+    EXPECT_EQ(opened.size(), 1u);
 
     clock.advance(501);
     MenuHandler::handleClick("open account", models());
-    EXPECT_EQ(opened, std::vector<std::string> { "website" });
+    EXPECT_EQ(opened, (std::vector<std::string> { "website", "website" }));
+    opened.erase(opened.begin());
 
     clock.advance(400);
     MenuHandler::handleClick("stop", models()); // unknown: only moves the guard
@@ -147,7 +152,6 @@ TEST_F(MenuCommandsTest, NothingSteersARunOfTheTutorialCourse)
 TEST_F(MenuCommandsTest, PreferencesPausesARunAndOtherwiseOpensTheSettings)
 {
     createRun(PlayAlongMode::practice);
-    command("preferences");  // first command: too soon
     playback->startPlaying();
     command("preferences");
     EXPECT_EQ(playback->playbackType(), PlaybackType::paused);
@@ -165,7 +169,6 @@ TEST_F(MenuCommandsTest, PreferencesPausesARunAndOtherwiseOpensTheSettings)
 TEST_F(MenuCommandsTest, SheetsAndSectionSettingsPauseFirstAndStopInGuidedPractice)
 {
     createRun(PlayAlongMode::practice);
-    command("open volume settings"); // too soon
     playback->startPlaying();
     command("open volume settings");
     EXPECT_EQ(playback->playbackType(), PlaybackType::paused);
@@ -193,7 +196,6 @@ TEST_F(MenuCommandsTest, SheetsAndSectionSettingsPauseFirstAndStopInGuidedPracti
 TEST_F(MenuCommandsTest, RestartCountsInFromTheStart)
 {
     createRun(PlayAlongMode::performance);
-    command("restart"); // too soon
     playback->startPlaying();
     report(6);
     command("restart");

@@ -95,6 +95,43 @@ TEST_F(TutorialBubbleTest, theBasicIntroductionShowsItsBubbleForFiveSeconds)
     EXPECT_TRUE(sequence.isReady());
 }
 
+// While the song waits at a chord, the instruction over it gives way to the chord's bubble, not to nothing;
+// so does the praise of a hit whose 700 ms run out after the wait began.
+TEST_F(TutorialBubbleTest, aWaitAtANoteKeepsItsBubbleWhenTheInstructionOrThePraiseEnds)
+{
+    model->showTutorialBubble(1.5, TutorialBubbleType::hitNow);
+    auto sequence = model->startBasicTutorial();
+    EXPECT_EQ(model->bubbleType(), TutorialBubbleType::tutorial1);
+    scheduler.advance(5000ms);
+    EXPECT_TRUE(model->bubbleVisible());
+    EXPECT_EQ(model->bubbleType(), TutorialBubbleType::hitNow);
+    EXPECT_THAT(bubbleNoteNumbers(), ::testing::ElementsAre(38, 36));
+    EXPECT_TRUE(sequence.isReady());
+
+    model->removeNoteFromBubble(model->midiNotes()[1]);
+    model->removeNoteFromBubble(model->midiNotes()[2]);
+    model->hideTutorialBubble();
+    model->showTutorialBubble(2.0, TutorialBubbleType::perfect);
+    scheduler.advance(300ms);
+    model->showTutorialBubble(2.5, TutorialBubbleType::hitNow);
+    scheduler.advance(400ms);
+    EXPECT_TRUE(model->bubbleVisible());
+    EXPECT_EQ(model->bubbleType(), TutorialBubbleType::hitNow);
+    EXPECT_THAT(bubbleNoteNumbers(), ::testing::ElementsAre(42));
+}
+
+// A restart starts the song over: the chord waited for before it is shown afresh at its next wait.
+TEST_F(TutorialBubbleTest, aRestartForgetsTheChordWaitedFor)
+{
+    model->showTutorialBubble(1.5, TutorialBubbleType::hitNow);
+    model->restart();
+    EXPECT_FALSE(model->bubbleVisible());
+    EXPECT_TRUE(model->bubbleNotes().empty());
+    model->showTutorialBubble(1.5, TutorialBubbleType::hitNow);
+    EXPECT_TRUE(model->bubbleVisible());
+    EXPECT_THAT(bubbleNoteNumbers(), ::testing::ElementsAre(38, 36));
+}
+
 TEST_F(TutorialBubbleTest, theModerateIntroductionShowsTwoBubbles)
 {
     auto sequence = model->startModerateTutorial(model->restartCount());

@@ -2,6 +2,7 @@
 
 #include "models/provider/GuidedPracticeModel.h"
 #include "services/analytics/AnalyticsSink.h"
+#include "utils/SchedulerDelay.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/animation/Tween.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
@@ -268,6 +269,33 @@ TEST_F(PlayAlongScreenPageTest, TheTutorialCourseShowsItsDialogsOnceEachInOrderA
     EXPECT_GE(shown[1].second, 0.75);
     EXPECT_EQ(shown[2].first, RunTutorialDialog::allTensionRods);
     EXPECT_GE(shown[2].second, 1.0);
+}
+
+// The tips stand one at a time: those the grade asks for while the opening tip is up follow it, in order,
+// and none covers another.
+TEST_F(PlayAlongScreenPageTest, TheTutorialCoursesTipsStandOneAtATime)
+{
+    editCourse = [](Course& course) { course.isTutorial = 1; };
+    std::vector<RunTutorialDialog> shown;
+    int openNow = 0;
+    int mostAtOnce = 0;
+    PlayAlongScreenHooks::shared().tutorialDialog = [&](RunTutorialDialog kind, QWidget*) -> QCoro::Task<> {
+        shown.push_back(kind);
+        mostAtOnce = std::max(mostAtOnce, ++openNow);
+        co_await SchedulerDelay { scheduler, std::chrono::milliseconds(5000) };
+        --openNow;
+    };
+    open(PlayAlongMode::tutorial);
+    ASSERT_TRUE(until([&] { return !shown.empty(); }));
+    PlayAlongModel& model = screen->playAlongModel();
+    for (const Midi& note : model.midiNotes())
+        if (note.note > 29)
+            model.addPerfectHit(note, nullptr);
+    for (int second = 0; second < 40; ++second)
+        step(1000);
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_EQ(shown, (std::vector<RunTutorialDialog> { RunTutorialDialog::realtimeFeedback, RunTutorialDialog::tensionRod,
+                         RunTutorialDialog::songPassed, RunTutorialDialog::allTensionRods, RunTutorialDialog::progress }));
 }
 
 TEST_F(PlayAlongScreenPageTest, TheTopOverlayShowsTheLiveScoreOfTheRun)

@@ -11,10 +11,7 @@ TEST(DrumKitTourFlow, TheWelcomeToursChapterInfoOpensTheTourOnTheRealKit)
 {
     E2eSession session({});
     ASSERT_EQ(session.startError(), "");
-    ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
-    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
-    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
-    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
+    ASSERT_NO_FATAL_FAILURE(reachTheTabBarAsGuest(session));
 
     ASSERT_NO_FATAL_FAILURE(openChapterPopover(session, 0));
     // The first visit explains the basic level over the pop-up ("Next"). A click while the pop-up or the
@@ -26,10 +23,18 @@ TEST(DrumKitTourFlow, TheWelcomeToursChapterInfoOpensTheTourOnTheRealKit)
             session.click("name=ChapterPopoverWidget > name=infoButton", 2000);
         return session.waitFor("name=ChapterInfoScreen > name=drumKitButton", 2000).isValid();
     })) << describeWindow(session);
+    // Once the sheet stands still the kit button is clicked once, as a learner does, and the tour opens.
+    const QString kitButton = "name=ChapterInfoScreen > name=drumKitButton";
+    QRect seen;
     ASSERT_TRUE(E2eSession::waitUntil([&] {
-        session.click("name=ChapterInfoScreen > name=drumKitButton", 2000);
-        return session.waitFor("name=DrumKitExplanationScreen", 2000).isValid();
-    })) << describeWindow(session);
+        const QRect before = seen;
+        seen = session.find(kitButton);
+        return seen.isValid() && seen == before;
+    }));
+    session.screenshot("drum-kit-tour-sheet");
+    ASSERT_TRUE(session.click(kitButton)) << describeWindow(session);
+    ASSERT_TRUE(session.waitFor("name=DrumKitExplanationScreen", 10'000).isValid())
+        << "the first click on the kit button opened no tour\n" << describeWindow(session);
 
     EXPECT_EQ(session.textOf("name=DrumKitExplanationScreen > name=tourBottomButton"), "Done");
     EXPECT_TRUE(session.waitFor("name=DrumKitExplanationScreen > name=tourKitArea > name=drumKit").isValid())

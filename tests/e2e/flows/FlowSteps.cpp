@@ -49,6 +49,14 @@ void walkTabBarTutorial(E2eSession& session, const QString& screenshotPrefix)
     }
 }
 
+void reachTheTabBarAsGuest(E2eSession& session)
+{
+    ASSERT_TRUE(session.click("text=Continue without an account")) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(walkOnboardingWithoutDevice(session));
+    ASSERT_NO_FATAL_FAILURE(walkTabBarTutorial(session));
+    ASSERT_NO_FATAL_FAILURE(backFromCoursePage(session));
+}
+
 QStringList standInsShown(E2eSession& session)
 {
     QStringList found;

@@ -18,6 +18,10 @@ void walkOnboardingWithoutDevice(E2eSession& session, const QString& screenshotP
 // then the activity bubble ("Done").
 void walkTabBarTutorial(E2eSession& session, const QString& screenshotPrefix = {});
 
+// From the first start as a guest to the tab bar: the onboarding without a device, the tab bar's bubbles read,
+// then the course page the onboarding opened closed.
+void reachTheTabBarAsGuest(E2eSession& session);
+
 // The visible widgets whose class or object name says they stand in for a missing piece; none is expected.
 QStringList standInsShown(E2eSession& session);
 

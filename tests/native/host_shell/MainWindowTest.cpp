@@ -2,6 +2,7 @@
 #include "HostShellFixture.h"
 
 #include <QAction>
+#include <QMenuBar>
 
 using tambrix::EncodableMap;
 using tambrix::EncodableValue;
@@ -52,6 +53,36 @@ TEST_F(MainWindowTest, PlayStateCallsDriveTheMenu)
     EXPECT_FALSE(delegate->pausePlayMenuItem->isEnabled());
     EXPECT_FALSE(delegate->metronomeMenuItem->isEnabled());
     EXPECT_TRUE(delegate->preferencesMenuItem->isEnabled());
+}
+
+// The application's language reaches the menu bar: every title it sends, the play/pause item's two as well,
+// and a later language replaces them; a malformed call changes nothing.
+TEST_F(MainWindowTest, MenuTitlesFollowTheApplicationsLanguage)
+{
+    QMenuBar* bar = window->menuBar();
+    const auto menuTitles = [bar] {
+        QStringList shown;
+        for (QAction* menu : bar->actions())
+            shown << menu->text();
+        return shown;
+    };
+    EXPECT_EQ(menuTitles(), (QStringList { "&Tambrix", "&Song", "&Help" }));
+
+    const auto sent = callHost("setMenuTitles",
+        EncodableMap { { "songMenu", "Song" }, { "helpMenu", "Hilfe" }, { "pause", "Pause" }, { "resume", "Fortsetzen" },
+            { "restartPressed", "Neu starten" }, { "quit", "Tambrix beenden" }, { "unknownItem", "x" } });
+    EXPECT_EQ(sent.value, EncodableValue(true));
+    EXPECT_EQ(menuTitles(), (QStringList { "&Tambrix", "&Song", "&Hilfe" }));
+    EXPECT_EQ(delegate->restartMenuItem->text(), "Neu starten");
+    callHost("startPerformanceMode");
+    callHost("pausedSong");
+    EXPECT_EQ(delegate->pausePlayMenuItem->text(), "Fortsetzen");
+    callHost("setMenuTitles", EncodableMap { { "resume", "Reanudar" } });
+    EXPECT_EQ(delegate->pausePlayMenuItem->text(), "Reanudar") << "a paused run's item changes with the language";
+
+    EXPECT_EQ(callHost("setMenuTitles", EncodableMap { { "helpMenu", 3 } }).value, EncodableValue(false));
+    EXPECT_EQ(callHost("setMenuTitles", EncodableValue("Hilfe")).value, EncodableValue(false));
+    EXPECT_EQ(menuTitles(), (QStringList { "&Tambrix", "&Song", "&Hilfe" }));
 }
 
 TEST_F(MainWindowTest, UnknownAndMalformedCalls)
