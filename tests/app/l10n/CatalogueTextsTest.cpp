@@ -55,7 +55,7 @@ TEST(CatalogueTexts, everyKeyHasATextInEveryLanguageWithTheEnglishLineBreaks)
 
 TEST(CatalogueTexts, holdsEveryKeyOnce)
 {
-    EXPECT_EQ(AppLocalizations::fixedTextCount, 973u);
+    EXPECT_EQ(AppLocalizations::fixedTextCount, 991u);
     EXPECT_EQ(AppLocalizations::messageCount, 59u);
     ASSERT_EQ(std::size(fixedTextKeyNames), AppLocalizations::fixedTextCount);
     for (const char* name : fixedTextKeyNames)

@@ -976,4 +976,23 @@ inline const char* const fixedTextKeyNames[] = {
     "yemen",
     "zambia",
     "zimbabwe",
+    // The host window's menu bar.
+    "menuApplication",
+    "menuPreferences",
+    "menuQuit",
+    "menuSong",
+    "menuPause",
+    "menuResume",
+    "menuRestart",
+    "menuNextSection",
+    "menuPreviousSection",
+    "menuMetronome",
+    "menuVolumeSettings",
+    "menuTempoSettings",
+    "menuSectionSettings",
+    "menuHelp",
+    "menuContactSupport",
+    "menuOpenAccount",
+    // A link that no browser could open.
+    "noBrowserOpened",
 };
