@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstddef>
 
 // The stage of one route: covers the navigator, paints the route's barrier and keeps clicks on the barrier
 // from reaching the pages below.
@@ -449,6 +450,28 @@ const QWidget* windowLayerOf(const QWidget* widget)
     return root;
 }
 
+// The place in the navigator's stack of the route whose stage holds the widget; -1 when none does.
+std::ptrdiff_t stackPlaceOf(const Navigator* navigator, const QWidget* widget)
+{
+    const std::vector<Route*>& stack = navigator->stack();
+    for (size_t i = 0; i < stack.size(); ++i)
+        if (const QWidget* stage = stack[i]->stage(); stage != nullptr && (stage == widget || stage->isAncestorOf(widget)))
+            return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+// Whether the widget lies on a page pushed above the area's own page, in the nearest navigator that holds
+// both: a sheet opened from a popup in a column covers it on the same layer of the window, and a press on
+// that sheet is the sheet's.
+bool onAPageAbove(const QWidget* area, const QWidget* target)
+{
+    for (const Navigator* navigator = Navigator::of(area); navigator != nullptr;
+         navigator = Navigator::of(navigator->parentWidget()))
+        if (navigator->isAncestorOf(target))
+            return stackPlaceOf(navigator, target) > stackPlaceOf(navigator, area);
+    return false;
+}
+
 } // namespace
 
 OutsideClickWatcher::OutsideClickWatcher(QObject* owner, QWidget* watchedArea, std::function<bool()> onClick)
@@ -472,7 +495,7 @@ bool OutsideClickWatcher::outside(const QWidget* target) const
 {
     if (area.isNull() || !area->isVisible() || target == nullptr || target->window() != area->window())
         return false;
-    if (target == area || area->isAncestorOf(target))
+    if (target == area || area->isAncestorOf(target) || onAPageAbove(area, target))
         return false;
     const QWidget* layer = windowLayerOf(area);
     return layer == target->window() || layer->isAncestorOf(target);

@@ -8,7 +8,8 @@
 
 // A popup whose barrier covers only part of the window (the tab column, a page) still closes on a click
 // anywhere else in the window: beside that part, on the same layer of the window (a dialog or toast above
-// it takes its own clicks). The press that closes the popup goes no further, as one on the barrier.
+// it, or a sheet pushed over the popup's page, takes its own clicks). The press that closes the popup goes
+// no further, as one on the barrier.
 class OutsideClickWatcher : public QObject
 {
 public:

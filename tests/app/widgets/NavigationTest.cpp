@@ -4,6 +4,7 @@
 #include "utils/navigation/FormSheetRoute.h"
 #include "utils/navigation/HeroDialogRoute.h"
 #include "utils/navigation/Navigator.h"
+#include "utils/navigation/OutsideClickWatcher.h"
 #include "utils/navigation/PageRoute.h"
 #include "utils/navigation/PopupRoute.h"
 #include "utils/navigation/TambrixNavigator.h"
@@ -20,6 +21,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QTest>
 
@@ -228,6 +230,34 @@ TEST_F(NavigationTest, FormSheetHasItsOwnNavigatorAndReplacesNothing)
     advance(FormSheetRoute::riseMs);
     QApplication::processEvents();
     EXPECT_EQ(root->depth(), 1);
+}
+
+// A pop-up on a column page opens a sheet over that page: the sheet's button takes its first press, which must
+// not close the pop-up below on the way; a press beside the column still does.
+TEST_F(NavigationTest, AnOutsideClickWatcherLeavesPressesOnASheetPushedOverItsPage)
+{
+    auto* area = new QWidget(tabPage);
+    area->setGeometry(0, 0, 100, 100);
+    area->show();
+    int closes = 0;
+    OutsideClickWatcher watcher(tabPage, area, [&closes] {
+        ++closes;
+        return true;
+    });
+    auto* sheetButton = new QPushButton("on the sheet");
+    int clicks = 0;
+    QObject::connect(sheetButton, &QPushButton::clicked, [&clicks] { ++clicks; });
+    TambrixNavigator::push(area, sheetButton, { .showFormSheetModal = true });
+    advance(FormSheetRoute::riseMs);
+    ASSERT_EQ(column->depth(), 2);
+    ASSERT_TRUE(sheetButton->isVisible());
+
+    QTest::mouseClick(sheetButton, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(closes, 0);
+
+    QTest::mouseClick(freePlay, Qt::LeftButton);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(NavigationTest, PopupIsCappedAndAClickOutsideLeavesItOpen)
