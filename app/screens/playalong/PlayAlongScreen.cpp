@@ -33,6 +33,7 @@
 #include "widgets/animation/Tween.h"
 #include "widgets/dialogs/TutorialDialogs.h"
 #include "widgets/playalong/CongratsOverlay.h"
+#include "widgets/playalong/HighwayBottomWidget.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
 #include "widgets/playalong/NoteHighwayWidget.h"
 #include "widgets/elements/ImageButton.h"
@@ -606,7 +607,14 @@ QCoro::Task<> PlayAlongScreen::startTutorialIfNeeded()
         co_return;
     QPointer<PlayAlongScreen> self(this);
     const int restarts = run->restartCount();
-    const auto unchanged = [self, restarts] { return self && self->run->restartCount() == restarts; };
+    // A pause between two tips ends them: the next one would open over the pause pop-up and take its clicks,
+    // and the pop-up's Restart starts the tips again from the first.
+    const auto unchanged = [self, restarts] {
+        if (!self || self->run->restartCount() != restarts)
+            return false;
+        const auto* bottom = self->findChild<HighwayBottomWidget*>();
+        return bottom == nullptr || !bottom->dialogOpen();
+    };
     switch (run->difficulty().level())
     {
     case ChapterLevel::basic:

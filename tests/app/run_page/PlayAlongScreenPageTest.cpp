@@ -5,6 +5,7 @@
 #include "utils/SchedulerDelay.h"
 #include "widgets/elements/TambrixButton.h"
 #include "widgets/animation/Tween.h"
+#include "widgets/playalong/HighwayBottomWidget.h"
 #include "widgets/playalong/HighwayLeftWidget.h"
 #include "widgets/playalong/HighwaySidebarWidget.h"
 #include "widgets/playalong/HighwayTutorialBubble.h"
@@ -296,6 +297,28 @@ TEST_F(PlayAlongScreenPageTest, TheTutorialCoursesTipsStandOneAtATime)
     EXPECT_EQ(mostAtOnce, 1);
     EXPECT_EQ(shown, (std::vector<RunTutorialDialog> { RunTutorialDialog::realtimeFeedback, RunTutorialDialog::tensionRod,
                          RunTutorialDialog::songPassed, RunTutorialDialog::allTensionRods, RunTutorialDialog::progress }));
+}
+
+// A pause between the opening tip and the next: the next one would open over the pause pop-up and take its
+// clicks, so it stays away.
+TEST_F(PlayAlongScreenPageTest, ATutorialRunPausedBetweenTwoTipsShowsNoFurtherTipOverThePausePopup)
+{
+    editCourse = [](Course& course) { course.isTutorial = 1; };
+    std::vector<RunTutorialDialog> shown;
+    PlayAlongScreenHooks::shared().tutorialDialog = [&](RunTutorialDialog kind, QWidget*) -> QCoro::Task<> {
+        shown.push_back(kind);
+        co_return;
+    };
+    open(PlayAlongMode::tutorial);
+    ASSERT_TRUE(until([&] { return !shown.empty(); }));
+    auto* bottom = screen->findChild<HighwayBottomWidget*>();
+    ASSERT_NE(bottom, nullptr);
+    bottom->showPauseDialog(PauseDialogType::gettingStarted);
+    ASSERT_TRUE(bottom->dialogOpen());
+    for (int second = 0; second < 5; ++second)
+        step(1000);
+    EXPECT_EQ(shown, std::vector<RunTutorialDialog> { RunTutorialDialog::realtimeFeedback });
+    EXPECT_TRUE(bottom->dialogOpen());
 }
 
 TEST_F(PlayAlongScreenPageTest, TheTopOverlayShowsTheLiveScoreOfTheRun)

@@ -241,7 +241,7 @@ QStringList E2eSession::ask(const QString& request)
         return { "error no probe" };
     probe->write(request.toUtf8() + '\n');
     probe->flush();
-    const bool several = request == "texts" || request == "tree" || request == "traced";
+    const bool several = request == "texts" || request == "tree" || request == "traced" || request == "menus";
     QStringList lines;
     QDeadlineTimer deadline(limitMs(requestWaitMs));
     while (!deadline.hasExpired())
