@@ -80,10 +80,11 @@ void ApiTestFixture::run(QCoro::Task<> task)
 void ApiTestFixture::drive(const bool& done)
 {
     // Application delays (the one-second user fetch) run on the manual scheduler, stepped here; network
-    // answers arrive through the event loop.
+    // answers arrive through the event loop. The wall-clock limit only ends a task that hangs: on a loaded
+    // machine a page's requests to the double took longer than 20 s.
     QElapsedTimer timer;
     timer.start();
-    while (!done && timer.elapsed() < 20000)
+    while (!done && timer.elapsed() < 120'000)
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         scheduler.advance(std::chrono::milliseconds(100));
