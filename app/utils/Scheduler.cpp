@@ -1,6 +1,10 @@
 #include "Scheduler.h"
 
+#include "utils/WorkerPool.h"
+
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 Scheduler* replacement = nullptr;
@@ -9,14 +13,29 @@ Scheduler* replacement = nullptr;
 Scheduler& Scheduler::shared()
 {
     static QtScheduler real;
+    // A task still waiting at the quit may hold an object whose destructor hands work to the worker pool (a
+    // video player's shutdown). Dropped as the application object goes, while the pool still stands, and
+    // waited for there; left to the process's end, it met the pool already destroyed.
+    static const bool dropping = [] {
+        finishBeforeTheApplicationEnds([] {
+            real.dropPending();
+            workerPool().waitForDone();
+        });
+        return true;
+    }();
+    static_cast<void>(dropping);
     return replacement != nullptr ? *replacement : real;
 }
 
 void Scheduler::setShared(Scheduler* scheduler) { replacement = scheduler; }
 
-QtScheduler::~QtScheduler()
+QtScheduler::~QtScheduler() { dropPending(); }
+
+void QtScheduler::dropPending()
 {
-    for (auto& [id, timer] : timers)
+    // Taken out first: a task's captures may schedule or cancel while they are destroyed.
+    const std::map<Id, QPointer<QObject>> pending = std::exchange(timers, {});
+    for (const auto& [id, timer] : pending)
         delete timer.data();
 }
 

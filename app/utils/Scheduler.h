@@ -32,6 +32,8 @@ public:
     ~QtScheduler() override;
     Id schedule(std::chrono::milliseconds delay, QObject* context, Task task) override;
     void cancel(Id id) override;
+    // Drops every task still waiting, with what it holds.
+    void dropPending();
 
 private:
     std::map<Id, QPointer<QObject>> timers;
