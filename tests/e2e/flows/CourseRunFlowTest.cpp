@@ -191,17 +191,6 @@ void playWithKeys(E2eSession& session, std::optional<Steady::time_point>& songSt
     }
 }
 
-// Clicks through the explanation bubbles a page shows one after the other, until none is left.
-void readTutorialBubbles(E2eSession& session)
-{
-    ASSERT_TRUE(E2eSession::waitUntil([&] {
-        if (session.waitUntilGone("name=tutorialDialog", 1500))
-            return true;
-        session.click("name=tutorialDialog > name=tutorialButton", 2000);
-        return false;
-    })) << describeWindow(session);
-}
-
 // From the first start to the tab bar, signed in: the onboarding without a device, the feedback question
 // the main layout asks a signed-in user once (declined), and the course page the onboarding opened, closed.
 void signInToTheTabBar(E2eSession& session, const QString& email)

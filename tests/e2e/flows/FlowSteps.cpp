@@ -95,6 +95,16 @@ void backFromCoursePage(E2eSession& session)
     ASSERT_TRUE(back) << describeWindow(session);
 }
 
+void readTutorialBubbles(E2eSession& session)
+{
+    ASSERT_TRUE(E2eSession::waitUntil([&] {
+        if (session.waitUntilGone("name=tutorialDialog", 1500))
+            return true;
+        session.click("name=tutorialDialog > name=tutorialButton", 2000);
+        return false;
+    })) << describeWindow(session);
+}
+
 void openTab(E2eSession& session, int index)
 {
     const QRect bar = session.waitFor("name=tabBarBottomBar");

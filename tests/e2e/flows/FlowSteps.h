@@ -35,6 +35,8 @@ void backFromCoursePage(E2eSession& session);
 
 // Clicks an entry of the tab bar at the foot of the left column (0 home, 1 courses, 2 activity, 3 profile).
 void openTab(E2eSession& session, int index);
+// Clicks through the explanation bubbles a page shows one after the other, until none is left.
+void readTutorialBubbles(E2eSession& session);
 
 // From the tab bar: the courses tab, the course card at this place (the cards go by level: 0 the tour, 1
 // "First Grooves"), its first chapter, and the two explanations of the modes that a first visit shows.

@@ -21,12 +21,7 @@ void startTheTourRun(E2eSession& session, const QString& screenshotPrefix = {})
     ASSERT_NO_FATAL_FAILURE(reachTheTabBarAsGuest(session));
     ASSERT_NO_FATAL_FAILURE(openChapterPopover(session, 0));
     // The first visit explains the basic level over the pop-up.
-    ASSERT_TRUE(E2eSession::waitUntil([&] {
-        if (session.waitUntilGone("name=tutorialDialog", 1500))
-            return true;
-        session.click("name=tutorialDialog > name=tutorialButton", 2000);
-        return false;
-    })) << describeWindow(session);
+    ASSERT_NO_FATAL_FAILURE(readTutorialBubbles(session));
     ASSERT_TRUE(session.click("name=ChapterPopoverWidget > name=startButton")) << describeWindow(session);
     ASSERT_TRUE(session.waitFor(runPage + " > name=playAlongWidget").isValid()) << describeWindow(session);
     if (!screenshotPrefix.isEmpty())
